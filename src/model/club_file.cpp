@@ -1,0 +1,234 @@
+// Reading, searching and rewriting club files.
+#include "model/club_file.h"
+
+#include <algorithm>
+
+#include "model/file_error.h"
+#include "model/game.h"
+#include "model/squad.h"
+
+namespace dux {
+namespace {
+
+// The temporary file of a rewrite; it lives beside the club file only while it is rewritten.
+constexpr std::string_view kRewriteTemp = "pomocny.sbr";
+
+void ReadNationalFields(ValueReader& in, Thrac& p) {
+  p.cena = in.ReadNumber();
+  p.urovenceny = in.ReadByteI8();
+  p.poznamka = in.ReadTextField<255>();
+  p.forma = in.ReadByteI8();
+  p.zraneni = in.ReadByteI8();
+  p.cervenaliga = in.ReadByteI8();
+  p.zluteliga = in.ReadByteI8();
+  p.trestliga = in.ReadByteI8();
+  p.nehraje = in.ReadByteI8();
+  p.cervene = in.ReadByteI8();
+  p.zlute = in.ReadByteI8();
+  p.zapasy = in.ReadByteI8();
+  p.goly = in.ReadByteI8();
+  const int32_t znamky = in.ReadNumber();
+  p.znamky = static_cast<uint16_t>(std::clamp<int32_t>(znamky, 0, 0xFFFF));
+}
+
+void WriteNationalFields(ValueWriter& out, const Thrac& p) {
+  out.WriteNumber(p.cena);
+  out.WriteByte(p.urovenceny);
+  out.WriteText(p.poznamka);
+  out.WriteByte(p.forma);
+  out.WriteByte(p.zraneni);
+  out.WriteByte(p.cervenaliga);
+  out.WriteByte(p.zluteliga);
+  out.WriteByte(p.trestliga);
+  out.WriteByte(p.nehraje);
+  out.WriteByte(p.cervene);
+  out.WriteByte(p.zlute);
+  out.WriteByte(p.zapasy);
+  out.WriteByte(p.goly);
+  out.WriteNumber(p.znamky);
+}
+
+// Reads the rest of a club block once its marker has been consumed.
+Ttym ReadClubBody(ValueReader& in, ClubFileMode mode) {
+  Ttym club;
+  club.kod = in.ReadTextField<8>();
+  club.nazev = in.ReadTextField<40>();
+  club.kratkynazev = in.ReadTextField<25>();
+  club.stadion = in.ReadTextField<40>();
+  club.kapacita = in.ReadNumber();
+  club.zeme = in.ReadTextField<3>();
+  club.uroven = in.ReadByteI8();
+  const int players = in.ReadByte();
+  if (players < 0 || players > kMaxSquad) in.Fail("a club cannot have " + std::to_string(players) + " players");
+  for (int s = 1; s <= players && !in.eof(); ++s) {
+    Thrac& p = club.hraci[s];
+    p.jmeno = in.ReadTextField<60>();
+    p.post = in.ReadTextField<1>();
+    p.stat = in.ReadTextField<8>();
+    p.vek = in.ReadByteI8();
+    p.schopnost1 = in.ReadByteI8();
+    p.schopnost2 = in.ReadByteI8();
+    if (mode == ClubFileMode::kRepr) ReadNationalFields(in, p);
+  }
+  if (in.eof()) in.Fail("club block of \"" + std::string(club.kod.str()) + "\" is cut off");
+  // A squad read from a file is kept without gaps even when a name was empty.
+  for (int s = PlayerCount(club) + 1; s <= kMaxSquad; ++s) club.hraci[s] = Thrac{};
+  return club;
+}
+
+std::string EncodedKey(const Text<8>& kod) {
+  ValueWriter w;
+  w.WriteMarker(kClubMarker);
+  w.WriteText(kod);
+  return w.bytes();
+}
+
+// One club block of a file image: its key and where its bytes lie.
+struct ClubBlock {
+  Text<8> kod;
+  size_t begin = 0;
+  size_t end = 0;
+};
+
+// The blocks of a club file, read to its end whatever count the caller believes in.
+std::vector<ClubBlock> ScanClubBlocks(const std::string& bytes, const std::filesystem::path& path,
+                                      ClubFileMode mode) {
+  ValueReader in(bytes, path);
+  in.SkipHeader();
+  std::vector<ClubBlock> blocks;
+  while (true) {
+    const size_t begin = in.position();
+    const Ttym club = ReadClub(in, mode);
+    if (in.eof()) break;
+    blocks.push_back({club.kod, begin, in.position()});
+  }
+  return blocks;
+}
+
+// Writes the file anew from its blocks: `target` is replaced by `replacement` (dropped when
+// that is null), every other block keeps its bytes, and `appended` follows the last block.
+void RewriteClubFile(const std::filesystem::path& path, const std::string& bytes,
+                     const std::vector<ClubBlock>& blocks, ClubFileMode mode,
+                     const ClubBlock* target, const Ttym* replacement, const Ttym* appended) {
+  ValueWriter out;
+  out.WriteHeader();
+  for (const ClubBlock& block : blocks) {
+    if (&block != target) {
+      out.WriteRaw(std::string_view(bytes).substr(block.begin, block.end - block.begin));
+    } else if (replacement != nullptr) {
+      WriteClub(out, *replacement, mode);
+    }
+  }
+  if (appended != nullptr) WriteClub(out, *appended, mode);
+  WriteFileAtomic(path, out.bytes(), kRewriteTemp);
+}
+
+const ClubBlock* FindBlock(const std::vector<ClubBlock>& blocks, const Text<8>& kod) {
+  for (const ClubBlock& b : blocks) {
+    if (b.kod == kod) return &b;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ClubFileMode ClubFileModeOf(const Game& g) {
+  return g.rezimsouboru == "repr" ? ClubFileMode::kRepr : ClubFileMode::kPlain;
+}
+
+Ttym ReadClub(ValueReader& in, ClubFileMode mode) {
+  const char marker = in.ReadMarker();
+  if (in.eof()) return Ttym{};
+  if (marker != kClubMarker) {
+    in.Seek(in.position() - 1);
+    in.Fail("expected the club marker \"+\"");
+  }
+  return ReadClubBody(in, mode);
+}
+
+void WriteClub(ValueWriter& out, const Ttym& club, ClubFileMode mode) {
+  out.WriteMarker(kClubMarker);
+  out.WriteText(club.kod);
+  out.WriteText(club.nazev);
+  out.WriteText(club.kratkynazev);
+  out.WriteText(club.stadion);
+  out.WriteNumber(club.kapacita);
+  out.WriteText(club.zeme);
+  out.WriteByte(club.uroven);
+  const int players = PlayerCount(club);
+  out.WriteByte(players);
+  for (int s = 1; s <= players; ++s) {
+    const Thrac& p = club.hraci[s];
+    out.WriteText(p.jmeno);
+    out.WriteText(p.post);
+    out.WriteText(p.stat);
+    out.WriteByte(p.vek);
+    out.WriteByte(p.schopnost1);
+    out.WriteByte(p.schopnost2);
+    if (mode == ClubFileMode::kRepr) WriteNationalFields(out, p);
+  }
+}
+
+std::vector<Ttym> ReadClubFile(const std::filesystem::path& path, ClubFileMode mode) {
+  const std::string bytes = ReadFileBytes(path);
+  ValueReader in(bytes, path);
+  in.SkipHeader();
+  std::vector<Ttym> clubs;
+  while (true) {
+    Ttym club = ReadClub(in, mode);
+    if (in.eof()) break;
+    clubs.push_back(club);
+  }
+  return clubs;
+}
+
+void WriteClubFile(const std::filesystem::path& path, const std::vector<Ttym>& clubs, ClubFileMode mode) {
+  ValueWriter out;
+  out.WriteHeader();
+  for (const Ttym& club : clubs) WriteClub(out, club, mode);
+  WriteFileAtomic(path, out.bytes(), kRewriteTemp);
+}
+
+bool LoadClub(const std::filesystem::path& path, const Text<8>& kod, Ttym& out, ClubFileMode mode) {
+  const std::string bytes = ReadFileBytes(path);
+  ValueReader in(bytes, path);
+  in.SkipHeader();
+  const std::string pattern = EncodedKey(kod);
+  const std::string_view view(bytes);
+  // A key can only start where a club block starts: right after a marker that follows the
+  // header or a previous block. Searching from the header on never matches inside the header.
+  const size_t found = view.find(pattern, in.position());
+  if (kod.empty() || found == std::string_view::npos) {
+    out = Ttym{};
+    return false;
+  }
+  in.Seek(found + 1);
+  out = ReadClubBody(in, mode);
+  return true;
+}
+
+bool ReplaceClub(const std::filesystem::path& path, const Ttym& club, ClubFileMode mode) {
+  const std::string bytes = ReadFileBytes(path);
+  const auto blocks = ScanClubBlocks(bytes, path, mode);
+  const ClubBlock* target = FindBlock(blocks, club.kod);
+  if (target == nullptr) return false;
+  RewriteClubFile(path, bytes, blocks, mode, target, &club, nullptr);
+  return true;
+}
+
+void AppendClub(const std::filesystem::path& path, const Ttym& club, ClubFileMode mode) {
+  const std::string bytes = ReadFileBytes(path);
+  const auto blocks = ScanClubBlocks(bytes, path, mode);
+  RewriteClubFile(path, bytes, blocks, mode, nullptr, nullptr, &club);
+}
+
+bool RemoveClub(const std::filesystem::path& path, const Text<8>& kod, ClubFileMode mode) {
+  const std::string bytes = ReadFileBytes(path);
+  const auto blocks = ScanClubBlocks(bytes, path, mode);
+  const ClubBlock* target = FindBlock(blocks, kod);
+  if (target == nullptr) return false;
+  RewriteClubFile(path, bytes, blocks, mode, target, nullptr, nullptr);
+  return true;
+}
+
+}  // namespace dux

@@ -1,0 +1,90 @@
+// Game: the whole state of one game, owned in one place and passed to every rule explicitly.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "model/arr.h"
+#include "model/career.h"
+#include "model/game_paths.h"
+#include "model/random.h"
+#include "model/records.h"
+#include "model/text.h"
+
+namespace dux {
+
+class Frontend;
+
+// One fixture of a league round: the slots in `tymy` of the home and the away club.
+struct Tdvojice {
+  int8_t domaci = 0;
+  int8_t hoste = 0;
+  int8_t rezerva = 0;
+};
+
+// One round of a club's league programme.
+struct Tsouper {
+  int8_t souper = 0;  // the opponent's slot in `tymy`
+  Text<5> misto;      // "Doma" or "Venku"
+};
+
+// The European places a first league earned in the finished season.
+struct Tevropskamista {
+  Arr<Text<40>, 1, 10> lm;  // Champions League clubs
+  Arr<Text<40>, 1, 9> pu;   // UEFA cup clubs
+};
+
+// Large (the league match archive alone is megabytes): create it on the heap with NewGame().
+struct Game {
+  Game() = default;
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  GamePaths paths;
+  Frontend* frontend = nullptr;  // not owned; every question to the user goes through it
+  Random random;
+
+  // --- Records of the world and the user's league ---
+  const Ttym BlankClub{};
+  const Tzapas prazdnyzapas{};
+  Arr<Ttym, 0, kMaxLeagueClubs> tymy;  // 0 scratch; 1..pocettymu the user's league
+  int8_t vastym = 0;
+  Tliga aktliga;
+  Arr<Tligainfo, 0, kMaxLeagues> ligy;  // the registry, 1..pocetlig
+  int8_t pocetlig = 0;
+  Text<4> rezimsouboru;  // "repr" while a national squad file is read or written
+
+  // --- Working copies and screen hand-over values ---
+  Ttym sestavatym;
+  Text<10> sestavaklic;
+  Text<10> sestavaliga;
+  int8_t sestavahrac = 0;
+
+  // --- Match being played ---
+  Arr<Ttym, 0, 2> zapastymy;  // 1 home, 2 away
+  Tzapas aktzapas;
+
+  // --- League season ---
+  Arr<Arr<Tdvojice, 1, 12>, 1, kMaxRounds> rozlosovani;
+  Arr<Arr<Tsouper, 1, kMaxRounds>, 1, kMaxLeagueClubs> souperi;
+  Arr<Arr<Tzapas, 1, kMaxRounds>, 1, kMaxLeagueClubs> ligovezapasy;
+
+  // --- The week ---
+  Text<1> tyden;
+  Text<1> dalsityden;
+  int8_t pozice = 0;
+  int8_t kolo = 0;
+  int8_t automat = 0;
+  Arr<Text<255>, 1, 10> novinky;
+
+  // --- Career ---
+  Tkariera kariera;
+
+  // --- Results of the finished season, per registry league ---
+  Arr<Arr<Text<255>, 1, 25>, 1, kMaxLeagues> konecneporadi;  // final standings, place 1 first
+  Arr<Tevropskamista, 1, kMaxLeagues> evropskamista;
+};
+
+inline std::unique_ptr<Game> NewGame() { return std::make_unique<Game>(); }
+
+}  // namespace dux

@@ -1,0 +1,69 @@
+// Squad compaction and lookups.
+#include "model/squad.h"
+
+namespace dux {
+
+int PlayerCount(const Ttym& club) {
+  int count = 0;
+  while (count < kMaxSquad && club.hraci[count + 1].occupied()) ++count;
+  return count;
+}
+
+int FindPlayer(const Ttym& club, const Text<60>& jmeno) {
+  if (jmeno.empty()) return 0;
+  for (int s = 1; s <= kMaxSquad; ++s) {
+    if (club.hraci[s].jmeno == jmeno) return s;
+  }
+  return 0;
+}
+
+void CloseSquadGap(Ttym& club, int s) {
+  // With a full squad no slot is empty: the last slot then counts as the one before the gap.
+  int e = kMaxSquad + 1;
+  for (int i = 1; i <= kMaxSquad; ++i) {
+    if (i != s && !club.hraci[i].occupied()) {
+      e = i;
+      break;
+    }
+  }
+  const int last = e - 1;
+  if (last > s) club.hraci[s] = club.hraci[last];
+  if (last >= s) club.hraci[last] = Thrac{};
+}
+
+namespace {
+
+// First slot in from..to holding a player of this position, 0 when none.
+int FirstOfPosition(const Ttym& club, const Text<1>& post, int from, int to) {
+  for (int i = from; i <= to; ++i) {
+    if (club.hraci[i].occupied() && club.hraci[i].post == post) return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void RemovePlayer(Ttym& club, int s) {
+  if (s < 1 || s > kMaxSquad) return;
+  const Text<1> post = club.hraci[s].post;
+  club.hraci[s] = Thrac{};
+  int hole = s;
+  if (hole <= kLastSubstitute) {
+    const int first_search = hole <= kStarters ? kStarters + 1 : kLastSubstitute + 1;
+    if (int from = FirstOfPosition(club, post, first_search, kMaxSquad)) {
+      club.hraci[hole] = club.hraci[from];
+      club.hraci[from] = Thrac{};
+      hole = from;
+      if (hole <= kLastSubstitute) {
+        if (int reserve = FirstOfPosition(club, post, kLastSubstitute + 1, kMaxSquad)) {
+          club.hraci[hole] = club.hraci[reserve];
+          club.hraci[reserve] = Thrac{};
+          hole = reserve;
+        }
+      }
+    }
+  }
+  CloseSquadGap(club, hole);
+}
+
+}  // namespace dux

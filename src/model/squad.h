@@ -1,0 +1,29 @@
+// Squad rules: counting and finding players, closing the gap a leaving player leaves.
+#pragma once
+
+#include "model/records.h"
+
+namespace dux {
+
+// Number of occupied squad slots; squads have no gaps, so the players are slots 1..count.
+int PlayerCount(const Ttym& club);
+
+// Squad slot (1..30) of the player with this full name, 0 when none.
+int FindPlayer(const Ttym& club, const Text<60>& jmeno);
+
+// Closes the gap at slot s: the last player of the squad moves into s and his slot is cleared.
+void CloseSquadGap(Ttym& club, int s);
+
+// The player in slot s leaves the club. A starter is replaced by the first substitute or reserve
+// of his position, a substitute by the first reserve of his position; then the gap is closed.
+void RemovePlayer(Ttym& club, int s);
+
+// Meaning of `cena` (decided by range).
+inline bool IsOnTrial(const Thrac& p) { return p.cena >= 1 && p.cena <= 50; }
+inline bool IsTrialEnded(const Thrac& p) { return p.cena == 49; }
+inline bool IsOnLoan(const Thrac& p) { return p.cena < 0; }
+inline bool HasMarketValue(const Thrac& p) { return p.cena >= 51; }
+// The slot in `tymy` of the club that owns a loaned player (valid only when IsOnLoan).
+inline int LoanOwnerSlot(const Thrac& p) { return -p.cena; }
+
+}  // namespace dux

@@ -1,0 +1,159 @@
+// Scrambling and the value readers and writers.
+#include "model/value_encoding.h"
+
+#include <charconv>
+#include <fstream>
+#include <system_error>
+
+#include "model/file_error.h"
+
+namespace dux {
+namespace {
+
+// Shift of character i (1-based) of a text of length len, given the previous plain character.
+// Computed in 64 bits so that no product overflows.
+uint8_t Shift(uint64_t i, uint64_t len, uint8_t previous) {
+  if (i == 1) return static_cast<uint8_t>(1 + (kScrambleA * len) % kScrambleB);
+  return static_cast<uint8_t>(1 + (i * len * kScrambleA * previous) % kScrambleB);
+}
+
+}  // namespace
+
+std::string ScrambleText(std::string_view plain) {
+  std::string out(plain.size(), '\0');
+  uint8_t previous = 0;
+  for (size_t i = 0; i < plain.size(); ++i) {
+    auto c = static_cast<uint8_t>(plain[i]);
+    if (c < 32) c = ' ';
+    const int h = Shift(i + 1, plain.size(), previous);
+    out[i] = static_cast<char>(((c - 32 + h) % 224) + 32);
+    previous = c;
+  }
+  return out;
+}
+
+std::string UnscrambleText(std::string_view stored) {
+  std::string out(stored.size(), '\0');
+  uint8_t previous = 0;
+  for (size_t i = 0; i < stored.size(); ++i) {
+    const int h = Shift(i + 1, stored.size(), previous);
+    int c = static_cast<uint8_t>(stored[i]) - h;
+    if (c < 32) c += 224;
+    out[i] = static_cast<char>(c);
+    previous = static_cast<uint8_t>(c);
+  }
+  return out;
+}
+
+void ValueWriter::WriteText(std::string_view cp1250) {
+  if (cp1250.size() > static_cast<size_t>(kMaxEncodedText)) cp1250 = cp1250.substr(0, kMaxEncodedText);
+  bytes_ += static_cast<char>(cp1250.size() + kTextBase);
+  bytes_ += ScrambleText(cp1250);
+}
+
+void ValueWriter::WriteNumber(int64_t value) { WriteText(std::to_string(value)); }
+
+void ValueWriter::WriteByte(int value) {
+  if (value < kByteMin) value = kByteMin;
+  if (value > kByteMax) value = kByteMax;
+  bytes_ += static_cast<char>(value + 100);
+}
+
+void ValueReader::Fail(const std::string& what) const {
+  throw FileError(path_, what + " at byte " + std::to_string(pos_));
+}
+
+void ValueReader::SkipLineBreaks() {
+  while (pos_ < data_.size() && (data_[pos_] == '\n' || data_[pos_] == '\r')) ++pos_;
+}
+
+std::string ValueReader::ReadText() {
+  SkipLineBreaks();
+  if (pos_ >= data_.size()) {
+    eof_ = true;
+    return {};
+  }
+  const int code = static_cast<uint8_t>(data_[pos_]);
+  if (code < kTextBase) Fail("invalid text length character " + std::to_string(code));
+  const size_t len = static_cast<size_t>(code - kTextBase);
+  if (len > data_.size() - pos_ - 1) Fail("text of length " + std::to_string(len) + " runs past the end");
+  std::string text = UnscrambleText(data_.substr(pos_ + 1, len));
+  pos_ += 1 + len;
+  return text;
+}
+
+
+int32_t ValueReader::ReadNumber() {
+  const size_t start = pos_;
+  const std::string text = ReadText();
+  if (eof_ && text.empty()) return 0;
+  int32_t value = 0;
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(first, last, value);
+  if (text.empty() || ec != std::errc() || ptr != last) {
+    pos_ = start;
+    Fail("\"" + text + "\" is not a whole number");
+  }
+  return value;
+}
+
+int ValueReader::ReadByte() {
+  if (pos_ >= data_.size()) {
+    eof_ = true;
+    return 0;
+  }
+  return static_cast<uint8_t>(data_[pos_++]) - 100;
+}
+
+int8_t ValueReader::ReadByteI8() {
+  const int v = ReadByte();
+  return static_cast<int8_t>(v > 127 ? 127 : v);
+}
+
+char ValueReader::ReadMarker() {
+  if (pos_ >= data_.size()) {
+    eof_ = true;
+    return '\0';
+  }
+  return data_[pos_++];
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw FileError(path, "cannot be opened for reading");
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw FileError(path, "read error");
+  return bytes;
+}
+
+void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                     std::string_view temp_name) {
+  std::filesystem::path temp = path;
+  if (temp_name.empty()) {
+    temp += ".tmp";
+  } else {
+    temp = path.parent_path() / temp_name;
+  }
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) throw FileError(temp, "cannot be created");
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      std::error_code ignored;
+      std::filesystem::remove(temp, ignored);
+      throw FileError(temp, "write error");
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    throw FileError(path, "cannot be replaced: " + ec.message());
+  }
+}
+
+}  // namespace dux

@@ -1,0 +1,280 @@
+#include "model/club_file.h"
+
+#include <gtest/gtest.h>
+
+#include "model/file_error.h"
+#include "model/game.h"
+#include "model/squad.h"
+#include "support/club_factory.h"
+#include "support/test_dir.h"
+
+namespace dux {
+namespace {
+
+using testing::MakeClub;
+using testing::TestDir;
+
+// The fields a club file holds, compared one by one so a failure names the field.
+void ExpectSameFileFields(const Ttym& a, const Ttym& b, ClubFileMode mode) {
+  EXPECT_EQ(a.kod, b.kod);
+  EXPECT_EQ(a.nazev, b.nazev);
+  EXPECT_EQ(a.kratkynazev, b.kratkynazev);
+  EXPECT_EQ(a.stadion, b.stadion);
+  EXPECT_EQ(a.kapacita, b.kapacita);
+  EXPECT_EQ(a.zeme, b.zeme);
+  EXPECT_EQ(a.uroven, b.uroven);
+  ASSERT_EQ(PlayerCount(a), PlayerCount(b));
+  for (int s = 1; s <= PlayerCount(a); ++s) {
+    SCOPED_TRACE(s);
+    const Thrac& p = a.hraci[s];
+    const Thrac& q = b.hraci[s];
+    EXPECT_EQ(p.jmeno, q.jmeno);
+    EXPECT_EQ(p.post, q.post);
+    EXPECT_EQ(p.stat, q.stat);
+    EXPECT_EQ(p.vek, q.vek);
+    EXPECT_EQ(p.schopnost1, q.schopnost1);
+    EXPECT_EQ(p.schopnost2, q.schopnost2);
+    if (mode == ClubFileMode::kRepr) {
+      EXPECT_EQ(p.cena, q.cena);
+      EXPECT_EQ(p.urovenceny, q.urovenceny);
+      EXPECT_EQ(p.poznamka, q.poznamka);
+      EXPECT_EQ(p.forma, q.forma);
+      EXPECT_EQ(p.zraneni, q.zraneni);
+      EXPECT_EQ(p.cervenaliga, q.cervenaliga);
+      EXPECT_EQ(p.zluteliga, q.zluteliga);
+      EXPECT_EQ(p.trestliga, q.trestliga);
+      EXPECT_EQ(p.nehraje, q.nehraje);
+      EXPECT_EQ(p.cervene, q.cervene);
+      EXPECT_EQ(p.zlute, q.zlute);
+      EXPECT_EQ(p.zapasy, q.zapasy);
+      EXPECT_EQ(p.goly, q.goly);
+      EXPECT_EQ(p.znamky, q.znamky);
+    }
+  }
+}
+
+// A club that uses every character 32..255 in its texts and extreme values in its numbers.
+Ttym OddClub(int players) {
+  Ttym club = MakeClub("ŽĚŘ+ab", std::string(players, 'U'));
+  std::string all;
+  for (int c = 32; c < 256; ++c) all += static_cast<char>(c);
+  club.nazev.SetRaw(all.substr(0, 40));
+  club.kratkynazev.SetRaw(all.substr(200, 25));
+  club.stadion = "Stadion Na Žižkově";
+  club.kapacita = -2147483647 - 1;
+  club.uroven = -100;
+  for (int s = 1; s <= players; ++s) {
+    Thrac& p = club.hraci[s];
+    p.jmeno.SetRaw(all.substr((s * 7) % 160, 60));
+    p.vek = static_cast<int8_t>(s % 2 ? 127 : -100);
+    p.schopnost1 = 50;
+    p.schopnost2 = 0;
+    p.cena = s % 2 ? 2147483647 : -3;
+    p.urovenceny = 3;
+    p.poznamka.SetRaw(all.substr(s, 200));
+    p.forma = 20;
+    p.zraneni = -5;
+    p.cervenaliga = 1;
+    p.zluteliga = 4;
+    p.trestliga = 2;
+    p.nehraje = 3;
+    p.cervene = 2;
+    p.zlute = 9;
+    p.zapasy = 46;
+    p.goly = 127;
+    p.znamky = 65535;
+  }
+  return club;
+}
+
+Ttym RoundTrip(const Ttym& club, ClubFileMode mode) {
+  ValueWriter w;
+  w.WriteHeader();
+  WriteClub(w, club, mode);
+  ValueReader r(w.bytes(), "mem");
+  r.SkipHeader();
+  Ttym back = ReadClub(r, mode);
+  EXPECT_FALSE(r.eof());
+  EXPECT_TRUE(r.AtEnd());
+  return back;
+}
+
+TEST(ClubFile, AnyClubRoundTrips) {
+  for (ClubFileMode mode : {ClubFileMode::kPlain, ClubFileMode::kRepr}) {
+    for (int players : {0, 1, 11, 29, 30}) {
+      SCOPED_TRACE(players);
+      const Ttym club = OddClub(players);
+      ExpectSameFileFields(club, RoundTrip(club, mode), mode);
+    }
+  }
+}
+
+TEST(ClubFile, FieldsOutsideTheFileStayBlank) {
+  Ttym club = MakeClub("A", "BOZU");
+  club.penize = 1000;
+  club.hraci[1].cena = 5000;
+  const Ttym back = RoundTrip(club, ClubFileMode::kPlain);
+  EXPECT_EQ(back.penize, 0);
+  EXPECT_EQ(back.hraci[1].cena, 0);
+  EXPECT_EQ(ClubFileModeOf(*NewGame()), ClubFileMode::kPlain);
+}
+
+class ClubFileOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* key : {"SPA", "SLA", "BAN", "PLZ"}) clubs_.push_back(MakeClub(key, "BOOOOZZZZUUBOZU"));
+    WriteClubFile(path_, clubs_);
+  }
+  std::string Block(const std::string& bytes, int index) {
+    // Block boundaries are found by writing the clubs one by one.
+    ValueWriter w;
+    w.WriteHeader();
+    size_t begin = w.bytes().size();
+    for (int i = 0; i <= index; ++i) {
+      begin = w.bytes().size();
+      WriteClub(w, clubs_[i]);
+    }
+    return w.bytes().substr(begin);
+  }
+
+  TestDir dir_;
+  std::filesystem::path path_ = dir_ / "CZE1tymy.dux";
+  std::vector<Ttym> clubs_;
+};
+
+TEST_F(ClubFileOnDisk, LoadClubFindsTheBlockByKey) {
+  Ttym club;
+  ASSERT_TRUE(LoadClub(path_, "BAN", club));
+  ExpectSameFileFields(club, clubs_[2], ClubFileMode::kPlain);
+  ASSERT_TRUE(LoadClub(path_, "PLZ", club));  // the last block
+  EXPECT_EQ(club.kod, Text<8>("PLZ"));
+}
+
+TEST_F(ClubFileOnDisk, LoadClubMatchesKeysNotNames) {
+  // A club whose name equals another club's key must not be found by that key.
+  clubs_[0].nazev = "BAN";
+  clubs_[0].kratkynazev = "BAN";
+  WriteClubFile(path_, clubs_);
+  Ttym club;
+  ASSERT_TRUE(LoadClub(path_, "BAN", club));
+  EXPECT_EQ(club.kod, Text<8>("BAN"));
+}
+
+TEST_F(ClubFileOnDisk, LoadClubOfAMissingKeyGivesABlankClub) {
+  Ttym club = clubs_[0];
+  EXPECT_FALSE(LoadClub(path_, "XXX", club));
+  EXPECT_TRUE(club.kod.empty());
+  EXPECT_EQ(PlayerCount(club), 0);
+  EXPECT_FALSE(LoadClub(path_, "", club));
+}
+
+TEST_F(ClubFileOnDisk, ReplaceWritesTheNewSquadAndKeepsOtherClubsByteIdentical) {
+  const std::string before = ReadFileBytes(path_);
+  for (int players : {30, 3}) {
+    SCOPED_TRACE(players);
+    Ttym changed = MakeClub("SLA", std::string(players, 'Z'), 44);
+    ASSERT_TRUE(ReplaceClub(path_, changed));
+    const auto clubs = ReadClubFile(path_);
+    ASSERT_EQ(clubs.size(), 4u);
+    ExpectSameFileFields(clubs[1], changed, ClubFileMode::kPlain);
+    const std::string after = ReadFileBytes(path_);
+    EXPECT_EQ(after.substr(0, before.find(Block(before, 1))), before.substr(0, before.find(Block(before, 1))));
+    for (int i : {0, 2, 3}) EXPECT_NE(after.find(Block(before, i)), std::string::npos) << i;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "pomocny.sbr"));
+}
+
+TEST_F(ClubFileOnDisk, ReplaceOfAMissingKeyChangesNothing) {
+  const std::string before = ReadFileBytes(path_);
+  EXPECT_FALSE(ReplaceClub(path_, MakeClub("XXX", "B")));
+  EXPECT_EQ(ReadFileBytes(path_), before);
+}
+
+TEST_F(ClubFileOnDisk, AppendAndRemoveKeepOtherClubsByteIdentical) {
+  const std::string before = ReadFileBytes(path_);
+  AppendClub(path_, MakeClub("OLO", "BOZU"));
+  std::string after = ReadFileBytes(path_);
+  EXPECT_EQ(after.substr(0, before.size()), before);
+  EXPECT_EQ(ReadClubFile(path_).back().kod, Text<8>("OLO"));
+
+  ASSERT_TRUE(RemoveClub(path_, "OLO"));
+  EXPECT_EQ(ReadFileBytes(path_), before);
+
+  ASSERT_TRUE(RemoveClub(path_, "SLA"));
+  after = ReadFileBytes(path_);
+  for (int i : {0, 2, 3}) EXPECT_NE(after.find(Block(before, i)), std::string::npos) << i;
+  EXPECT_EQ(after.size(), before.size() - Block(before, 1).size());
+  EXPECT_FALSE(RemoveClub(path_, "SLA"));
+}
+
+TEST_F(ClubFileOnDisk, RewritesNeverLoseClubsBeyondACount) {
+  // The rewrites read to the end of the file: no count can drop or invent a club.
+  AppendClub(path_, MakeClub("OLO", "B"));
+  EXPECT_EQ(ReadClubFile(path_).size(), 5u);
+}
+
+TEST(ClubFile, BadFilesGiveFileErrorOrEmptyValues) {
+  TestDir dir;
+  ValueWriter good;
+  good.WriteHeader();
+  WriteClub(good, MakeClub("SPA", "BOOZU"));
+  const std::string bytes = good.bytes();
+
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool throws;
+  } cases[] = {
+      {"header only: no clubs", bytes.substr(0, 2), false},
+      {"cut in the middle of a player", bytes.substr(0, bytes.size() - 3), true},
+      {"cut inside the key", bytes.substr(0, 4), true},
+      {"no marker", "\x11." + bytes.substr(3), true},
+      {"player count above 30", [&] {
+         ValueWriter w;
+         w.WriteHeader();
+         w.WriteMarker('+');
+         for (const char* t : {"K", "N", "S", "St"}) w.WriteText(t);
+         w.WriteNumber(1);
+         w.WriteText("CZE");
+         w.WriteByte(1);
+         w.WriteByte(31);
+         return w.bytes();
+       }(), true},
+      {"number that is not a number", [&] {
+         ValueWriter w;
+         w.WriteHeader();
+         w.WriteMarker('+');
+         for (const char* t : {"K", "N", "S", "St"}) w.WriteText(t);
+         w.WriteText("12x");
+         return w.bytes();
+       }(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto path = dir / "bad.dux";
+    WriteFileAtomic(path, c.bytes);
+    if (c.throws) {
+      EXPECT_THROW(ReadClubFile(path), FileError);
+    } else {
+      EXPECT_TRUE(ReadClubFile(path).empty());
+    }
+  }
+  EXPECT_THROW(ReadClubFile(dir / "missing.dux"), FileError);
+  Ttym club;
+  EXPECT_THROW(LoadClub(dir / "missing.dux", "SPA", club), FileError);
+}
+
+TEST(ClubFile, ReadingMoreClubsThanTheFileHoldsGivesBlankClubs) {
+  ValueWriter w;
+  w.WriteHeader();
+  WriteClub(w, MakeClub("SPA", "BO"));
+  ValueReader r(w.bytes(), "mem");
+  r.SkipHeader();
+  EXPECT_EQ(ReadClub(r).kod, Text<8>("SPA"));
+  const Ttym past = ReadClub(r);
+  EXPECT_TRUE(r.eof());
+  EXPECT_TRUE(past.kod.empty());
+}
+
+}  // namespace
+}  // namespace dux
