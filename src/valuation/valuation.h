@@ -1,0 +1,28 @@
+// Player valuation: a player's two skills and a league level turned into money.
+#pragma once
+
+#include <cstdint>
+
+#include "model/random.h"
+
+namespace dux {
+
+// The skill average below which a level's formula gives way to the next lower level's.
+int ValueFloor(int level);
+
+// Market value. Never negative: a value below 0 would read as a loan (a negative `cena`).
+int32_t PlayerValue(int a, int b, int level);
+int32_t PlayerValue(int a, int b, int level, Random& random);
+
+// Wage of a new contract. Never negative.
+int32_t PlayerWage(int a, int b, int level);
+int32_t PlayerWage(int a, int b, int level, Random& random);
+
+// Keeps the three leading digits: 1 234 567 becomes 1 230 000.
+int32_t RoundPrice(int64_t n);
+
+// The one real-to-integer conversion of the money rules: rounds half away from zero and
+// saturates to the 32-bit range.
+int32_t ToInteger(double real);
+
+}  // namespace dux
