@@ -1,0 +1,19 @@
+// A league's definition file: one value per line, giving the fields of Tliga.
+#pragma once
+
+#include <filesystem>
+
+#include "model/records.h"
+
+namespace dux {
+
+// Throws FileError when the file is missing, malformed, or defines a league the records cannot
+// hold (more than 24 clubs, more than 46 rounds, a level outside 1..3, a key unfit for a file
+// name), so a bad definition is refused before a career starts rather than in the middle of one.
+Tliga ReadLeagueDefinitionFile(const std::filesystem::path& path);
+void WriteLeagueDefinitionFile(const std::filesystem::path& path, const Tliga& liga);
+
+// The file name of league K's definition: K + "info.dux".
+std::string LeagueDefinitionFileName(const Text<4>& klic);
+
+}  // namespace dux
