@@ -8,6 +8,8 @@
 
 namespace dux {
 
+class MatchView;
+
 // The amount dialog answers this when the user cancels it.
 inline constexpr int32_t kAmountCancelled = 41241428;
 
@@ -37,6 +39,9 @@ class Frontend {
   virtual void SetWaitProgress(int percent) = 0;
   virtual void RepaintWait() = 0;
   virtual void CloseWait() = 0;
+
+  // The live view of a watched match; nullptr when there is none.
+  virtual MatchView* match_view() { return nullptr; }
 };
 
 }  // namespace dux

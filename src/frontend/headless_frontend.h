@@ -5,9 +5,11 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/frontend.h"
+#include "frontend/match_view.h"
 
 namespace dux {
 
@@ -15,6 +17,55 @@ struct DialogRequest {
   std::string caption;
   std::string text;
   std::vector<std::string> buttons;  // the non-empty captions, in the order given
+};
+
+// The live view without a screen: keeps what it was shown; its pauses cost nothing.
+class RecordingMatchView : public MatchView {
+ public:
+  struct Line {
+    std::string text;
+    CommentaryColour colour;
+  };
+  struct Event {
+    int team;
+    int minute;
+    std::string player;
+    std::string icon;
+  };
+
+  void AddLine(std::string_view text, CommentaryColour colour) override {
+    lines.push_back({std::string(text), colour});
+  }
+  void ShowScore(int home, int away) override { score = {home, away}; }
+  void ShowMinute(int minute_shown) override { minute = minute_shown; }
+  void AddEvent(int team, int minute_of_event, std::string_view player,
+                std::string_view icon) override {
+    events.push_back({team, minute_of_event, std::string(player), std::string(icon)});
+  }
+  void SetButtons(std::string_view first, bool first_enabled, std::string_view second,
+                  bool second_enabled) override {
+    buttons = {std::string(first), std::string(second)};
+    buttons_enabled = {first_enabled, second_enabled};
+  }
+  void StopClock() override { clock_running = false; }
+  void StartClock() override { clock_running = true; }
+  void RequestSubstitution() override { ++substitution_requests; }
+  void Pause(int milliseconds) override {
+    ++pauses;
+    paused_ms += milliseconds;
+  }
+  void Clear() { *this = RecordingMatchView(); }
+
+  std::vector<Line> lines;
+  std::vector<Event> events;
+  std::pair<int, int> score{0, 0};
+  int minute = 0;
+  std::pair<std::string, std::string> buttons;
+  std::pair<bool, bool> buttons_enabled{false, false};
+  bool clock_running = false;
+  int substitution_requests = 0;
+  int pauses = 0;
+  long long paused_ms = 0;
 };
 
 class HeadlessFrontend : public Frontend {
@@ -42,6 +93,8 @@ class HeadlessFrontend : public Frontend {
   void SetWaitProgress(int percent) override;
   void RepaintWait() override { ++wait_repaints_; }
   void CloseWait() override { wait_open_ = false; }
+  MatchView* match_view() override { return &match_view_; }
+  RecordingMatchView& recorded_match() { return match_view_; }
 
   const std::vector<DialogRequest>& dialogs() const { return dialogs_; }
   const std::vector<std::string>& messages() const { return messages_; }
@@ -62,6 +115,7 @@ class HeadlessFrontend : public Frontend {
   bool wait_open_ = false;
   int wait_progress_ = 0;
   int wait_repaints_ = 0;
+  RecordingMatchView match_view_;
 };
 
 }  // namespace dux

@@ -6,6 +6,7 @@
 
 #include "model/arr.h"
 #include "model/career.h"
+#include "model/engine_state.h"
 #include "model/game_paths.h"
 #include "model/random.h"
 #include "model/records.h"
@@ -63,6 +64,7 @@ struct Game {
   // --- Match being played ---
   Arr<Ttym, 0, 2> zapastymy;  // 1 home, 2 away
   Tzapas aktzapas;
+  EngineState engine;  // the engine's variables of the match being played
 
   // --- League season ---
   Arr<Arr<Tdvojice, 1, 12>, 1, kMaxRounds> rozlosovani;
