@@ -98,6 +98,20 @@ int32_t ValueReader::ReadNumber() {
   return value;
 }
 
+int32_t ValueReader::ReadCount(std::string_view what) {
+  const size_t start = pos_;
+  const int32_t count = ReadNumber();
+  if (eof_) {
+    pos_ = start;
+    Fail("the file ends before the count of " + std::string(what));
+  }
+  if (count < 0 || static_cast<size_t>(count) > remaining()) {
+    pos_ = start;
+    Fail("count of " + std::string(what) + " " + std::to_string(count) + " does not fit the file");
+  }
+  return count;
+}
+
 int ValueReader::ReadByte() {
   if (pos_ >= data_.size()) {
     eof_ = true;

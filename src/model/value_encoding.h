@@ -68,6 +68,9 @@ class ValueReader {
     return Text<N>::FromRaw(ReadText());
   }
   int32_t ReadNumber();
+  // A count of values that follow: refused when negative or larger than the data left could
+  // hold (every value takes at least one character), so no loop runs past the end.
+  int32_t ReadCount(std::string_view what);
   int ReadByte();  // -100..155
   // A byte stored into a signed byte field saturates rather than wraps.
   int8_t ReadByteI8();
