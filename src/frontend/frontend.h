@@ -9,6 +9,7 @@
 namespace dux {
 
 class MatchView;
+class Screens;
 
 // The amount dialog answers this when the user cancels it.
 inline constexpr int32_t kAmountCancelled = 41241428;
@@ -42,6 +43,10 @@ class Frontend {
 
   // The live view of a watched match; nullptr when there is none.
   virtual MatchView* match_view() { return nullptr; }
+
+  // The windows the logic opens itself; nullptr when there are none to show (then the logic
+  // goes on as in the automatic mode, without them).
+  virtual Screens* screens() { return nullptr; }
 };
 
 }  // namespace dux

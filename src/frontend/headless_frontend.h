@@ -10,6 +10,7 @@
 
 #include "frontend/frontend.h"
 #include "frontend/match_view.h"
+#include "frontend/screens.h"
 
 namespace dux {
 
@@ -68,6 +69,29 @@ class RecordingMatchView : public MatchView {
   long long paused_ms = 0;
 };
 
+// The screens without a window: the line-up screen applies a policy (the automatic manager
+// in the automatic career; by default the line-up stays as it is) and every view is counted.
+class HeadlessScreens : public Screens {
+ public:
+  using LineupPolicy = std::function<void(Game&)>;
+
+  void SetLineupPolicy(LineupPolicy policy) { lineup_policy_ = std::move(policy); }
+  void ShowFixtures(Game&, std::string_view, bool results) override {
+    ++(results ? results_shown : fixtures_shown);
+  }
+  void ShowLineup(Game& g) override {
+    ++lineups_shown;
+    if (lineup_policy_) lineup_policy_(g);
+  }
+
+  int fixtures_shown = 0;
+  int results_shown = 0;
+  int lineups_shown = 0;
+
+ private:
+  LineupPolicy lineup_policy_;
+};
+
 class HeadlessFrontend : public Frontend {
  public:
   using DialogPolicy = std::function<std::string(const DialogRequest&)>;
@@ -94,6 +118,8 @@ class HeadlessFrontend : public Frontend {
   void RepaintWait() override { ++wait_repaints_; }
   void CloseWait() override { wait_open_ = false; }
   MatchView* match_view() override { return &match_view_; }
+  Screens* screens() override { return &screens_; }
+  HeadlessScreens& headless_screens() { return screens_; }
   RecordingMatchView& recorded_match() { return match_view_; }
 
   const std::vector<DialogRequest>& dialogs() const { return dialogs_; }
@@ -116,6 +142,7 @@ class HeadlessFrontend : public Frontend {
   int wait_progress_ = 0;
   int wait_repaints_ = 0;
   RecordingMatchView match_view_;
+  HeadlessScreens screens_;
 };
 
 }  // namespace dux
