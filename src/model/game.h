@@ -11,6 +11,7 @@
 #include "model/random.h"
 #include "model/records.h"
 #include "model/text.h"
+#include "model/week_state.h"
 
 namespace dux {
 
@@ -72,6 +73,7 @@ struct Game {
   Arr<Arr<Tzapas, 1, kMaxRounds>, 1, kMaxLeagueClubs> ligovezapasy;
 
   // --- The week ---
+  WeekState week;
   Text<1> tyden;
   Text<1> dalsityden;
   int8_t pozice = 0;
