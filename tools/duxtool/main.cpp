@@ -1,0 +1,15 @@
+// duxtool: the command line over the game's data files.
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "tools/duxtool/commands.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"The command line over DUX's data files", "duxtool"};
+  dux::tool::ToolContext ctx{std::cin, std::cout, std::cerr};
+  dux::tool::RegisterTextCommand(app, ctx);
+  dux::tool::RegisterClubsCommand(app, ctx);
+  dux::tool::RegisterLeagueCommand(app, ctx);
+  return dux::tool::RunTool(app, argc, argv, ctx);
+}
