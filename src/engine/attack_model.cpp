@@ -1,0 +1,616 @@
+// The attack model: formation grids, set-piece takers, and one attack of a watched match as a
+// chain of moves, duels, fouls, set pieces and shots on a 9 x 7 grid.
+#include "engine/attack_model.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/commentary.h"
+#include "engine/match_day.h"
+#include "engine/names.h"
+#include "engine/simulation.h"
+#include "model/game.h"
+#include "model/numeric.h"
+
+namespace dux {
+namespace {
+
+inline constexpr int kMaxGoalsFromPlay = 10;
+inline constexpr int kMaxFouls = 15;
+// An attack ends long before this; the bound only guards against a chain that never shoots.
+inline constexpr int kMaxAttackSteps = 200;
+
+Thrac& Player(Game& g, int t, int slot) { return g.zapastymy[t].hraci[slot]; }
+
+int HomeBonus(const Game& g, int t) { return g.engine.domaci && t == 1 ? 2 : 0; }
+
+bool InjuriesCount(const Game& g) {
+  const std::string_view c = g.tyden.raw();
+  return c != "o" && c != "s" && c != "p" && c != "r";
+}
+
+void AddFoul(Game& g, int t) {
+  int8_t& f = g.aktzapas.sestavy[t].fauly;
+  if (f < kMaxFouls) ++f;
+}
+
+void Increment(int8_t& counter) { counter = SaturateI8(counter + 1); }
+
+// Available players of squad slots 2..11 by position.
+struct LineCounts {
+  int o = 0, z = 0, u = 0;
+};
+
+LineCounts CountLines(const Ttym& club) {
+  LineCounts n;
+  for (int i = 2; i <= kStarters; ++i) {
+    const Thrac& p = club.hraci[i];
+    if (!IsAvailable(p)) continue;
+    if (p.post == "O") ++n.o;
+    if (p.post == "Z") ++n.z;
+    if (p.post == "U") ++n.u;
+  }
+  return n;
+}
+
+double TakerScore(const Thrac& p) { return p.schopnost2 + p.schopnost1 / 10.0; }
+
+std::vector<Tzona> OccupiedCells(const Tmrizka& grid) {
+  std::vector<Tzona> cells;
+  for (int r = 0; r < kGridRows; ++r) {
+    for (int c = 0; c < kGridColumns; ++c) {
+      if (grid.at(r, c) != 0) cells.push_back({r, c});
+    }
+  }
+  return cells;
+}
+
+bool FindCell(const Tmrizka& grid, int slot, Tzona& where) {
+  for (int r = 0; r < kGridRows; ++r) {
+    for (int c = 0; c < kGridColumns; ++c) {
+      if (grid.at(r, c) == slot) {
+        where = {r, c};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void SwapCells(Tmrizka& grid, Tzona x, Tzona y) {
+  std::swap(grid.at(x.row, x.column), grid.at(y.row, y.column));
+}
+
+// The designated taker when he is on the pitch, else the best available outfield player, else
+// `fallback` (the player who has the ball).
+int SetPieceTaker(const Game& g, int t, int designated, int fallback) {
+  if (designated >= 1 && designated <= kStarters && IsAvailable(g.zapastymy[t].hraci[designated])) {
+    return designated;
+  }
+  const int best = BestAvailable(g, t, "");
+  return best != 0 ? best : fallback;
+}
+
+void CommentCarrier(Game& g, int a, int carrier, int previous) {
+  const Text<60>& name = Player(g, a, carrier).jmeno;
+  if (g.engine.volnykop) {
+    Comment(g, "primak", FullName(name));
+  } else if (previous == kRun) {
+    Comment(g, "umice", FullName(name));
+  } else if (previous == kNoAction) {
+    Comment(g, "kmici1", FullName(name));
+  } else {
+    Comment(g, "kmici", FamilyName(name));
+  }
+}
+
+void CommentDirection(Game& g, Tzona from, Tzona to, const char* forward, const char* lower,
+                      const char* higher) {
+  if (to.column < from.column) {
+    Comment(g, forward);
+  } else if (to.row < from.row) {
+    Comment(g, lower);
+  } else {
+    Comment(g, higher);
+  }
+  Pause(g, 2);
+}
+
+int ChooseAction(Game& g, int band, std::string_view style) {
+  const int x = g.random(20) + 1;
+  // Upper ends of pass, cross and shot; the rest is a run.
+  struct Split {
+    int pass, cross, shot;
+  };
+  Split s{7, 14, 14};
+  if (band == 1) {
+    s = {4, 8, 20};
+  } else if (band == 3) {
+    if (style == "p") s = {11, 16, 16};
+    else if (style == "l") s = {5, 16, 16};
+    else if (style == "b") s = {5, 9, 9};
+    else s = {7, 14, 14};
+  } else {
+    if (style == "p") s = {11, 15, 17};
+    else if (style == "l") s = {5, 14, 16};
+    else if (style == "b") s = {5, 8, 11};
+    else s = {7, 12, 15};
+  }
+  if (x <= s.pass) return kPass;
+  if (x <= s.cross) return kCross;
+  if (x <= s.shot) return kShot;
+  return kRun;
+}
+
+// Moves a defender of d onto the zone the ball has reached when nobody marks it there.
+void MarkingShift(Game& g, int d) {
+  EngineState& e = g.engine;
+  if (ColumnBand(e.mic.column) > 2) return;
+  if (MarkerAt(g, d, e.mic.row, e.mic.column) != 0) return;
+  const Tzona m = MirrorZone(e.mic);
+  FindTeammates(g, d, 2, m.row, "y", m.column);
+  if (e.pocetkandidatu == 0) return;
+  const Tzona from = e.kandidati[g.random(e.pocetkandidatu) + 1];
+  Tmrizka& grid = e.hriste[d];
+  grid.at(m.row, m.column) = grid.at(from.row, from.column);
+  grid.at(from.row, from.column) = 0;
+}
+
+void Goal(Game& g, int a, int scorer) {
+  EngineState& e = g.engine;
+  Comment(g, "gol");
+  Pause(g, 3);
+  RecordGoal(g, a, scorer, e.minuta);
+  e.golpadl = true;
+  SetCommentColour(g, 3);
+  WriteLine(g, g.zapastymy[1].nazev.str() + " vs. " + g.zapastymy[2].nazev.str() + "   " +
+                   std::to_string(g.aktzapas.strana[1].goly) + ":" +
+                   std::to_string(g.aktzapas.strana[2].goly));
+}
+
+// A booking after a duel foul: a yellow card with probability 1/5, else a straight red card
+// with probability 1/red_chance.
+void BookAfterFoul(Game& g, int t, int slot, int red_chance) {
+  EngineState& e = g.engine;
+  const bool spare = CanBeSpared(g, t, slot);
+  const bool booked = Player(g, t, slot).zlutakarta != 0;
+  if (g.random(5) == 0 && !(booked && (e.cervenatym[t] || !spare))) {
+    YellowCard(g, t, slot);
+    return;
+  }
+  if (g.random(red_chance) == 0 && !e.cervenatym[t] && spare) RedCard(g, t, slot);
+}
+
+void MaybeInjure(Game& g, int t, int slot) {
+  if (InjuriesCount(g) && g.random(25) == 0 && CanBeSpared(g, t, slot) && !g.engine.zranenytym[t]) {
+    Injure(g, t, slot);
+  }
+}
+
+// A corner after a save; true when the attack produced a goal (the attack ends either way).
+void Corner(Game& g, int a, int shooter, bool permitted) {
+  EngineState& e = g.engine;
+  const int d = 3 - a;
+  const Thrac& k = Player(g, d, 1);
+  Comment(g, "naroh", FamilyName(k.jmeno));
+  Increment(g.aktzapas.sestavy[a].rohy);
+  const int taker = SetPieceTaker(g, a, g.zapastymy[a].kopacrohu, shooter);
+  const Thrac& c = Player(g, a, taker);
+  Comment(g, "roh", FamilyName(c.jmeno));
+  Pause(g, 2);
+  if (!(g.random(10) + c.schopnost2 / 10.0 + (c.forma - 1) > 5)) {
+    Comment(g, "rohnep");
+    Pause(g, 3);
+    return;
+  }
+  if (g.random(7) + (k.schopnost1 + k.schopnost2 / 10.0) / 10.0 >= 8) {
+    Comment(g, "rohbran", FamilyName(k.jmeno));
+    Pause(g, 3);
+    return;
+  }
+  std::vector<int> headers;
+  for (int i = 2; i <= kStarters; ++i) {
+    if (i != taker && IsAvailable(Player(g, a, i))) headers.push_back(i);
+  }
+  if (headers.empty()) {
+    Comment(g, "rohbran", FamilyName(k.jmeno));
+    Pause(g, 3);
+    return;
+  }
+  const int w_slot = headers[static_cast<size_t>(g.random(static_cast<int>(headers.size())))];
+  const Thrac& W = Player(g, a, w_slot);
+  // The defender comes from the chosen column when it has players, else from the other one.
+  const int first = g.random(3) == 0 ? 3 : 5;
+  std::vector<int> defenders;
+  for (int column : {first, 8 - first}) {
+    if (!defenders.empty()) break;
+    for (int r = 0; r < kGridRows; ++r) {
+      const int s = e.hriste[d].at(r, column);
+      if (s != 0) defenders.push_back(s);
+    }
+  }
+  if (!defenders.empty()) {
+    const int z_slot = defenders[static_cast<size_t>(g.random(static_cast<int>(defenders.size())))];
+    const Thrac& Z = Player(g, d, z_slot);
+    const double z_score = FormClass(Z.forma) * 5 + Z.schopnost1 * (150 - g.zapastymy[d].utok) / 100.0 +
+                           Z.schopnost2 / 10.0 + Z.kondice / 10 * 2 + g.random(60);
+    const double w_score = FormClass(W.forma) * 5 + W.schopnost1 * (g.zapastymy[a].utok + 50) / 100.0 +
+                           W.schopnost2 / 10.0 + W.kondice / 10 * 2 + g.random(60);
+    if (z_score > w_score) {
+      Comment(g, "rohobr", FamilyName(Z.jmeno));
+      Pause(g, 3);
+      return;
+    }
+  }
+  Increment(g.aktzapas.sestavy[a].strely);
+  Increment(g.aktzapas.sestavy[a].nabranu);
+  Comment(g, "rohutok", FamilyName(W.jmeno));
+  Pause(g, 3);
+  const int w = HomeBonus(g, a);
+  const int h = HomeBonus(g, d);
+  if (permitted && g.aktzapas.strana[a].goly < kMaxGoalsFromPlay && g.random(2) == 0 &&
+      g.random(150) + (W.schopnost2 + w * 20 + W.schopnost1 / 10.0 -
+                       (k.schopnost2 + h * 12 + 10 + k.schopnost1 / 10.0)) > 49) {
+    Goal(g, a, w_slot);
+    return;
+  }
+  Comment(g, "chyta", FamilyName(k.jmeno));
+  Pause(g, 3);
+}
+
+// A shot by the carrier from the ball zone; the attack ends.
+void Shot(Game& g, int a, int shooter) {
+  EngineState& e = g.engine;
+  const int d = 3 - a;
+  const Thrac& s = Player(g, a, shooter);
+  Increment(g.aktzapas.sestavy[a].strely);
+  Comment(g, "strili");
+  Pause(g, 3);
+  const int band = ColumnBand(e.mic.column);
+  bool on_target = false;
+  if (band == 1) on_target = g.random(7) + s.schopnost2 / 20.0 > 2.5;
+  if (band == 2) on_target = g.random(7) + s.schopnost2 / 20.0 >= 4.3;
+  if (!on_target) {
+    Comment(g, "netref");
+    Pause(g, 3);
+    return;
+  }
+  Increment(g.aktzapas.sestavy[a].nabranu);
+  bool forced = false;
+  const bool permitted = GoalPermission(g, a, 5, forced);
+  const bool room = g.aktzapas.strana[a].goly < kMaxGoalsFromPlay;
+  const Thrac& k = Player(g, d, 1);
+  const int w = HomeBonus(g, a);
+  const int h = HomeBonus(g, d);
+  bool goal = false;
+  if (permitted && room && g.random(2) == 0) {
+    goal = g.random(145) + (FormClass(s.forma) * 5 + s.schopnost2 + w * 10 + s.schopnost1 / 10.0 -
+                            (FormClass(k.forma) * 5 + k.schopnost2 + h * 10 + 10 +
+                             k.schopnost1 / 10.0)) > 49;
+  } else if (permitted && forced && room) {
+    goal = true;
+  }
+  if (goal) {
+    Goal(g, a, shooter);
+    return;
+  }
+  if (g.random(3) < 2) {
+    Comment(g, "chyta", FamilyName(k.jmeno));
+    Pause(g, 3);
+    return;
+  }
+  Corner(g, a, shooter, permitted);
+}
+
+}  // namespace
+
+bool IsAvailable(const Thrac& p) { return p.occupied() && p.vyloucen == 0 && p.zraneni < 1; }
+
+int ColumnBand(int column) { return column <= 1 ? 1 : column <= 3 ? 2 : 3; }
+
+void BuildFormationGrid(Game& g) {
+  EngineState& e = g.engine;
+  for (int t = 1; t <= 2; ++t) {
+    Tmrizka& grid = e.rozestaveni[t];
+    grid = {};
+    const Ttym& club = g.zapastymy[t];
+    const LineCounts before = CountLines(club);
+    // A lone striker with more than two midfielders behind him gets a midfielder beside him.
+    int pushed = 0;
+    if (before.u == 1 && before.z > 2) {
+      std::vector<int> midfielders;
+      for (int i = 2; i <= kStarters; ++i) {
+        if (IsAvailable(club.hraci[i]) && club.hraci[i].post == "Z") midfielders.push_back(i);
+      }
+      pushed = midfielders[static_cast<size_t>(g.random(static_cast<int>(midfielders.size())))];
+    }
+    auto line_of = [&](int i) -> int {
+      const Thrac& p = club.hraci[i];
+      if (i == pushed || p.post == "U") return 1;
+      if (p.post == "Z") return 3;
+      if (p.post == "O") return 5;
+      return -1;
+    };
+    int count[7] = {};
+    for (int i = 2; i <= kStarters; ++i) {
+      if (IsAvailable(club.hraci[i]) && line_of(i) >= 0) ++count[line_of(i)];
+    }
+    static constexpr int kRows[6][5] = {
+        {0}, {4}, {3, 5}, {3, 4, 5}, {1, 3, 5, 7}, {1, 3, 4, 5, 7}};
+    int placed[7] = {};
+    for (int i = 2; i <= kStarters; ++i) {
+      if (!IsAvailable(club.hraci[i])) continue;
+      const int column = line_of(i);
+      if (column < 0 || count[column] > 5) continue;
+      const int row = kRows[count[column]][placed[column]++];
+      grid.at(row, column) = static_cast<int8_t>(i);
+    }
+  }
+}
+
+void ChooseSetPieceTakers(Game& g) {
+  for (int t = 1; t <= 2; ++t) {
+    Ttym& club = g.zapastymy[t];
+    if (IsUserClub(g, t) && club.kopacrohu != 0) continue;
+    auto best = [&](std::string_view post) {
+      int slot = 0;
+      for (int i = 1; i <= kStarters; ++i) {
+        const Thrac& p = club.hraci[i];
+        if (!p.occupied() || p.vyloucen != 0 || p.zraneni != 0 || !(p.post == post)) continue;
+        if (slot == 0 || TakerScore(p) > TakerScore(club.hraci[slot])) slot = i;
+      }
+      return static_cast<int8_t>(slot);
+    };
+    club.kopacrohu = best("O");
+    club.kopacvolnych = best("Z");
+    club.kopacpenalt = best("U");
+  }
+}
+
+int BestAvailable(const Game& g, int team, std::string_view post) {
+  const Ttym& club = g.zapastymy[team];
+  int slot = 0;
+  for (int i = post.empty() ? 2 : 1; i <= kStarters; ++i) {
+    const Thrac& p = club.hraci[i];
+    if (!IsAvailable(p)) continue;
+    if (post.empty() ? p.post == "B" : !(p.post == post)) continue;
+    if (slot == 0 || TakerScore(p) > TakerScore(club.hraci[slot])) slot = i;
+  }
+  return slot;
+}
+
+void ResetWorkingGrid(Game& g) { g.engine.hriste = g.engine.rozestaveni; }
+
+void FindTeammates(Game& g, int team, int radius, int row, std::string_view letters, int column) {
+  EngineState& e = g.engine;
+  e.kandidati = {};
+  e.pocetkandidatu = 0;
+  auto has = [&](char c) { return letters.find(c) != std::string_view::npos; };
+  const Tmrizka& grid = e.hriste[team];
+  for (int r = 0; r < kGridRows; ++r) {
+    for (int c = 0; c < kGridColumns; ++c) {
+      if (std::abs(r - row) > radius || std::abs(c - column) > radius) continue;
+      if (grid.at(r, c) == 0 || (r == row && c == column)) continue;
+      if (has('s') && !(c < column)) continue;
+      if (has('j') && !(c > column)) continue;
+      if (has('v') && !(r >= row)) continue;
+      if (has('z') && !(r <= row)) continue;
+      if (has('y') && !(c == column)) continue;
+      if (has('x') && !(c <= column)) continue;
+      if (e.pocetkandidatu == kMaxCandidates) return;
+      e.kandidati[++e.pocetkandidatu] = {r, c};
+    }
+  }
+}
+
+int MarkerAt(const Game& g, int team, int row, int column) {
+  const int r = 8 - row;
+  const int c = 6 - column;
+  if (r < 0 || r >= kGridRows || c < 0 || c >= kGridColumns) return 0;
+  return g.engine.hriste[team].at(r, c);
+}
+
+bool CanBeSpared(const Game& g, int team, int slot) {
+  const LineCounts n = CountLines(g.zapastymy[team]);
+  const Text<1>& post = g.zapastymy[team].hraci[slot].post;
+  if (post == "O" && n.o <= 2) return false;
+  if (post == "Z" && n.z <= 2) return false;
+  if (post == "U" && n.u <= 1) return false;
+  if (post == "Z" && n.u == 1 && n.z <= 3) return false;
+  if (post == "U" && n.u <= 2 && n.z <= 2) return false;
+  return true;
+}
+
+bool Duel(Game& g, int a, Tzona zone, int h, int action, int w) {
+  EngineState& e = g.engine;
+  const int d = 3 - a;
+  const int marker = MarkerAt(g, d, zone.row, zone.column);
+  const int carrier = e.hriste[a].at(zone.row, zone.column);
+  if (marker == 0 || carrier == 0) return false;
+  const Thrac& M = Player(g, d, marker);
+  const Thrac& C = Player(g, a, carrier);
+  const double m_score = M.schopnost1 + (150.0 - g.zapastymy[d].utok) / std::max(1, e.D1) +
+                         M.schopnost2 / 10.0 + (M.kondice - 40) * 3 + FormClass(M.forma) * 6 +
+                         g.random(60) + h;
+  const double c_score = FormClass(C.forma) * 6 + (g.zapastymy[a].utok + 50.0) / std::max(1, e.D2) +
+                         C.schopnost1 + C.schopnost2 / 10.0 + (C.kondice - 40) * 3 + g.random(80) + w;
+  if (m_score > c_score) {
+    if (g.random(15) != 0) {
+      Comment(g, "micbere", FamilyName(M.jmeno));
+      Pause(g, 3);
+      return true;
+    }
+    AddFoul(g, a);
+    if (action == kRun) {
+      Comment(g, "ufaulsam");
+    } else {
+      Comment(g, "ufaul", FamilyName(C.jmeno));
+    }
+    Pause(g, 2);
+    BookAfterFoul(g, a, carrier, 30);
+    MaybeInjure(g, d, marker);
+    return true;
+  }
+  if (g.random(15) != 0) return false;
+  AddFoul(g, d);
+  if (action == kRun) {
+    Comment(g, "ofaulsam", FullName(M.jmeno));
+  } else {
+    Comment(g, "ofaul", FamilyName(C.jmeno), FullName(M.jmeno));
+  }
+  Pause(g, 2);
+  BookAfterFoul(g, d, marker, 20);
+  MaybeInjure(g, a, carrier);
+  // A side that already has ten goals gets a free kick instead: its block holds no more scorers.
+  const bool penalty_possible = g.aktzapas.strana[a].goly < kMaxGoalsFromPlay;
+  if (zone.column > 2 || g.random(15) != 0 || !penalty_possible) {
+    e.volnykop = true;
+    ResetWorkingGrid(g);
+    Tmrizka& grid = e.hriste[a];
+    // The free-kick taker steps up when he stands on the grid; else the fouled player, else
+    // whoever of the side is nearest in the grid's order.
+    int taker = g.zapastymy[a].kopacvolnych;
+    Tzona where;
+    if (taker == 0 || !IsAvailable(Player(g, a, taker)) || !FindCell(grid, taker, where)) {
+      taker = IsAvailable(Player(g, a, carrier)) ? carrier : 0;
+      if (taker == 0 || !FindCell(grid, taker, where)) {
+        const std::vector<Tzona> cells = OccupiedCells(grid);
+        if (cells.empty()) return true;
+        where = cells.front();
+      }
+    }
+    if (!(where == zone)) SwapCells(grid, where, zone);
+    return false;
+  }
+  ResetWorkingGrid(g);
+  Comment(g, "penalta");
+  Pause(g, 1);
+  Ttym& club = g.zapastymy[a];
+  const int8_t designated = club.kopacpenalt;
+  const int taker = SetPieceTaker(g, a, designated, IsAvailable(C) ? carrier : 0);
+  club.kopacpenalt = static_cast<int8_t>(taker);
+  const bool scored = TakePenalty(g, a);
+  club.kopacpenalt = designated;
+  if (scored) {
+    RecordGoal(g, a, taker, e.minuta);
+    e.golpadl = true;
+    SetCommentColour(g, 3);
+    WriteLine(g, g.zapastymy[1].nazev.str() + " vs. " + g.zapastymy[2].nazev.str() + "   " +
+                     std::to_string(g.aktzapas.strana[1].goly) + ":" +
+                     std::to_string(g.aktzapas.strana[2].goly));
+  }
+  return true;
+}
+
+void PlayAttack(Game& g, int a) {
+  EngineState& e = g.engine;
+  const int d = 3 - a;
+  const int w = HomeBonus(g, a);
+  const int h = HomeBonus(g, d);
+  Tmrizka& grid = e.hriste[a];
+
+  // Start zone: a cell of the attacking side in the drawn bands; with none there, any of its
+  // cells; with nobody on the grid there is no attack.
+  static constexpr int kRowBands[3][2] = {{0, 3}, {3, 5}, {5, 8}};
+  const int row_band = g.random(3);
+  const bool middle = g.random(3) == 0;
+  const int c_lo = middle ? 2 : 4;
+  const int c_hi = middle ? 4 : 6;
+  std::vector<Tzona> cells;
+  for (const Tzona& z : OccupiedCells(grid)) {
+    if (z.row >= kRowBands[row_band][0] && z.row <= kRowBands[row_band][1] && z.column >= c_lo &&
+        z.column <= c_hi) {
+      cells.push_back(z);
+    }
+  }
+  if (cells.empty()) cells = OccupiedCells(grid);
+  if (cells.empty()) return;
+  e.mic = cells[static_cast<size_t>(g.random(static_cast<int>(cells.size())))];
+
+  int previous = kNoAction;
+  int in_attacking_third = 0;
+  std::string letters;
+  for (int step = 0; step < kMaxAttackSteps; ++step) {
+    const int carrier = grid.at(e.mic.row, e.mic.column);
+    if (carrier == 0) return;
+    SetCommentColour(g, a);
+    if (letters != "q") CommentCarrier(g, a, carrier, previous);
+    const int band = ColumnBand(e.mic.column);
+    int action = ChooseAction(g, band, g.zapastymy[a].styl.raw());
+    if (band == 2 && action == kRun && e.volnykop) action = kCross;
+    if (band == 1) {
+      if (action == kPass && e.volnykop) action = kShot;
+      const LineCounts n = CountLines(g.zapastymy[a]);
+      if ((n.z <= 2 && n.u <= 1) || in_attacking_third == 2) action = kShot;
+      if (action != kShot) ++in_attacking_third;
+      FindTeammates(g, a, 8, e.mic.row, "y", e.mic.column);
+      if (e.pocetkandidatu == 0) action = kShot;
+    }
+    e.volnykop = false;
+
+    if (action == kShot) {
+      in_attacking_third = 0;
+      Shot(g, a, carrier);
+      return;
+    }
+    const Tzona from = e.mic;
+    if (action == kPass) {
+      letters = band == 3 ? "s" : band == 2 ? (g.random(2) == 0 ? "x" : "s") : "y";
+      FindTeammates(g, a, 2, e.mic.row, letters, e.mic.column);
+      if (e.pocetkandidatu == 0) {
+        letters = "q";
+        continue;
+      }
+      const Tzona to = e.kandidati[g.random(e.pocetkandidatu) + 1];
+      CommentDirection(g, from, to, "prihs", "prihz", "prihv");
+      e.mic = to;
+      if (ColumnBand(to.column) == 1 && letters == "x") {
+        // A teammate of the passer's column runs forward into the attacking third.
+        std::vector<Tzona> runners;
+        for (int r = 0; r < kGridRows; ++r) {
+          const Tzona z{r, from.column};
+          if (grid.at(r, from.column) != 0 && !(z == from) && !(z == to)) runners.push_back(z);
+        }
+        if (!runners.empty()) {
+          const Tzona runner = runners[static_cast<size_t>(g.random(static_cast<int>(runners.size())))];
+          const int target = runner.row <= 3 ? 2 : runner.row >= 5 ? 6 : 4;
+          SwapCells(grid, runner, {target, 1});
+        }
+      }
+      if (letters == "x" || letters == "s") MarkingShift(g, d);
+    } else if (action == kCross) {
+      letters = band == 1 ? "y" : "s";
+      FindTeammates(g, a, 4, e.mic.row, letters, e.mic.column);
+      // Nobody to cross to: the cross goes nowhere.
+      if (e.pocetkandidatu == 0) {
+        Comment(g, "cennep");
+        Pause(g, 3);
+        return;
+      }
+      const Tzona to = e.kandidati[g.random(e.pocetkandidatu) + 1];
+      CommentDirection(g, from, to, "cens", "cenz", "cenv");
+      const Thrac& crosser = Player(g, a, carrier);
+      if (!(g.random(10) + crosser.schopnost2 / 10.0 + (crosser.forma - 1) > 5)) {
+        Comment(g, "cennep");
+        Pause(g, 3);
+        return;
+      }
+      e.mic = to;
+      if (letters == "x" || letters == "s") MarkingShift(g, d);
+    } else {
+      letters.clear();
+      const Tzona ahead{e.mic.row, e.mic.column - 2};
+      SwapCells(grid, e.mic, ahead);
+      Comment(g, "bezi");
+      Pause(g, 2);
+      e.mic = ahead;
+      MarkingShift(g, d);
+    }
+    previous = action;
+    if (Duel(g, a, e.mic, h, action, w)) return;
+    if (e.volnykop) previous = kNoAction;
+  }
+}
+
+}  // namespace dux

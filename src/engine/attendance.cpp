@@ -1,0 +1,123 @@
+// Attendance of a match and the ticket price's effect on it.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine/match_day.h"
+#include "model/game.h"
+#include "valuation/valuation.h"
+
+namespace dux {
+namespace {
+
+// The ±5 % noise of every attendance, capped at the venue.
+int WithNoise(Game& g, double base, int capacity) {
+  const double noise = 1 - (g.random(10001) - 5000) / 100000.0;
+  return std::min(capacity, ToInteger(base * noise));
+}
+
+double StrengthFactor(int rating1, int rating2) {
+  const int d = std::clamp(rating1 - rating2, -9, 9);
+  double f = 1.1 - 0.1 * d;
+  if (d <= -5) {
+    f *= 1.6;
+  } else if (d == -4) {
+    f *= 1.5;
+  } else if (d == -3) {
+    f *= 1.4;
+  } else if (d == -2) {
+    f *= 1.3;
+  } else if (d == -1) {
+    f *= 1.2;
+  }
+  return f;
+}
+
+}  // namespace
+
+int LeagueAttendance(Game& g, int round, int level, int rating1, int capacity, int position2,
+                     int position1, int rating2) {
+  double base = capacity;
+  if (level == 1) {
+    base *= g.aktliga.vyssi.empty() ? 0.7 : 0.7 * 0.5;
+  } else if (level == 2) {
+    base *= 0.4;
+  } else {
+    base *= 0.2;
+  }
+  base *= StrengthFactor(rating1, rating2);
+  if (round <= 2) {
+    base *= 1.5;
+  } else if (round <= 4) {
+    base *= 1.3;
+  }
+  const int n = g.aktliga.pocettymu;
+  if (round >= 6 && n >= 2) {
+    static constexpr double kPlace[] = {1.5, 1.2, 1.0, 0.8, 0.7, 0.6};
+    const int band = std::clamp(position1 * 5 / n + 1, 1, 6);
+    base *= kPlace[band - 1];
+    const int gap = std::clamp(std::abs(position1 - position2) * 5 / (n - 1) + 1, 1, 6);
+    static constexpr double kGap[] = {1.5, 1.2, 1.0, 0.9, 0.9, 0.9};
+    base *= kGap[gap - 1];
+  }
+  return WithNoise(g, base, capacity);
+}
+
+int CupAttendance(Game& g, int round, int level, int rating1, int capacity, int rating2) {
+  double base = 0;
+  if (round == 6) {
+    int a = (rating1 + rating2) / 2;
+    if (level == 1) {
+      a = std::clamp(a, 40, 46);
+      base = capacity * (a <= 41 ? 0.7 : a <= 43 ? 0.8 : a <= 45 ? 0.9 : 1.0);
+    } else {
+      a = std::clamp(a, 36, 42);
+      base = capacity * ((a - 36) / 10.0 + 0.2);
+    }
+  } else {
+    base = capacity * (level == 1 ? 0.6 : 0.3);
+    base *= 1.1 - 0.1 * std::clamp(rating1 - rating2, -9, 9);
+    if (round == 5) {
+      base *= 1.5;
+    } else if (round == 4) {
+      base *= 1.3;
+    }
+  }
+  return WithNoise(g, base, capacity);
+}
+
+int ReferencePrice(const Game& g, int level, int rating, std::string_view code) {
+  const bool european = code == "c" || code == "u";
+  const bool league_above = !g.aktliga.vyssi.empty();
+  const double f = rating;
+  int r = 0;
+  if (level <= 1) {
+    r = rating < 35 ? 960 : ((rating - 35) * (rating - 35) * 2 + 660) * 80 / 55;
+    if (league_above) r /= 3;
+    if (european) {
+      r = league_above ? ToInteger(r / 2.5) : static_cast<int>(std::sqrt(r) * 66 * 1.3);
+    }
+  } else if (level == 2) {
+    r = rating < 30 ? 54 : static_cast<int>(((f - 30) * (f - 30) * 0.4 + 30) * 100) / 55;
+    if (european) r = static_cast<int>(std::sqrt(r) * 66);
+  } else {
+    r = code == "l" ? static_cast<int>(f / 165 * 200) : static_cast<int>(f / 55 * 100);
+    if (european) r = static_cast<int>(std::sqrt(std::max(r, 0)) * 66);
+  }
+  if (code == "u") r /= 2;
+  return r;
+}
+
+int PriceAdjustedAttendance(int divaci, int price, int reference) {
+  if (price == 0) return divaci;
+  // A rating of 0 gives no reference price: nobody comes, and the floor lifts the crowd later.
+  if (reference <= 0) return 0;
+  const double p = price;
+  const double r = reference;
+  if (r < p) return static_cast<int>(divaci / ((p / r) * (p / r)));
+  if (p < r) return static_cast<int>(std::sqrt(r / p) * divaci);
+  return divaci;
+}
+
+}  // namespace dux

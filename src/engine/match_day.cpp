@@ -1,0 +1,304 @@
+// The match-day driver: starting state, venue, attendance, receipts, the decider, quick or
+// watched play, and the career record's finals and the user's biggest win and defeat.
+#include "engine/match_day.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "engine/attack_model.h"
+#include "engine/commentary.h"
+#include "engine/simulation.h"
+#include "frontend/match_view.h"
+#include "model/game.h"
+#include "model/numeric.h"
+
+namespace dux {
+namespace {
+
+bool IsCode(std::string_view code, std::initializer_list<std::string_view> codes) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+int RoundOf(const Game& g, std::string_view code) {
+  return code == "l" ? g.kolo : g.engine.kolosouteze;
+}
+
+bool IsFinal(std::string_view code, int round) {
+  return (code == "c" && round == 19) || (code == "u" && round == 15) ||
+         (code == "n" && round == 6);
+}
+
+void SetStartingState(Game& g, std::string_view code, int round) {
+  const bool fresh = IsCode(code, {"s", "p", "r", "m", "o"}) || (code == "c" && round == 19);
+  for (int t = 1; t <= 2; ++t) {
+    for (int i = 1; i <= kLastSubstitute; ++i) {
+      Thrac& p = g.zapastymy[t].hraci[i];
+      if (!p.occupied()) continue;
+      if (p.kondice == 0) p.kondice = fresh ? 100 : EstimateCondition(g, p.vek, i);
+      if (p.forma == 0) {
+        p.forma = 10;
+        const bool starter = i <= kStarters;
+        const bool bench = i >= 13;
+        if ((g.random(4) == 1 && starter) || (g.random(15) == 1 && bench)) {
+          p.forma = 20;
+        } else if ((g.random(30) == 1 && starter) || (g.random(8) == 1 && bench)) {
+          p.forma = 1;
+        }
+        if (i == 12) p.forma = 10;
+      }
+    }
+  }
+}
+
+void SetVenueAndNames(Game& g, std::string_view code, int round) {
+  Tzapas& z = g.aktzapas;
+  if (!IsCode(code, {"m", "s", "o"})) {
+    z.stadion = g.zapastymy[1].stadion;
+    z.kapacita = g.zapastymy[1].kapacita;
+  }
+  if (z.strana[1].nazev.empty()) {
+    z.strana[1].nazev = g.zapastymy[1].nazev;
+    z.strana[2].nazev = g.zapastymy[2].nazev;
+  }
+  z.strana[1].zeme = g.zapastymy[1].zeme;
+  z.strana[2].zeme = g.zapastymy[2].zeme;
+  // A final is played where its competition holds it; without a venue the home ground serves.
+  if (IsFinal(code, round) && !g.engine.finalovystadion.empty()) {
+    z.stadion = g.engine.finalovystadion;
+    z.kapacita = g.engine.finalovakapacita;
+  }
+}
+
+void FloorAndCap(Game& g, int cap) {
+  int32_t& divaci = g.aktzapas.divaci;
+  if (divaci < cap / 30) divaci = g.random(101) + cap / 30;
+  divaci = std::min(divaci, cap);
+}
+
+void BookReceipts(Game& g, int price) {
+  Ttym& home = g.zapastymy[1];
+  const int64_t receipts = int64_t{g.aktzapas.divaci} * price / 100;
+  AddSaturating(home.penize, receipts);
+  AddSaturating(home.prijmy[4], receipts);
+}
+
+// The crowd of a European match before the price: the smaller the gap to a weaker visitor, the
+// fuller the ground, and the later the round the larger.
+int EuropeanCrowd(Game& g, int cap, int r1, int r2, int round, double rounds) {
+  const double d = std::min(std::max(0, r1 - r2 + 5) * 0.05, 1.0);
+  const double crowd = cap - (g.random(cap / 10 + 1) + (cap * d - cap / 20));
+  return static_cast<int>(crowd * (round / rounds + 1));
+}
+
+void SetAttendance(Game& g, std::string_view code, int round) {
+  Tzapas& z = g.aktzapas;
+  const int cap = z.kapacita;
+  const int r1 = TeamRating(g, 1);
+  const int r2 = TeamRating(g, 2);
+  const int level = g.aktliga.uroven;
+  auto price = [&](int k) { return static_cast<int>(g.zapastymy[1].vstupne[k]); };
+  auto adjust = [&](int k) {
+    z.divaci = PriceAdjustedAttendance(z.divaci, price(k), ReferencePrice(g, level, r1, code));
+  };
+
+  if (code == "p" || code == "r") {
+    double d = std::min(std::max(0, r1 - r2 + 5) * 0.03, 0.8);
+    if (code == "p") d += level == 1 ? 0.2 : 0.3;
+    if (code == "r") d -= 0.2;
+    d = std::max(d, 0.0);
+    z.divaci = static_cast<int32_t>(cap - (g.random(cap / 10 + 1) + (cap * d - cap / 20)));
+    FloorAndCap(g, cap);
+  } else if (code == "s" || code == "o") {
+    z.divaci = cap;
+  } else if (code == "l") {
+    z.divaci = LeagueAttendance(g, round, level, r1, cap, g.zapastymy[2].poradi,
+                                g.zapastymy[1].poradi, r2);
+    adjust(1);
+    FloorAndCap(g, cap);
+    BookReceipts(g, price(1));
+  } else if (code == "n") {
+    z.divaci = CupAttendance(g, round, level, r1, cap, r2);
+    const bool final = round == 6;
+    if (!final) adjust(2);
+    FloorAndCap(g, cap);
+    if (!final) BookReceipts(g, price(2));
+  } else if (code == "c" || code == "u") {
+    const bool champions = code == "c";
+    const int k = champions ? 3 : 4;
+    const bool final = round == (champions ? 19 : 15);
+    z.divaci = EuropeanCrowd(g, cap, r1, r2, round, champions ? 26.0 : 15.0);
+    adjust(k);
+    if (final) z.divaci = cap;
+    FloorAndCap(g, cap);
+    if (!final) BookReceipts(g, price(k));
+  } else if (code == "m") {
+    const EngineState& e = g.engine;
+    const bool host = (e.turnaj == "ms" && !e.hostitelms.empty() &&
+                       (g.zapastymy[1].zeme == e.hostitelms || g.zapastymy[2].zeme == e.hostitelms)) ||
+                      (e.turnaj == "me" && !e.hostitelme.empty() &&
+                       (g.zapastymy[1].zeme == e.hostitelme || g.zapastymy[2].zeme == e.hostitelme));
+    if ((r1 + r2) / 2 <= 43 && !host && round < 4) {
+      z.divaci = static_cast<int32_t>(g.random(cap / 3) + cap * 2.0 / 3 + 1);
+    } else {
+      z.divaci = cap;
+    }
+  }
+}
+
+void SetDecider(Game& g, std::string_view code, int round) {
+  EngineState& e = g.engine;
+  e.prvnizapas.clear();
+  e.druhzapasu.clear();
+  const bool second_leg = (code == "c" && round % 2 == 0 && (round < 7 || round > 12)) ||
+                          (code == "u" && round % 2 == 0);
+  if (IsCode(code, {"n", "s"}) || IsFinal(code, round) || (code == "m" && round > 3)) {
+    e.prvnizapas = "r";
+    e.druhzapasu = "z";
+  } else if (second_leg) {
+    e.prvnizapas = e.prvninoha;
+    e.druhzapasu = "n";
+  }
+  e.domaci = !(IsCode(code, {"s", "m"}) || (code == "c" && round == 19) ||
+               (code == "u" && round == 15) || (code == "n" && round == 6));
+}
+
+void StoreFinal(Game& g, std::string_view code, int round) {
+  int slot = 0;
+  if (code == "s") slot = 1;
+  if (code == "u" && round == 15) slot = 2;
+  if (code == "n" && round == 6) slot = 3;
+  if (code == "c" && round == 19) slot = 4;
+  const int season = g.kariera.sezona;
+  if (slot == 0 || season < 1 || season > kMaxSeasons) return;
+  g.kariera.rocniky[season].finale[slot] = g.aktzapas;
+}
+
+std::string_view CompetitionLabel(std::string_view code) {
+  if (code == "l") return "L";
+  if (code == "c") return "LM";
+  if (code == "u") return "PU";
+  if (code == "n") return "NP";
+  if (code == "o") return "PD";
+  if (code == "s") return "SP";
+  return {};
+}
+
+void KeepBiggestResult(Game& g, std::string_view code) {
+  const int season = g.kariera.sezona;
+  if (code == "p" || season < 1 || season > kMaxSeasons) return;
+  const std::string_view label = CompetitionLabel(code);
+  if (label.empty()) return;
+  int user = 0;
+  if (IsUserClub(g, 1)) user = 1;
+  if (IsUserClub(g, 2)) user = 2;
+  if (user == 0) return;
+  const int own = g.aktzapas.strana[user].goly;
+  const int other = g.aktzapas.strana[3 - user].goly;
+  if (own == other) return;
+  const bool win = own > other;
+  Ttrojice& record = g.kariera.rocniky[season].rekordy[win ? 1 : 2];
+  const std::string stored = record.texty[2].str();
+  bool replace = stored.empty();
+  if (!replace) {
+    const int s_own = ScorePart(1, stored);
+    const int s_other = ScorePart(2, stored);
+    const int margin = std::abs(own - other);
+    const int s_margin = std::abs(s_own - s_other);
+    replace = margin > s_margin || (margin == s_margin && (win ? own > s_own : other > s_other));
+  }
+  if (!replace) return;
+  record.texty[1] = g.zapastymy[3 - user].kratkynazev;
+  record.texty[2] = std::to_string(own) + ":" + std::to_string(other);
+  record.texty[3] = label;
+}
+
+}  // namespace
+
+int ScorePart(int k, std::string_view text) {
+  const size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return 0;
+  const std::string_view part = k == 1 ? text.substr(0, colon) : text.substr(colon + 1);
+  int value = 0;
+  std::from_chars(part.data(), part.data() + part.size(), value);
+  return value;
+}
+
+void QuickMatch(Game& g) {
+  PrepareMatch(g);
+  for (int t = 1; t <= 2; ++t) {
+    for (int i = 1; i <= kStarters; ++i) {
+      if (g.zapastymy[t].hraci[i].occupied()) g.zapastymy[t].hraci[i].hral = 1;
+    }
+  }
+  SimulateQuick(g);
+}
+
+void PlayWatchedMatch(Game& g) {
+  EngineState& e = g.engine;
+  MatchView* view = LiveView(g);
+  g.random.Reseed();
+  e.rezim = e.popisovat ? 1 : 0;
+  if (e.rezim == 0) e.pauzy = false;
+  PrepareMatch(g);
+  if (view != nullptr) {
+    view->SetButtons("POKRAČOVAT", true, "ZASTAVIT", false);
+    view->ShowMinute(0);
+  }
+  SetCommentColour(g, 3);
+  WriteLine(g, g.zapastymy[1].nazev.str() + " vs. " + g.zapastymy[2].nazev.str());
+  // Kick-off: nobody waits for a button without a person watching.
+  if (view != nullptr) {
+    view->ShowScore(0, 0);
+    view->SetButtons("POKRAČOVAT", false, "ZASTAVIT", true);
+    view->StartClock();
+  }
+  for (int t = 1; t <= 2; ++t) {
+    for (int i = 1; i <= kStarters; ++i) {
+      if (g.zapastymy[t].hraci[i].occupied()) g.zapastymy[t].hraci[i].hral = 1;
+    }
+  }
+  // 121 minutes and the shoot-out's tick bound the loop; the engine ends every match by then.
+  for (int tick = 0; tick < 200 && !e.konec; ++tick) PlayMinute(g);
+  UndoSubstitutions(g);
+  FillMatchStatistics(g);
+  e.statistiky = g.aktzapas.sestavy;
+}
+
+void PlayMatch(Game& g) {
+  EngineState& e = g.engine;
+  const std::string code = g.tyden.str();
+  const int round = RoundOf(g, code);
+
+  SetStartingState(g, code, round);
+  SetVenueAndNames(g, code, round);
+  SetAttendance(g, code, round);
+  SetDecider(g, code, round);
+
+  int user = 0;
+  if (IsUserClub(g, 1)) user = 1;
+  if (IsUserClub(g, 2)) user = 2;
+  if (user != 0 && e.sledovatzapasy) g.aktzapas.sledovat = 1;
+  if (g.aktzapas.sledovat == 1) {
+    if (user != 0) g.tymy[g.vastym].penize = g.zapastymy[user].penize;
+    e.rezim = 1;
+    e.pauzy = true;
+    e.maxstridani = code == "p" ? 5 : 3;
+    e.obrazovka = "zap";
+    e.statistiky = g.aktzapas.sestavy;
+    PlayWatchedMatch(g);
+    e.obrazovka.clear();
+  } else {
+    e.rezim = 2;
+    e.pauzy = false;
+    QuickMatch(g);
+    FillMatchStatistics(g);
+  }
+
+  StoreFinal(g, code, round);
+  KeepBiggestResult(g, code);
+  e.rezim = 0;
+}
+
+}  // namespace dux

@@ -1,0 +1,249 @@
+// Match set-up: team strength, attack and incident minutes, the attacking shares, and the
+// players' starting condition and form classes.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/attack_model.h"
+#include "engine/commentary.h"
+#include "engine/match_day.h"
+#include "engine/simulation.h"
+#include "model/game.h"
+#include "valuation/valuation.h"
+
+namespace dux {
+
+// The form byte starts a match at 1, 10 or 20 and drifts within 1..20 from week to week: a
+// quarter at each end counts as poor or excellent, so a drift of a few points from the normal
+// 10 changes nothing and the starting extremes always count. 0 (not yet set) is normal.
+int FormClass(int forma) {
+  if (forma >= 1 && forma <= 5) return 1;
+  if (forma >= 16) return 3;
+  return 2;
+}
+
+int TeamRating(const Game& g, int t) {
+  int sum = 0;
+  for (int i = 1; i <= kStarters; ++i) {
+    sum += g.zapastymy[t].hraci[i].schopnost1 + g.zapastymy[t].hraci[i].schopnost2;
+  }
+  return sum / 22;
+}
+
+double EstimateCondition(Game& g, int age, int slot) {
+  if (slot > kStarters) return 100;
+  double d = 0;
+  if (slot == 1) {
+    d = 0.3;
+  } else if (age >= 14 && age <= 16) {
+    d = 0.7;
+  } else if (age == 17 || age == 33 || age == 34) {
+    d = 0.5;
+  } else if (age >= 21 && age <= 25) {
+    d = 0.3;
+  } else if (age >= 35 && age <= 40) {
+    d = 0.6;
+  } else if ((age >= 18 && age <= 20) || (age >= 26 && age <= 32)) {
+    d = 0.4;
+  }
+  double c = 100;
+  for (int minute = 1; minute <= 90; ++minute) {
+    if (minute == 46) c += 10;
+    c = std::min(c, 100.0) - ((30 - g.random(61)) / 100.0 + d);
+  }
+  return std::min(c + 26, 100.0);
+}
+
+namespace {
+
+// Index of the club's league in the registry, below 1 when no registry league holds it.
+int ClubLeague(const Game& g, const Ttym& club) {
+  for (int l = 1; l <= g.pocetlig && l <= kMaxLeagues; ++l) {
+    const Tligainfo& info = g.ligy[l];
+    for (int k = 1; k <= info.pocettymu && k <= kMaxRegistryClubs; ++k) {
+      if (!club.kod.empty() && info.kluby[k].kod == club.kod) return l;
+    }
+  }
+  return 0;
+}
+
+// A short name from the end of the full name: the last word of more than three characters.
+Text<25> ShortNameFromEnd(const Text<40>& nazev) {
+  const std::string_view raw = nazev.raw();
+  std::string collected;
+  for (size_t i = raw.size(); i-- > 0;) {
+    if (raw[i] == ' ' && collected.size() > 3) break;
+    collected.insert(collected.begin(), raw[i]);
+  }
+  return Text<25>::FromRaw(collected);
+}
+
+void FillPlayerValues(Game& g, int t) {
+  Ttym& club = g.zapastymy[t];
+  const std::string code = g.tyden.str();
+  const int league = ClubLeague(g, club);
+  int level = 0;
+  if (league >= 1 && league == g.pocetlig) {
+    level = club.uroven;
+  } else if (league >= 1) {
+    level = g.ligy[league].uroven;
+  } else {
+    level = TeamRating(g, t) < 42 ? 2 : 1;
+    for (int i = 1; i <= kMaxSquad && club.hraci[i].occupied(); ++i) {
+      if (club.kratkynazev.empty() && code != "r" && code != "m") {
+        club.kratkynazev = ShortNameFromEnd(club.nazev);
+      }
+      if (!(g.aktzapas.strana[t].liga == "repre") && g.random(2) == 1) {
+        Thrac& p = club.hraci[i];
+        int8_t& skill = g.random(2) == 1 ? p.schopnost2 : p.schopnost1;
+        skill = static_cast<int8_t>(std::clamp(skill + (g.random(2) == 1 ? -1 : 1), 0, 50));
+      }
+    }
+  }
+  if (club.kratkynazev.empty()) club.kratkynazev = club.nazev;
+  for (int i = 1; i <= kMaxSquad && club.hraci[i].occupied(); ++i) {
+    Thrac& p = club.hraci[i];
+    p.cena = PlayerValue(p.schopnost1, p.schopnost2, level, g.random);
+  }
+}
+
+// Draws `count` minutes in first..last for team t, each at least `gap` + 1 minutes from every
+// entry drawn so far. Drawing among the minutes still free keeps the draw bounded: when none is
+// free, the team simply gets fewer attacks.
+void DrawAttackMinutes(Game& g, int t, int count, int first, int last, int gap) {
+  EngineState& e = g.engine;
+  int k = 1;
+  while (k <= kMaxAttacks && e.utoky[t][k] != 0) ++k;
+  for (int drawn = 0; drawn < count && k <= kMaxAttacks; ++drawn, ++k) {
+    std::vector<int> free;
+    for (int m = first; m <= last; ++m) {
+      bool clear = true;
+      for (int u = 1; u <= 2 && clear; ++u) {
+        for (int j = 1; j <= kMaxAttacks; ++j) {
+          if (e.utoky[u][j] != 0 && std::abs(e.utoky[u][j] - m) <= gap) {
+            clear = false;
+            break;
+          }
+        }
+      }
+      if (clear) free.push_back(m);
+    }
+    if (free.empty()) return;
+    e.utoky[t][k] = static_cast<int8_t>(free[static_cast<size_t>(g.random(static_cast<int>(free.size())))]);
+  }
+}
+
+bool IsAttackMinute(const EngineState& e, int minute) {
+  for (int t = 1; t <= 2; ++t) {
+    for (int j = 1; j <= kMaxAttacks; ++j) {
+      if (e.utoky[t][j] == minute) return true;
+    }
+  }
+  return false;
+}
+
+int RozdilClass(int diff, bool domaci) {
+  if (domaci) {
+    if (diff <= -7) return -3;
+    if (diff <= -4) return -2;
+    if (diff <= -1) return -1;
+    if (diff <= 2) return 0;
+    if (diff <= 5) return 1;
+    if (diff <= 9) return 2;
+    return 3;
+  }
+  if (diff <= -10) return -3;
+  if (diff <= -6) return -2;
+  if (diff <= -3) return -1;
+  if (diff <= 2) return 0;
+  if (diff <= 5) return 1;
+  if (diff <= 9) return 2;
+  return 3;
+}
+
+}  // namespace
+
+void DrawExtraTimeAttacks(Game& g) {
+  EngineState& e = g.engine;
+  for (int t = 1; t <= 2; ++t) {
+    for (int j = 1; j <= kMaxAttacks; ++j) e.utoky[t][j] = 0;
+  }
+  for (int t = 1; t <= 2; ++t) DrawAttackMinutes(g, t, e.sance[t] / 3, 93, 120, 1);
+}
+
+void PrepareMatch(Game& g) {
+  EngineState& e = g.engine;
+  for (int t = 1; t <= 2; ++t) {
+    if (g.zapastymy[t].hraci[1].cena == 0) FillPlayerValues(g, t);
+  }
+  static constexpr const char* kStyles[] = {"n", "p", "l", "b"};
+  for (int t = 1; t <= 2; ++t) {
+    if (!IsUserClub(g, t)) g.zapastymy[t].styl = kStyles[g.random(4)];
+  }
+
+  e.pocetstridani = {};
+  e.stridacky = {};
+  e.golpadl = false;
+  e.volnykop = false;
+  e.konec = false;
+  e.minuta = 0;
+  e.rozdil = 0;
+  e.sance = {};
+  e.sila = {};
+  e.utoky = {};
+  e.incidenty = {};
+  e.cervenatym = {};
+  e.zranenytym = {};
+  e.rozstrel = {};
+  g.aktzapas.sestavy[1].fauly = 0;
+  g.aktzapas.sestavy[2].fauly = 0;
+  for (int t = 1; t <= 2; ++t) {
+    for (int i = 1; i <= kMaxSquad; ++i) {
+      g.zapastymy[t].hraci[i].zlutakarta = 0;
+      g.zapastymy[t].hraci[i].vyloucen = 0;
+    }
+  }
+
+  for (int t = 1; t <= 2; ++t) {
+    int sum = 0;
+    for (int i = 1; i <= kStarters; ++i) {
+      const Thrac& p = g.zapastymy[t].hraci[i];
+      sum += p.schopnost1 + p.schopnost2 + 2 * FormClass(p.forma) - 2;
+    }
+    e.sila[t] = sum / 22;
+  }
+  for (int t = 1; t <= 2; ++t) {
+    e.sance[t] = static_cast<int>(std::trunc((e.sila[t] - e.sila[3 - t] + 32) / 4.0));
+  }
+  e.sance[1] -= 2;
+  e.sance[2] -= e.domaci ? 3 : 2;
+  if (e.domaci && e.sance[1] > e.sance[2]) e.sance[1] += 1;
+  // A much weaker side simply gets no attacks; no side gets more than the record holds.
+  for (int t = 1; t <= 2; ++t) e.sance[t] = std::clamp(e.sance[t], 0, kMaxAttacks);
+
+  for (int t = 1; t <= 2; ++t) DrawAttackMinutes(g, t, e.sance[t], 5, 90, 2);
+  for (int t = 1; t <= 2; ++t) {
+    const int count = g.random(3);
+    for (int k = 1; k <= count; ++k) {
+      std::vector<int> free;
+      for (int m = 1; m <= 90; ++m) {
+        if (!IsAttackMinute(e, m)) free.push_back(m);
+      }
+      e.incidenty[t][k] =
+          static_cast<int8_t>(free[static_cast<size_t>(g.random(static_cast<int>(free.size())))]);
+    }
+  }
+
+  BuildFormationGrid(g);
+  ChooseSetPieceTakers(g);
+
+  e.rozdil = RozdilClass(e.sance[1] - e.sance[2], e.domaci);
+  static constexpr int kHomeShare[] = {20, 30, 40, 50, 70, 80, 90};
+  static constexpr int kNeutralShare[] = {20, 30, 40, 50, 60, 70, 80};
+  const int home = (e.domaci ? kHomeShare : kNeutralShare)[e.rozdil + 3];
+  if (!IsUserClub(g, 1)) g.zapastymy[1].utok = static_cast<int8_t>(home);
+  if (!IsUserClub(g, 2)) g.zapastymy[2].utok = static_cast<int8_t>(100 - home);
+}
+
+}  // namespace dux
