@@ -1,0 +1,276 @@
+// The match-day driver: starting state, attendance, receipts, deciders, career records, and
+// the set-up of the attack and incident minutes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/match_day.h"
+#include "engine_fixture.h"
+#include "valuation/valuation.h"
+
+namespace dux::testing {
+namespace {
+
+class MatchDayTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    SetClubs(Valued(MakeClub("DOM", kEleven)), Valued(MakeClub("HOS", kEleven)));
+  }
+  Ttym& home() { return g->zapastymy[1]; }
+};
+
+TEST_F(MatchDayTest, EstimatedConditionStaysInRangeAndBenchIsFresh) {
+  EXPECT_EQ(EstimateCondition(*g, 25, 12), 100);
+  for (int age : {15, 17, 22, 30, 38, 50}) {
+    for (int slot : {1, 5}) {
+      const double c = EstimateCondition(*g, age, slot);
+      EXPECT_LE(c, 100);
+      EXPECT_GT(c, 40) << age << " " << slot;
+    }
+  }
+}
+
+TEST_F(MatchDayTest, StartingFormIsNormalExcellentOrPoorAndSlotTwelveNormal) {
+  for (int seed = 0; seed < 50; ++seed) {
+    g->random.Seed(static_cast<uint64_t>(seed));
+    SetClubs(Valued(MakeClub("DOM", kEleven)), Valued(MakeClub("HOS", kEleven)));
+    for (int t = 1; t <= 2; ++t) {
+      for (int i = 1; i <= 16; ++i) g->zapastymy[t].hraci[i].forma = 0;
+    }
+    g->tyden = "p";
+    PlayMatch(*g);
+    for (int t = 1; t <= 2; ++t) {
+      EXPECT_EQ(g->zapastymy[t].hraci[12].forma, 10);
+      for (int i = 1; i <= 16; ++i) {
+        const int f = g->zapastymy[t].hraci[i].forma;
+        EXPECT_TRUE(f == 1 || f == 10 || f == 20) << f;
+      }
+    }
+  }
+}
+
+TEST(FormClass, ThresholdsSplitTheFormRange) {
+  const std::pair<int, int> cases[] = {{1, 1}, {5, 1}, {6, 2}, {10, 2}, {15, 2}, {16, 3}, {20, 3}, {0, 2}};
+  for (auto [forma, expected] : cases) EXPECT_EQ(FormClass(forma), expected) << forma;
+}
+
+TEST(ScorePart, ReadsBothSidesOfAScore) {
+  EXPECT_EQ(ScorePart(1, "2:1"), 2);
+  EXPECT_EQ(ScorePart(2, "2:1"), 1);
+  EXPECT_EQ(ScorePart(1, "10:0"), 10);
+  EXPECT_EQ(ScorePart(2, "r"), 0);
+}
+
+TEST_F(MatchDayTest, FriendlyAttendanceOfEqualClubs) {
+  g->tyden = "p";
+  const int32_t cash = home().penize;
+  for (int seed = 0; seed < 40; ++seed) {
+    g->random.Seed(static_cast<uint64_t>(seed));
+    SetClubs(Valued(MakeClub("DOM", kEleven)), Valued(MakeClub("HOS", kEleven)));
+    home().vstupne[1] = 5000;
+    PlayMatch(*g);
+    // D = 0.15 + 0.2: 12000 - random(1201) - (4200 - 600)
+    EXPECT_GE(g->aktzapas.divaci, 12000 - 1200 - 3600);
+    EXPECT_LE(g->aktzapas.divaci, 12000 - 3600);
+    EXPECT_EQ(home().penize, cash);  // friendlies take no receipts
+  }
+}
+
+TEST_F(MatchDayTest, FinalsFillTheVenueWithoutReceipts) {
+  struct Case {
+    const char* code;
+    int round;
+    int final_slot;
+  };
+  const Case cases[] = {{"c", 19, 4}, {"u", 15, 2}, {"n", 6, 3}, {"s", 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    SetClubs(Valued(MakeClub("DOM", kEleven)), Valued(MakeClub("HOS", kEleven)));
+    g->tyden = c.code;
+    g->engine.kolosouteze = c.round;
+    g->engine.finalovystadion = "Wembley";
+    g->engine.finalovakapacita = 80000;
+    if (std::string_view(c.code) == "s") {
+      g->aktzapas.stadion = "Wembley";
+      g->aktzapas.kapacita = 80000;
+    }
+    for (int k = 1; k <= 4; ++k) home().vstupne[k] = 3000;
+    PlayMatch(*g);
+    EXPECT_EQ(g->aktzapas.stadion, "Wembley");
+    if (std::string_view(c.code) != "n") EXPECT_EQ(g->aktzapas.divaci, 80000);
+    EXPECT_EQ(home().penize, 0);
+    EXPECT_EQ(g->engine.prvnizapas, "r");
+    EXPECT_FALSE(g->engine.domaci);
+    const Tzapas& stored = g->kariera.rocniky[1].finale[c.final_slot];
+    EXPECT_EQ(stored.strana[1].nazev, "FC DOM");
+    EXPECT_EQ(stored.strana[1].goly, g->aktzapas.strana[1].goly);
+  }
+}
+
+TEST_F(MatchDayTest, LeagueReceiptsAreBookedToTheHomeClub) {
+  g->tyden = "l";
+  home().vstupne[1] = 1500;
+  home().kapacita = 20000;
+  home().penize = 1000;
+  PlayMatch(*g);
+  const int64_t expected = int64_t{g->aktzapas.divaci} * 1500 / 100;
+  EXPECT_GT(g->aktzapas.divaci, 0);
+  EXPECT_LE(g->aktzapas.divaci, 20000);
+  EXPECT_EQ(home().penize, 1000 + expected);
+  EXPECT_EQ(home().prijmy[4], expected);
+  EXPECT_EQ(g->engine.rezim, 0);
+}
+
+TEST_F(MatchDayTest, ClubWithoutRatingGetsOnlyTheFloorCrowd) {
+  // Skills 0: no reference price, nobody comes, and the floor lifts the crowd.
+  SetClubs(Valued(MakeClub("DOM", kEleven, 0)), Valued(MakeClub("HOS", kEleven, 0)));
+  g->tyden = "l";
+  g->aktliga.uroven = 3;
+  home().vstupne[1] = 1000;
+  PlayMatch(*g);
+  EXPECT_GE(g->aktzapas.divaci, 12000 / 30);
+  EXPECT_LE(g->aktzapas.divaci, 12000 / 30 + 100);
+  EXPECT_EQ(ReferencePrice(*g, 3, 0, "l"), 0);
+  EXPECT_EQ(PriceAdjustedAttendance(5000, 1000, 0), 0);
+}
+
+TEST(PriceAdjustedAttendance, DearerTicketsShrinkTheCrowdCheaperOnesGrowIt) {
+  EXPECT_EQ(PriceAdjustedAttendance(10000, 0, 500), 10000);
+  EXPECT_EQ(PriceAdjustedAttendance(10000, 1000, 500), 2500);
+  EXPECT_EQ(PriceAdjustedAttendance(10000, 500, 2000), 20000);
+  EXPECT_EQ(PriceAdjustedAttendance(10000, 700, 700), 10000);
+}
+
+TEST_F(MatchDayTest, DeciderByCompetitionAndRound) {
+  struct Case {
+    const char* code;
+    int round;
+    const char* prvnizapas;
+    const char* druhzapasu;
+    bool domaci;
+  };
+  const Case cases[] = {
+      {"l", 10, "", "", true},      {"p", 1, "", "", true},      {"n", 2, "r", "z", true},
+      {"n", 6, "r", "z", false},    {"s", 1, "r", "z", false},   {"c", 2, "2:1", "n", true},
+      {"c", 8, "", "", true},       {"c", 14, "2:1", "n", true}, {"c", 19, "r", "z", false},
+      {"u", 4, "2:1", "n", true},   {"u", 3, "", "", true},      {"u", 15, "r", "z", false},
+      {"m", 2, "", "", false},      {"m", 4, "r", "z", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + std::to_string(c.round));
+    SetClubs(Valued(MakeClub("DOM", kEleven)), Valued(MakeClub("HOS", kEleven)));
+    g->tyden = c.code;
+    g->engine.kolosouteze = c.round;
+    g->engine.prvninoha = "2:1";
+    if (std::string_view(c.code) == "m" || std::string_view(c.code) == "s") g->aktzapas.kapacita = 30000;
+    PlayMatch(*g);
+    EXPECT_EQ(g->engine.prvnizapas, c.prvnizapas);
+    EXPECT_EQ(g->engine.druhzapasu, c.druhzapasu);
+    EXPECT_EQ(g->engine.domaci, c.domaci);
+  }
+}
+
+TEST_F(MatchDayTest, BiggestWinAndDefeatOfTheUsersClub) {
+  Trocnik& season = g->kariera.rocniky[1];
+  // Drive the record keeping through whole matches and compare with what they produced.
+  int best_margin = 0, best_goals = 0, worst_margin = 0, worst_conceded = 0;
+  for (int seed = 0; seed < 60; ++seed) {
+    g->random.Seed(static_cast<uint64_t>(seed));
+    SetClubs(Valued(MakeClub("DOM", kEleven, 30 + seed % 7)), Valued(MakeClub("HOS", kEleven, 33)));
+    MakeUserClub(g->zapastymy[1]);
+    g->tyden = seed % 2 == 0 ? "l" : "p";
+    PlayMatch(*g);
+    if (g->tyden == "p") continue;
+    const int own = g->aktzapas.strana[1].goly;
+    const int other = g->aktzapas.strana[2].goly;
+    if (own > other && (own - other > best_margin || (own - other == best_margin && own > best_goals))) {
+      best_margin = own - other;
+      best_goals = own;
+    }
+    if (own < other &&
+        (other - own > worst_margin || (other - own == worst_margin && other > worst_conceded))) {
+      worst_margin = other - own;
+      worst_conceded = other;
+    }
+  }
+  ASSERT_GT(best_margin, 0);
+  ASSERT_GT(worst_margin, 0);
+  EXPECT_EQ(season.rekordy[1].texty[1], "HOS");
+  EXPECT_EQ(ScorePart(1, season.rekordy[1].texty[2].str()) - ScorePart(2, season.rekordy[1].texty[2].str()),
+            best_margin);
+  EXPECT_EQ(ScorePart(1, season.rekordy[1].texty[2].str()), best_goals);
+  EXPECT_EQ(season.rekordy[1].texty[3], "L");
+  EXPECT_EQ(ScorePart(2, season.rekordy[2].texty[2].str()), worst_conceded);
+  EXPECT_EQ(ScorePart(2, season.rekordy[2].texty[2].str()) - ScorePart(1, season.rekordy[2].texty[2].str()),
+            worst_margin);
+}
+
+TEST_F(MatchDayTest, AttackMinutesAreSpacedAndBoundedWhateverTheStrength) {
+  const std::pair<int, int> strengths[] = {{30, 30}, {50, 0}, {0, 50}, {50, 20}};
+  for (auto [hs, as] : strengths) {
+    for (bool domaci : {true, false}) {
+      SCOPED_TRACE(std::to_string(hs) + "-" + std::to_string(as));
+      SetClubs(Valued(MakeClub("DOM", kEleven, hs)), Valued(MakeClub("HOS", kEleven, as)));
+      g->engine.domaci = domaci;
+      PrepareMatch(*g);
+      const EngineState& e = g->engine;
+      std::vector<int> minutes;
+      for (int t = 1; t <= 2; ++t) {
+        EXPECT_GE(e.sance[t], 0);
+        EXPECT_LE(e.sance[t], kMaxAttacks);
+        for (int k = 1; k <= kMaxAttacks; ++k) {
+          if (e.utoky[t][k] == 0) continue;
+          EXPECT_GE(e.utoky[t][k], 5);
+          EXPECT_LE(e.utoky[t][k], 90);
+          minutes.push_back(e.utoky[t][k]);
+        }
+      }
+      std::sort(minutes.begin(), minutes.end());
+      for (size_t i = 1; i < minutes.size(); ++i) EXPECT_GE(minutes[i] - minutes[i - 1], 3);
+      for (int t = 1; t <= 2; ++t) {
+        for (int k = 1; k <= kMaxIncidents; ++k) {
+          const int m = e.incidenty[t][k];
+          if (m != 0) EXPECT_FALSE(std::binary_search(minutes.begin(), minutes.end(), m));
+        }
+      }
+    }
+  }
+}
+
+TEST_F(MatchDayTest, ClubOutsideTheRegistryGetsValuesAndAShortName) {
+  Ttym generic = MakeClub("GEN", kEleven, 30);
+  generic.nazev = "Sporting Lisabon";
+  generic.kratkynazev.clear();
+  SetClubs(generic, Valued(MakeClub("HOS", kEleven)));
+  PrepareMatch(*g);
+  const Ttym& club = g->zapastymy[1];
+  EXPECT_EQ(club.kratkynazev, "Lisabon");
+  for (int i = 1; i <= 16; ++i) {
+    const Thrac& p = club.hraci[i];
+    EXPECT_LE(std::abs(p.schopnost1 - 30) + std::abs(p.schopnost2 - 30), 1);
+    EXPECT_GT(p.cena, 0);
+  }
+  // The other club had values already and keeps its players untouched.
+  EXPECT_EQ(g->zapastymy[2].hraci[1].cena, 100000);
+}
+
+TEST_F(MatchDayTest, AttackingShareFollowsTheStrengthClassExceptForTheUser) {
+  SetClubs(Valued(MakeClub("DOM", kEleven, 45)), Valued(MakeClub("HOS", kEleven, 20)));
+  g->engine.domaci = true;
+  PrepareMatch(*g);
+  EXPECT_EQ(g->engine.rozdil, 3);
+  EXPECT_EQ(g->zapastymy[1].utok, 90);
+  EXPECT_EQ(g->zapastymy[2].utok, 10);
+  SetClubs(Valued(MakeClub("DOM", kEleven, 45)), Valued(MakeClub("HOS", kEleven, 20)));
+  g->zapastymy[1].utok = 33;
+  g->zapastymy[1].styl = "b";
+  MakeUserClub(g->zapastymy[1]);
+  PrepareMatch(*g);
+  EXPECT_EQ(g->zapastymy[1].utok, 33);
+  EXPECT_EQ(g->zapastymy[1].styl, "b");
+}
+
+}  // namespace
+}  // namespace dux::testing
