@@ -1,0 +1,126 @@
+#include "ui/kit/picture_decode.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include "kit_fixtures.h"
+#include "ui/kit/picture_encode.h"
+
+namespace dux {
+namespace {
+
+using testing::GifOfColours;
+using testing::Solid;
+
+QImage Gradient(int w, int h) {
+  QImage img(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, 128));
+  return img;
+}
+
+TEST(PictureDecode, JpegDecodesThroughLibjpeg) {
+  const QImage source = Gradient(64, 48);
+  const QImage decoded = DecodeJpeg(EncodeJpeg(source, 95));
+  ASSERT_FALSE(decoded.isNull());
+  EXPECT_EQ(decoded.size(), source.size());
+  const QRgb a = decoded.pixel(40, 30), b = source.pixel(40, 30);
+  EXPECT_NEAR(qRed(a), qRed(b), 12);
+  EXPECT_NEAR(qGreen(a), qGreen(b), 12);
+}
+
+TEST(PictureDecode, DamagedJpegsGiveAnEmptyPicture) {
+  const std::string good = EncodeJpeg(Gradient(64, 48));
+  // An end-of-image marker before the scan data ends.
+  std::string early_end = good;
+  early_end[good.size() - 10] = '\xff';
+  early_end[good.size() - 9] = '\xd9';
+  // A frame header that gives the picture no width.
+  std::string no_width = good;
+  const size_t sof = no_width.find("\xff\xc0");
+  ASSERT_NE(sof, std::string::npos);
+  no_width[sof + 7] = 0;
+  no_width[sof + 8] = 0;
+  const std::string cases[] = {
+      "",
+      "not a jpeg at all",
+      good.substr(0, 2),
+      good.substr(0, good.size() / 2),  // truncated: libjpeg only warns
+      good.substr(0, 200),
+      early_end,
+      no_width,
+  };
+  for (const std::string& c : cases) {
+    SCOPED_TRACE(c.size());
+    EXPECT_TRUE(DecodeJpeg(c).isNull());
+  }
+  // Scan data scrambled in the middle may decode to a wrong picture; it must simply not fail.
+  std::string scrambled = good;
+  for (size_t i = good.size() / 3; i < good.size() / 2; ++i) scrambled[i] = static_cast<char>(i * 37);
+  const QImage wrong = DecodeJpeg(scrambled);
+  if (!wrong.isNull()) {
+    EXPECT_EQ(wrong.size(), QSize(64, 48));
+  }
+}
+
+TEST(PictureDecode, GifKeepsEveryFrameDelayAndTransparency) {
+  QImage first = Solid(8, 8, Qt::red);
+  QImage second = Solid(8, 8, Qt::transparent);
+  {
+    QPainter p(&second);
+    p.fillRect(0, 0, 4, 8, Qt::blue);
+  }
+  const Picture gif = DecodeGif(EncodeGif({first, second, Solid(8, 8, Qt::green)}, {70, 120, 0}));
+  ASSERT_EQ(gif.frames.size(), 3u);
+  EXPECT_EQ(gif.delays_ms, (std::vector<int>{70, 120, 0}));
+  EXPECT_EQ(gif.frames[0].pixel(5, 5), qRgb(255, 0, 0));
+  EXPECT_EQ(gif.frames[1].pixel(1, 1), qRgb(0, 0, 255));
+  // The frame before was disposed to the background: its transparent half stays see-through.
+  EXPECT_EQ(qAlpha(gif.frames[1].pixel(6, 1)), 0);
+  EXPECT_EQ(gif.frames[2].pixel(6, 1), qRgb(0, 255, 0));
+}
+
+TEST(PictureDecode, GifWithManyColoursKeepsItsLook) {
+  const QImage source = Gradient(100, 60);
+  const Picture gif = DecodeGif(EncodeGif(source));
+  ASSERT_EQ(gif.frames.size(), 1u);
+  for (QPoint pt : {QPoint(5, 5), QPoint(50, 30), QPoint(95, 55)}) {
+    const QRgb a = gif.first().pixel(pt), b = source.pixel(pt);
+    EXPECT_NEAR(qRed(a), qRed(b), 16);
+    EXPECT_NEAR(qGreen(a), qGreen(b), 16);
+  }
+}
+
+TEST(PictureDecode, DamagedGifsGiveAnEmptyPicture) {
+  const std::string good = GifOfColours({Qt::red, Qt::blue}, 20, 20);
+  // A frame that claims to reach far outside the screen is clipped, not written past the canvas.
+  std::string oversized = good;
+  const size_t desc = oversized.find('\x2c');  // the first image descriptor
+  ASSERT_NE(desc, std::string::npos);
+  oversized[desc + 1] = '\x10';  // left 16, inside but the width runs past the edge
+  const std::string cases[] = {"", "GIF89a", "GIF89a\x10\x00\x10\x00", good.substr(0, good.size() / 2),
+                               good.substr(0, 13), "garbage that is no picture"};
+  for (const std::string& c : cases) {
+    SCOPED_TRACE(c.size());
+    EXPECT_TRUE(DecodeGif(c).empty());
+  }
+  const Picture clipped = DecodeGif(oversized);
+  if (!clipped.empty()) {
+    EXPECT_EQ(clipped.first().size(), QSize(20, 20));
+  }
+}
+
+TEST(PictureDecode, TypeByNameAndBmp) {
+  const QImage img = Gradient(10, 10);
+  EXPECT_EQ(DecodePicture("true.BMP", EncodeBmp(img)).first().pixel(3, 3), img.pixel(3, 3));
+  EXPECT_TRUE(DecodePicture("x.bmp", "BM broken").empty());
+  EXPECT_EQ(DecodePicture("a.Gif", GifOfColours({Qt::red, Qt::green})).frames.size(), 2u);
+  EXPECT_EQ(DecodePicture("a.jpg", EncodeJpeg(img)).frames.size(), 1u);
+  // A picture file under another ending is no picture.
+  EXPECT_TRUE(DecodePicture("a.png", EncodeBmp(img)).empty());
+  EXPECT_TRUE(DecodePicture("a.jpg", EncodeBmp(img)).empty());
+}
+
+}  // namespace
+}  // namespace dux
