@@ -38,6 +38,13 @@ struct Tkandidati {
   Arr<Tkandidat, 1, 8> utocnici;
 };
 
+// One player of the league's All-Stars squad.
+struct Thvezda {
+  Text<60> jmeno;
+  Text<1> post;
+  int8_t klub = 0;  // the club's slot in `tymy`
+};
+
 struct WeekState {
   int8_t tydenhotov = 0;     // 0 while a competition handler runs
   int8_t narodnivyber = 0;   // a national squad is nominated for the coming week
@@ -45,6 +52,7 @@ struct WeekState {
   int8_t pohartyden = 0;     // cup matches played this week
   Tkandidati kandidati;
   Arr<Tnominovany, 1, 25> nominovani;
+  Arr<Thvezda, 1, 16> hvezdy;  // the All-Stars squad shown by the league statistics
 };
 
 }  // namespace dux

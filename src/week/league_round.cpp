@@ -1,0 +1,300 @@
+// Playing a league round: the matches, the table and the order of the steps that follow.
+#include "week/league_round.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "engine/match_day.h"
+#include "frontend/frontend.h"
+#include "frontend/screens.h"
+#include "model/numeric.h"
+#include "week/league_upkeep.h"
+#include "week/lineup.h"
+#include "week/midseason_friendlies.h"
+#include "week/notify.h"
+#include "week/rankings.h"
+
+namespace dux {
+namespace {
+
+Screens* ScreensOf(Game& g) { return g.automat ? nullptr : g.frontend->screens(); }
+
+// The squad's names in slot order, to tell whether the line-up screen changed anything.
+std::vector<std::string> SquadOrder(const Ttym& club) {
+  std::vector<std::string> names;
+  for (const Thrac& p : club.hraci) names.emplace_back(p.jmeno.raw());
+  return names;
+}
+
+// Whether an available player stands behind an unavailable starter or substitute, so that the
+// line-up could still be mended.
+bool LineupCanImprove(const Ttym& club) {
+  bool missing = false;
+  for (int i = 1; i <= kLastSubstitute; ++i) {
+    const Thrac& p = club.hraci[i];
+    missing = missing || (p.occupied() && (p.nehraje >= 1 || p.cena < 0));
+  }
+  if (!missing) return false;
+  for (int j = kLastSubstitute + 1; j <= kMaxSquad; ++j) {
+    const Thrac& p = club.hraci[j];
+    if (p.occupied() && p.nehraje == 0 && p.cena >= 0 && p.cena != 49) return true;
+  }
+  return false;
+}
+
+// Reports who cannot play; true when anything was reported.
+bool ReportLineupProblems(Game& g) {
+  const Ttym& club = g.tymy[g.vastym];
+  const std::string caption = g.aktliga.nazevligy.str();
+  bool found = false;
+  for (int i = 1; i <= kLastSubstitute; ++i) {
+    const Thrac& p = club.hraci[i];
+    if (!p.occupied() || p.nehraje < 1) continue;
+    found = true;
+    ShowMessage(g, caption,
+                PlayerDisplayName(p) + (p.cena >= 0 ? " nemůže do utkání nastoupit kvůli zranění nebo trestu za karty v lize."
+                                                    : " je na hostování v jiném týmu."));
+  }
+  for (int i = 1; i <= kMaxSquad; ++i) {
+    const Thrac& p = club.hraci[i];
+    if (!p.occupied() || p.cena != 49) continue;
+    found = true;
+    ShowMessage(g, caption,
+                "Dorostenec " + PlayerDisplayName(p) + " ukončil zkušební působení ve Vašem týmu. Musíte ho odstranit ze sestavy.");
+  }
+  return found;
+}
+
+void PlayRoundMatches(Game& g) {
+  const int n = g.aktliga.pocettymu;
+  const int round = g.kolo;
+  // A schedule with more league weeks than rounds plays nothing in the extra weeks.
+  if (round < 1 || round > LeagueRounds(g.aktliga)) return;
+  for (int k = 1; k <= n / 2; ++k) {
+    const int h = g.rozlosovani[round][k].domaci;
+    const int a = g.rozlosovani[round][k].hoste;
+    if (h < 1 || h > n || a < 1 || a > n) continue;
+    g.aktzapas = g.prazdnyzapas;
+    g.zapastymy[1] = g.tymy[h];
+    g.zapastymy[2] = g.tymy[a];
+    PrepareComputerTeams(g);
+    g.aktzapas.sledovat = g.ligovezapasy[h][round].sledovat == 1 || g.ligovezapasy[a][round].sledovat == 1;
+    g.aktzapas.strana[1].liga = g.aktliga.klic;
+    g.aktzapas.strana[2].liga = g.aktliga.klic;
+    PlayMatch(g);
+    g.frontend->RepaintWait();
+    // The league archive names its sides by club key: the views look the clubs up by it.
+    g.aktzapas.strana[1].nazev = g.zapastymy[1].kod;
+    g.aktzapas.strana[2].nazev = g.zapastymy[2].kod;
+    g.ligovezapasy[h][round] = g.aktzapas;
+    g.ligovezapasy[a][round] = g.aktzapas;
+    for (int side = 1; side <= 2; ++side) {
+      for (Thrac& p : g.zapastymy[side].hraci) {
+        if (p.zluteliga >= 4) {
+          p.trestliga = 2;
+          p.zluteliga = 0;
+        }
+        if (p.cervenaliga >= 1) {
+          p.trestliga = static_cast<int8_t>(2 + g.random(2));
+          p.cervenaliga = 0;
+        }
+      }
+    }
+    g.tymy[h] = g.zapastymy[1];
+    g.tymy[a] = g.zapastymy[2];
+    g.aktzapas = g.prazdnyzapas;
+    g.zapastymy[1] = g.BlankClub;
+    g.zapastymy[2] = g.BlankClub;
+  }
+}
+
+// The results view counts this round's matches while it is open.
+void ShowResults(Game& g, Screens& screens) {
+  const auto count_round = [&g](int delta) {
+    for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+      for (int s = 1; s <= kLastSubstitute; ++s) {
+        Thrac& p = g.tymy[c].hraci[s];
+        if (p.hral == 1) p.zapasy = static_cast<int8_t>(p.zapasy + delta);
+      }
+    }
+  };
+  count_round(+1);
+  screens.ShowFixtures(g, "liga", true);
+  count_round(-1);
+}
+
+int WinPrize(const Tliga& l) {
+  switch (l.uroven) {
+    case 1:
+      return l.vyssi.empty() ? 150000 : 50000;
+    case 2:
+      return 15000;
+    default:
+      return 1500;
+  }
+}
+
+int DrawPrize(const Tliga& l) {
+  switch (l.uroven) {
+    case 1:
+      return l.vyssi.empty() ? 50000 : 20000;
+    case 2:
+      return 5000;
+    default:
+      return 500;
+  }
+}
+
+void BookSide(Game& g, Ttym& club, int scored, int conceded) {
+  int prize = 0;
+  if (scored > conceded) {
+    club.body += 3;
+    prize = WinPrize(g.aktliga);
+    ++club.vyhry;
+  } else if (scored == conceded) {
+    club.body += 1;
+    prize = DrawPrize(g.aktliga);
+    ++club.remizy;
+  } else {
+    ++club.prohry;
+  }
+  AddSaturating(club.penize, prize);
+  AddSaturating(club.prijmy[1], prize);
+  club.golydane = static_cast<uint16_t>(club.golydane + scored);
+  club.golydostane = static_cast<uint16_t>(club.golydostane + conceded);
+  for (Thrac& p : club.hraci) {
+    if (!p.occupied()) continue;
+    if (p.hral == 1) {
+      p.zapasy = SaturateI8(p.zapasy + 1);
+      if (p.post == "B" && conceded == 0) p.nuly = SaturateI8(p.nuly + 1);
+    }
+    p.hral = 0;
+    p.stridani.clear();
+  }
+}
+
+}  // namespace
+
+int LeagueRounds(const Tliga& liga) { return (liga.pocettymu - 1) * liga.opakovani; }
+
+void CheckUserLineup(Game& g) {
+  if (g.vastym < 1 || g.vastym > g.aktliga.pocettymu) return;
+  if (g.automat) {
+    // Nobody sits at the screen: the line-up is put right the way the manager would.
+    g.sestavatym = g.tymy[g.vastym];
+    AutoManageLineup(g);
+    g.tymy[g.vastym] = g.sestavatym;
+    g.sestavatym = g.BlankClub;
+    return;
+  }
+  while (true) {
+    const auto before = SquadOrder(g.tymy[g.vastym]);
+    if (Screens* screens = ScreensOf(g)) {
+      g.sestavatym = g.tymy[g.vastym];
+      g.sestavaklic = "vastym";
+      g.sestavaliga = g.aktliga.klic;
+      screens->ShowLineup(g);
+      g.tymy[g.vastym] = g.sestavatym;
+      g.sestavatym = g.BlankClub;
+    }
+    if (!ReportLineupProblems(g)) return;
+    // Asking again helps only when the line-up could be mended and the last screen changed
+    // something; otherwise the round is played as it stands.
+    if (!LineupCanImprove(g.tymy[g.vastym]) || SquadOrder(g.tymy[g.vastym]) == before) return;
+  }
+}
+
+void UpdateTable(Game& g, int round) {
+  const int n = g.aktliga.pocettymu;
+  if (round < 1 || round > LeagueRounds(g.aktliga)) return;
+  for (int k = 1; k <= n / 2; ++k) {
+    const int h = g.rozlosovani[round][k].domaci;
+    const int a = g.rozlosovani[round][k].hoste;
+    if (h < 1 || h > n || a < 1 || a > n) continue;
+    const Tzapas& match = g.ligovezapasy[h][round];
+    BookSide(g, g.tymy[h], match.strana[1].goly, match.strana[2].goly);
+    BookSide(g, g.tymy[a], match.strana[2].goly, match.strana[1].goly);
+  }
+}
+
+void SortTable(Game& g, int round) {
+  const int n = g.aktliga.pocettymu;
+  std::vector<int> order(static_cast<size_t>(n));
+  std::iota(order.begin(), order.end(), 1);
+  const auto moves_up = [&g](int lower, int upper) {
+    const Ttym& a = g.tymy[lower];
+    const Ttym& b = g.tymy[upper];
+    if (a.body != b.body) return a.body > b.body;
+    const int diff_a = a.golydane - a.golydostane;
+    const int diff_b = b.golydane - b.golydostane;
+    if (diff_a != diff_b) return diff_a > diff_b;
+    return a.golydane > b.golydane;
+  };
+  for (int pass = 0; pass < n; ++pass) {
+    for (int i = 0; i + 1 < n; ++i) {
+      if (moves_up(order[i + 1], order[i])) std::swap(order[i], order[i + 1]);
+    }
+  }
+  const bool half = round == LeagueRounds(g.aktliga) / 2;
+  for (int place = 1; place <= n; ++place) {
+    Ttym& club = g.tymy[order[place - 1]];
+    club.poradi = static_cast<int8_t>(place);
+    if (half) club.poradipolovina = static_cast<int8_t>(place);
+  }
+}
+
+void PlayLeagueRound(Game& g) {
+  Frontend& ui = *g.frontend;
+  ui.TraceStep("POKR_L");
+  if (Screens* screens = ScreensOf(g)) screens->ShowFixtures(g, "liga", false);
+  CheckUserLineup(g);
+
+  ui.ShowWait();
+  PlayRoundMatches(g);
+  ui.TraceStep("POKR_L1");
+  ui.CloseWait();
+  ++g.kolo;
+  if (!g.automat) ++g.pozice;
+  if (Screens* screens = ScreensOf(g)) ShowResults(g, *screens);
+  const int played = g.kolo - 1;
+
+  RecoverCondition(g);
+  ui.TraceStep("POKR_L2");
+  ProcessLoans(g);
+  ui.TraceStep("POKR_L3");
+  HealInjuries(g);
+  ui.TraceStep("POKR_L3a");
+  ServeLeagueBans(g);
+  ui.TraceStep("POKR_3b");
+  ProcessYouthTrials(g);
+  ui.TraceStep("POKR_L4");
+  BuildStadiums(g);
+  if (played == LeagueRounds(g.aktliga) / 2) ArrangeSecondHalfFriendlies(g);
+  ui.TraceStep("POKR_L5");
+  DevelopPlayers(g);
+  DeclinePlayers(g);
+  ReportUserPlayers(g);
+  MarkTiredPlayers(g);
+  UpdateTable(g, played);
+  SortTable(g, played);
+  ui.TraceStep("POKR_L6");
+  RecordCareerTable(g, played);
+  // The transfer day and the settling of pending deals after the last round belong to the
+  // transfer market, which runs here once it exists.
+  ui.TraceStep("POKR_L9");
+  RankScorers(g);
+  ui.TraceStep("POKR_L10");
+  RankMarks(g);
+  ui.TraceStep("POKR_L11");
+  RankGoalkeepers(g);
+  ui.TraceStep("POKR_L12");
+  AllStars(g);
+  TrainingInjuries(g);
+  ui.TraceStep("POKR_L13");
+  AdaptValueLevels(g);
+  ui.TraceStep("POKR_L14");
+}
+
+}  // namespace dux

@@ -1,0 +1,136 @@
+// Ordering line-ups and filling the gaps of unavailable players.
+#include "week/lineup.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/match_day.h"
+#include "model/name_file.h"
+#include "model/squad.h"
+
+namespace dux {
+namespace {
+
+constexpr std::string_view kNationalTeamKey = "repr";
+
+int Strength(const Thrac& p, bool by_skills_only) {
+  return by_skills_only ? p.schopnost1 + p.schopnost2 : LineupStrength(p);
+}
+
+void SwapSlots(Ttym& club, int i, int j) { std::swap(club.hraci[i], club.hraci[j]); }
+
+// A generated youngster for a computer club that has nobody fit in a position: he is on trial
+// for as many weeks as the player he replaces is out.
+void CreateReplacement(Game& g, Ttym& club, int injured) {
+  const int slot = PlayerCount(club) + 1;
+  if (slot > kMaxSquad) return;  // a full squad has no room: the injured player stays
+  int sum = 0;
+  for (int i = 1; i <= kStarters; ++i) sum += club.hraci[i].schopnost1 + club.hraci[i].schopnost2;
+  const int base = sum / 22 - 10;
+  const Thrac& out = club.hraci[injured];
+  Thrac p;
+  p.jmeno = GeneratePlayerName(g, club.zeme);
+  p.post = out.post;
+  p.cena = out.nehraje;
+  p.vek = static_cast<int8_t>(17 + g.random(2));
+  p.stat = club.zeme;
+  p.kondice = 100;
+  p.schopnost1 = static_cast<int8_t>(std::clamp(base + g.random(5), 0, 50));
+  p.schopnost2 = static_cast<int8_t>(std::clamp(base + g.random(5), 0, 50));
+  p.forma = static_cast<int8_t>(4 + g.random(12));
+  club.hraci[slot] = p;
+  SwapSlots(club, slot, injured);
+}
+
+void ReplaceUnavailable(Game& g, Ttym& club) {
+  for (int i = 1; i <= kLastSubstitute; ++i) {
+    if (club.hraci[i].nehraje <= 0 || !club.hraci[i].occupied()) continue;
+    int reserve = 0;
+    for (int j = kLastSubstitute + 1; j <= kMaxSquad && reserve == 0; ++j) {
+      const Thrac& r = club.hraci[j];
+      if (r.occupied() && r.post == club.hraci[i].post && r.nehraje == 0) reserve = j;
+    }
+    if (reserve != 0) {
+      SwapSlots(club, i, reserve);
+    } else {
+      CreateReplacement(g, club, i);
+    }
+  }
+}
+
+bool IsUsersClub(const Game& g, const Ttym& club) {
+  return g.vastym >= 1 && g.vastym <= kMaxLeagueClubs && club.kod == g.tymy[g.vastym].kod;
+}
+
+bool Unavailable(const Thrac& p) { return p.occupied() && (p.nehraje > 0 || p.cena < 0); }
+
+}  // namespace
+
+int LineupStrength(const Thrac& p) { return 2 * FormClass(p.forma) + p.schopnost1 + p.schopnost2; }
+
+void OrderLineup(Ttym& club, bool by_skills_only) {
+  const auto order = [&](int first, int last, int from) {
+    for (int i = first; i <= last; ++i) {
+      for (int j = from; j <= kMaxSquad; ++j) {
+        const Thrac& a = club.hraci[i];
+        const Thrac& b = club.hraci[j];
+        if (a.occupied() && b.occupied() && b.post == a.post && b.nehraje == 0 &&
+            Strength(b, by_skills_only) > Strength(a, by_skills_only)) {
+          SwapSlots(club, i, j);
+        }
+      }
+    }
+  };
+  order(1, kStarters, kStarters + 1);
+  order(kStarters + 1, kLastSubstitute, kLastSubstitute + 1);
+}
+
+Text<60> GeneratePlayerName(Game& g, const Text<3>& country) {
+  const NameLists lists = ReadNameLists(g.paths.jmena(NameFileName(country.raw())));
+  return DrawPlayerName(lists, g.random);
+}
+
+void PrepareComputerTeams(Game& g) {
+  const bool national = g.zapastymy[1].kod == kNationalTeamKey || g.zapastymy[1].kod == "reprr";
+  for (int side = 1; side <= 2; ++side) {
+    Ttym& club = g.zapastymy[side];
+    if (IsUsersClub(g, club)) continue;
+    if (national && side == 2) continue;
+    ReplaceUnavailable(g, club);
+    OrderLineup(club, club.kod == kNationalTeamKey);
+  }
+}
+
+void AutoManageLineup(Game& g) {
+  Ttym& club = g.sestavatym;
+  for (int s = PlayerCount(club); s >= 1; --s) {
+    if (IsTrialEnded(club.hraci[s])) RemovePlayer(club, s);
+  }
+  for (int i = 1; i <= kLastSubstitute && i <= PlayerCount(club); ++i) {
+    if (!Unavailable(club.hraci[i])) continue;
+    // The best available player behind the bench: of the same position when there is one.
+    int best = 0;
+    for (bool same_post : {true, false}) {
+      for (int j = kLastSubstitute + 1; j <= PlayerCount(club); ++j) {
+        const Thrac& r = club.hraci[j];
+        if (Unavailable(r) || (same_post && !(r.post == club.hraci[i].post))) continue;
+        if (best == 0 || LineupStrength(r) > LineupStrength(club.hraci[best])) best = j;
+      }
+      if (best != 0) break;
+    }
+    if (best != 0) SwapSlots(club, i, best);
+  }
+  OrderLineup(club);
+}
+
+bool LineupHasProblems(const Ttym& club) {
+  for (int i = 1; i <= kLastSubstitute; ++i) {
+    if (Unavailable(club.hraci[i])) return true;
+  }
+  for (int s = 1; s <= kMaxSquad; ++s) {
+    if (club.hraci[s].occupied() && IsTrialEnded(club.hraci[s])) return true;
+  }
+  return false;
+}
+
+}  // namespace dux

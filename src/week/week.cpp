@@ -1,0 +1,412 @@
+// The continue command, the week dispatcher and the weekly upkeep.
+#include "week/week.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/names.h"
+#include "frontend/frontend.h"
+#include "frontend/screens.h"
+#include "model/club_file.h"
+#include "model/league_registry.h"
+#include "model/national_formation_file.h"
+#include "model/numeric.h"
+#include "model/schedule_file.h"
+#include "model/squad.h"
+#include "valuation/valuation.h"
+#include "week/league_round.h"
+#include "week/league_upkeep.h"
+#include "week/lineup.h"
+#include "week/notify.h"
+#include "week/schedule.h"
+
+namespace dux {
+namespace {
+
+constexpr int kLastSeason = 16;
+
+char Code(const Text<1>& t) { return t.empty() ? '\0' : t.raw()[0]; }
+
+template <typename F>
+void ForEachPlayer(Game& g, F f) {
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    for (Thrac& p : g.tymy[c].hraci) {
+      if (p.occupied()) f(c, p);
+    }
+  }
+}
+
+// The name of a competition whose week is passed over, for the message log.
+std::string CompetitionName(const Game& g, char code) {
+  switch (code) {
+    case kWeekFriendly:
+      return "přátelská utkání";
+    case kWeekChampionsLeague:
+      return "Liga mistrů";
+    case kWeekUefaCup:
+      return "Pohár UEFA";
+    case kWeekNationalCup:
+      return g.aktliga.nazevpoharu.empty() ? std::string("národní pohár") : g.aktliga.nazevpoharu.str();
+    case kWeekNationalTeam:
+      return "zápas reprezentace";
+    case kWeekSuperCup:
+      return "Superpohár";
+    case kWeekDuxCup:
+      return "Pohár DUX";
+    default:
+      return "neznámá soutěž";
+  }
+}
+
+// The competitions beyond the league are played by their own handlers; until a handler is
+// there its week is passed over and the log says so.
+void PassOverWeek(Game& g, char code) {
+  ++g.pozice;
+  g.frontend->RecordMessage("Tento týden se měla hrát soutěž " + CompetitionName(g, code) +
+                            ", která zatím není k dispozici; týden byl přeskočen.");
+}
+
+void RunHandler(Game& g) {
+  const char code = Code(g.tyden);
+  if (code == kWeekLeague) {
+    PlayLeagueRound(g);
+  } else {
+    PassOverWeek(g, code);
+  }
+}
+
+int CurrentSeason(const Game& g) { return std::clamp<int>(g.kariera.sezona, 1, kMaxSeasons); }
+
+}  // namespace
+
+ContinueResult Continue(Game& g) {
+  // The scenario's season check and the national tournament's match days belong to their own
+  // rules and run here once they exist.
+  for (auto& news : g.novinky) news.clear();
+  if (Code(g.dalsityden) == kWeekSeasonEnd && g.kariera.sezona >= kLastSeason) {
+    g.frontend->MessageDialog("Konec kariéry",
+                              "Šestnáctá sezóna v pozici manažera týmu skončila. Vaše náročná dlouholetá práce je "
+                              "tím u konce. Je čas si od fotbalu trochu oddechnout, než zaujmete místo na nějakém "
+                              "vyšším postu v klubu.",
+                              "Ukončit hru", "", "Kariéra");
+    return ContinueResult::kCareerOver;
+  }
+  if (Code(g.dalsityden) == kWeekSeasonEnd) return ContinueResult::kSeasonOver;
+  PlayWeek(g);
+  return Code(g.dalsityden) == kWeekSeasonEnd ? ContinueResult::kSeasonOver : ContinueResult::kWeekPlayed;
+}
+
+void PlayWeek(Game& g) {
+  Frontend& ui = *g.frontend;
+  ui.TraceStep("POKR_DAL");
+  g.week.pohartyden = 0;
+  FindWeeks(g);
+  if (g.automat) {
+    g.tyden = std::string(1, kWeekLeague);
+    g.dalsityden.clear();
+  }
+  const bool league_week = Code(g.tyden) == kWeekLeague;
+  if (!league_week) ui.ShowWait();
+  g.week.tydenhotov = 0;
+  ui.TraceStep("POKR_D1");
+  RunHandler(g);
+  ui.TraceStep("POKR_D2");
+  g.week.tydenhotov = 1;
+  if (Code(g.dalsityden) == kWeekDuxCup && !g.aktliga.vyssi.empty()) {
+    // Only top-league clubs play the DUX cup.
+    g.dalsityden = std::string(1, kWeekChampionsLeague);
+    ++g.pozice;
+  }
+  if (!league_week) ui.CloseWait();
+
+  SetAvailability(g);
+  OrderComputerLineups(g);
+  UpdateWeeklyValues(g);
+  if (league_week && g.kolo > LeagueRounds(g.aktliga)) TakeSeasonSnapshot(g);
+  if (g.week.narodnivyber == 1 && Code(g.tyden) != kWeekNationalTeam) EndNationalWeek(g);
+  if (Code(g.dalsityden) == kWeekNationalTeam) NominateNationalSquad(g);
+  // The preparation of a summer tournament joins the end of the trials once the national
+  // team's tournaments exist.
+  if (Code(g.dalsityden) == kWeekSeasonEnd) EndYouthTrials(g);
+  ui.CloseWait();
+  ui.TraceStep("NORM");
+}
+
+void SetAvailability(Game& g) {
+  const char next = Code(g.dalsityden);
+  const bool clear_injuries = g.automat || next == kWeekSeasonEnd;
+  ForEachPlayer(g, [&](int, Thrac& p) {
+    if (clear_injuries) p.zraneni = 0;
+    p.nehraje = p.zraneni;
+    if (next == kWeekLeague) p.nehraje = std::max(p.nehraje, p.trestliga);
+    if (next == kWeekChampionsLeague || next == kWeekUefaCup) p.nehraje = std::max(p.nehraje, p.tresteuropa);
+    if (next == kWeekNationalCup) p.nehraje = std::max(p.nehraje, p.trestpohar);
+  });
+}
+
+void OrderComputerLineups(Game& g) {
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    if (c != g.vastym) OrderLineup(g.tymy[c]);
+  }
+}
+
+void UpdateWeeklyValues(Game& g) {
+  const bool league_week = Code(g.tyden) == kWeekLeague;
+  const int season = CurrentSeason(g);
+  ForEachPlayer(g, [&](int, Thrac& p) {
+    if (HasMarketValue(p)) {
+      p.cena = SaturateI32(int64_t{PlayerValue(p.schopnost1, p.schopnost2, p.urovenceny, g.random)} +
+                           int64_t{p.prechod} * p.prechodkrok);
+    }
+    p.historie[season].zapasy = p.zapasy;
+    p.historie[season].goly = p.goly;
+    if (p.kondice == 0) p.kondice = 100;
+    if (p.forma == 0) p.forma = static_cast<int8_t>(7 + g.random(6));
+    if (league_week) {
+      const int r = g.random(3);
+      if (r == 1) ++p.forma;
+      if (r == 2) --p.forma;
+      if (p.forma >= 21) p.forma = 18;
+      if (p.forma < 1) p.forma = 3;
+    }
+  });
+}
+
+void TakeSeasonSnapshot(Game& g) {
+  const int season = CurrentSeason(g);
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    for (Thrac& p : g.tymy[c].hraci) {
+      if (!p.occupied()) continue;
+      Tsezona& h = p.historie[season];
+      h.klub[2] = g.tymy[c].kratkynazev;
+      h.schopnost1[2] = p.schopnost1;
+      h.schopnost2[2] = p.schopnost2;
+      h.cena[2] = p.cena;
+      h.zapasy = p.zapasy;
+      h.goly = p.goly;
+    }
+  }
+}
+
+void EndNationalWeek(Game& g) {
+  g.week.narodnivyber = 0;
+  if (g.week.narodnisoubor) {
+    std::error_code ignored;
+    std::filesystem::remove(g.paths.output("repre.dux"), ignored);
+  }
+  g.week.narodnisoubor = 0;
+  g.week.kandidati = {};
+  g.week.nominovani = {};
+  ForEachPlayer(g, [](int, Thrac& p) { p.reprezentace = 0; });
+}
+
+namespace {
+
+template <int N>
+void Consider(Arr<Tkandidat, 1, N>& pool, const Tkandidat& candidate) {
+  if (candidate.hodnoceni <= pool[N].hodnoceni) return;
+  for (int i = 1; i <= N; ++i) {
+    if (pool[i].hodnoceni < candidate.hodnoceni) {
+      for (int j = N; j > i; --j) pool[j] = pool[j - 1];
+      pool[i] = candidate;
+      return;
+    }
+  }
+}
+
+void ConsiderClub(Game& g, const Ttym& club, const Text<4>& liga) {
+  Tkandidati& pools = g.week.kandidati;
+  for (const Thrac& p : club.hraci) {
+    if (!p.occupied() || p.zraneni != 0 || !(Text<3>(p.stat) == g.aktliga.zeme)) continue;
+    const Tkandidat candidate{p.jmeno, SaturateI8(p.schopnost1 + p.schopnost2), club.kod, liga};
+    const char post = p.post.empty() ? ' ' : p.post.raw()[0];
+    if (post == 'B') Consider(pools.brankari, candidate);
+    if (post == 'O') Consider(pools.obranci, candidate);
+    if (post == 'Z') Consider(pools.zaloznici, candidate);
+    if (post == 'U') Consider(pools.utocnici, candidate);
+  }
+}
+
+// Draws one candidate for a squad slot: among the best `best` of the position's pool, or the
+// best left in that pool, or the best left of any position; empties the entry drawn. False
+// when every pool is empty.
+template <int N>
+bool DrawFrom(Game& g, Arr<Tkandidat, 1, N>& pool, int best, Tkandidat& out) {
+  std::vector<int> filled;
+  for (int i = 1; i <= std::min(best, N); ++i) {
+    if (!pool[i].jmeno.empty()) filled.push_back(i);
+  }
+  if (filled.empty()) {
+    for (int i = 1; i <= N && filled.empty(); ++i) {
+      if (!pool[i].jmeno.empty()) filled.push_back(i);
+    }
+  }
+  if (filled.empty()) return false;
+  const int i = filled[g.random(static_cast<int>(filled.size()))];
+  out = pool[i];
+  pool[i] = Tkandidat{};
+  return true;
+}
+
+bool DrawCandidate(Game& g, int position, Tkandidat& out) {
+  Tkandidati& p = g.week.kandidati;
+  const auto any = [&] {
+    Tkandidat* best = nullptr;
+    const auto look = [&](auto& pool) {
+      for (auto& c : pool) {
+        if (!c.jmeno.empty() && (best == nullptr || c.hodnoceni > best->hodnoceni)) best = &c;
+      }
+    };
+    look(p.brankari);
+    look(p.obranci);
+    look(p.zaloznici);
+    look(p.utocnici);
+    if (best == nullptr) return false;
+    out = *best;
+    *best = Tkandidat{};
+    return true;
+  };
+  switch (position) {
+    case 1:
+      return DrawFrom(g, p.brankari, 3, out) || any();
+    case 2:
+      return DrawFrom(g, p.obranci, 8, out) || any();
+    case 3:
+      return DrawFrom(g, p.zaloznici, 9, out) || any();
+    default:
+      return DrawFrom(g, p.utocnici, 5, out) || any();
+  }
+}
+
+std::string JoinNominee(const std::string& list, const std::string& name, int count) {
+  if (count == 1) return name;
+  if (count == 2) return list + " a " + name;
+  return name + ", " + list;
+}
+
+}  // namespace
+
+void NominateNationalSquad(Game& g) {
+  Frontend& ui = *g.frontend;
+  ui.ShowWait();
+  g.week.narodnivyber = 1;
+  g.week.kandidati = {};
+  for (int l = 1; l <= g.pocetlig; ++l) {
+    const Tligainfo& league = g.ligy[l];
+    if (league.klic == g.aktliga.klic) {
+      for (int c = 1; c <= g.aktliga.pocettymu; ++c) ConsiderClub(g, g.tymy[c], league.klic);
+      continue;
+    }
+    // One read of the league's club file serves all its clubs.
+    for (const Ttym& club : ReadClubFile(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"))) {
+      ConsiderClub(g, club, league.klic);
+    }
+  }
+
+  g.random.Reseed();
+  const NationalFormation formation = ReadNationalFormation(g.paths.data("repsest.dux"));
+  Ttym& squad = g.zapastymy[1];
+  squad = g.BlankClub;
+  squad.kod = "repr";
+  squad.zeme = g.aktliga.zeme;
+  static constexpr const char* kPost = "BOZU";
+  int filled = 0;
+  for (int slot = 1; slot <= kNationalSquad; ++slot) {
+    Tkandidat entry;
+    if (!DrawCandidate(g, formation[slot], entry)) break;  // every pool is empty: a shorter squad
+    Thrac& p = squad.hraci[++filled];
+    p.jmeno = entry.jmeno;
+    p.schopnost1 = entry.hodnoceni;
+    p.schopnost2 = entry.hodnoceni;
+    p.post = std::string(1, kPost[std::clamp<int>(formation[slot], 1, 4) - 1]);
+    p.stat = entry.klub;
+    p.poznamka = entry.liga;
+  }
+  PrepareComputerTeams(g);
+
+  std::string nominees;
+  int nominee_count = 0;
+  for (int i = 1; i <= filled; ++i) {
+    const Thrac& p = squad.hraci[i];
+    const Text<8> club_key(p.stat);
+    if (Text<4>(p.poznamka) == g.aktliga.klic) {
+      const int c = FindTeam(g, club_key);
+      const int s = c == 0 ? 0 : FindPlayer(g.tymy[c], p.jmeno);
+      if (s == 0) continue;
+      g.tymy[c].hraci[s].reprezentace = static_cast<int8_t>(i);
+      if (c == g.vastym) {
+        nominees = JoinNominee(nominees, ShortGivenName(p.jmeno) + FamilyName(p.jmeno), ++nominee_count);
+      }
+      continue;
+    }
+    const int l = LeagueIndex(g, Text<4>(p.poznamka));
+    Ttym& loaded = g.tymy[0];
+    if (l != 0 && LoadClub(g.paths.output(std::string(g.ligy[l].klic.raw()) + "tymy.dux"), club_key, loaded)) {
+      const int s = FindPlayer(loaded, p.jmeno);
+      if (s != 0) {
+        const Thrac& player = loaded.hraci[s];
+        Tnominovany& n = g.week.nominovani[i];
+        n.jmeno = player.jmeno;
+        n.schopnost1 = player.schopnost1;
+        n.schopnost2 = player.schopnost2;
+        n.vek = player.vek;
+        n.klub = loaded.kod;
+        n.uroven = g.ligy[l].uroven;
+        n.cislo = static_cast<int8_t>(i);
+        n.post = player.post;
+        n.liga = g.ligy[l].klic;
+        n.kratkynazev = loaded.kratkynazev;
+      }
+    }
+    loaded = g.BlankClub;
+  }
+  squad = g.BlankClub;
+  g.week.kandidati = {};
+  if (nominee_count == 1) {
+    ui.RecordMessage("Váš hráč " + nominees + " byl nominován do reprezentace.");
+  } else if (nominee_count > 1) {
+    ui.RecordMessage("Váši hráči " + nominees + " byli nominováni do reprezentace.");
+  }
+  // The opponent's squad file is written by the national team's rules once they exist.
+  ui.CloseWait();
+}
+
+void EndYouthTrials(Game& g) {
+  ForEachPlayer(g, [](int, Thrac& p) {
+    p.zraneni = 0;
+    if (p.cena >= 0 && p.cena <= 50) p.cena = 49;
+  });
+  const auto first_ended = [](const Ttym& club) {
+    for (int s = 1; s <= kMaxSquad; ++s) {
+      if (club.hraci[s].occupied() && IsTrialEnded(club.hraci[s])) return s;
+    }
+    return 0;
+  };
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    if (c == g.vastym) continue;
+    while (int s = first_ended(g.tymy[c])) ReleaseEndedTrialist(g, g.tymy[c], s);
+  }
+  if (g.vastym < 1 || g.vastym > g.aktliga.pocettymu) return;
+  Ttym& user = g.tymy[g.vastym];
+  while (int s = first_ended(user)) {
+    ShowMessage(g, g.aktliga.nazevligy.str(),
+                "Dorostenec " + PlayerDisplayName(user.hraci[s]) + " ukončil zkušební působení ve Vašem týmu. Musíte ho odstranit ze sestavy.");
+    Screens* screens = g.automat ? nullptr : g.frontend->screens();
+    const int before = PlayerCount(user);
+    if (screens != nullptr) {
+      g.sestavatym = user;
+      g.sestavaklic = "vastym";
+      g.sestavaliga = g.aktliga.klic;
+      screens->ShowLineup(g);
+      user = g.sestavatym;
+      g.sestavatym = g.BlankClub;
+    }
+    // The trial is over either way: a player the screen did not release leaves now.
+    if (PlayerCount(user) == before) {
+      if (int still = first_ended(user)) RemovePlayer(user, still);
+    }
+  }
+}
+
+}  // namespace dux

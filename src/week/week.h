@@ -1,0 +1,30 @@
+// The week: the continue command, the dispatcher of the week's competition, and the upkeep
+// that every week needs.
+#pragma once
+
+#include "model/game.h"
+
+namespace dux {
+
+enum class ContinueResult {
+  kWeekPlayed,
+  kSeasonOver,  // the next week is the season change
+  kCareerOver,  // the sixteenth season has ended: the game quits
+};
+
+// The hub's continue command.
+ContinueResult Continue(Game& g);
+
+// Plays the week at `pozice` and the weekly upkeep after it.
+void PlayWeek(Game& g);
+
+// Weekly upkeep steps, in the order the week runs them.
+void SetAvailability(Game& g);
+void OrderComputerLineups(Game& g);
+void UpdateWeeklyValues(Game& g);
+void TakeSeasonSnapshot(Game& g);
+void EndNationalWeek(Game& g);
+void NominateNationalSquad(Game& g);
+void EndYouthTrials(Game& g);
+
+}  // namespace dux
