@@ -1,0 +1,99 @@
+#include "week/week.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "model/squad.h"
+#include "support/league_fixture.h"
+#include "week/lineup.h"
+
+namespace dux {
+namespace {
+
+using testing::LeagueFixture;
+
+TEST(Nominations, TheBestOfTheCountryAreNumberedAndTheUserIsTold) {
+  LeagueFixture f(16, 9);
+  Game& g = *f.g;
+  // Make two of the user's players the country's best of their positions.
+  g.tymy[1].hraci[10].schopnost1 = 50;
+  g.tymy[1].hraci[10].schopnost2 = 50;
+  g.tymy[1].hraci[1].schopnost1 = 50;
+  g.tymy[1].hraci[1].schopnost2 = 50;
+  g.tymy[5].hraci[4].stat = "SVK";  // a foreigner is never a candidate
+  g.tymy[5].hraci[4].schopnost1 = 50;
+  g.tymy[5].hraci[4].schopnost2 = 50;
+  NominateNationalSquad(g);
+  std::set<int> numbers;
+  for (int c = 1; c <= 16; ++c) {
+    for (const Thrac& p : g.tymy[c].hraci) {
+      if (p.reprezentace == 0) continue;
+      EXPECT_TRUE(numbers.insert(p.reprezentace).second) << "number given twice";
+      EXPECT_EQ(p.stat, Text<8>("CZE"));
+    }
+  }
+  EXPECT_EQ(numbers.size(), 25u);
+  EXPECT_EQ(g.tymy[5].hraci[4].reprezentace, 0);
+  EXPECT_EQ(g.week.narodnivyber, 1);
+  ASSERT_FALSE(f.ui.messages().empty());
+  EXPECT_NE(f.ui.messages().back().find("Váši hráči "), std::string::npos);
+  EXPECT_NE(f.ui.messages().back().find(" a "), std::string::npos);
+
+  g.tyden = "l";
+  EndNationalWeek(g);
+  for (int c = 1; c <= 16; ++c) {
+    for (const Thrac& p : g.tymy[c].hraci) EXPECT_EQ(p.reprezentace, 0);
+  }
+}
+
+TEST(Nominations, ACountryWithTooFewPlayersGetsAShorterSquadInsteadOfAnEndlessDraw) {
+  LeagueFixture f(4, 2);
+  Game& g = *f.g;
+  for (int c = 2; c <= 4; ++c) {
+    for (Thrac& p : g.tymy[c].hraci) p.stat = "AUT";
+  }
+  NominateNationalSquad(g);
+  int nominated = 0;
+  for (const Thrac& p : g.tymy[1].hraci) nominated += p.reprezentace != 0;
+  EXPECT_EQ(nominated, PlayerCount(g.tymy[1]));
+}
+
+TEST(EndOfTrials, ComputerClubsReleaseAndTheUserIsAskedUntilDone) {
+  LeagueFixture f(16, 2);
+  Game& g = *f.g;
+  f.ui.headless_screens().SetLineupPolicy(AutoManageLineup);
+  g.tymy[1].hraci[20].cena = 12;  // the user's trialist
+  g.tymy[2].hraci[21].cena = 30;  // a computer club's trialist among the reserves
+  g.tymy[2].hraci[5].zraneni = 3;
+  const int user_before = PlayerCount(g.tymy[1]);
+  const int club_before = PlayerCount(g.tymy[2]);
+  EndYouthTrials(g);
+  EXPECT_EQ(PlayerCount(g.tymy[1]), user_before - 1);
+  EXPECT_EQ(PlayerCount(g.tymy[2]), club_before - 1);
+  EXPECT_EQ(g.tymy[2].hraci[5].zraneni, 0);
+  EXPECT_EQ(f.ui.headless_screens().lineups_shown, 1);
+}
+
+TEST(EndOfTrials, AScreenThatKeepsTheTrialistDoesNotLoopForever) {
+  LeagueFixture f(16, 2);
+  Game& g = *f.g;
+  g.tymy[1].hraci[20].cena = 12;  // the screen (no policy) leaves him in the squad
+  EndYouthTrials(g);
+  EXPECT_EQ(FindPlayer(g.tymy[1], "Hráč,K120"), 0);
+}
+
+TEST(Continue, TheSixteenthSeasonEndsTheCareer) {
+  LeagueFixture f(16, 2);
+  Game& g = *f.g;
+  g.kariera.sezona = 16;
+  g.dalsityden = "k";
+  EXPECT_EQ(Continue(g), ContinueResult::kCareerOver);
+  ASSERT_FALSE(f.ui.dialogs().empty());
+  EXPECT_EQ(f.ui.dialogs().back().caption, "Konec kariéry");
+  g.kariera.sezona = 3;
+  EXPECT_EQ(Continue(g), ContinueResult::kSeasonOver);
+}
+
+}  // namespace
+}  // namespace dux
