@@ -70,6 +70,7 @@ class EngineTest : public ::testing::Test {
   }
 
   // Marks every player as valued so PrepareMatch keeps the squads as built.
+ public:
   static Ttym Valued(Ttym club) {
     for (int i = 1; i <= kMaxSquad; ++i) {
       if (club.hraci[i].occupied()) club.hraci[i].cena = 100000;
@@ -77,6 +78,7 @@ class EngineTest : public ::testing::Test {
     return club;
   }
 
+ protected:
   void MakeUserClub(const Ttym& club, int slot_in_league = 1) {
     g->tymy[slot_in_league] = club;
     g->vastym = static_cast<int8_t>(slot_in_league);
