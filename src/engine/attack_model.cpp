@@ -47,9 +47,9 @@ LineCounts CountLines(const Ttym& club) {
   for (int i = 2; i <= kStarters; ++i) {
     const Thrac& p = club.hraci[i];
     if (!IsAvailable(p)) continue;
-    if (p.post == "O") ++n.o;
-    if (p.post == "Z") ++n.z;
-    if (p.post == "U") ++n.u;
+    if (p.post.raw() == "O") ++n.o;
+    if (p.post.raw() == "Z") ++n.z;
+    if (p.post.raw() == "U") ++n.u;
   }
   return n;
 }
@@ -321,15 +321,15 @@ void BuildFormationGrid(Game& g) {
     if (before.u == 1 && before.z > 2) {
       std::vector<int> midfielders;
       for (int i = 2; i <= kStarters; ++i) {
-        if (IsAvailable(club.hraci[i]) && club.hraci[i].post == "Z") midfielders.push_back(i);
+        if (IsAvailable(club.hraci[i]) && club.hraci[i].post.raw() == "Z") midfielders.push_back(i);
       }
       pushed = midfielders[static_cast<size_t>(g.random(static_cast<int>(midfielders.size())))];
     }
     auto line_of = [&](int i) -> int {
       const Thrac& p = club.hraci[i];
-      if (i == pushed || p.post == "U") return 1;
-      if (p.post == "Z") return 3;
-      if (p.post == "O") return 5;
+      if (i == pushed || p.post.raw() == "U") return 1;
+      if (p.post.raw() == "Z") return 3;
+      if (p.post.raw() == "O") return 5;
       return -1;
     };
     int count[7] = {};
@@ -357,7 +357,7 @@ void ChooseSetPieceTakers(Game& g) {
       int slot = 0;
       for (int i = 1; i <= kStarters; ++i) {
         const Thrac& p = club.hraci[i];
-        if (!p.occupied() || p.vyloucen != 0 || p.zraneni != 0 || !(p.post == post)) continue;
+        if (!p.occupied() || p.vyloucen != 0 || p.zraneni != 0 || p.post.raw() != post) continue;
         if (slot == 0 || TakerScore(p) > TakerScore(club.hraci[slot])) slot = i;
       }
       return static_cast<int8_t>(slot);
@@ -374,7 +374,7 @@ int BestAvailable(const Game& g, int team, std::string_view post) {
   for (int i = post.empty() ? 2 : 1; i <= kStarters; ++i) {
     const Thrac& p = club.hraci[i];
     if (!IsAvailable(p)) continue;
-    if (post.empty() ? p.post == "B" : !(p.post == post)) continue;
+    if (post.empty() ? p.post.raw() == "B" : p.post.raw() != post) continue;
     if (slot == 0 || TakerScore(p) > TakerScore(club.hraci[slot])) slot = i;
   }
   return slot;
@@ -414,11 +414,11 @@ int MarkerAt(const Game& g, int team, int row, int column) {
 bool CanBeSpared(const Game& g, int team, int slot) {
   const LineCounts n = CountLines(g.zapastymy[team]);
   const Text<1>& post = g.zapastymy[team].hraci[slot].post;
-  if (post == "O" && n.o <= 2) return false;
-  if (post == "Z" && n.z <= 2) return false;
-  if (post == "U" && n.u <= 1) return false;
-  if (post == "Z" && n.u == 1 && n.z <= 3) return false;
-  if (post == "U" && n.u <= 2 && n.z <= 2) return false;
+  if (post.raw() == "O" && n.o <= 2) return false;
+  if (post.raw() == "Z" && n.z <= 2) return false;
+  if (post.raw() == "U" && n.u <= 1) return false;
+  if (post.raw() == "Z" && n.u == 1 && n.z <= 3) return false;
+  if (post.raw() == "U" && n.u <= 2 && n.z <= 2) return false;
   return true;
 }
 

@@ -1,6 +1,7 @@
 // Match set-up: team strength, attack and incident minutes, the attacking shares, and the
 // players' starting condition and form classes.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -113,24 +114,28 @@ void FillPlayerValues(Game& g, int t) {
 // free, the team simply gets fewer attacks.
 void DrawAttackMinutes(Game& g, int t, int count, int first, int last, int gap) {
   EngineState& e = g.engine;
+  // Minutes 0..127 that lie within the gap of an entry drawn so far (an entry is at most 120).
+  std::array<bool, 128> blocked{};
+  auto block = [&](int minute) {
+    for (int m = std::max(0, minute - gap); m <= std::min(127, minute + gap); ++m) blocked[m] = true;
+  };
+  for (int u = 1; u <= 2; ++u) {
+    for (int j = 1; j <= kMaxAttacks; ++j) {
+      if (e.utoky[u][j] != 0) block(e.utoky[u][j]);
+    }
+  }
   int k = 1;
   while (k <= kMaxAttacks && e.utoky[t][k] != 0) ++k;
+  std::vector<int> free;
   for (int drawn = 0; drawn < count && k <= kMaxAttacks; ++drawn, ++k) {
-    std::vector<int> free;
+    free.clear();
     for (int m = first; m <= last; ++m) {
-      bool clear = true;
-      for (int u = 1; u <= 2 && clear; ++u) {
-        for (int j = 1; j <= kMaxAttacks; ++j) {
-          if (e.utoky[u][j] != 0 && std::abs(e.utoky[u][j] - m) <= gap) {
-            clear = false;
-            break;
-          }
-        }
-      }
-      if (clear) free.push_back(m);
+      if (!blocked[m]) free.push_back(m);
     }
     if (free.empty()) return;
-    e.utoky[t][k] = static_cast<int8_t>(free[static_cast<size_t>(g.random(static_cast<int>(free.size())))]);
+    const int minute = free[static_cast<size_t>(g.random(static_cast<int>(free.size())))];
+    e.utoky[t][k] = static_cast<int8_t>(minute);
+    block(minute);
   }
 }
 

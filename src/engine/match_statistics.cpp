@@ -136,7 +136,7 @@ void FillMatchStatistics(Game& g) {
       if (g.random(2) == 1 && form == 3) ++mark;
       if (g.random(2) == 1 && form == 1) --mark;
       const bool keeper_may = t == 1 ? bonus <= 0 : bonus >= 0;
-      if (p.post == "B" && keeper_may && opponent_goals == 0 && z.sestavy[3 - t].nabranu > 4) ++mark;
+      if (p.post.raw() == "B" && keeper_may && opponent_goals == 0 && z.sestavy[3 - t].nabranu > 4) ++mark;
       int j = 0;
       for (int k = 1; k <= scorers; ++k) {
         if (z.strana[t].strelci[k] == p.jmeno) ++j;

@@ -140,7 +140,7 @@ std::vector<int> PenaltyTakers(const Game& g, int t) {
   const Ttym& club = g.zapastymy[t];
   std::vector<int> takers;
   for (int i = 2; i <= kStarters; ++i) {
-    if (IsAvailable(club.hraci[i]) && !(club.hraci[i].post == "B")) takers.push_back(i);
+    if (IsAvailable(club.hraci[i]) && !(club.hraci[i].post.raw() == "B")) takers.push_back(i);
   }
   SortBySkill(club, takers);
   if (takers.size() > 10) takers.resize(10);
@@ -593,7 +593,7 @@ void SimulateQuick(Game& g) {
       std::vector<int> bench;
       for (int s = 12; s <= kLastSubstitute; ++s) {
         const Thrac& q = club.hraci[s];
-        if (q.occupied() && !(q.post == "B") && q.hral == 0) bench.push_back(s);
+        if (q.occupied() && !(q.post.raw() == "B") && q.hral == 0) bench.push_back(s);
       }
       if (bench.empty()) break;
       const int s = bench[static_cast<size_t>(g.random(static_cast<int>(bench.size())))];

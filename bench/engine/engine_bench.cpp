@@ -1,0 +1,76 @@
+// Match engine speed: quick matches, and watched matches with commentary but without pauses.
+#include <benchmark/benchmark.h>
+
+#include "engine/match_day.h"
+#include "frontend/headless_frontend.h"
+#include "model/game.h"
+#include "model/value_encoding.h"
+#include "support/club_factory.h"
+#include "support/test_dir.h"
+
+namespace dux {
+namespace {
+
+constexpr const char* kPosts = "BOOOOZZZZUUBOZZUOZ";
+
+void WritePhrases(const std::filesystem::path& file) {
+  ValueWriter w;
+  w.WriteText("komentar");
+  w.WriteNumber(1);
+  for (const char* key :
+       {"roz1pol", "roz2pol", "roz1pr", "roz2pr", "utok", "kmici1", "kmici", "primak", "umice",
+        "prihs", "prihz", "prihv", "cens", "cenz", "cenv", "cennep", "bezi", "strili", "netref",
+        "gol", "chyta", "naroh", "roh", "rohbran", "rohobr", "rohutok", "rohnep", "micbere",
+        "ufaul", "ufaulsam", "ofaul", "ofaulsam", "penalta", "penkop1", "penkop2", "penkop3",
+        "pennetref", "penchyta", "pengol", "zluta", "2zluta", "cervena", "zraneni", "strida",
+        "stridaoff", "stridaon"}) {
+    w.WriteText(key);
+    for (int i = 0; i < 4; ++i) w.WriteText(std::string(key) + " %s a %s " + std::to_string(i));
+    w.WriteText("end");
+  }
+  std::filesystem::create_directories(file.parent_path());
+  WriteFileAtomic(file, w.bytes());
+}
+
+void PlayMatches(benchmark::State& state, bool watched) {
+  testing::TestDir dir;
+  WritePhrases(dir / "data/komentar.dux");
+  HeadlessFrontend frontend;
+  auto g = NewGame();
+  g->paths = GamePaths(dir.path());
+  g->frontend = &frontend;
+  g->tyden = "l";
+  g->kolo = 10;
+  g->aktliga.uroven = 1;
+  g->aktliga.pocettymu = 16;
+  g->kariera.sezona = 1;
+  Ttym home = testing::MakeClub("DOM", kPosts, 32);
+  Ttym away = testing::MakeClub("HOS", kPosts, 30);
+  for (Ttym* club : {&home, &away}) {
+    for (int i = 1; i <= 18; ++i) club->hraci[i].cena = 100000;
+  }
+  g->tymy[1] = home;
+  g->vastym = 1;
+  g->engine.sledovatzapasy = watched;
+  int64_t goals = 0;
+  for (auto _ : state) {
+    g->aktzapas = g->prazdnyzapas;
+    g->zapastymy[1] = home;
+    g->zapastymy[2] = away;
+    if (watched) frontend.recorded_match().Clear();
+    PlayMatch(*g);
+    goals += g->aktzapas.strana[1].goly + g->aktzapas.strana[2].goly;
+  }
+  state.counters["matches/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+  state.counters["goals/match"] = static_cast<double>(goals) / static_cast<double>(state.iterations());
+}
+
+void BM_QuickMatch(benchmark::State& state) { PlayMatches(state, false); }
+void BM_WatchedMatchWithCommentary(benchmark::State& state) { PlayMatches(state, true); }
+
+BENCHMARK(BM_QuickMatch);
+BENCHMARK(BM_WatchedMatchWithCommentary);
+
+}  // namespace
+}  // namespace dux
