@@ -1,0 +1,310 @@
+// Starting a new career.
+#include "season/new_career.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/club_file.h"
+#include "model/file_error.h"
+#include "model/game_paths.h"
+#include "model/league_definition_file.h"
+#include "model/squad.h"
+#include "model/value_encoding.h"
+#include "season/fixture_pattern.h"
+#include "season/season_data_files.h"
+#include "valuation/valuation.h"
+
+namespace dux {
+namespace {
+
+struct WorldLeague {
+  Tliga definition;
+  std::vector<Ttym> clubs;
+};
+
+// The average of both skills over the starting eleven, as the money rules rate a club.
+int StartingStrength(const Ttym& club) {
+  int sum = 0;
+  for (int i = 1; i <= kStarters; ++i) sum += club.hraci[i].schopnost1 + club.hraci[i].schopnost2;
+  return sum / 22;
+}
+
+int SkillSum(const Ttym& club) {
+  int sum = 0;
+  for (int i = 1; i <= kStarters; ++i) sum += club.hraci[i].schopnost1 + club.hraci[i].schopnost2;
+  return sum;
+}
+
+double EconomyRatio(const Tliga& liga) {
+  if (liga.koef1 == 0 || liga.koef2 == 0) return 1.0;
+  return static_cast<double>(liga.koef1) / liga.koef2;
+}
+
+int32_t ClampMoney(double v) {
+  if (v > 2147483647.0) return 2147483647;
+  if (v < -2147483648.0) return -2147483647 - 1;
+  return static_cast<int32_t>(v);
+}
+
+uint16_t Price(double v) { return static_cast<uint16_t>(std::clamp(v, 0.0, 65535.0)); }
+
+// A ground's quality from a skill average, by the league's level.
+int8_t GroundBand(int level, int s, int8_t current) {
+  if (s > 50) return current;
+  switch (level) {
+    case 1:
+      return s < 43 ? 7 : s <= 46 ? 8 : 9;
+    case 2:
+      return s < 34 ? 4 : s <= 35 ? 5 : s <= 38 ? 6 : 7;
+    case 3:
+      return s < 26 ? 1 : s <= 29 ? 2 : s <= 32 ? 3 : 4;
+    default:
+      return current;
+  }
+}
+int8_t EquipmentBand(int level, int s, int8_t current) {
+  if (level == 1 && s <= 50) return s < 43 ? 7 : s <= 45 ? 8 : 9;
+  return GroundBand(level, s, current);
+}
+
+void CopyWorldFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  WriteFileAtomic(to, ReadFileBytes(from));
+}
+
+void ClearFolder(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_regular_file()) std::filesystem::remove(entry.path());
+  }
+}
+
+// Part of the season set-up: shuffles the club order, with the registry list alongside.
+void ShuffleClubOrder(Game& g, int w) {
+  const int n = g.aktliga.pocettymu;
+  for (int i = 1; i <= n; ++i) {
+    const int d = g.random(n) + 1;
+    std::swap(g.tymy[i], g.tymy[d]);
+    std::swap(g.ligy[w].kluby[i], g.ligy[w].kluby[d]);
+    if (g.vastym == i) {
+      g.vastym = static_cast<int8_t>(d);
+    } else if (g.vastym == d) {
+      g.vastym = static_cast<int8_t>(i);
+    }
+  }
+  g.tymy[0] = g.BlankClub;
+  g.ligy[w].kluby[0] = {};
+}
+
+void RankBeforeSeason(Game& g) {
+  const int n = g.aktliga.pocettymu;
+  std::vector<int> order;
+  for (int i = 1; i <= n; ++i) order.push_back(i);
+  for (int pass = 0; pass < n; ++pass) {
+    for (int k = 0; k + 1 < n; ++k) {
+      if (SkillSum(g.tymy[order[k + 1]]) > SkillSum(g.tymy[order[k]])) std::swap(order[k], order[k + 1]);
+    }
+  }
+  for (int place = 1; place <= n; ++place) g.tymy[order[place - 1]].cilporadi = static_cast<int8_t>(place);
+}
+
+void SetGrounds(Game& g) {
+  const int n = g.aktliga.pocettymu;
+  const int level = g.aktliga.uroven;
+  for (int t = 1; t <= n; ++t) {
+    Ttym& club = g.tymy[t];
+    if (club.travnik >= 1) continue;
+    int s1 = 0;
+    int s2 = 0;
+    for (int i = 1; i <= kStarters; ++i) {
+      s1 += club.hraci[i].schopnost1;
+      s2 += club.hraci[i].schopnost2;
+    }
+    club.travnik = GroundBand(level, s1 / 11, club.travnik);
+    club.vybaveni = EquipmentBand(level, s2 / 11, club.vybaveni);
+  }
+  // Clubs sharing a stadium share its ground.
+  for (int a = 1; a <= n; ++a) {
+    for (int b = 1; b <= n; ++b) {
+      Ttym& x = g.tymy[a];
+      const Ttym& y = g.tymy[b];
+      if (a != b && x.stadion == y.stadion && x.travnik + x.vybaveni < y.travnik + y.vybaveni) {
+        x.travnik = y.travnik;
+        x.vybaveni = y.vybaveni;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void SetTicketPrices(const Game& g, Ttym& club) {
+  const int d = StartingStrength(club);
+  const bool second_league = !g.aktliga.vyssi.empty();
+  double league = 0;
+  double champions = 0;
+  switch (g.aktliga.uroven) {
+    case 1:
+      league = d < 35 ? 960 : std::trunc((2.0 * (d - 35) * (d - 35) + 660) * 80) / 55;
+      league = std::trunc(league);
+      champions = std::trunc(std::sqrt(league) * 66 * 1.3);
+      if (second_league) {
+        league = std::trunc(league / 3);
+        champions = ToInteger(champions / 2.5);
+      }
+      break;
+    case 2:
+      league = d < 30 ? 54 : std::trunc(std::trunc((0.4 * (d - 30) * (d - 30) + 30) * 100) / 55);
+      champions = std::trunc(std::sqrt(league) * 66);
+      break;
+    case 3:
+      league = std::trunc(d / 165.0 * 200);
+      champions = std::trunc(std::sqrt(league) * 66);
+      break;
+    default:
+      break;
+  }
+  club.vstupne[1] = Price(league);
+  club.vstupne[2] = Price(league);
+  club.vstupne[3] = Price(champions);
+  club.vstupne[4] = static_cast<uint16_t>(Price(champions) >> 1);
+}
+
+void PrepareEnteringClub(Game& g, Ttym& club) {
+  if (club.styl.empty()) {
+    club.utok = 50;
+    club.styl = "n";
+    const double r = EconomyRatio(g.aktliga);
+    const double d = StartingStrength(club);
+    switch (g.aktliga.uroven) {
+      case 1:
+        club.penize = ClampMoney(std::trunc(r * 8 * d * d * d * d * 0.8));
+        break;
+      case 2:
+        club.penize = ToInteger(r * (3000000.0 * d - 60000000.0)) / 55;
+        break;
+      case 3:
+        club.penize = ToInteger(r * 12000.0 * d * d) / 55;
+        break;
+      default:
+        break;
+    }
+    SetTicketPrices(g, club);
+  }
+  const int level = g.aktliga.uroven;
+  for (int i = 1; i <= kMaxSquad; ++i) {
+    Thrac& p = club.hraci[i];
+    if (!p.occupied()) continue;
+    p.urovenceny = static_cast<int8_t>(level);
+    p.cena = PlayerValue(p.schopnost1, p.schopnost2, level, g.random);
+    p.smlouva = 2 + g.random(3);
+    p.plat = PlayerWage(p.schopnost1, p.schopnost2, level, g.random);
+    p.forma = static_cast<int8_t>(g.random(11) + (i <= kStarters ? 8 : i <= kLastSubstitute ? 6 : 3));
+  }
+}
+
+void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t seed) {
+  if (!IsSafeNamePart(league.raw()) || league.empty()) {
+    throw NewCareerError("Liga \"" + league.str() + "\" neexistuje.");
+  }
+  if (!IsSafeNamePart(club.raw()) || club.empty()) throw NewCareerError("Klub \"" + club.str() + "\" neexistuje.");
+
+  // Check everything first.
+  const std::vector<Text<4>> keys = ReadLeagueList(g.paths.ligy(kLeagueListFile));
+  std::vector<WorldLeague> world;
+  int chosen = 0;
+  for (const auto& key : keys) {
+    WorldLeague entry;
+    entry.definition = ReadLeagueDefinitionFile(g.paths.ligy(LeagueDefinitionFileName(key)));
+    const auto clubs_path = g.paths.ligy(std::string(key.raw()) + "tymy.dux");
+    entry.clubs = ReadClubFile(clubs_path);
+    if (static_cast<int>(entry.clubs.size()) != entry.definition.pocettymu) {
+      throw FileError(clubs_path, "holds " + std::to_string(entry.clubs.size()) + " clubs, the league has " +
+                                      std::to_string(entry.definition.pocettymu));
+    }
+    world.push_back(std::move(entry));
+    if (key == league) chosen = static_cast<int>(world.size());
+  }
+  if (chosen == 0) throw NewCareerError("Liga \"" + league.str() + "\" neexistuje.");
+  int club_slot = 0;
+  const auto& chosen_clubs = world[chosen - 1].clubs;
+  for (size_t i = 0; i < chosen_clubs.size(); ++i) {
+    if (chosen_clubs[i].kod == club) club_slot = static_cast<int>(i) + 1;
+  }
+  if (club_slot == 0) {
+    for (const auto& other : world) {
+      for (const auto& c : other.clubs) {
+        if (c.kod == club) {
+          throw NewCareerError("Klub " + c.nazev.str() + " nehraje v lize " + world[chosen - 1].definition.nazevligy.str() +
+                               ", ale v lize " + other.definition.nazevligy.str() + ".");
+        }
+      }
+    }
+    throw NewCareerError("Klub \"" + club.str() + "\" neexistuje.");
+  }
+  std::vector<std::string> countries;
+  for (const auto& entry : world) {
+    const std::string country(entry.definition.zeme.raw());
+    if (std::find(countries.begin(), countries.end(), country) == countries.end()) countries.push_back(country);
+  }
+  std::vector<std::pair<std::filesystem::path, std::string>> copies;
+  for (const auto& country : countries) {
+    for (const std::string& name : {CupDefinitionFileName(country), country + "rtymy.dux"}) {
+      copies.emplace_back(name, ReadFileBytes(g.paths.ligy(name)));
+    }
+  }
+  for (const char* name : {kCalendarFile, kEuropeanPlacesFile, kForeignClubsFile}) {
+    copies.emplace_back(name, ReadFileBytes(g.paths.data(name)));
+  }
+  const Tliga& definition = world[chosen - 1].definition;
+  const int rounds = (definition.pocettymu - 1) * definition.opakovani;
+  const FixturePattern pattern = ReadFixturePattern(
+      g.paths.data(FixturePatternFileName(definition.pocettymu)), definition.pocettymu, rounds);
+
+  // Then write the output folder.
+  ClearFolder(g.paths.output());
+  for (size_t k = 0; k < world.size(); ++k) {
+    const std::string key(keys[k].raw());
+    CopyWorldFile(g.paths.ligy(key + "info.dux"), g.paths.output(key + "info.dux"));
+    if (static_cast<int>(k) + 1 != chosen) CopyWorldFile(g.paths.ligy(key + "tymy.dux"), g.paths.output(key + "tymy.dux"));
+  }
+  for (const auto& [name, bytes] : copies) WriteFileAtomic(g.paths.output() / name, bytes);
+  ValueWriter choice;
+  choice.WriteHeader();
+  choice.WriteText(league.raw());
+  choice.WriteText(club.raw());
+  WriteFileAtomic(g.paths.output(kChoiceFile), choice.bytes());
+
+  // And set the game.
+  g.random.Seed(seed);
+  g.pocetlig = static_cast<int8_t>(world.size());
+  for (int k = 1; k <= g.pocetlig; ++k) {
+    const WorldLeague& entry = world[k - 1];
+    Tligainfo& info = g.ligy[k];
+    info = {};
+    info.nazev = entry.definition.nazevligy;
+    info.klic = entry.definition.klic;
+    info.zeme = entry.definition.zeme;
+    info.pocettymu = entry.definition.pocettymu;
+    info.uroven = entry.definition.uroven;
+    for (int i = 1; i <= static_cast<int>(entry.clubs.size()) && i <= kMaxRegistryClubs; ++i) {
+      info.kluby[i] = Tligaklub{entry.clubs[i - 1].nazev, entry.clubs[i - 1].kod, entry.clubs[i - 1].uroven};
+    }
+  }
+  g.aktliga = definition;
+  for (auto& slot : g.tymy) slot = g.BlankClub;
+  for (int i = 1; i <= definition.pocettymu; ++i) g.tymy[i] = chosen_clubs[i - 1];
+  g.vastym = static_cast<int8_t>(club_slot);
+  g.kolo = 1;
+  g.pozice = 1;
+  g.kariera = Tkariera{};
+  g.kariera.sezona = 1;
+
+  for (int i = 1; i <= definition.pocettymu; ++i) PrepareEnteringClub(g, g.tymy[i]);
+  ApplyFixturePattern(g, pattern);
+  ShuffleClubOrder(g, chosen);
+  RankBeforeSeason(g);
+  SetGrounds(g);
+}
+
+}  // namespace dux

@@ -1,0 +1,45 @@
+// Starting a new career: the user picks a league and a club; the career's `output` folder is
+// written from the fixed world and the game state is set for the first week of the first season.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "model/game.h"
+
+namespace dux {
+
+// A choice that does not name a league and one of its clubs. The message is Czech and can be
+// shown to the user as it stands.
+class NewCareerError : public std::runtime_error {
+ public:
+  explicit NewCareerError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The files a new career copies from the fixed world into `output`, besides the per-league and
+// per-country files: the season calendar, the European places and the foreign clubs.
+inline constexpr const char* kCalendarFile = "rozpis.dux";
+inline constexpr const char* kEuropeanPlacesFile = "pohary.dux";
+inline constexpr const char* kForeignClubsFile = "evropa.dux";
+inline constexpr const char* kChoiceFile = "vyblig.dux";
+
+// Writes the `output` folder (every league's definition, every other league's club file, each
+// country's cup and lower-division files, the calendar, the European files and the choice) and
+// sets the registry, `aktliga`, `tymy`, `vastym`, `kolo` = `pozice` = 1, a fresh `kariera` and
+// the first season's league fixtures, club order, money, ticket prices, pre-season ranking and
+// grounds. Every choice and every world file is checked before anything is written: a bad
+// choice throws NewCareerError, a missing or malformed world file FileError, and then neither
+// the game nor the output folder has changed. `g` must be a fresh game.
+void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t seed);
+
+// The start of a club in its league as the season change prepares a club that joins it: playing
+// style, cash and ticket prices by the league's level, every player's value, contract, wage and
+// form.
+void PrepareEnteringClub(Game& g, Ttym& club);
+
+// Ticket prices of a computer club for the coming season (league, national cup, Champions League,
+// UEFA cup), from its starting eleven and the league.
+void SetTicketPrices(const Game& g, Ttym& club);
+
+}  // namespace dux

@@ -1,0 +1,119 @@
+// Reading and writing the small fixed data files of the season set-up.
+#include "season/season_data_files.h"
+
+#include "model/game_paths.h"
+#include "model/value_encoding.h"
+
+namespace dux {
+namespace {
+
+void Line(ValueWriter& out, std::string_view text) {
+  out.WriteText(text);
+  out.WriteRaw("\n");
+}
+void Line(ValueWriter& out, int64_t number) {
+  out.WriteNumber(number);
+  out.WriteRaw("\n");
+}
+
+CupBlock ReadCupBlock(ValueReader& in) {
+  CupBlock block;
+  block.clubs = in.ReadNumber();
+  int listed = 0;
+  while (listed < kCupBlockSize) {
+    std::string code = in.ReadText();
+    if (in.eof() || code == "end") break;
+    const int count = in.ReadNumber();
+    if (in.eof()) break;
+    block.groups.push_back({std::move(code), count});
+    listed += count;
+  }
+  return block;
+}
+
+}  // namespace
+
+std::string CupDefinitionFileName(std::string_view country) { return std::string(country) + "pohar.dux"; }
+
+void WriteCupDefinition(const std::filesystem::path& path, const CupDefinition& cup) {
+  ValueWriter out;
+  Line(out, ".");
+  for (const CupBlock* block : {&cup.round1, &cup.round2}) {
+    Line(out, block->clubs);
+    for (const auto& group : block->groups) {
+      Line(out, group.code);
+      Line(out, group.count);
+    }
+    Line(out, "end");
+  }
+  WriteFileAtomic(path, out.bytes());
+}
+
+CupDefinition ReadCupDefinition(const std::filesystem::path& path) {
+  ValueFile file(path);
+  ValueReader& in = file.reader();
+  in.SkipHeader();
+  CupDefinition cup;
+  cup.round1 = ReadCupBlock(in);
+  // A block that filled up before its "end" leaves the "end" to skip.
+  const size_t before = in.position();
+  if (in.ReadText() != "end") in.Seek(before);
+  cup.round2 = ReadCupBlock(in);
+  return cup;
+}
+
+void WriteNeutralVenues(const std::filesystem::path& path, const std::vector<Venue>& venues) {
+  ValueWriter out;
+  Line(out, ".");
+  Line(out, static_cast<int64_t>(venues.size()));
+  for (const auto& venue : venues) {
+    Line(out, venue.name);
+    Line(out, venue.capacity);
+  }
+  WriteFileAtomic(path, out.bytes());
+}
+
+std::vector<Venue> ReadNeutralVenues(const std::filesystem::path& path) {
+  ValueFile file(path);
+  ValueReader& in = file.reader();
+  in.SkipHeader();
+  const int count = in.ReadNumber();
+  std::vector<Venue> venues;
+  for (int i = 0; i < count; ++i) {
+    Venue venue;
+    venue.name = in.ReadText();
+    venue.capacity = in.ReadNumber();
+    if (in.eof()) in.Fail("the file holds fewer than " + std::to_string(count) + " venues");
+    venues.push_back(std::move(venue));
+  }
+  return venues;
+}
+
+void WriteLeagueList(const std::filesystem::path& path, const std::vector<Text<4>>& keys) {
+  ValueWriter out;
+  Line(out, ".");
+  Line(out, static_cast<int64_t>(keys.size()));
+  for (const auto& key : keys) Line(out, key.raw());
+  WriteFileAtomic(path, out.bytes());
+}
+
+std::vector<Text<4>> ReadLeagueList(const std::filesystem::path& path) {
+  ValueFile file(path);
+  ValueReader& in = file.reader();
+  in.SkipHeader();
+  const int count = in.ReadNumber();
+  if (count < 1 || count > kMaxLeagues) {
+    in.Fail("a world of " + std::to_string(count) + " leagues (1.." + std::to_string(kMaxLeagues) + ")");
+  }
+  std::vector<Text<4>> keys;
+  for (int i = 0; i < count; ++i) {
+    const std::string key = in.ReadText();
+    if (in.eof() || key.empty() || key.size() > 4 || !IsSafeNamePart(key)) {
+      in.Fail("league " + std::to_string(i + 1) + " has no usable key");
+    }
+    keys.push_back(Text<4>::FromRaw(key));
+  }
+  return keys;
+}
+
+}  // namespace dux

@@ -1,0 +1,386 @@
+// Loading and checking the world's sources.
+#include "tools/worldgen/world_sources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "model/cp1250.h"
+#include "model/game_paths.h"
+
+namespace dux::worldgen {
+namespace {
+
+using nlohmann::json;
+
+json ReadJson(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw SourceError(path.string() + ": cannot be opened");
+  try {
+    return json::parse(in);
+  } catch (const json::exception& e) {
+    throw SourceError(path.string() + ": " + e.what());
+  }
+}
+
+// Fails unless the text survives the game's code page and fits `max` characters.
+void CheckText(const std::filesystem::path& file, const std::string& text, int max, std::string_view what) {
+  const std::string stored = Utf8ToCp1250(text);
+  if (Cp1250ToUtf8(stored) != text) {
+    throw SourceError(file.string() + ": " + std::string(what) + " \"" + text + "\" has characters the game cannot show");
+  }
+  if (max > 0 && static_cast<int>(stored.size()) > max) {
+    throw SourceError(file.string() + ": " + std::string(what) + " \"" + text + "\" is longer than " +
+                      std::to_string(max) + " characters");
+  }
+}
+
+template <typename T>
+T Get(const std::filesystem::path& file, const json& j, const char* field) {
+  if (!j.contains(field)) throw SourceError(file.string() + ": missing \"" + field + "\"");
+  try {
+    return j.at(field).get<T>();
+  } catch (const json::exception& e) {
+    throw SourceError(file.string() + ": \"" + field + "\": " + e.what());
+  }
+}
+
+std::string Text(const std::filesystem::path& file, const json& j, const char* field, int max) {
+  std::string text = Get<std::string>(file, j, field);
+  CheckText(file, text, max, field);
+  return text;
+}
+
+void CheckKey(const std::filesystem::path& file, const std::string& key, size_t max) {
+  if (key.empty() || key.size() > max || !IsSafeNamePart(key)) {
+    throw SourceError(file.string() + ": \"" + key + "\" is not a key of up to " + std::to_string(max) +
+                      " letters and digits");
+  }
+}
+
+void LoadCountries(const std::filesystem::path& world, WorldSources& w) {
+  const auto file = world / "countries.json";
+  std::set<std::string> codes;
+  for (const auto& c : Get<json>(file, ReadJson(file), "countries")) {
+    CountrySource country;
+    country.code = Get<std::string>(file, c, "code");
+    CheckKey(file, country.code, 3);
+    if (!codes.insert(country.code).second) throw SourceError(file.string() + ": country " + country.code + " twice");
+    country.name = Text(file, c, "name", 40);
+    country.team = Text(file, c, "team", 25);
+    country.cup = Text(file, c, "cup", 30);
+    country.stadium = Text(file, c, "stadium", 40);
+    country.capacity = Get<int>(file, c, "capacity");
+    country.region = Get<std::string>(file, c, "region");
+    const auto skills = Get<std::vector<int>>(file, c, "skills");
+    if (skills.size() != 4) throw SourceError(file.string() + ": " + country.code + " needs four skills");
+    for (int i = 0; i < 4; ++i) country.skills[i] = std::clamp(skills[i], 0, 50);
+    w.countries.push_back(std::move(country));
+  }
+}
+
+void LoadLeagues(const std::filesystem::path& world, WorldSources& w) {
+  const auto file = world / "leagues.json";
+  std::set<std::string> club_keys;
+  for (const auto& l : Get<json>(file, ReadJson(file), "leagues")) {
+    LeagueSource league;
+    league.key = Get<std::string>(file, l, "key");
+    CheckKey(file, league.key, 4);
+    league.name = Text(file, l, "name", 30);
+    league.country = Get<std::string>(file, l, "country");
+    if (!w.Country(league.country)) throw SourceError(file.string() + ": unknown country " + league.country);
+    league.clubs = Get<int>(file, l, "clubs");
+    league.meetings = Get<int>(file, l, "meetings");
+    league.level = Get<int>(file, l, "level");
+    league.promoted = Get<int>(file, l, "promoted");
+    league.relegated = Get<int>(file, l, "relegated");
+    league.above = Get<std::string>(file, l, "above");
+    league.below = Get<std::string>(file, l, "below");
+    const auto ratio = Get<std::vector<int>>(file, l, "ratio");
+    if (ratio.size() != 2 || ratio[0] < 1 || ratio[1] < 1) throw SourceError(file.string() + ": bad ratio");
+    league.ratio1 = ratio[0];
+    league.ratio2 = ratio[1];
+    const auto texts = Get<std::vector<std::string>>(file, l, "texts");
+    if (texts.size() != 2) throw SourceError(file.string() + ": " + league.key + " needs two texts");
+    league.text1 = texts[0];
+    league.text2 = texts[1];
+    CheckText(file, league.text1, 20, "texts");
+    CheckText(file, league.text2, 20, "texts");
+    const int half = (league.clubs - 1) * league.meetings / 2;
+    // The calendar has 13 fixed and up to 10 optional league weeks in each half of the season.
+    if (league.clubs < 2 || league.clubs > 24 || league.clubs % 2 != 0 || league.meetings % 2 != 0 || half < 13 ||
+        half > 23 || league.level < 1 || league.level > 3 || (league.key.back() != '1' && league.key.back() != '2')) {
+      throw SourceError(file.string() + ": league " + league.key + " does not fit the records and the calendar");
+    }
+    const auto clubs_file = world / "clubs" / (league.key + ".json");
+    for (const auto& c : Get<json>(clubs_file, ReadJson(clubs_file), "clubs")) {
+      ClubSource club;
+      club.key = Get<std::string>(clubs_file, c, "key");
+      CheckKey(clubs_file, club.key, 8);
+      if (!club_keys.insert(club.key).second) throw SourceError(clubs_file.string() + ": club key " + club.key + " twice");
+      club.name = Text(clubs_file, c, "name", 40);
+      club.short_name = Text(clubs_file, c, "short", 25);
+      club.city = Text(clubs_file, c, "city", 0);
+      club.stadium = Text(clubs_file, c, "stadium", 40);
+      club.capacity = Get<int>(clubs_file, c, "capacity");
+      club.strength = std::clamp(Get<int>(clubs_file, c, "strength"), 0, 50);
+      club.colours = Get<std::vector<std::string>>(clubs_file, c, "colours");
+      league.club_list.push_back(std::move(club));
+    }
+    if (static_cast<int>(league.club_list.size()) != league.clubs) {
+      throw SourceError(clubs_file.string() + ": " + std::to_string(league.club_list.size()) + " clubs, the league has " +
+                        std::to_string(league.clubs));
+    }
+    w.leagues.push_back(std::move(league));
+  }
+  if (w.leagues.empty() || w.leagues.size() > 25) throw SourceError(file.string() + ": 1..25 leagues");
+  for (const auto& league : w.leagues) {
+    for (const auto& other : {league.above, league.below}) {
+      if (!other.empty() && std::none_of(w.leagues.begin(), w.leagues.end(),
+                                         [&](const LeagueSource& l) { return l.key == other; })) {
+        throw SourceError(file.string() + ": " + league.key + " refers to the unknown league " + other);
+      }
+    }
+  }
+}
+
+void LoadEurope(const std::filesystem::path& world, WorldSources& w) {
+  const auto file = world / "europe.json";
+  const json j = ReadJson(file);
+  const json rounds = Get<json>(file, j, "rounds");
+  w.champions_rounds = Get<std::vector<int>>(file, rounds, "champions");
+  w.uefa_rounds = Get<std::vector<int>>(file, rounds, "uefa");
+  if (w.champions_rounds.size() != 19 || w.uefa_rounds.size() != 15) {
+    throw SourceError(file.string() + ": 19 Champions League and 15 UEFA cup rounds");
+  }
+  std::array<int, 6> totals{};
+  const json all_places = Get<json>(file, j, "places");
+  for (const auto& [code, p] : all_places.items()) {
+    if (!w.Country(code)) throw SourceError(file.string() + ": unknown country " + code);
+    EuropeanPlaces places;
+    const auto cl = Get<std::vector<int>>(file, p, "champions");
+    const auto uefa = Get<std::vector<int>>(file, p, "uefa");
+    if (cl.size() != 4 || uefa.size() != 2) throw SourceError(file.string() + ": " + code + " needs 4 + 2 numbers");
+    std::copy(cl.begin(), cl.end(), places.champions.begin());
+    std::copy(uefa.begin(), uefa.end(), places.uefa.begin());
+    for (int i = 0; i < 4; ++i) totals[i] += cl[i];
+    for (int i = 0; i < 2; ++i) totals[4 + i] += uefa[i];
+    w.places.emplace_back(code, places);
+  }
+  // Entrants at each stage: the first round alone, later stages beside the winners before them.
+  const std::array<int, 6> expected{w.champions_rounds[0], w.champions_rounds[2] - w.champions_rounds[0] / 2,
+                                    w.champions_rounds[4] - w.champions_rounds[2] / 2,
+                                    w.champions_rounds[6] - w.champions_rounds[4] / 2, w.uefa_rounds[0],
+                                    w.uefa_rounds[2] - w.uefa_rounds[0] / 2 - w.champions_rounds[4] / 2};
+  if (totals != expected) throw SourceError(file.string() + ": the places do not fill the rounds");
+}
+
+void LoadForeign(const std::filesystem::path& world, WorldSources& w) {
+  const auto file = world / "clubs" / "foreign.json";
+  const json countries = Get<json>(file, ReadJson(file), "countries");
+  for (const auto& [code, list] : countries.items()) {
+    if (!w.Country(code)) throw SourceError(file.string() + ": unknown country " + code);
+    for (const auto& c : list) {
+      ForeignClubSource club;
+      club.name = Text(file, c, "name", 40);
+      club.stadium = Text(file, c, "stadium", 40);
+      club.strength = std::clamp(Get<int>(file, c, "strength"), 0, 50);
+      w.foreign[code].push_back(std::move(club));
+    }
+  }
+  for (const auto& [code, places] : w.places) {
+    const bool loaded = std::any_of(w.leagues.begin(), w.leagues.end(),
+                                    [&](const LeagueSource& l) { return l.country == code; });
+    int needed = 0;
+    for (int n : places.champions) needed += n;
+    for (int n : places.uefa) needed += n;
+    if (!loaded && static_cast<int>(w.foreign[code].size()) < needed) {
+      throw SourceError(file.string() + ": " + code + " needs at least " + std::to_string(needed) + " clubs");
+    }
+  }
+}
+
+void LoadLower(const std::filesystem::path& world, WorldSources& w) {
+  const auto file = world / "lower.json";
+  const json countries = Get<json>(file, ReadJson(file), "countries");
+  for (const auto& [code, c] : countries.items()) {
+    LowerDivisionSource lower;
+    lower.level = Get<int>(file, c, "level");
+    const auto strength = Get<std::vector<int>>(file, c, "strength");
+    if (strength.size() != 2 || strength[0] > strength[1]) throw SourceError(file.string() + ": bad strength of " + code);
+    lower.weakest = strength[0];
+    lower.strongest = strength[1];
+    lower.patterns = Get<std::vector<std::string>>(file, c, "patterns");
+    lower.towns = Get<std::vector<std::string>>(file, c, "towns");
+    if (lower.patterns.empty() || lower.towns.empty()) throw SourceError(file.string() + ": " + code + " needs towns");
+    for (const auto& p : lower.patterns) CheckText(file, p, 0, "pattern");
+    for (const auto& t : lower.towns) CheckText(file, t, 30, "town");
+    w.lower[code] = std::move(lower);
+  }
+  for (const auto& league : w.leagues) {
+    if (!w.lower.count(league.country)) throw SourceError(file.string() + ": no lower division for " + league.country);
+  }
+}
+
+void LoadNames(const std::filesystem::path& world, WorldSources& w) {
+  for (const auto& entry : std::filesystem::directory_iterator(world / "names")) {
+    if (entry.path().extension() != ".json") continue;
+    const auto file = entry.path();
+    const json j = ReadJson(file);
+    NameSource names;
+    names.first = Get<std::vector<std::string>>(file, j, "first");
+    names.last = Get<std::vector<std::string>>(file, j, "last");
+    if (names.first.empty() || names.last.empty()) throw SourceError(file.string() + ": empty name list");
+    for (const auto& n : names.first) CheckText(file, n, 25, "first name");
+    for (const auto& n : names.last) CheckText(file, n, 30, "surname");
+    w.names[file.stem().string()] = std::move(names);
+  }
+  for (const auto& league : w.leagues) {
+    if (!w.names.count(league.country)) throw SourceError("no name list for " + league.country);
+  }
+}
+
+void LoadSquads(const std::filesystem::path& world, WorldSources& w) {
+  const auto file = world / "squads.json";
+  const json j = ReadJson(file);
+  SquadRules& r = w.squads;
+  r.min_size = Get<int>(file, Get<json>(file, j, "size"), "min");
+  r.max_size = Get<int>(file, Get<json>(file, j, "size"), "max");
+  int min_total = 0;
+  int max_total = 0;
+  for (const char* post : {"B", "O", "Z", "U"}) {
+    const auto range = Get<std::vector<int>>(file, Get<json>(file, j, "positions"), post);
+    if (range.size() != 2 || range[0] > range[1] || range[0] < 1) throw SourceError(file.string() + ": bad range of " + post);
+    r.positions[post] = {range[0], range[1]};
+    min_total += range[0];
+    max_total += range[1];
+  }
+  r.lineup = Get<std::vector<std::string>>(file, j, "lineup");
+  if (r.lineup.size() != 16 || r.min_size < min_total || r.max_size > max_total || r.max_size > 30) {
+    throw SourceError(file.string() + ": squad sizes, positions and line-up do not agree");
+  }
+  const json& age = Get<json>(file, j, "age");
+  r.min_age = Get<int>(file, age, "min");
+  r.max_age = Get<int>(file, age, "max");
+  r.age_weights = Get<std::vector<int>>(file, age, "weights");
+  if (static_cast<int>(r.age_weights.size()) != r.max_age - r.min_age + 1) {
+    throw SourceError(file.string() + ": one age weight per age");
+  }
+  const json& skill = Get<json>(file, j, "skill");
+  r.starters = Get<int>(file, skill, "starters");
+  r.substitutes = Get<int>(file, skill, "substitutes");
+  r.reserves = Get<int>(file, skill, "reserves");
+  r.noise = Get<int>(file, skill, "noise");
+  r.split = Get<int>(file, skill, "split");
+  r.young = Get<int>(file, skill, "young");
+  r.veteran = Get<int>(file, skill, "veteran");
+  r.max_skill = Get<int>(file, skill, "max");
+  const json& foreign = Get<json>(file, j, "foreign");
+  const json shares = Get<json>(file, foreign, "share");
+  for (const auto& [level, share] : shares.items()) r.foreign_share[std::stoi(level)] = share;
+  const json from = Get<json>(file, foreign, "from");
+  for (const auto& [level, list] : from.items()) {
+    for (const auto& code : list) {
+      if (!w.names.count(code)) throw SourceError(file.string() + ": no name list for foreign players from " + std::string(code));
+    }
+    r.foreign_from[std::stoi(level)] = list.get<std::vector<std::string>>();
+  }
+}
+
+void LoadCommentary(const std::filesystem::path& assets, WorldSources& w) {
+  const auto file = assets / "commentary" / "komentar.json";
+  const json j = ReadJson(file);
+  const json& phrases = Get<json>(file, j, "phrases");
+  for (const auto& key : CommentaryKeys()) {
+    const auto list = Get<std::vector<std::string>>(file, phrases, key.c_str());
+    if (list.empty()) throw SourceError(file.string() + ": no phrases for " + key);
+    for (const auto& phrase : list) {
+      CheckText(file, phrase, 200, "phrase");
+      if (phrase == "end") throw SourceError(file.string() + ": a phrase cannot read \"end\"");
+    }
+    w.commentary.push_back({key, list});
+  }
+  for (const auto& [key, list] : phrases.items()) {
+    if (std::find(CommentaryKeys().begin(), CommentaryKeys().end(), key) == CommentaryKeys().end()) {
+      throw SourceError(file.string() + ": unknown commentary key " + key);
+    }
+  }
+}
+
+void LoadExtras(const std::filesystem::path& assets, WorldSources& w) {
+  const auto derby_file = assets / "world" / "derbies.json";
+  std::set<std::string> keys;
+  for (const auto& league : w.leagues) {
+    for (const auto& club : league.club_list) keys.insert(club.key);
+  }
+  for (const auto& pair : Get<json>(derby_file, ReadJson(derby_file), "derbies")) {
+    auto clubs = pair.get<std::vector<std::string>>();
+    for (const auto& key : clubs) {
+      if (!keys.count(key)) throw SourceError(derby_file.string() + ": unknown club " + key);
+    }
+    w.derbies.push_back(std::move(clubs));
+  }
+  const auto menu_file = assets / "world" / "menu.json";
+  for (const auto& m : Get<json>(menu_file, ReadJson(menu_file), "menu")) {
+    MenuItem item;
+    item.picture = Get<std::string>(menu_file, m, "picture");
+    item.caption = Text(menu_file, m, "caption", 0);
+    for (const auto& s : Get<json>(menu_file, m, "items")) {
+      item.items.emplace_back(Get<std::string>(menu_file, s, "picture"), Text(menu_file, s, "caption", 0));
+    }
+    w.menu.push_back(std::move(item));
+  }
+  const auto help = assets / "help";
+  const auto credits_file = help / "credits.json";
+  for (const auto& line : Get<json>(credits_file, ReadJson(credits_file), "lines")) {
+    w.credits.push_back(line.get<std::string>());
+    CheckText(credits_file, w.credits.back(), 200, "line");
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(help)) {
+    if (entry.path().extension() == ".txt") {
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      CheckText(entry.path(), text, 0, "text");
+      w.help[entry.path().stem().string()] = std::move(text);
+    }
+  }
+}
+
+}  // namespace
+
+const CountrySource* WorldSources::Country(std::string_view code) const {
+  for (const auto& c : countries) {
+    if (c.code == code) return &c;
+  }
+  return nullptr;
+}
+
+const std::vector<std::string>& CommentaryKeys() {
+  static const std::vector<std::string> keys = {
+      "roz1pol", "roz2pol", "roz1pr",   "roz2pr",    "utok",     "kmici1",  "kmici",    "primak",  "umice",
+      "prihs",   "prihz",   "prihv",    "cens",      "cenz",     "cenv",    "cennep",   "bezi",    "strili",
+      "netref",  "gol",     "chyta",    "naroh",     "roh",      "rohbran", "rohobr",   "rohutok", "rohnep",
+      "micbere", "ufaul",   "ufaulsam", "ofaul",     "ofaulsam", "penalta", "penkop1",  "penkop2", "penkop3",
+      "pennetref", "penchyta", "pengol", "zluta",    "2zluta",   "cervena", "zraneni",  "strida",  "stridaoff",
+      "stridaon"};
+  return keys;
+}
+
+WorldSources LoadWorldSources(const std::filesystem::path& assets) {
+  WorldSources w;
+  const auto world = assets / "world";
+  LoadCountries(world, w);
+  LoadLeagues(world, w);
+  LoadEurope(world, w);
+  LoadForeign(world, w);
+  LoadLower(world, w);
+  LoadNames(world, w);
+  LoadSquads(world, w);
+  LoadCommentary(assets, w);
+  LoadExtras(assets, w);
+  return w;
+}
+
+}  // namespace dux::worldgen

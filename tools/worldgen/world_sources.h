@@ -1,0 +1,111 @@
+// The world's human-readable sources (assets/world and assets/commentary), loaded and checked.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace dux::worldgen {
+
+// A source that cannot make a sound world: names the file and what is wrong.
+class SourceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Texts are kept in UTF-8 here; the writers convert them to the game's code page.
+struct CountrySource {
+  std::string code, name, team, cup, stadium, region;
+  int capacity = 0;
+  std::array<int, 4> skills{};  // goalkeeper, defender, midfielder, forward
+};
+
+struct ClubSource {
+  std::string key, name, short_name, city, stadium;
+  int capacity = 0;
+  int strength = 0;
+  std::vector<std::string> colours;
+};
+
+struct LeagueSource {
+  std::string key, name, country, above, below;
+  int clubs = 0, meetings = 0, level = 0, promoted = 0, relegated = 0;
+  int ratio1 = 1, ratio2 = 1;
+  std::string text1, text2;
+  std::vector<ClubSource> club_list;
+  int tier() const { return key.back() - '0'; }  // 1 first league, 2 second league
+};
+
+struct ForeignClubSource {
+  std::string name, stadium;
+  int strength = 0;
+};
+
+struct EuropeanPlaces {
+  std::array<int, 4> champions{};  // first, second, third qualifying round, group stage
+  std::array<int, 2> uefa{};       // qualifying round, first round
+};
+
+struct LowerDivisionSource {
+  int level = 2;
+  int weakest = 0, strongest = 0;
+  std::vector<std::string> patterns;
+  std::vector<std::string> towns;
+};
+
+struct NameSource {
+  std::vector<std::string> first, last;
+};
+
+struct SquadRules {
+  int min_size = 20, max_size = 27;
+  std::map<std::string, std::array<int, 2>> positions;  // "B", "O", "Z", "U" -> min, max
+  std::vector<std::string> lineup;                      // positions of slots 1..16
+  int min_age = 17, max_age = 36;
+  std::vector<int> age_weights;
+  int starters = 0, substitutes = -3, reserves = -6, noise = 3, split = 3, young = -4, veteran = -2, max_skill = 50;
+  std::map<int, int> foreign_share;                       // league level -> percent
+  std::map<int, std::vector<std::string>> foreign_from;   // league level -> countries
+};
+
+struct CommentarySection {
+  std::string key;
+  std::vector<std::string> phrases;
+};
+
+struct MenuItem {
+  std::string picture, caption;
+  std::vector<std::pair<std::string, std::string>> items;  // picture, caption
+};
+
+struct WorldSources {
+  std::vector<CountrySource> countries;  // file order: by region, strongest first
+  std::vector<LeagueSource> leagues;     // registry order
+  std::map<std::string, std::vector<ForeignClubSource>> foreign;
+  std::vector<std::pair<std::string, EuropeanPlaces>> places;  // strongest first
+  std::vector<int> champions_rounds, uefa_rounds;
+  std::map<std::string, LowerDivisionSource> lower;
+  std::map<std::string, NameSource> names;
+  SquadRules squads;
+  std::vector<CommentarySection> commentary;
+  std::vector<std::vector<std::string>> derbies;  // extra rivalries: club keys
+  std::vector<MenuItem> menu;
+  std::vector<std::string> credits;
+  std::map<std::string, std::string> help;  // file name -> UTF-8 content
+
+  const CountrySource* Country(std::string_view code) const;
+};
+
+// Loads every source below `assets` (the folder holding world/ and commentary/) and checks it:
+// texts the game's code page can hold and that fit their fields, unique keys, league sizes the
+// records and the calendar can take, enough foreign clubs for the European places, a name list
+// for every club country and every commentary key.
+WorldSources LoadWorldSources(const std::filesystem::path& assets);
+
+// The commentary keys the match engine asks for, each needing its phrases.
+const std::vector<std::string>& CommentaryKeys();
+
+}  // namespace dux::worldgen
