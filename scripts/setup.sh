@@ -5,6 +5,9 @@ set -euo pipefail
 
 DUX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 DUX_BUILD="${DUX_BUILD:-$DUX_ROOT/build}"
+# The sanitizer tree (clang, AddressSanitizer, UndefinedBehaviorSanitizer, libFuzzer) lives
+# inside the main one so that one folder holds every build.
+DUX_SANITIZE_BUILD="$DUX_BUILD/sanitize"
 
 DUX_PACKAGES=(
   cmake ninja-build ccache g++ pkg-config
@@ -28,11 +31,28 @@ dux_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+dux_launcher() {
+  command -v ccache >/dev/null && echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache"
+  return 0
+}
+
 dux_build() {
-  local launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  local launcher
+  read -r -a launcher <<< "$(dux_launcher)"
   if [ ! -f "$DUX_BUILD/build.ninja" ]; then
     cmake -S "$DUX_ROOT" -B "$DUX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
   fi
   cmake --build "$DUX_BUILD" -j "$(nproc)"
+}
+
+# The file layer, its tests and the fuzzers, built with clang and the sanitizers. DUX_FUZZ_SECONDS
+# (default 25) sets how long each fuzzer runs as a test.
+dux_build_sanitize() {
+  local launcher
+  read -r -a launcher <<< "$(dux_launcher)"
+  if [ ! -f "$DUX_SANITIZE_BUILD/build.ninja" ] || [ -n "${DUX_FUZZ_SECONDS:-}" ]; then
+    cmake -S "$DUX_ROOT" -B "$DUX_SANITIZE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDUX_SANITIZE=ON \
+      -DCMAKE_CXX_COMPILER=clang++ -DDUX_FUZZ_SECONDS="${DUX_FUZZ_SECONDS:-25}" "${launcher[@]}"
+  fi
+  cmake --build "$DUX_SANITIZE_BUILD" -j "$(nproc)"
 }

@@ -2,6 +2,7 @@
 #include "model/club_file.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "model/file_error.h"
 #include "model/game.h"
@@ -48,9 +49,9 @@ void WriteNationalFields(ValueWriter& out, const Thrac& p) {
   out.WriteNumber(p.znamky);
 }
 
-// Reads the rest of a club block once its marker has been consumed.
-Ttym ReadClubBody(ValueReader& in, ClubFileMode mode) {
-  Ttym club;
+// Reads the rest of a club block once its marker has been consumed into `club`, which should be
+// blank: only the fields the file holds are set.
+void ReadClubBodyInto(ValueReader& in, ClubFileMode mode, Ttym& club) {
   club.kod = in.ReadTextField<8>();
   club.nazev = in.ReadTextField<40>();
   club.kratkynazev = in.ReadTextField<25>();
@@ -73,6 +74,11 @@ Ttym ReadClubBody(ValueReader& in, ClubFileMode mode) {
   if (in.eof()) in.Fail("club block of \"" + std::string(club.kod.str()) + "\" is cut off");
   // A squad read from a file is kept without gaps even when a name was empty.
   for (int s = PlayerCount(club) + 1; s <= kMaxSquad; ++s) club.hraci[s] = Thrac{};
+}
+
+Ttym ReadClubBody(ValueReader& in, ClubFileMode mode) {
+  Ttym club;
+  ReadClubBodyInto(in, mode, club);
   return club;
 }
 
@@ -190,21 +196,31 @@ void WriteClubFile(const std::filesystem::path& path, const std::vector<Ttym>& c
 }
 
 bool LoadClub(const std::filesystem::path& path, const Text<8>& kod, Ttym& out, ClubFileMode mode) {
+  out = Ttym{};
   const std::string bytes = ReadFileBytes(path);
   ValueReader in(bytes, path);
   in.SkipHeader();
+  if (kod.empty()) return false;
+  // The marker and the encoded key are compared only where a club block starts. Searching the
+  // whole buffer for them could also match inside an earlier block (a text whose last stored
+  // character is "+" followed by a text equal to the key) and read a club from the wrong place.
   const std::string pattern = EncodedKey(kod);
   const std::string_view view(bytes);
-  // A key can only start where a club block starts: right after a marker that follows the
-  // header or a previous block. Searching from the header on never matches inside the header.
-  const size_t found = view.find(pattern, in.position());
-  if (kod.empty() || found == std::string_view::npos) {
-    out = Ttym{};
-    return false;
+  auto skipped = std::make_unique<Ttym>();  // one scratch club for the blocks passed over
+  while (!in.AtEnd()) {
+    const size_t begin = in.position();
+    if (view.substr(begin, pattern.size()) == pattern) {
+      in.Seek(begin + 1);
+      ReadClubBodyInto(in, mode, out);
+      return true;
+    }
+    if (in.ReadMarker() != kClubMarker) {
+      in.Seek(begin);
+      in.Fail("expected the club marker \"+\"");
+    }
+    ReadClubBodyInto(in, mode, *skipped);
   }
-  in.Seek(found + 1);
-  out = ReadClubBody(in, mode);
-  return true;
+  return false;
 }
 
 bool ReplaceClub(const std::filesystem::path& path, const Ttym& club, ClubFileMode mode) {

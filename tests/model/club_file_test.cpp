@@ -160,6 +160,23 @@ TEST_F(ClubFileOnDisk, LoadClubMatchesKeysNotNames) {
   EXPECT_EQ(club.kod, Text<8>("BAN"));
 }
 
+TEST_F(ClubFileOnDisk, LoadClubIgnoresAMarkerAndKeyInsideAnEarlierBlock) {
+  // A name whose last stored character is the marker, followed by a short name equal to a later
+  // club's key, holds the bytes a search for that key looks for.
+  std::string name;
+  for (int k = 0; k < 10000 && name.empty(); ++k) {
+    const std::string candidate = "Dukla (" + std::to_string(k % 1000) + std::string(1, "!#%&()*"[k / 1000 % 7]);
+    if (ScrambleText(candidate).back() == kClubMarker) name = candidate;
+  }
+  ASSERT_FALSE(name.empty());
+  clubs_[0].nazev = name;
+  clubs_[0].kratkynazev = "BAN";
+  WriteClubFile(path_, clubs_);
+  Ttym club;
+  ASSERT_TRUE(LoadClub(path_, "BAN", club));
+  ExpectSameFileFields(club, clubs_[2], ClubFileMode::kPlain);
+}
+
 TEST_F(ClubFileOnDisk, LoadClubOfAMissingKeyGivesABlankClub) {
   Ttym club = clubs_[0];
   EXPECT_FALSE(LoadClub(path_, "XXX", club));

@@ -1,0 +1,173 @@
+// Fuzzes the club-file reader and the rewrites: any bytes as a club file are read club by
+// club, searched with LoadClub and rewritten with ReplaceClub, AppendClub and RemoveClub.
+// Each gives clubs or a FileError, and a rewrite either changes exactly what it says or leaves
+// the file as it was.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/club_file.h"
+#include "model/file_error.h"
+#include "model/squad.h"
+#include "model/value_encoding.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using dux::ClubFileMode;
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+// One folder per fuzzing process, removed when it ends.
+struct FuzzDir {
+  FuzzDir() : path(fs::temp_directory_path() / ("dux_fuzz_club_" + std::to_string(getpid()))) {
+    fs::create_directories(path);
+  }
+  ~FuzzDir() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+  fs::path path;
+};
+
+const fs::path& ClubPath() {
+  static FuzzDir dir;
+  static const fs::path file = dir.path / "XXX1tymy.dux";
+  return file;
+}
+
+// Every club of the image, or nothing when the image is not a whole club file.
+bool ReadAll(std::string_view data, ClubFileMode mode, std::vector<dux::Ttym>& clubs) {
+  dux::ValueReader in(data, "fuzz.dux");
+  try {
+    in.SkipHeader();
+    while (true) {
+      const size_t before = in.position();
+      dux::Ttym club = dux::ReadClub(in, mode);
+      if (in.eof()) return true;
+      Check(in.position() > before && in.position() <= data.size());
+      Check(dux::PlayerCount(club) <= dux::kMaxSquad);
+      clubs.push_back(club);
+    }
+  } catch (const dux::FileError& e) {
+    Check(e.path() == "fuzz.dux");
+    return false;
+  }
+}
+
+bool SameFileFields(const dux::Ttym& a, const dux::Ttym& b) {
+  if (!(a.kod == b.kod && a.nazev == b.nazev && a.kratkynazev == b.kratkynazev && a.stadion == b.stadion &&
+        a.kapacita == b.kapacita && a.zeme == b.zeme && a.uroven == b.uroven &&
+        dux::PlayerCount(a) == dux::PlayerCount(b))) {
+    return false;
+  }
+  for (int s = 1; s <= dux::PlayerCount(a); ++s) {
+    const dux::Thrac& p = a.hraci[s];
+    const dux::Thrac& q = b.hraci[s];
+    if (!(p.jmeno == q.jmeno && p.post == q.post && p.stat == q.stat && p.vek == q.vek &&
+          p.schopnost1 == q.schopnost1 && p.schopnost2 == q.schopnost2)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void Put(std::string_view data) { dux::WriteFileAtomic(ClubPath(), data); }
+
+void Run(std::string_view input) {
+  if (input.empty()) return;
+  const ClubFileMode mode = (input[0] & 1) ? ClubFileMode::kRepr : ClubFileMode::kPlain;
+  const std::string data(input.substr(1));
+  const fs::path& path = ClubPath();
+
+  std::vector<dux::Ttym> clubs;
+  const bool whole = ReadAll(data, mode, clubs);
+
+  // LoadClub of every key read, and of a key that is not there.
+  Put(data);
+  std::vector<dux::Text<8>> keys;
+  for (const dux::Ttym& c : clubs) keys.push_back(c.kod);
+  keys.push_back("ZZZZZZZZ");
+  for (const auto& kod : keys) {
+    dux::Ttym found;
+    try {
+      if (dux::LoadClub(path, kod, found, mode)) {
+        Check(found.kod == kod);
+        // In a file that reads whole, the club found is the first block with that key.
+        if (whole) {
+          bool held = false;
+          for (const dux::Ttym& c : clubs) {
+            if (c.kod == kod) {
+              Check(SameFileFields(found, c));
+              held = true;
+              break;
+            }
+          }
+          Check(held);
+        }
+      } else {
+        Check(found.kod.empty());
+      }
+    } catch (const dux::FileError&) {
+    }
+  }
+
+  // The rewrites refuse a file they cannot read whole, and change nothing then.
+  dux::Ttym extra;
+  extra.kod = "NEW";
+  extra.nazev = "Nový klub";
+  extra.hraci[1].jmeno = "Jan,Novák";
+  extra.hraci[1].post = "B";
+  const auto expect_unchanged_on_error = [&](auto&& rewrite) {
+    Put(data);
+    try {
+      rewrite();
+      return true;
+    } catch (const dux::FileError&) {
+      Check(dux::ReadFileBytes(path) == data);
+      return false;
+    }
+  };
+
+  const bool appended = expect_unchanged_on_error([&] { dux::AppendClub(path, extra, mode); });
+  Check(appended == whole);
+  if (appended) {
+    const auto after = dux::ReadClubFile(path, mode);
+    Check(after.size() == clubs.size() + 1 && SameFileFields(after.back(), extra));
+  }
+
+  if (!clubs.empty()) {
+    dux::Ttym changed = clubs.front();
+    changed.kapacita = 777;
+    if (dux::PlayerCount(changed) > 0) dux::RemovePlayer(changed, 1);
+    bool replaced = false;
+    Check(expect_unchanged_on_error([&] { replaced = dux::ReplaceClub(path, changed, mode); }) == whole);
+    if (whole) {
+      Check(replaced);
+      const auto after = dux::ReadClubFile(path, mode);
+      Check(after.size() == clubs.size() && SameFileFields(after.front(), changed));
+    }
+
+    bool removed = false;
+    Check(expect_unchanged_on_error([&] { removed = dux::RemoveClub(path, clubs.back().kod, mode); }) == whole);
+    if (whole) {
+      Check(removed);
+      Check(dux::ReadClubFile(path, mode).size() == clubs.size() - 1);
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Run(std::string_view(reinterpret_cast<const char*>(data), size));
+  return 0;
+}
