@@ -1,0 +1,287 @@
+#include "week/hub.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/squad.h"
+#include "support/club_factory.h"
+#include "support/league_fixture.h"
+#include "week/league_round.h"
+#include "week/lineup.h"
+#include "week/week.h"
+
+namespace dux {
+namespace {
+
+using testing::LeagueFixture;
+using testing::TypicalSchedule;
+
+TEST(HubText, PointsUnitByNumber) {
+  const struct {
+    int points;
+    const char* unit;
+  } cases[] = {{0, " bodů"}, {1, " bod"}, {2, " body"}, {3, " body"}, {4, " body"}, {5, " bodů"}, {7, " bodů"}, {22, " bodů"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.points);
+    EXPECT_EQ(PointsUnit(c.points), c.unit);
+  }
+}
+
+TEST(HubText, MoneyAndCapitals) {
+  EXPECT_EQ(FormatMoney(0), "0");
+  EXPECT_EQ(FormatMoney(999), "999");
+  EXPECT_EQ(FormatMoney(1000), "1 000");
+  EXPECT_EQ(FormatMoney(4500000), "4 500 000");
+  EXPECT_EQ(FormatMoney(-1250000), "-1 250 000");
+  EXPECT_EQ(CzechUpper("Slavoj Žižkov"), "SLAVOJ ŽIŽKOV");
+  EXPECT_EQ(CzechUpper("ďáblice úvaly čerňovice ěšřťňůý"), "ĎÁBLICE ÚVALY ČERŇOVICE ĚŠŘŤŇŮÝ");
+}
+
+TEST(HubProgramme, RowsFollowTheCountedWeeksOfTheLeague) {
+  LeagueFixture f(16);
+  const SeasonProgramme p = BuildSeasonProgramme(*f.g, TypicalSchedule());
+  ASSERT_EQ(static_cast<int>(p.rows.size()), 92);  // 30 rounds + 62 other weeks
+  EXPECT_EQ(p.programsezony.size(), 93u);
+  EXPECT_EQ(p.programsezony.back(), 'k');
+  EXPECT_EQ(p.rows[0].druh, "Přátelské utkání");
+  EXPECT_EQ(p.rows[0].kolo, "1. zápas");
+  EXPECT_EQ(p.rows[1].druh, "První liga");
+  EXPECT_EQ(p.rows[1].kolo, "1. kolo");
+  int league = 0;
+  for (const auto& row : p.rows) league += row.code == 'l';
+  EXPECT_EQ(league, 30);
+  // The cups name their rounds.
+  EXPECT_EQ(p.rows[2].code, 'n');
+  EXPECT_EQ(p.rows[2].kolo, "2. kolo");
+  EXPECT_EQ(p.rows[4].code, 'c');
+  EXPECT_EQ(p.rows[4].kolo, "1. předkolo");
+  EXPECT_EQ(p.rows[6].code, 'u');
+  EXPECT_EQ(p.rows[6].kolo, "3. předkolo");
+
+  LeagueFixture small(14);
+  EXPECT_EQ(BuildSeasonProgramme(*small.g, TypicalSchedule()).rows.size(), 26u + 62u);
+}
+
+TEST(HubPanel, TableExcerptWindowAndStanding) {
+  LeagueFixture f(16);
+  Game& g = *f.g;
+  EXPECT_TRUE(TableExcerpt(g).empty());
+  EXPECT_EQ(StandingText(g), "");
+  g.kolo = 3;
+  for (int c = 1; c <= 16; ++c) {
+    g.tymy[c].poradi = static_cast<int8_t>(c);
+    g.tymy[c].body = 40 - 2 * c;
+  }
+  const struct {
+    int user;
+    int first;
+    int count;
+  } cases[] = {{1, 1, 5}, {2, 1, 5}, {3, 1, 5}, {4, 2, 5}, {9, 7, 5}, {15, 12, 5}, {16, 12, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.user);
+    g.vastym = static_cast<int8_t>(c.user);
+    const auto rows = TableExcerpt(g);
+    ASSERT_EQ(static_cast<int>(rows.size()), c.count);
+    EXPECT_EQ(rows.front().place, c.first);
+    int selected = 0;
+    for (const auto& r : rows) selected += r.user ? r.place : 0;
+    EXPECT_EQ(selected, c.user);
+  }
+  g.vastym = 16;
+  g.tymy[16].body = 1;
+  EXPECT_EQ(StandingText(g), "16. místo, 1 bod");
+  g.tymy[16].body = 3;
+  EXPECT_EQ(StandingText(g), "16. místo, 3 body");
+  g.tymy[16].body = 0;
+  EXPECT_EQ(StandingText(g), "16. místo, 0 bodů");
+}
+
+TEST(HubPanel, ExcerptOfASmallLeagueShowsEveryClub) {
+  LeagueFixture f(4);
+  Game& g = *f.g;
+  g.kolo = 2;
+  for (int c = 1; c <= 4; ++c) g.tymy[c].poradi = static_cast<int8_t>(5 - c);
+  g.vastym = 2;
+  const auto rows = TableExcerpt(g);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows.front().place, 1);
+  EXPECT_EQ(rows.back().place, 4);
+}
+
+TEST(HubPanel, RefreshSetsSuccessYearAndFirstOrder) {
+  LeagueFixture f(16);
+  Game& g = *f.g;
+  RefreshInfoState(g, 2026, 3);
+  EXPECT_EQ(g.kariera.rok, 2025);
+  EXPECT_EQ(g.tymy[1].uspesnost, 0);
+  EXPECT_EQ(g.tymy[1].poradi, 0);  // no table before round 2
+  g.kariera.rok = 0;
+  RefreshInfoState(g, 1999, 9);
+  EXPECT_EQ(g.kariera.rok, 2001);
+  RefreshInfoState(g, 2040, 9);
+  EXPECT_EQ(g.kariera.rok, 2001);  // set once
+  EXPECT_EQ(SeasonLabel(g), "Sezóna  2001 / 2002:");
+  g.kolo = 3;
+  g.tymy[1].body = 4;
+  RefreshInfoState(g, 2026, 3);
+  EXPECT_EQ(g.tymy[1].uspesnost, 67);
+  EXPECT_EQ(g.kariera.uspesnostsezony, 67);
+  EXPECT_EQ(g.kariera.rocniky[1].kod, g.tymy[1].kod);
+  for (int c = 1; c <= 16; ++c) EXPECT_EQ(g.tymy[c].poradi, c);
+}
+
+TEST(HubPanel, NewsTickerTextAndTheTenEntryLimit) {
+  LeagueFixture f(16);
+  Game& g = *f.g;
+  EXPECT_EQ(NewsTickerText(g), "");
+  AddNews(g, "První");
+  AddNews(g, "Druhá");
+  EXPECT_EQ(NewsTickerText(g), std::string(20, ' ') + "První" + std::string(60, ' ') + "Druhá");
+  for (int i = 0; i < 20; ++i) AddNews(g, "Další " + std::to_string(i));
+  EXPECT_EQ(g.novinky[1], "První");
+  EXPECT_EQ(g.novinky[10], "Další 7");
+}
+
+TEST(HubPanel, NextOpponentAndTheWeekLabel) {
+  LeagueFixture f(16);
+  Game& g = *f.g;
+  const SeasonProgramme p = BuildSeasonProgramme(g, TypicalSchedule());
+  g.souperi[1][1] = {5, "Venku"};
+  // Week 1 is a friendly that the week passes over; the next match is the first league round.
+  const auto next = NextMatch(g, p);
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(next->opponent, g.tymy[5].nazev.str());
+  EXPECT_EQ(next->competition, "1. kolo ligy");
+  EXPECT_EQ(next->venue, "Venku");
+  EXPECT_EQ(next->opponent_slot, 5);
+  EXPECT_EQ(CurrentWeekLabel(g, p), "Přátelské utkání - 1. zápas");
+  g.pozice = 2;
+  EXPECT_EQ(CurrentWeekLabel(g, p), "První liga - 1. kolo");
+  g.pozice = 93;
+  EXPECT_EQ(CurrentWeekLabel(g, p), "Konec sezóny");
+  EXPECT_FALSE(NextMatch(g, p).has_value());
+}
+
+TEST(HubMenu, AnswersBeforeRoundTwoAndBeforeRoundSix) {
+  LeagueFixture f(16);
+  Game& g = *f.g;
+  const struct {
+    int kolo;
+    int tag;
+    HubAction action;
+    const char* text;
+  } cases[] = {
+      {1, 31, HubAction::kMessage, "Liga ještě nebyla rozehrána."},
+      {1, 34, HubAction::kMessage, "Liga ještě nebyla rozehrána."},
+      {2, 31, HubAction::kNotAvailable, "Tato část hry zatím není k dispozici."},
+      {5, 35, HubAction::kMessage, "Tato statistika je přístupná až po 5. ligovém kole."},
+      {5, 37, HubAction::kMessage, "Tato tabulka je přístupná až po 5. ligovém kole."},
+      {6, 35, HubAction::kNotAvailable, "Tato část hry zatím není k dispozici."},
+      {6, 37, HubAction::kNotAvailable, "Tato část hry zatím není k dispozici."},
+      {1, 55, HubAction::kMessage, "Liga ještě nebyla dohrána, toto menu tedy ještě není přístupné."},
+      {1, 21, HubAction::kLineup, ""},
+      {1, 22, HubAction::kOtherClubs, ""},
+      {1, 41, HubAction::kFixtures, ""},
+      {1, 42, HubAction::kProgramme, ""},
+      {1, 14, HubAction::kQuit, ""},
+      {1, 13, HubAction::kNotAvailable, "Tato část hry zatím není k dispozici."},
+      {1, 62, HubAction::kMessage, "Reprezentační tým zatím nebyl nominován."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kolo) + "/" + std::to_string(c.tag));
+    g.kolo = static_cast<int8_t>(c.kolo);
+    const HubAnswer a = AnswerMenuCommand(g, c.tag);
+    EXPECT_EQ(a.action, c.action);
+    EXPECT_EQ(a.text, c.text);
+    if (c.action == HubAction::kMessage || c.action == HubAction::kNotAvailable) EXPECT_EQ(a.caption, MenuCommandName(c.tag));
+  }
+  g.aktliga.vyssi = "CZE0";
+  EXPECT_EQ(AnswerMenuCommand(g, 55).text, "O tento pohár se hraje pouze v první lize.");
+}
+
+TEST(HubLineup, SwapsFollowTheMode) {
+  Ttym club = testing::MakeClub("A", "BOOOOZZZZUUBOZUZB", 30);
+  const std::string first = club.hraci[2].jmeno.str();
+  const struct {
+    const char* mode;
+    int a;
+    int b;
+    bool allowed;
+  } cases[] = {
+      {"vastym", 2, 13, true}, {"vastym", 12, 17, true}, {"vastym", 2, 2, false}, {"vastym", 2, 18, false},
+      {"vastym", 0, 3, false}, {"zapas", 2, 13, true},   {"zapas", 2, 17, false}, {"zapas", 12, 13, false},
+      {"jinytym", 2, 13, false}, {"jinytymd", 2, 13, false}, {"jinytymv", 2, 13, false}, {"zapasjiny", 2, 13, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.a) + "-" + std::to_string(c.b));
+    EXPECT_EQ(CanSwapSlots(club, c.mode, c.a, c.b), c.allowed);
+  }
+  ASSERT_TRUE(SwapSquadSlots(club, "vastym", 2, 13));
+  EXPECT_EQ(club.hraci[13].jmeno.str(), first);
+  EXPECT_EQ(PlayerCount(club), 17);
+  EXPECT_FALSE(SwapSquadSlots(club, "jinytym", 2, 13));
+  EXPECT_EQ(club.hraci[13].jmeno.str(), first);
+}
+
+TEST(HubLineup, FormationStatusAndReleasingATrialist) {
+  Ttym club = testing::MakeClub("A", "BOOOOZZZZUUBOZUZBZ", 30);
+  EXPECT_EQ(FormationText(club), "4-4-2");
+  club.hraci[3].zraneni = 2;
+  club.hraci[3].nehraje = 2;
+  club.hraci[4].nehraje = 1;
+  club.hraci[5].cena = -3;
+  club.hraci[18].cena = 49;
+  club.hraci[17].cena = 5;
+  EXPECT_EQ(PlayerStatusText(club.hraci[3]), "Zraněn (2)");
+  EXPECT_EQ(PlayerStatusText(club.hraci[4]), "Trest (1)");
+  EXPECT_EQ(PlayerStatusText(club.hraci[5]), "Hostování");
+  EXPECT_EQ(PlayerStatusText(club.hraci[17]), "Zkouška (5)");
+  EXPECT_EQ(PlayerStatusText(club.hraci[18]), "Konec zkoušky");
+  EXPECT_FALSE(ReleaseEndedTrialist(club, 17));
+  EXPECT_TRUE(ReleaseEndedTrialist(club, 18));
+  EXPECT_EQ(PlayerCount(club), 17);
+}
+
+TEST(HubFixtures, RowsScoresWatchMarksAndWrapping) {
+  LeagueFixture f(16);
+  Game& g = *f.g;
+  EXPECT_EQ(FixturesOpeningRound(g, false), 1);
+  auto rows = FixtureRows(g, 1);
+  ASSERT_EQ(rows.size(), 8u);
+  for (const auto& r : rows) EXPECT_EQ(r.score, "-:-");
+  int user_row = 0;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    if (rows[k].user) user_row = static_cast<int>(k) + 1;
+  }
+  ASSERT_NE(user_row, 0);
+  EXPECT_FALSE(ToggleWatch(g, 1, user_row));
+  const int other = user_row == 1 ? 2 : 1;
+  EXPECT_TRUE(ToggleWatch(g, 1, other));
+  EXPECT_TRUE(FixtureRows(g, 1)[static_cast<size_t>(other - 1)].watched);
+  EXPECT_TRUE(ToggleWatch(g, 1, other));
+  EXPECT_FALSE(FixtureRows(g, 1)[static_cast<size_t>(other - 1)].watched);
+  // A mark on a later round stays with that round.
+  EXPECT_TRUE(ToggleWatch(g, 5, 3));
+  EXPECT_TRUE(FixtureRows(g, 5)[2].watched);
+
+  f.ui.headless_screens().SetLineupPolicy(AutoManageLineup);
+  g.pozice = 2;
+  PlayWeek(g);  // round 1
+  EXPECT_EQ(g.kolo, 2);
+  EXPECT_EQ(FixturesOpeningRound(g, true), 1);
+  rows = FixtureRows(g, 1);
+  for (const auto& r : rows) {
+    const Tzapas& m = g.ligovezapasy[r.home][1];
+    EXPECT_EQ(r.score, std::to_string(m.strana[1].goly) + ":" + std::to_string(m.strana[2].goly));
+  }
+  EXPECT_FALSE(ToggleWatch(g, 1, other));  // played
+  EXPECT_EQ(FixturesCaption(g, 1), "První liga - 1. kolo");
+  EXPECT_EQ(StepRound(g, 1, -1), 30);
+  EXPECT_EQ(StepRound(g, 30, +1), 1);
+  EXPECT_EQ(StepRound(g, 4, +1), 5);
+}
+
+}  // namespace
+}  // namespace dux
