@@ -11,5 +11,6 @@ int main(int argc, char** argv) {
   dux::tool::RegisterTextCommand(app, ctx);
   dux::tool::RegisterClubsCommand(app, ctx);
   dux::tool::RegisterLeagueCommand(app, ctx);
+  dux::tool::RegisterMatchCommand(app, ctx);
   return dux::tool::RunTool(app, argc, argv, ctx);
 }
