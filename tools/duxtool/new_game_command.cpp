@@ -1,0 +1,73 @@
+// duxtool new-game: starts a career in the generated world.
+#include <iostream>
+#include <memory>
+
+#include <CLI/CLI.hpp>
+
+#include "model/file_error.h"
+#include "model/game.h"
+#include "model/squad.h"
+#include "season/new_career.h"
+#include "tools/duxtool/commands.h"
+#include "tools/duxtool/world_commands.h"
+
+namespace dux::tool {
+
+std::filesystem::path DefaultWorld() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const auto beside = exe.parent_path().parent_path().parent_path() / "gamedata";
+    if (std::filesystem::is_directory(beside / "ligy", ec)) return beside;
+  }
+  return ".";
+}
+
+int StartNewGame(const NewGameOptions& o, std::ostream& out, std::ostream& err) {
+  if (o.league.empty() || o.league.size() > 4) {
+    err << "error: \"" << o.league << "\" is not a league key\n";
+    return kExitFailure;
+  }
+  if (o.club.empty() || o.club.size() > 8) {
+    err << "error: \"" << o.club << "\" is not a club key\n";
+    return kExitFailure;
+  }
+  try {
+    auto g = NewGame();
+    g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, o.game);
+    NewCareer(*g, Text<4>::FromRaw(o.league), Text<8>::FromRaw(o.club), o.seed);
+    const Ttym& club = g->tymy[g->vastym];
+    out << "Nová kariéra: " << club.nazev.str() << " (" << g->aktliga.nazevligy.str() << ")\n"
+        << "Složka kariéry: " << g->paths.output().string() << '\n'
+        << "Ligy: " << int{g->pocetlig} << ", týmů v lize: " << int{g->aktliga.pocettymu}
+        << ", kol: " << (g->aktliga.pocettymu - 1) * g->aktliga.opakovani << '\n'
+        << "Pozice v tabulce před sezónou: " << int{club.cilporadi} << ", peníze: " << club.penize
+        << ", hráčů: " << PlayerCount(club) << '\n'
+        << "1. kolo:\n";
+    for (int m = 1; m <= g->aktliga.pocettymu / 2; ++m) {
+      const Tdvojice& d = g->rozlosovani[1][m];
+      out << "  " << g->tymy[d.domaci].nazev.str() << " - " << g->tymy[d.hoste].nazev.str() << '\n';
+    }
+    return kExitOk;
+  } catch (const NewCareerError& e) {
+    err << "error: " << e.what() << '\n';
+  } catch (const FileError& e) {
+    err << "error: " << e.what() << '\n';
+  } catch (const std::filesystem::filesystem_error& e) {
+    err << "error: " << e.what() << '\n';
+  }
+  return kExitFailure;
+}
+
+void RegisterNewGameCommand(CLI::App& app, ToolContext& ctx) {
+  auto o = std::make_shared<NewGameOptions>();  // kept alive by the callback
+  CLI::App* cmd = app.add_subcommand("new-game", "Start a career: write the output folder for a league and a club");
+  cmd->add_option("--league", o->league, "Key of the league, e.g. CZE1")->required();
+  cmd->add_option("--club", o->club, "Key of a club of that league")->required();
+  cmd->add_option("--seed", o->seed, "Seed of the random generator");
+  cmd->add_option("--game", o->game, "Folder of the career (output is written below it)");
+  cmd->add_option("--world", o->world, "Root of the generated world (data and ligy below it)");
+  cmd->callback([&ctx, o] { ctx.status = StartNewGame(*o, ctx.out, ctx.err); });
+}
+
+}  // namespace dux::tool
