@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
   dux::tool::RegisterTextCommand(app, ctx);
   dux::tool::RegisterClubsCommand(app, ctx);
   dux::tool::RegisterLeagueCommand(app, ctx);
+  dux::tool::RegisterNewGameCommand(app, ctx);
+  dux::tool::RegisterWorldCommand(app, ctx);
   dux::tool::RegisterMatchCommand(app, ctx);
   return dux::tool::RunTool(app, argc, argv, ctx);
 }
