@@ -35,6 +35,7 @@ int RunTool(CLI::App& app, int argc, const char* const* argv, ToolContext& ctx);
 void RegisterTextCommand(CLI::App& app, ToolContext& ctx);
 void RegisterClubsCommand(CLI::App& app, ToolContext& ctx);
 void RegisterLeagueCommand(CLI::App& app, ToolContext& ctx);
+void RegisterArchiveCommand(CLI::App& app, ToolContext& ctx);
 void RegisterNewGameCommand(CLI::App& app, ToolContext& ctx);
 void RegisterWorldCommand(CLI::App& app, ToolContext& ctx);
 void RegisterMatchCommand(CLI::App& app, ToolContext& ctx);

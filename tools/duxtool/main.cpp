@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   dux::tool::RegisterTextCommand(app, ctx);
   dux::tool::RegisterClubsCommand(app, ctx);
   dux::tool::RegisterLeagueCommand(app, ctx);
+  dux::tool::RegisterArchiveCommand(app, ctx);
   dux::tool::RegisterNewGameCommand(app, ctx);
   dux::tool::RegisterWorldCommand(app, ctx);
   dux::tool::RegisterMatchCommand(app, ctx);
