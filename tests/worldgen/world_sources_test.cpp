@@ -1,0 +1,84 @@
+// The sources are checked before anything is generated, and generation is deterministic.
+#include "tools/worldgen/world_sources.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+#include "model/value_encoding.h"
+#include "tests/worldgen/generated_world.h"
+
+namespace dux::worldgen {
+namespace {
+
+using testing::AssetsDir;
+using testing::World;
+
+TEST(WorldGeneration, TheSameSeedGivesTheSameBytes) {
+  dux::testing::TestDir again;
+  const auto files = GenerateWorld(World().sources, again.path(), testing::kSeed);
+  ASSERT_EQ(files, World().files);
+  for (const auto& f : files) EXPECT_EQ(ReadFileBytes(again.path() / f), ReadFileBytes(World().dir.path() / f)) << f;
+
+  dux::testing::TestDir other;
+  GenerateWorld(World().sources, other.path(), testing::kSeed + 1);
+  EXPECT_NE(ReadFileBytes(other.path() / "ligy/CZE1tymy.dux"), ReadFileBytes(World().dir.path() / "ligy/CZE1tymy.dux"));
+  EXPECT_EQ(ReadFileBytes(other.path() / "data/komentar.dux"), ReadFileBytes(World().dir.path() / "data/komentar.dux"));
+}
+
+// A copy of the assets with one file's text replaced.
+class BrokenSources : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy(AssetsDir(), dir.path(), std::filesystem::copy_options::recursive);
+  }
+  void Replace(const std::string& file, const std::string& from, const std::string& to) {
+    std::ifstream in(dir.path() / file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(dir.path() / file, std::ios::binary) << text;
+  }
+  void ExpectRefused(const std::string& what) {
+    try {
+      LoadWorldSources(dir.path());
+      ADD_FAILURE() << "accepted";
+    } catch (const SourceError& e) {
+      EXPECT_NE(std::string(e.what()).find(what), std::string::npos) << e.what();
+    }
+  }
+  dux::testing::TestDir dir;
+};
+
+TEST_F(BrokenSources, TheRepositoryAssetsAreSound) { EXPECT_NO_THROW(LoadWorldSources(dir.path())); }
+
+TEST_F(BrokenSources, ATextTheGameCannotShow) {
+  Replace("world/clubs/CZE1.json", "AC Hvězda Praha", "AC Hvězda Praha ☆");
+  ExpectRefused("cannot show");
+}
+
+TEST_F(BrokenSources, ALeagueTheCalendarCannotHold) {
+  Replace("world/leagues.json", R"("key": "SCO1", "name": "Skotská premier liga", "country": "SCO", "clubs": 12, "meetings": 4)",
+          R"("key": "SCO1", "name": "Skotská premier liga", "country": "SCO", "clubs": 12, "meetings": 3)");
+  ExpectRefused("SCO1");
+}
+
+TEST_F(BrokenSources, AClubKeyTwice) {
+  Replace("world/clubs/CZE2.json", "CZEPERNI", "CZEHAVIR");
+  ExpectRefused("CZEHAVIR");
+}
+
+TEST_F(BrokenSources, AMissingCommentaryKey) {
+  Replace("commentary/komentar.json", "\"penkop3\"", "\"penkop4\"");
+  ExpectRefused("penkop3");
+}
+
+TEST_F(BrokenSources, EuropeanPlacesThatDoNotFillTheRounds) {
+  Replace("world/europe.json", R"("ESP": {"champions": [0, 0, 2, 2])", R"("ESP": {"champions": [0, 0, 2, 3])");
+  ExpectRefused("rounds");
+}
+
+}  // namespace
+}  // namespace dux::worldgen
