@@ -17,7 +17,8 @@ class MatchView {
   virtual void ShowScore(int home, int away) = 0;
   virtual void ShowMinute(int minute) = 0;
   // An entry of a team's event list (team 1 home, 2 away): the minute (above 120 the shoot-out),
-  // the player's short name and the icon's picture key.
+  // the player's short name and the icon's member name ("mic.gif", "zkarta.gif", "zckarta.gif",
+  // "ckarta.gif", "zraneni.gif"), which the view looks up in its icon archive and picture set.
   virtual void AddEvent(int team, int minute, std::string_view player, std::string_view icon) = 0;
   // The view's two buttons.
   virtual void SetButtons(std::string_view first, bool first_enabled, std::string_view second,

@@ -103,8 +103,11 @@ void PrintMatch(const Game& g, const RecordingMatchView& view, bool watch, std::
   }
   const Tsestava& a = z.sestavy[1];
   const Tsestava& b = z.sestavy[2];
-  auto row = [&](const char* label, int x, int y) {
-    out << "  " << std::left << std::setw(16) << label << std::right << std::setw(4) << x << std::setw(6) << y << '\n';
+  auto row = [&](std::string_view label, int x, int y) {
+    // Padded by characters, not bytes: the labels are UTF-8 with diacritics.
+    const auto chars = std::count_if(label.begin(), label.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    out << "  " << label << std::string(static_cast<size_t>(std::max<long>(1, 16 - chars)), ' ')
+        << std::setw(4) << x << std::setw(6) << y << '\n';
   };
   out << "Statistika:\n";
   row("Střely", a.strely, b.strely);
