@@ -197,5 +197,82 @@ TEST_F(AttackModelTest, AttacksOfThinSidesNameRealPlayersAndEnd) {
   }
 }
 
+// A defender's foul in the attacking third is a penalty one time in fifteen; further out it is
+// always a free kick, taken by the free-kick taker.
+TEST_F(AttackModelTest, DefendersFoulNearGoalMayBePenaltyElsewhereFreeKick) {
+  SetClubs(Valued(MakeClub("DOM", kEleven)), Valued(MakeClub("HOS", kEleven)));
+  PrepareMatch(*g);
+  g->engine.rezim = 1;
+  for (int column : {1, 5}) {
+    int penalties = 0, free_kicks = 0;
+    for (int n = 0; n < 20000; ++n) {
+      for (int t = 1; t <= 2; ++t) {
+        for (int i = 1; i <= 16; ++i) {
+          g->zapastymy[t].hraci[i].zlutakarta = 0;
+          g->zapastymy[t].hraci[i].vyloucen = 0;
+          g->zapastymy[t].hraci[i].zraneni = 0;
+        }
+        g->engine.cervenatym[t] = false;
+        g->engine.zranenytym[t] = false;
+        g->aktzapas.strana[t].goly = 0;
+      }
+      BuildFormationGrid(*g);
+      ResetWorkingGrid(*g);
+      g->engine.volnykop = false;
+      const Tzona zone{4, column};
+      g->engine.hriste[1].at(4, column) = 10;
+      g->engine.hriste[2].at(4, 6 - column) = 3;
+      frontend.recorded_match().Clear();
+      Duel(*g, 1, zone, 0, kPass, 0);
+      for (const auto& line : frontend.recorded_match().lines) {
+        if (line.text.rfind("penalta", 0) == 0) ++penalties;
+      }
+      if (g->engine.volnykop) {
+        ++free_kicks;
+        const int taker = g->zapastymy[1].kopacvolnych;
+        EXPECT_EQ(g->engine.hriste[1].at(4, column), taker);
+      }
+    }
+    SCOPED_TRACE(column);
+    EXPECT_GT(free_kicks, 0);
+    if (column == 5) EXPECT_EQ(penalties, 0);
+    if (column == 1) {
+      EXPECT_GT(penalties, 0);
+      EXPECT_LT(penalties * 5, free_kicks);
+    }
+  }
+}
+
+// After a free kick is awarded, the taker's line comes next (cards and injuries may come first).
+TEST_F(AttackModelTest, FreeKickIsTakenOnTheNextStep) {
+  int free_kicks = 0;
+  for (int seed = 0; seed < 300; ++seed) {
+    g->random.Seed(static_cast<uint64_t>(seed));
+    SetClubs(Valued(MakeClub("DOM", kEleven)), Valued(MakeClub("HOS", kEleven)));
+    g->engine.rezim = 1;
+    frontend.recorded_match().Clear();
+    PrepareMatch(*g);
+    for (int n = 0; n < 10; ++n) {
+      ResetWorkingGrid(*g);
+      PlayAttack(*g, 1 + n % 2);
+      g->engine.golpadl = false;
+    }
+    const auto& lines = frontend.recorded_match().lines;
+    auto key = [&](size_t i) { return lines[i].text.substr(0, lines[i].text.find('[')); };
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (key(i) != "ofaul") continue;
+      size_t j = i + 1;
+      while (j < lines.size() && (key(j) == "zluta" || key(j) == "2zluta" || key(j) == "cervena" ||
+                                  key(j) == "zraneni")) {
+        ++j;
+      }
+      ASSERT_LT(j, lines.size());
+      EXPECT_TRUE(key(j) == "primak" || key(j) == "penalta") << key(j);
+      free_kicks += key(j) == "primak";
+    }
+  }
+  EXPECT_GT(free_kicks, 0);
+}
+
 }  // namespace
 }  // namespace dux::testing

@@ -256,6 +256,39 @@ TEST_F(MatchDayTest, ClubOutsideTheRegistryGetsValuesAndAShortName) {
   EXPECT_EQ(g->zapastymy[2].hraci[1].cena, 100000);
 }
 
+TEST_F(MatchDayTest, MarksAreCappedForShortSpellsAndCutForASendingOff) {
+  for (int seed = 0; seed < 30; ++seed) {
+    g->random.Seed(static_cast<uint64_t>(seed));
+    SetClubs(Valued(MakeClub("DOM", kEleven)), Valued(MakeClub("HOS", kEleven)));
+    for (int t = 1; t <= 2; ++t) {
+      for (int i = 1; i <= 11; ++i) g->zapastymy[t].hraci[i].hral = 1;
+    }
+    Ttym& home = g->zapastymy[1];
+    home.hraci[12].hral = 1;
+    home.hraci[12].stridani = "5";
+    home.hraci[13].hral = 1;
+    home.hraci[13].stridani = "20";
+    home.hraci[4].vyloucen = 1;
+    // A 6:0 home win lifts every home mark by five.
+    g->aktzapas.strana[1].goly = 6;
+    FillMatchStatistics(*g);
+    const Tsestava& b = g->aktzapas.sestavy[1];
+    EXPECT_LE(b.hraci[12].znamka, 7);
+    EXPECT_LE(b.hraci[13].znamka, 8);
+    EXPECT_GE(b.hraci[2].znamka, 7);
+    EXPECT_LE(b.hraci[4].znamka, b.hraci[2].znamka + 1);
+    EXPECT_EQ(b.hraci[14].znamka, 0);  // did not play
+    EXPECT_EQ(b.hraci[14].jmeno, home.hraci[14].jmeno);
+    // League marks add up in the player's season sum.
+    EXPECT_EQ(home.hraci[2].znamky, b.hraci[2].znamka);
+    // Estimated statistics stay consistent with the score.
+    EXPECT_GT(b.nabranu, 6);
+    EXPECT_EQ(b.vedle, b.strely - b.nabranu);
+    EXPECT_EQ(g->aktzapas.sestavy[2].zakroky, b.nabranu - 6);
+    EXPECT_EQ(b.drzeni + g->aktzapas.sestavy[2].drzeni, 100);
+  }
+}
+
 TEST_F(MatchDayTest, AttackingShareFollowsTheStrengthClassExceptForTheUser) {
   SetClubs(Valued(MakeClub("DOM", kEleven, 45)), Valued(MakeClub("HOS", kEleven, 20)));
   g->engine.domaci = true;
