@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 
 #include "valuation/valuation.h"
@@ -94,6 +95,12 @@ Ttym GenerateClub(const WorldSources& world, const LeagueSource& league, const C
     for (int i = 0; i < left[p]; ++i) slot_post.push_back(kPosts[p]);
   }
 
+  // The match engine turns small differences of strength into clear results, so the clubs of a
+  // league are drawn closer to the league's mean than their sources rank them.
+  int league_sum = 0;
+  for (const auto& c : league.club_list) league_sum += c.strength;
+  const double mean = static_cast<double>(league_sum) / static_cast<double>(league.club_list.size());
+  const int strength = static_cast<int>(std::lround(mean + (source.strength - mean) * rules.spread));
   const int floor = ValueFloor(league.level);
   std::vector<Draft> drafts;
   std::set<std::string> names;
@@ -108,7 +115,7 @@ Ttym GenerateClub(const WorldSources& world, const LeagueSource& league, const C
     names.insert(d.name);
     d.age = DrawAge(rules, random);
     const int group = s < 11 ? rules.starters : s < 16 ? rules.substitutes : rules.reserves;
-    int base = source.strength + group + Between(random, -rules.noise, rules.noise);
+    int base = strength + group + Between(random, -rules.noise, rules.noise);
     if (d.age <= 19) base += rules.young;
     if (d.age >= 33) base += rules.veteran;
     const int split = Between(random, -rules.split, rules.split);
