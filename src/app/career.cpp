@@ -1,0 +1,72 @@
+// The running game: title, new career, hub.
+#include "career.h"
+
+#include <chrono>
+
+#include "model/file_error.h"
+#include "season/new_career.h"
+#include "ui/screens/career_choice.h"
+
+namespace dux {
+
+GameSession::GameSession(std::filesystem::path data_root, std::filesystem::path career_root, uint64_t seed)
+    : source_(data_root), game_(NewGame()), seed_(seed) {
+  game_->paths = GamePaths(std::move(data_root), std::move(career_root));
+  hub_ = std::make_unique<Thlmenuf>(source_, *game_);
+  frontend_ = std::make_unique<GameFrontend>(source_, hub_.get());
+  frontend_->SetGame(game_.get());
+  game_->frontend = frontend_.get();
+  title_ = std::make_unique<Tuvodf>(source_);
+  connect(title_.get(), &Tuvodf::newCareer, this, [this] { StartNewCareer(); });
+  connect(title_.get(), &Tuvodf::loadCareer, this, &GameSession::LoadCareer);
+  connect(title_.get(), &Tuvodf::quit, this, &GameSession::finished);
+  connect(hub_.get(), &Thlmenuf::careerEnded, this, &GameSession::finished);
+}
+
+GameSession::~GameSession() {
+  // The hub owns nothing of the frontend; the frontend's windows open over the hub.
+  game_->frontend = nullptr;
+}
+
+void GameSession::ShowTitle() { title_->show(); }
+
+bool GameSession::StartNewCareer() {
+  if (started_) return false;
+  std::vector<ChoiceLeague> world;
+  try {
+    world = ReadWorldChoice(game_->paths);
+  } catch (const FileError& e) {
+    frontend_->MessageDialog("Nová kariéra", std::string("Data světa nelze načíst: ") + e.what(), "OK");
+    return false;
+  }
+  if (world.empty()) {
+    frontend_->MessageDialog("Nová kariéra", "Svět hry neobsahuje žádnou ligu.", "OK");
+    return false;
+  }
+  Tnovaf window(source_, std::move(world), title_.get());
+  window.exec();
+  if (!window.chosen()) return false;
+  const uint64_t seed =
+      seed_ != 0 ? seed_ : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  try {
+    NewCareer(*game_, window.league()->klic, window.club()->kod, seed);
+  } catch (const NewCareerError& e) {
+    frontend_->MessageDialog("Nová kariéra", e.what(), "OK");
+    return false;
+  } catch (const FileError& e) {
+    frontend_->MessageDialog("Nová kariéra", std::string("Kariéru nelze založit: ") + e.what(), "OK");
+    return false;
+  }
+  started_ = true;
+  hub_->move(title_->pos());
+  hub_->FormShow();
+  hub_->show();
+  title_->hide();
+  return true;
+}
+
+void GameSession::LoadCareer() {
+  frontend_->MessageDialog("Nahrát kariéru", "Nahrávání uložených her zatím není k dispozici.", "OK");
+}
+
+}  // namespace dux

@@ -1,0 +1,50 @@
+// The running game of the `dux` program: the title window, the new career and the hub, with
+// the game state and the Qt frontend they share.
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "model/game.h"
+#include "ui/kit/picture_source.h"
+#include "ui/screens/game_frontend.h"
+#include "ui/screens/hub_window.h"
+#include "ui/screens/title_window.h"
+
+namespace dux {
+
+class GameSession : public QObject {
+  Q_OBJECT
+ public:
+  // `data_root` holds the fixed data (data, ligy, jmena, …); the career writes under
+  // `career_root`. `seed` 0 draws one from the clock.
+  GameSession(std::filesystem::path data_root, std::filesystem::path career_root, uint64_t seed);
+  ~GameSession() override;
+
+  void ShowTitle();
+  // The new-career window; true when a career has started and the hub is shown.
+  bool StartNewCareer();
+  void LoadCareer();
+
+  Game& game() { return *game_; }
+  GameFrontend& frontend() { return *frontend_; }
+  Thlmenuf& hub() { return *hub_; }
+  Tuvodf& title() { return *title_; }
+  const PictureSource& pictures() const { return source_; }
+
+ signals:
+  void finished();
+
+ private:
+  PictureSource source_;
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<Thlmenuf> hub_;
+  std::unique_ptr<GameFrontend> frontend_;
+  std::unique_ptr<Tuvodf> title_;
+  uint64_t seed_;
+  bool started_ = false;
+};
+
+}  // namespace dux

@@ -1,0 +1,113 @@
+// dux: the game. Opens the title window, or with --tour walks through every window and writes
+// a picture of each.
+#include <CLI/CLI.hpp>
+#include <QApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "career.h"
+#include "model/file_error.h"
+#include "tour.h"
+#include "ui/screens/screen_base.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ExecutableDir(const char* argv0) {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = fs::absolute(argv0);
+  return exe.parent_path();
+}
+
+// The fixed data: --data, then DUX_DATA, then a gamedata folder beside the program, then the
+// build tree's.
+fs::path FindGameData(const std::string& option, const char* argv0) {
+  if (!option.empty()) return option;
+  if (const char* env = std::getenv("DUX_DATA"); env != nullptr && *env != '\0') return env;
+  const fs::path beside = ExecutableDir(argv0) / "gamedata";
+  if (fs::exists(beside / "ligy")) return beside;
+  return DUX_BUILD_GAMEDATA;
+}
+
+// Where careers write: $XDG_DATA_HOME/dux, or ~/.local/share/dux.
+fs::path CareerFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') return fs::path(xdg) / "dux";
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return fs::path(home) / ".local" / "share" / "dux";
+  }
+  return fs::temp_directory_path() / "dux";
+}
+
+// The game area is 800×600; on a larger screen every window is scaled by the largest step of a
+// quarter that still fits. Qt takes the factor only when the application starts, so a probe
+// application measures the screen first.
+void ChooseScale(int argc, char** argv) {
+  if (std::getenv("QT_SCALE_FACTOR") != nullptr) return;
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr && std::string(platform) == "offscreen") return;
+  double factor = 1.0;
+  {
+    int probe_argc = 1;
+    QApplication probe(probe_argc, argv);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QSize size = screen->availableGeometry().size();
+      const double fit = std::min(size.width() / 800.0, (size.height() - 60) / 600.0);
+      factor = std::max(1.0, std::floor(fit * 4.0) / 4.0);
+    }
+  }
+  if (factor > 1.0) setenv("QT_SCALE_FACTOR", std::to_string(factor).c_str(), 1);
+  (void)argc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"DUX – fotbalový manažer"};
+  std::string tour_dir;
+  std::string data_dir;
+  uint64_t seed = 0;
+  bool no_scale = false;
+  cli.add_option("--tour", tour_dir, "Walk through every window, write a PNG of each into DIR and quit");
+  cli.add_option("--data", data_dir, "Folder of the game data (default: DUX_DATA or the build's gamedata)");
+  cli.add_option("--seed", seed, "Seed of a new career (default: from the clock; the tour uses 2001)");
+  cli.add_flag("--no-scale", no_scale, "Keep the game area at 800x600 on large screens");
+  CLI11_PARSE(cli, argc, argv);
+
+  const bool tour = !tour_dir.empty();
+  if (!tour && !no_scale) ChooseScale(argc, argv);
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("dux"));
+
+  const fs::path data = FindGameData(data_dir, argv[0]);
+  if (!fs::exists(data / "ligy")) {
+    std::fprintf(stderr, "dux: no game data in %s (build the 'gamedata' target, or give --data or DUX_DATA)\n",
+                 data.string().c_str());
+    return 1;
+  }
+
+  QTemporaryDir temporary;
+  fs::path careers = tour ? fs::path(temporary.path().toStdString()) : CareerFolder();
+  std::error_code ec;
+  fs::create_directories(careers, ec);
+  if (ec) {
+    std::fprintf(stderr, "dux: cannot create %s: %s\n", careers.string().c_str(), ec.message().c_str());
+    return 1;
+  }
+
+  dux::GameSession session(data, careers, tour && seed == 0 ? 2001 : seed);
+  if (tour) {
+    const int pictures = dux::RunTour(session, fs::absolute(tour_dir));
+    std::printf("dux: %d pictures written into %s\n", pictures, fs::absolute(tour_dir).string().c_str());
+    return pictures > 0 ? 0 : 1;
+  }
+  QObject::connect(&session, &dux::GameSession::finished, &app, &QApplication::quit);
+  session.ShowTitle();
+  return app.exec();
+}

@@ -1,0 +1,91 @@
+// The tour through the game's windows.
+#include "tour.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "career.h"
+#include "ui/screens/other_clubs.h"
+#include "ui/screens/screen_base.h"
+#include "ui/screens/title_window.h"
+#include "week/week.h"
+
+namespace dux {
+namespace {
+
+class Camera {
+ public:
+  explicit Camera(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+  void Shoot(QWidget& w, const QString& name) {
+    QApplication::processEvents();
+    const QString file = QStringLiteral("%1_%2.png").arg(++count_, 2, 10, QLatin1Char('0')).arg(name);
+    const QString path = QString::fromStdString((dir_ / file.toStdString()).string());
+    if (w.grab().save(path)) {
+      std::printf("%s\n", path.toUtf8().constData());
+    } else {
+      std::fprintf(stderr, "dux: cannot write %s\n", path.toUtf8().constData());
+    }
+  }
+  int count() const { return count_; }
+
+ private:
+  std::filesystem::path dir_;
+  int count_ = 0;
+};
+
+}  // namespace
+
+int RunTour(GameSession& session, const std::filesystem::path& dir) {
+  std::filesystem::create_directories(dir);
+  Camera camera(dir);
+  session.frontend().SetAnswerFirstButton(true);
+  Game& g = session.game();
+
+  // Every game window is photographed as it opens and then closed as a player would close it.
+  SetShownHook([&](QWidget& w, const QString& name) {
+    camera.Shoot(w, name);
+    if (auto* choice = qobject_cast<Tnovaf*>(&w)) {
+      choice->Start();
+      return;
+    }
+    if (auto* others = qobject_cast<Tjinetymyf*>(&w)) {
+      // A club of another league, in view mode.
+      const int own = others->ligy()->currentRow() + 1;
+      const int league = g.pocetlig > 1 ? (own == 1 ? 2 : 1) : own;
+      others->ShowClub(league, 1);
+    }
+    if (auto* screen = qobject_cast<GameScreen*>(&w)) screen->CloseScreen();
+  });
+
+  Tuvodf& title = session.title();
+  title.show();
+  camera.Shoot(title, QStringLiteral("titul"));
+  emit title.loadCareer();
+  if (!session.StartNewCareer()) {
+    SetShownHook(nullptr);
+    return camera.count();
+  }
+  Thlmenuf& hub = session.hub();
+  camera.Shoot(hub, QStringLiteral("hub"));
+  hub.OpenSubMenu(2);
+  camera.Shoot(hub, QStringLiteral("hub_menu_klub"));
+  hub.CloseSubMenus();
+  for (int tag : {21, 22, 41, 42, 31, 13}) hub.RunCommand(tag);
+  hub.ShowOpponent();
+  for (int week = 1; week <= 3; ++week) {
+    hub.Pokracovat();
+    camera.Shoot(hub, QStringLiteral("hub_tyden_%1").arg(week));
+  }
+  hub.OpenSubMenu(3);
+  camera.Shoot(hub, QStringLiteral("hub_menu_liga"));
+  hub.RunCommand(31);
+  hub.RunCommand(41);
+  hub.RunCommand(14);  // the quit questions; the save answer keeps the game
+  SetShownHook(nullptr);
+  return camera.count();
+}
+
+}  // namespace dux

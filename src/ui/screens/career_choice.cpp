@@ -1,0 +1,38 @@
+// Reading the world for the new-career window.
+#include "ui/screens/career_choice.h"
+
+#include "model/club_file.h"
+#include "model/league_definition_file.h"
+#include "season/season_data_files.h"
+#include "week/hub.h"
+
+namespace dux {
+
+std::vector<ChoiceLeague> ReadWorldChoice(const GamePaths& paths) {
+  std::vector<ChoiceLeague> world;
+  for (const Text<4>& key : ReadLeagueList(paths.ligy(kLeagueListFile))) {
+    const Tliga definition = ReadLeagueDefinitionFile(paths.ligy(LeagueDefinitionFileName(key)));
+    ChoiceLeague league;
+    league.klic = key;
+    league.nazev = definition.nazevligy.str();
+    league.zeme = definition.zeme.str();
+    league.uroven = definition.uroven;
+    for (const Ttym& club : ReadClubFile(paths.ligy(std::string(key.raw()) + "tymy.dux"))) {
+      league.kluby.push_back({club.kod, club.nazev.str(), club.stadion.str(), club.kapacita, AverageStrength(club)});
+    }
+    world.push_back(std::move(league));
+  }
+  return world;
+}
+
+std::pair<int, int> DefaultChoice(const std::vector<ChoiceLeague>& world) {
+  for (size_t l = 0; l < world.size(); ++l) {
+    if (world[l].zeme == "CZE" && world[l].uroven == 1 && !world[l].kluby.empty()) return {static_cast<int>(l), 0};
+  }
+  for (size_t l = 0; l < world.size(); ++l) {
+    if (!world[l].kluby.empty()) return {static_cast<int>(l), 0};
+  }
+  return {-1, -1};
+}
+
+}  // namespace dux

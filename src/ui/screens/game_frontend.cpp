@@ -1,0 +1,50 @@
+// The Qt frontend of a career.
+#include "ui/screens/game_frontend.h"
+
+#include "ui/kit/message_dialog.h"
+#include "ui/screens/fixtures_view.h"
+#include "ui/screens/lineup_screen.h"
+#include "ui/screens/screen_base.h"
+#include "week/hub.h"
+
+namespace dux {
+
+void QtScreens::ShowFixtures(Game& g, std::string_view key, bool results) {
+  if (key != "liga") return;
+  Trozlosf view(source_, g, results, true, parent_);
+  view.exec();
+}
+
+void QtScreens::ShowLineup(Game& g) {
+  Tsestavaf lineup(source_, g, true, parent_);
+  lineup.exec();
+}
+
+GameFrontend::GameFrontend(const PictureSource& source, QWidget* parent)
+    : QtFrontend(source, parent), source_ref_(source), parent_(parent), screens_(source, parent) {}
+
+std::string GameFrontend::MessageDialog(std::string_view caption, std::string_view text, std::string_view button1,
+                                        std::string_view button2, std::string_view button3) {
+  if (!answer_first_ && !HasShownHook()) return QtFrontend::MessageDialog(caption, text, button1, button2, button3);
+  Tzpravaf form(source_ref_, parent_);
+  form.Setup(caption, text, button1, button2, button3);
+  if (answer_first_) {
+    form.show();
+    NotifyShown(form, QStringLiteral("zprava"));
+    // A lone first button stands in the middle place.
+    form.Press(button2.empty() && button3.empty() ? 2 : 1);
+    return form.result();
+  }
+  // A hook without automatic answers: let it see the dialog, then wait for the user.
+  form.show();
+  NotifyShown(form, QStringLiteral("zprava"));
+  form.hide();
+  return QtFrontend::MessageDialog(caption, text, button1, button2, button3);
+}
+
+bool GameFrontend::RecordMessage(std::string_view text) {
+  if (game_ != nullptr) AddNews(*game_, std::string(text));
+  return QtFrontend::RecordMessage(text);
+}
+
+}  // namespace dux

@@ -1,0 +1,49 @@
+// The Qt frontend of a career: the kit's dialogs, the news of the week, and the windows the
+// week opens (the fixtures view and the line-up screen).
+#pragma once
+
+#include <QWidget>
+
+#include "frontend/screens.h"
+#include "model/game.h"
+#include "ui/kit/qt_frontend.h"
+
+namespace dux {
+
+class QtScreens : public Screens {
+ public:
+  QtScreens(const PictureSource& source, QWidget* parent) : source_(source), parent_(parent) {}
+  void ShowFixtures(Game& g, std::string_view key, bool results) override;
+  void ShowLineup(Game& g) override;
+
+ private:
+  const PictureSource& source_;
+  QWidget* parent_;
+};
+
+class GameFrontend : public QtFrontend {
+ public:
+  // `source` must outlive the frontend; the windows open over `parent`.
+  GameFrontend(const PictureSource& source, QWidget* parent);
+
+  // The game whose news the messages feed.
+  void SetGame(Game* g) { game_ = g; }
+  // Every message dialog is answered with its first button at once (the tour, tests); the
+  // shown-hook still sees it.
+  void SetAnswerFirstButton(bool on) { answer_first_ = on; }
+
+  std::string MessageDialog(std::string_view caption, std::string_view text, std::string_view button1,
+                            std::string_view button2 = {}, std::string_view button3 = {}) override;
+  // Kept in the log and among the week's news; shown as a pop-up too.
+  bool RecordMessage(std::string_view text) override;
+  Screens* screens() override { return &screens_; }
+
+ private:
+  const PictureSource& source_ref_;
+  QWidget* parent_;
+  Game* game_ = nullptr;
+  bool answer_first_ = false;
+  QtScreens screens_;
+};
+
+}  // namespace dux

@@ -1,0 +1,687 @@
+// The hub window.
+#include "ui/screens/hub_window.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDate>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSpinBox>
+#include <cstdlib>
+#include <filesystem>
+
+#include "frontend/frontend.h"
+#include "model/file_error.h"
+#include "model/picture_archive.h"
+#include "model/schedule_file.h"
+#include "ui/kit/anim_gif.h"
+#include "ui/kit/look.h"
+#include "ui/kit/picture_source.h"
+#include "ui/kit/scroll_label.h"
+#include "ui/screens/fixtures_view.h"
+#include "ui/screens/lineup_screen.h"
+#include "ui/screens/other_clubs.h"
+#include "ui/screens/programme_view.h"
+#include "week/week.h"
+
+namespace dux {
+namespace {
+
+constexpr int kMenuTop = 0;
+constexpr int kMainWidth = 110;
+constexpr int kMainHeight = 26;
+constexpr int kSubWidth = 170;
+constexpr int kSubHeight = 22;
+
+// The menu's shape when data/items.dat cannot be read: six main items with their sub-items,
+// shown by caption.
+std::vector<MenuItem> BuiltInMenu() {
+  const int counts[] = {4, 7, 7, 3, 5, 4};
+  std::vector<MenuItem> items(6);
+  for (int i = 0; i < 6; ++i) items[static_cast<size_t>(i)].sub.resize(static_cast<size_t>(counts[i]));
+  return items;
+}
+
+QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, int size, bool bold, const QString& colour) {
+  auto* l = new QLabel(parent);
+  l->setGeometry(x, y, w, h);
+  l->setFont(look::GameFont(size, bold));
+  l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+  return l;
+}
+
+QProgressBar* MakeGauge(QWidget* parent, int x, int y, int w) {
+  auto* bar = new QProgressBar(parent);
+  bar->setGeometry(x, y, w, 16);
+  bar->setTextVisible(true);
+  bar->setFont(look::GameFont(10, true));
+  bar->setStyleSheet(QStringLiteral(
+      "QProgressBar { border: 1px solid #121c2c; border-radius: 3px; background: #e2d8bd; color: #1b2430;"
+      "  text-align: center; }"
+      "QProgressBar::chunk { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #f6d77a, stop:1 #e3b23c); }"));
+  return bar;
+}
+
+// A shield with the club's initials where the crest archive has no picture.
+QImage PaintedCrest(const QString& name) {
+  QImage img(64, 64, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath shield;
+  shield.moveTo(6, 6);
+  shield.lineTo(58, 6);
+  shield.lineTo(58, 30);
+  shield.cubicTo(58, 48, 44, 56, 32, 62);
+  shield.cubicTo(20, 56, 6, 48, 6, 30);
+  shield.closeSubpath();
+  p.setPen(QPen(look::kNavyDark, 2));
+  p.setBrush(look::kNavy);
+  p.drawPath(shield);
+  p.setPen(look::kGold);
+  p.setFont(look::GameFont(18, true));
+  QString initials;
+  for (const QString& word : name.split(' ', Qt::SkipEmptyParts)) {
+    if (word.size() > 2 && initials.size() < 3) initials += word.front().toUpper();
+  }
+  p.drawText(QRect(6, 8, 52, 44), Qt::AlignCenter, initials.isEmpty() ? QStringLiteral("FC") : initials);
+  return img;
+}
+
+}  // namespace
+
+bool DeveloperFlag() {
+  const char* v = std::getenv("DUX_DEVELOPER");
+  return v != nullptr && *v != '\0' && std::string(v) != "0";
+}
+
+TMenuPic::TMenuPic(int tag, QImage normal, QImage over, QString caption, bool main, QWidget* parent)
+    : QWidget(parent), tag_(tag), normal_(std::move(normal)), over_(std::move(over)), caption_(std::move(caption)),
+      main_(main) {
+  setCursor(Qt::PointingHandCursor);
+  resize(main ? kMainWidth : kSubWidth, main ? kMainHeight : kSubHeight);
+}
+
+void TMenuPic::SetPictures(QImage normal, QImage over) {
+  if (normal.isNull()) return;
+  normal_ = std::move(normal);
+  over_ = std::move(over);
+  update();
+}
+
+void TMenuPic::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QImage& picture = hover_ && !over_.isNull() ? over_ : normal_;
+  if (!picture.isNull()) {
+    p.drawImage(rect(), picture);
+    return;
+  }
+  p.fillRect(rect(), hover_ ? look::kNavyLight : (main_ ? look::kNavy : look::kNavyDark));
+  p.setPen(look::kGold);
+  p.drawLine(0, height() - 1, width(), height() - 1);
+  p.setFont(look::GameFont(main_ ? 13 : 12, main_));
+  p.setPen(hover_ ? look::kGoldLight : look::kWhite);
+  p.drawText(rect().adjusted(8, 0, -4, 0), (main_ ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, caption_);
+}
+
+void TMenuPic::enterEvent(QEnterEvent*) {
+  hover_ = true;
+  update();
+  emit pointed(tag_);
+}
+
+void TMenuPic::leaveEvent(QEvent*) {
+  hover_ = false;
+  update();
+}
+
+void TMenuPic::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit chosen(tag_);
+}
+
+Thlmenuf::Thlmenuf(const PictureSource& source, Game& g, QWidget* parent) : QWidget(parent), source_(source), g_(g) {
+  look::PrepareForm(*this);
+  setWindowTitle(QStringLiteral("DUX 2001"));
+  setFixedSize(kGameWidth, kGameHeight);
+  background_ = TryPicture(source, archives::kLargeScreens, "hlmenu.jpg");
+  BuildPanel();
+  BuildMenu();
+  menu_timer_.setInterval(200);
+  connect(&menu_timer_, &QTimer::timeout, this, [this] {
+    if (open_menu_ == 0) return;
+    const QPoint at = mapFromGlobal(QCursor::pos());
+    const bool over_main = QRect(0, kMenuTop, kMainWidth * static_cast<int>(main_items_.size()), kMainHeight).contains(at);
+    bool over_sub = false;
+    for (TMenuPic* item : sub_items_[static_cast<size_t>(open_menu_ - 1)]) over_sub = over_sub || item->geometry().contains(at);
+    if (!over_main && !over_sub) CloseSubMenus();
+  });
+}
+
+void Thlmenuf::BuildMenu() {
+  std::vector<MenuItem> items;
+  try {
+    items = ReadMenuFile(g_.paths.data("items.dat"));
+  } catch (const FileError&) {
+    items = BuiltInMenu();
+  }
+  for (size_t i = 0; i < items.size() && i < 9; ++i) {
+    const int tag = static_cast<int>(i) + 1;
+    const MenuItem& item = items[i];
+    auto* main = new TMenuPic(tag, TryPicture(source_, archives::kMenu, item.picture),
+                              TryPicture(source_, archives::kMenu, item.picture_over), Q(MenuCommandName(tag)), true, this);
+    main->move(static_cast<int>(i) * kMainWidth, kMenuTop);
+    connect(main, &TMenuPic::pointed, this, &Thlmenuf::OpenSubMenu);
+    connect(main, &TMenuPic::chosen, this, [this](int t) { open_menu_ == t ? CloseSubMenus() : OpenSubMenu(t); });
+    main_items_.push_back(main);
+    std::vector<TMenuPic*> subs;
+    for (size_t s = 0; s < item.sub.size() && s < 9; ++s) {
+      const int sub_tag = 10 * tag + static_cast<int>(s) + 1;
+      auto* sub = new TMenuPic(sub_tag, TryPicture(source_, archives::kMenu, item.sub[s].picture),
+                               TryPicture(source_, archives::kMenu, item.sub[s].picture_over),
+                               Q(MenuCommandName(sub_tag)), false, this);
+      sub->move(static_cast<int>(i) * kMainWidth, kMenuTop + kMainHeight + static_cast<int>(s) * kSubHeight);
+      sub->hide();
+      connect(sub, &TMenuPic::chosen, this, &Thlmenuf::RunCommand);
+      subs.push_back(sub);
+    }
+    sub_items_.push_back(std::move(subs));
+  }
+}
+
+void Thlmenuf::BuildPanel() {
+  const QString ink = QStringLiteral("#1b2430");
+  const QString navy = QStringLiteral("#1f314d");
+  // Left: the club.
+  znak_ = new QLabel(this);
+  znak_->setGeometry(20, 40, 64, 64);
+  znak_->setAlignment(Qt::AlignCenter);
+  tyml_ = MakeLabel(this, 96, 40, 300, 28, 20, true, navy);
+  lsezona_ = MakeLabel(this, 96, 70, 300, 18, 12, false, ink);
+  pristikolol_ = MakeLabel(this, 96, 88, 300, 18, 12, true, QStringLiteral("#b33636"));
+
+  auto* money = MakeLabel(this, 20, 116, 90, 18, 12, false, ink);
+  money->setText(QStringLiteral("Peníze:"));
+  penizel_ = MakeLabel(this, 110, 116, 280, 18, 13, true, ink);
+  auto* stadium = MakeLabel(this, 20, 136, 90, 18, 12, false, ink);
+  stadium->setText(QStringLiteral("Stadion:"));
+  stadionl_ = MakeLabel(this, 110, 136, 280, 18, 13, true, ink);
+
+  label1_ = MakeLabel(this, 20, 164, 90, 18, 12, false, ink);
+  souperl_ = MakeLabel(this, 110, 162, 280, 20, 14, true, navy);
+  souperl_->setCursor(Qt::PointingHandCursor);
+  souperl_->setToolTip(QStringLiteral("Soupiska příštího soupeře"));
+  souperl_->installEventFilter(this);
+  souptabl_ = MakeLabel(this, 110, 182, 280, 18, 12, false, ink);
+
+  auto* season = MakeLabel(this, 20, 212, 120, 16, 11, false, ink);
+  season->setText(QStringLiteral("Průběh sezóny"));
+  guplnost_ = MakeGauge(this, 140, 212, 250);
+  auto* success = MakeLabel(this, 20, 234, 120, 16, 11, false, ink);
+  success->setText(QStringLiteral("Úspěšnost"));
+  guspesnost_ = MakeGauge(this, 140, 234, 250);
+  guspesnost_->setRange(0, 100);
+  guspesnost_->setFormat(QStringLiteral("%v %"));
+
+  tabll_ = MakeLabel(this, 20, 262, 370, 20, 13, true, navy);
+  tab_ = new QTableWidget(this);
+  tab_->setGeometry(20, 284, 370, 5 * 22 + 4);
+  tab_->setColumnCount(3);
+  tab_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tab_->horizontalHeader()->setVisible(false);
+  tab_->verticalHeader()->setVisible(false);
+  tab_->verticalHeader()->setDefaultSectionSize(22);
+  tab_->setColumnWidth(0, 40);
+  tab_->setColumnWidth(1, 260);
+  tab_->horizontalHeader()->setStretchLastSection(true);
+  tab_->setShowGrid(false);
+  tab_->setFocusPolicy(Qt::NoFocus);
+  tab_->setSelectionMode(QAbstractItemView::NoSelection);
+  tab_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tab_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tab_->setFont(look::GameFont(12, true));
+  tab_->setStyleSheet(QStringLiteral("QTableWidget { background: rgba(244,239,223,235); color: #1b2430;"
+                                     " border: 2px solid #1f314d; }"));
+
+  // Right: the season programme.
+  auto* program_title = MakeLabel(this, 410, 40, 370, 20, 13, true, navy);
+  program_title->setText(QStringLiteral("Program sezóny"));
+  program_ = new QTableWidget(this);
+  program_->setGeometry(410, 62, 375, 222);
+  program_->setColumnCount(2);
+  program_->setHorizontalHeaderLabels({QStringLiteral("Druh utkání"), QStringLiteral("Kolo")});
+  program_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  program_->verticalHeader()->setVisible(false);
+  program_->verticalHeader()->setDefaultSectionSize(20);
+  program_->setColumnWidth(0, 200);
+  program_->horizontalHeader()->setStretchLastSection(true);
+  program_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  program_->setSelectionMode(QAbstractItemView::SingleSelection);
+  program_->setFocusPolicy(Qt::NoFocus);
+  program_->setFont(look::GameFont(11));
+  program_->horizontalHeader()->setFont(look::GameFont(11, true));
+  program_->setStyleSheet(QStringLiteral(
+      "QTableWidget { background: rgba(244,239,223,235); color: #1b2430; border: 2px solid #1f314d;"
+      "  selection-background-color: #e3b23c; selection-color: #1b2430; }"
+      "QHeaderView::section { background: #1f314d; color: #f6d77a; border: none; padding: 2px 4px; }"));
+
+  // The four picture buttons and the picture that names what they open.
+  buts_ = new QLabel(this);
+  buts_->setGeometry(410, 300, 240, 56);
+  buts_->setAlignment(Qt::AlignCenter);
+  buts_->setWordWrap(true);
+  buts_->setFont(look::GameFont(12, true));
+  buts_->setStyleSheet(QStringLiteral("color: #f6d77a; background: #1f314d; border: 2px solid #121c2c;"));
+  PointButton(-1);
+  const struct {
+    const char* caption;
+    int tag;
+  } buttons[] = {{"Můj tým", 21}, {"Ostatní týmy", 22}, {"Trh hráčů", 24}, {"Přestupy", 36}};
+  for (int b = 0; b < 4; ++b) {
+    auto* button = new PictureButton(source_, "", "", QString::fromUtf8(buttons[b].caption), this);
+    button->resize(118, 28);
+    button->move(410 + (b % 2) * 122, 364 + (b / 2) * 32);
+    button->installEventFilter(this);
+    button->setProperty("pointed", b);
+    const int tag = buttons[b].tag;
+    connect(button, &PictureButton::clicked, this, [this, tag] { RunCommand(tag); });
+  }
+
+  // The continue button: the animated picture, or a plate with its caption.
+  next_ = new TAnimGif(source_, this);
+  next_->Looping = true;
+  next_->SetPictures(MakePictureKey(archives::kButtons, "b_next.gif"), MakePictureKey(archives::kButtons, "b_next_over.gif"));
+  if (next_->frame_count() == 0) {
+    next_->hide();
+    next_fallback_ = new PictureButton(source_, "", "", QStringLiteral("Pokračovat ▶"), this);
+    next_fallback_->resize(170, 44);
+    next_fallback_->move(660, 306);
+    connect(next_fallback_, &PictureButton::clicked, this, &Thlmenuf::Pokracovat);
+  } else {
+    next_->move(660 + (170 - next_->width()) / 2, 306);
+    connect(next_, &TAnimGif::clicked, this, &Thlmenuf::Pokracovat);
+  }
+
+  // The news.
+  lnews_ = MakeLabel(this, 20, 548, 200, 18, 12, true, navy);
+  ticker_ = new TNKScrollLabel(this);
+  ticker_->setGeometry(20, 568, 760, 22);
+  ticker_->SetFont(look::GameFont(14, true));
+  ticker_->SetBackGround(look::kNavy);
+  ticker_->Fill = TNKScrollLabel::FillStyle::kFull;
+  ticker_->SetSpeed(40);
+  ticker_->Jump = 2;
+  ticker_->installEventFilter(this);
+  connect(ticker_, &TNKScrollLabel::OnScrollEnd, this, [this](int) {
+    ticker_->SetActive(false);
+    lnews_->setText(QStringLiteral("OPAKOVAT NOVINKY"));
+  });
+}
+
+void Thlmenuf::FormShow() {
+  g_.frontend->TraceStep("HL_FS");
+  if (g_.aktliga.koef1 == 0 || g_.aktliga.koef2 == 0) {
+    g_.aktliga.koef1 = 1;
+    g_.aktliga.koef2 = 1;
+  }
+  try {
+    programme_ = ReadSeasonProgramme(g_);
+  } catch (const FileError& e) {
+    programme_ = {};
+    Message("Program sezóny", std::string("Program sezóny nelze načíst: ") + e.what());
+  }
+  program_->setRowCount(static_cast<int>(programme_.rows.size()));
+  for (size_t w = 0; w < programme_.rows.size(); ++w) {
+    program_->setItem(static_cast<int>(w), 0, new QTableWidgetItem(Q(programme_.rows[w].druh)));
+    program_->setItem(static_cast<int>(w), 1, new QTableWidgetItem(Q(programme_.rows[w].kolo)));
+  }
+  InfoRefresh();
+  MenuPictures();
+  CloseSubMenus();
+  g_.frontend->TraceStep("NORM");
+}
+
+void Thlmenuf::InfoRefresh() {
+  g_.frontend->TraceStep("INFO");
+  const QDate today = QDate::currentDate();
+  RefreshInfoState(g_, today.year(), today.month());
+  const bool has_club = g_.vastym >= 1 && g_.vastym <= g_.aktliga.pocettymu;
+  const Ttym& club = has_club ? g_.tymy[g_.vastym] : g_.BlankClub;
+
+  guspesnost_->setValue(std::clamp<int>(club.uspesnost, 0, 100));
+  lsezona_->setText(Q(SeasonLabel(g_)) + QStringLiteral("  ") + Q(g_.aktliga.nazevligy.str()));
+  guplnost_->setRange(0, SeasonGaugeMaximum(g_));
+  guplnost_->setValue(SeasonGaugePosition(g_));
+  guplnost_->setFormat(QStringLiteral("týden %1 z %2").arg(SeasonGaugePosition(g_) + 1).arg(SeasonGaugeMaximum(g_)));
+
+  next_match_ = NextMatch(g_, programme_);
+  tyml_->setText(Q(CzechUpper(club.nazev.str())));
+  QImage crest = TryPicture(source_, archives::CrestArchive(g_.aktliga.zeme.str()), club.kod.str() + ".gif");
+  if (crest.isNull()) crest = TryPicture(source_, archives::CrestArchive(g_.aktliga.klic.str()), club.kod.str() + ".gif");
+  if (crest.isNull()) crest = PaintedCrest(Q(club.nazev.str()));
+  znak_->setPixmap(QPixmap::fromImage(crest.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  penizel_->setText(Q(FormatMoney(club.penize)) + QStringLiteral(" Ł"));
+  stadionl_->setText(Q(club.stadion.str()) + QStringLiteral(", ") + Q(FormatMoney(club.kapacita)) +
+                     QStringLiteral(" míst"));
+
+  const std::vector<TableExcerptRow> rows = TableExcerpt(g_);
+  tab_->setVisible(!rows.empty());
+  tab_->setRowCount(static_cast<int>(rows.size()));
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const int row = static_cast<int>(r);
+    const QStringList cells = {QString::number(rows[r].place) + QStringLiteral("."), Q(rows[r].name),
+                               QString::number(rows[r].points) + QStringLiteral("b")};
+    for (int c = 0; c < 3; ++c) {
+      auto* item = new QTableWidgetItem(cells[c]);
+      if (c != 1) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (rows[r].user) {
+        item->setBackground(look::kNavy);
+        item->setForeground(look::kGoldLight);
+      }
+      tab_->setItem(row, c, item);
+    }
+  }
+  tabll_->setText(rows.empty() ? QString() : QStringLiteral("TABULKA:  ") + Q(StandingText(g_)));
+
+  const std::string news = NewsTickerText(g_);
+  if (news.empty()) {
+    ticker_->SetActive(false);
+    ticker_->hide();
+    lnews_->setText(QStringLiteral("ŽÁDNÉ NOVINKY"));
+  } else {
+    ticker_->show();
+    ticker_->SetText(Q(news));
+    ticker_->SetActive(true);
+    lnews_->setText(QStringLiteral("NOVINKY"));
+  }
+
+  pristikolol_->setText(Q(CurrentWeekLabel(g_, programme_)));
+  const int current = g_.pozice - 1;
+  if (current >= 0 && current < program_->rowCount()) {
+    program_->selectRow(current);
+    program_->scrollToItem(program_->item(current, 0), QAbstractItemView::PositionAtCenter);
+  } else {
+    program_->clearSelection();
+  }
+
+  label1_->setText(next_match_ ? QStringLiteral("Další:") : QString());
+  souperl_->setText(next_match_ ? Q(CzechUpper(next_match_->opponent)) : QString());
+  souptabl_->setText(next_match_ ? Q(next_match_->competition) +
+                                       (next_match_->venue.empty() ? QString() : QStringLiteral(", ") + Q(next_match_->venue))
+                                 : QString());
+  g_.frontend->TraceStep("INFO_K");
+}
+
+void Thlmenuf::MenuPictures() {
+  const auto set = [this](int tag, const char* normal, const char* over) {
+    for (const auto& subs : sub_items_) {
+      for (TMenuPic* item : subs) {
+        if (item->tag() == tag) {
+          item->SetPictures(TryPicture(source_, archives::kMenu, normal), TryPicture(source_, archives::kMenu, over));
+        }
+      }
+    }
+  };
+  if (g_.week.narodnivyber != 0) {
+    set(62, "m_nominace.gif", "m_nominace_over.gif");
+  } else {
+    set(62, "m_nominace_nic.gif", "m_nominace_nic1.gif");
+  }
+  if (g_.week.narodnisoubor != 0) {
+    set(63, "m_nominace_soupere.gif", "m_nominace_soupere_over.gif");
+  } else {
+    set(63, "m_nominace_soupere_nic.gif", "m_nominace_soupere_nic1.gif");
+  }
+}
+
+void Thlmenuf::OpenSubMenu(int main_tag) {
+  if (main_tag < 1 || main_tag > static_cast<int>(sub_items_.size())) return;
+  if (open_menu_ == main_tag) return;
+  CloseSubMenus();
+  open_menu_ = main_tag;
+  for (TMenuPic* item : sub_items_[static_cast<size_t>(main_tag - 1)]) {
+    item->show();
+    item->raise();
+  }
+  menu_timer_.start();
+}
+
+void Thlmenuf::CloseSubMenus() {
+  for (const auto& subs : sub_items_) {
+    for (TMenuPic* item : subs) item->hide();
+  }
+  open_menu_ = 0;
+  menu_timer_.stop();
+}
+
+void Thlmenuf::Message(const std::string& caption, const std::string& text) {
+  g_.frontend->MessageDialog(caption, text, "OK");
+}
+
+void Thlmenuf::OpenLineup() {
+  if (g_.vastym < 1 || g_.vastym > g_.aktliga.pocettymu) return;
+  g_.sestavatym = g_.tymy[g_.vastym];
+  g_.sestavaklic = "vastym";
+  g_.sestavaliga = g_.aktliga.klic;
+  {
+    Tsestavaf lineup(source_, g_, false, this);
+    lineup.exec();
+  }
+  g_.tymy[g_.vastym] = g_.sestavatym;
+  g_.sestavatym = g_.BlankClub;
+  g_.sestavaklic.clear();
+  InfoRefresh();
+}
+
+void Thlmenuf::RunCommand(int tag) {
+  if (tag >= 11 && tag <= 99) CloseSubMenus();
+  const HubAnswer answer = AnswerMenuCommand(g_, tag);
+  switch (answer.action) {
+    case HubAction::kLineup:
+      OpenLineup();
+      break;
+    case HubAction::kOtherClubs: {
+      {
+        Tjinetymyf view(source_, g_, this);
+        view.exec();
+      }
+      InfoRefresh();
+      break;
+    }
+    case HubAction::kFixtures: {
+      Trozlosf view(source_, g_, false, false, this);
+      view.exec();
+      break;
+    }
+    case HubAction::kProgramme: {
+      Trozpisf view(source_, g_, programme_, this);
+      view.exec();
+      break;
+    }
+    case HubAction::kQuit:
+      QuitGame();
+      break;
+    case HubAction::kMessage:
+    case HubAction::kNotAvailable:
+      Message(answer.caption, answer.text);
+      break;
+  }
+}
+
+void Thlmenuf::ShowOpponent() {
+  if (!next_match_ || next_match_->opponent_slot == 0) {
+    Message("Příští soupeř", "U tohoto týmu není k dispozici soupiska.");
+    return;
+  }
+  const int slot = next_match_->opponent_slot;
+  g_.sestavatym = g_.tymy[slot];
+  g_.sestavaklic = "jinytym";
+  g_.sestavaliga = g_.aktliga.klic;
+  {
+    Tsestavaf lineup(source_, g_, false, this);
+    lineup.exec();
+  }
+  g_.sestavatym = g_.BlankClub;
+  g_.sestavaklic.clear();
+}
+
+void Thlmenuf::Pokracovat() {
+  CloseSubMenus();
+  if (!g_.dalsityden.empty() && g_.dalsityden.raw()[0] == kWeekSeasonEnd && g_.kariera.sezona < kMaxSeasons) {
+    Message("Konec sezóny",
+            "Sezóna je u konce. Přechod do další sezóny zatím není k dispozici; tabulky, soupisky a program "
+            "sezóny si můžete dál prohlížet.");
+    return;
+  }
+  ContinueResult result = ContinueResult::kWeekPlayed;
+  try {
+    ticker_->SetActive(false);
+    result = Continue(g_);
+  } catch (const FileError& e) {
+    g_.frontend->CloseWait();
+    Message("Chyba souboru", std::string("Týden nebylo možné odehrát: ") + e.what());
+  }
+  MenuPictures();
+  InfoRefresh();
+  if (result == ContinueResult::kCareerOver) EndCareer();
+}
+
+void Thlmenuf::EndCareer() {
+  ticker_->SetActive(false);
+  std::error_code ec;
+  std::filesystem::remove_all(g_.paths.output(), ec);
+  muzezavrit_ = true;
+  closed_by_quit_ = true;
+  close();
+  emit careerEnded();
+}
+
+bool Thlmenuf::QuitGame() {
+  if (g_.frontend->MessageDialog("Ukončit hru", "Opravdu chcete ukončit hru?", "Ano", "", "Ne") != "Ano") return false;
+  if (g_.frontend->MessageDialog("Uložení hry", "Chcete hru před ukončením uložit?", "Ano", "", "Ne") == "Ano") {
+    // The career would be lost with the output folder: without a finished save the game goes on.
+    Message("Uložení hry", "Ukládání her zatím není k dispozici. Hra nebyla ukončena, aby se kariéra neztratila.");
+    return false;
+  }
+  EndCareer();
+  return true;
+}
+
+void Thlmenuf::PointButton(int which) {
+  if (which == pointed_button_ && which != -1) return;
+  pointed_button_ = which;
+  static const char* const kPictures[] = {"p_mujtym.gif", "p_jinetymy.gif", "p_trh.gif", "p_prestupy.gif"};
+  static const char* const kTexts[] = {"Můj tým: sestava, hráči a smlouvy", "Ostatní týmy ligy a jejich soupisky",
+                                       "Domácí trh hráčů na prodej", "Přestupová listina: Vaše jednání"};
+  const char* member = which >= 0 && which < 4 ? kPictures[which] : "p_nic.gif";
+  const QImage picture = TryPicture(source_, archives::kInterface, member);
+  if (!picture.isNull()) {
+    buts_->setPixmap(QPixmap::fromImage(picture));
+  } else {
+    buts_->setText(which >= 0 && which < 4 ? QString::fromUtf8(kTexts[which])
+                                           : QStringLiteral("Vyberte, kam se chcete podívat."));
+  }
+}
+
+void Thlmenuf::SetDeveloperPanel(bool shown) {
+  if (!DeveloperFlag()) return;
+  if (developer_ == nullptr) {
+    developer_ = new QWidget(this);
+    developer_->setGeometry(410, 430, 375, 100);
+    developer_->setStyleSheet(QStringLiteral("background: rgba(18,28,44,220); color: #f6d77a;"));
+    auto* week = MakeLabel(developer_, 8, 6, 120, 20, 11, true, QStringLiteral("#f6d77a"));
+    week->setText(QStringLiteral("Týden (pozice):"));
+    auto* down = new QPushButton(QStringLiteral("−"), developer_);
+    down->setGeometry(130, 4, 30, 24);
+    auto* up = new QPushButton(QStringLiteral("+"), developer_);
+    up->setGeometry(164, 4, 30, 24);
+    const auto shift = [this](int step) {
+      // Only weeks of the programme: beyond it the week would index past the season.
+      const int last = std::max(1, static_cast<int>(programme_.rows.size()));
+      g_.pozice = static_cast<int8_t>(std::clamp(g_.pozice + step, 1, last));
+      InfoRefresh();
+    };
+    connect(down, &QPushButton::clicked, this, [shift] { shift(-1); });
+    connect(up, &QPushButton::clicked, this, [shift] { shift(+1); });
+    auto* club = MakeLabel(developer_, 8, 36, 120, 20, 11, true, QStringLiteral("#f6d77a"));
+    club->setText(QStringLiteral("Můj tým (slot):"));
+    auto* spin = new QSpinBox(developer_);
+    spin->setGeometry(130, 34, 64, 24);
+    spin->setRange(1, std::max<int>(1, g_.aktliga.pocettymu));
+    spin->setValue(std::max<int>(1, g_.vastym));
+    connect(spin, &QSpinBox::valueChanged, this, [this](int v) {
+      g_.vastym = static_cast<int8_t>(std::clamp<int>(v, 1, g_.aktliga.pocettymu));
+      InfoRefresh();
+    });
+    auto* watch = new QPushButton(QStringLiteral("Sledovat své zápasy: ne"), developer_);
+    watch->setGeometry(8, 66, 220, 26);
+    connect(watch, &QPushButton::clicked, this, [this, watch] {
+      g_.engine.sledovatzapasy = !g_.engine.sledovatzapasy;
+      watch->setText(g_.engine.sledovatzapasy ? QStringLiteral("Sledovat své zápasy: ano")
+                                              : QStringLiteral("Sledovat své zápasy: ne"));
+    });
+  }
+  developer_->setVisible(shown);
+  if (shown) developer_->raise();
+}
+
+void Thlmenuf::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (!background_.isNull()) {
+    p.drawImage(rect(), background_);
+  } else {
+    p.fillRect(rect(), look::kPaper);
+  }
+  // Panels behind the information and the news, so they read on any picture.
+  p.setPen(QPen(look::kNavy, 2));
+  p.setBrush(QColor(244, 239, 223, 225));
+  p.drawRoundedRect(QRect(10, 34, 390, 362), 6, 6);
+  p.drawRoundedRect(QRect(402, 34, 390, 362), 6, 6);
+  p.drawRoundedRect(QRect(10, 542, 780, 52), 6, 6);
+  p.fillRect(QRect(0, 0, width(), kMainHeight), look::kNavyDark);
+}
+
+void Thlmenuf::closeEvent(QCloseEvent* event) {
+  if (muzezavrit_) {
+    event->accept();
+    return;
+  }
+  // The window's own close box asks as the quit command does.
+  event->ignore();
+  QTimer::singleShot(0, this, [this] { QuitGame(); });
+}
+
+void Thlmenuf::mouseDoubleClickEvent(QMouseEvent* event) {
+  // infotDblClick / infosDblClick: the left information area shows the panel, the right hides it.
+  if (event->position().x() < 400) {
+    SetDeveloperPanel(true);
+  } else {
+    SetDeveloperPanel(false);
+  }
+}
+
+bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == souperl_ && event->type() == QEvent::MouseButtonRelease) {
+    if (!souperl_->text().isEmpty()) ShowOpponent();
+    return true;
+  }
+  if (watched == ticker_ && event->type() == QEvent::MouseButtonRelease) {
+    if (ticker_->Active()) {
+      ticker_->SetActive(false);
+    } else {
+      if (lnews_->text() == QStringLiteral("OPAKOVAT NOVINKY")) ticker_->SetText(ticker_->Text());
+      ticker_->SetActive(true);
+      lnews_->setText(QStringLiteral("NOVINKY"));
+    }
+    return true;
+  }
+  if (event->type() == QEvent::Enter) {
+    const QVariant which = watched->property("pointed");
+    if (which.isValid()) PointButton(which.toInt());
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace dux

@@ -1,0 +1,141 @@
+// The hub (Thlmenuf): the career's main window with the picture menu, the information panel,
+// the season programme, the news ticker, the four picture buttons and the continue button.
+#pragma once
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+#include "model/game.h"
+#include "model/menu_file.h"
+#include "ui/screens/screen_base.h"
+#include "week/hub.h"
+
+namespace dux {
+
+class PictureSource;
+class TAnimGif;
+class TNKScrollLabel;
+
+// One picture of the menu: a main item (tag 1..m) or the s-th sub-item of main item i (10i + s).
+class TMenuPic : public QWidget {
+  Q_OBJECT
+ public:
+  TMenuPic(int tag, QImage normal, QImage over, QString caption, bool main, QWidget* parent);
+  int tag() const { return tag_; }
+  void SetPictures(QImage normal, QImage over);
+
+ signals:
+  void pointed(int tag);
+  void chosen(int tag);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void enterEvent(QEnterEvent*) override;
+  void leaveEvent(QEvent*) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  int tag_;
+  QImage normal_;
+  QImage over_;
+  QString caption_;
+  bool main_;
+  bool hover_ = false;
+};
+
+class Thlmenuf : public QWidget {
+  Q_OBJECT
+ public:
+  Thlmenuf(const PictureSource& source, Game& g, QWidget* parent = nullptr);
+
+  // The first showing of a career: programme, panel, menu pictures.
+  void FormShow();
+  void InfoRefresh();
+  void MenuPictures();
+  // A menu command by its tag.
+  void RunCommand(int tag);
+  // The continue button.
+  void Pokracovat();
+  // Asks, and on "Ano" deletes the career's output and closes the hub; true when it closed.
+  bool QuitGame();
+  void OpenSubMenu(int main_tag);
+  void CloseSubMenus();
+  // The next opponent's squad in view mode.
+  void ShowOpponent();
+  // Shows or hides the developer panel (only when the developer flag is on).
+  void SetDeveloperPanel(bool shown);
+
+  const SeasonProgramme& programme() const { return programme_; }
+  QLabel* tyml() const { return tyml_; }
+  QLabel* souperl() const { return souperl_; }
+  QLabel* souptabl() const { return souptabl_; }
+  QLabel* pristikolol() const { return pristikolol_; }
+  QLabel* tabll() const { return tabll_; }
+  QLabel* lnews() const { return lnews_; }
+  QLabel* penizel() const { return penizel_; }
+  QTableWidget* tab() const { return tab_; }
+  QTableWidget* program() const { return program_; }
+  TNKScrollLabel* ticker() const { return ticker_; }
+  bool closed_by_quit() const { return closed_by_quit_; }
+
+ signals:
+  // The career has ended (quit or the last season): the application may end.
+  void careerEnded();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void closeEvent(QCloseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenu();
+  void BuildPanel();
+  void PointButton(int which);
+  void OpenLineup();
+  void Message(const std::string& caption, const std::string& text);
+  void EndCareer();
+
+  const PictureSource& source_;
+  Game& g_;
+  SeasonProgramme programme_;
+  QImage background_;
+  std::vector<TMenuPic*> main_items_;
+  std::vector<std::vector<TMenuPic*>> sub_items_;
+  int open_menu_ = 0;
+  QTimer menu_timer_;
+
+  QLabel* znak_;
+  QLabel* tyml_;
+  QLabel* lsezona_;
+  QLabel* penizel_;
+  QLabel* stadionl_;
+  QLabel* pristikolol_;
+  QLabel* label1_;
+  QLabel* souperl_;
+  QLabel* souptabl_;
+  QProgressBar* guplnost_;
+  QProgressBar* guspesnost_;
+  QLabel* tabll_;
+  QTableWidget* tab_;
+  QTableWidget* program_;
+  QLabel* buts_;
+  int pointed_button_ = -1;
+  TAnimGif* next_;
+  PictureButton* next_fallback_ = nullptr;
+  QLabel* lnews_;
+  TNKScrollLabel* ticker_;
+  QWidget* developer_ = nullptr;
+  std::optional<NextMatchInfo> next_match_;
+  bool muzezavrit_ = false;
+  bool closed_by_quit_ = false;
+};
+
+// True when the developer panel may be shown: the environment variable DUX_DEVELOPER is set.
+bool DeveloperFlag();
+
+}  // namespace dux

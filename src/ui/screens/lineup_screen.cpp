@@ -1,0 +1,301 @@
+// The line-up screen.
+#include "ui/screens/lineup_screen.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <array>
+
+#include "engine/names.h"
+#include "model/picture_archive.h"
+#include "model/squad.h"
+#include "ui/kit/look.h"
+#include "week/hub.h"
+#include "week/lineup.h"
+
+namespace dux {
+namespace {
+
+const QColor kStarterRow{0xdc, 0xe8, 0xcf};
+const QColor kSubstituteRow{0xf3, 0xe3, 0xb0};
+const QColor kReserveRow{0xf4, 0xef, 0xdf};
+const QColor kPendingRow{0xe3, 0xb2, 0x3c};
+const QColor kUnfitText{0xb3, 0x36, 0x36};
+
+struct Column {
+  const char* title;
+  int width;
+};
+constexpr std::array<Column, 12> kColumns{{{"", 24},
+                                           {"Jméno hráče", 130},
+                                           {"P", 22},
+                                           {"Věk", 32},
+                                           {"S1", 28},
+                                           {"S2", 28},
+                                           {"F", 26},
+                                           {"K", 36},
+                                           {"Stav", 84},
+                                           {"Cena", 78},
+                                           {"Plat", 62},
+                                           {"Sml.", 34}}};
+
+QString SlotLabel(int slot) {
+  if (slot <= kStarters) return QString::number(slot);
+  if (slot <= kLastSubstitute) return QStringLiteral("N%1").arg(slot - kStarters);
+  return QString();
+}
+
+QString ValueText(const Thrac& p) {
+  if (IsOnLoan(p)) return QStringLiteral("hostování");
+  if (IsOnTrial(p)) return QStringLiteral("zkouška");
+  return Q(FormatMoney(p.cena)) + QStringLiteral(" Ł");
+}
+
+}  // namespace
+
+QString LineupModeTitle(const std::string& mode) {
+  if (mode == "vastym") return QStringLiteral("Můj tým");
+  if (mode == "zapas") return QStringLiteral("Střídání");
+  if (mode == "zapasjiny") return QStringLiteral("Sestava soupeře");
+  return QStringLiteral("Soupiska týmu");
+}
+
+void PitchView::SetClub(const Ttym& club) {
+  markers_.clear();
+  for (int i = 1; i <= kStarters; ++i) {
+    const Thrac& p = club.hraci[i];
+    if (!p.occupied()) continue;
+    const std::string family = FamilyName(p.jmeno);
+    markers_.push_back({p.post.empty() ? 'Z' : p.post.raw()[0], Q(family.empty() ? DisplayName(p.jmeno) : family),
+                        p.nehraje == 0 && !IsOnLoan(p) && !IsTrialEnded(p)});
+  }
+  update();
+}
+
+void PitchView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF field = QRectF(rect()).adjusted(1, 1, -1, -1);
+  // Mown stripes, then the lines.
+  const int stripes = 8;
+  for (int s = 0; s < stripes; ++s) {
+    const qreal h = field.height() / stripes;
+    p.fillRect(QRectF(field.left(), field.top() + s * h, field.width(), h + 1), s % 2 ? look::kGrass : look::kGrassLight);
+  }
+  p.setPen(QPen(QColor(255, 255, 255, 200), 1.5));
+  p.setBrush(Qt::NoBrush);
+  const QRectF lines = field.adjusted(6, 6, -6, -6);
+  p.drawRect(lines);
+  p.drawLine(QPointF(lines.left(), lines.center().y()), QPointF(lines.right(), lines.center().y()));
+  p.drawEllipse(lines.center(), 24, 24);
+  const qreal box_w = lines.width() * 0.55;
+  const qreal box_h = lines.height() * 0.14;
+  p.drawRect(QRectF(lines.center().x() - box_w / 2, lines.top(), box_w, box_h));
+  p.drawRect(QRectF(lines.center().x() - box_w / 2, lines.bottom() - box_h, box_w, box_h));
+
+  // Attack upwards: forwards at the top, the goalkeeper at the bottom.
+  const std::array<char, 4> rows{'U', 'Z', 'O', 'B'};
+  const std::array<qreal, 4> heights{0.14, 0.38, 0.64, 0.9};
+  p.setFont(look::GameFont(10, true));
+  for (size_t r = 0; r < rows.size(); ++r) {
+    std::vector<const Marker*> line;
+    for (const Marker& m : markers_) {
+      if (m.post == rows[r]) line.push_back(&m);
+    }
+    for (size_t k = 0; k < line.size(); ++k) {
+      const qreal x = lines.left() + lines.width() * (k + 1) / (line.size() + 1);
+      const qreal y = lines.top() + lines.height() * heights[r];
+      p.setPen(QPen(look::kNavyDark, 1.5));
+      p.setBrush(line[k]->fit ? (rows[r] == 'B' ? look::kGold : look::kNavy) : look::kRed);
+      p.drawEllipse(QPointF(x, y), 7, 7);
+      const QString name = QFontMetrics(p.font()).elidedText(line[k]->name, Qt::ElideRight, 66);
+      const QRectF label(x - 34, y + 8, 68, 14);
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(0, 0, 0, 110));
+      p.drawRoundedRect(label, 3, 3);
+      p.setPen(look::kWhite);
+      p.drawText(label, Qt::AlignCenter, name);
+    }
+  }
+}
+
+Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button, QWidget* parent)
+    : GameScreen(source, QStringLiteral("sestava"), parent), g_(g), mode_(g.sestavaklic.str()) {
+  SetBackground(archives::kScreens, "prehled.jpg");
+  SetCaption(LineupModeTitle(mode_) + QStringLiteral(" – ") + Q(g.sestavatym.nazev.str()));
+
+  grid_ = new QTableWidget(this);
+  grid_->setGeometry(8, 56, 586, 492);
+  StyleGrid(*grid_);
+  grid_->setAlternatingRowColors(false);
+  grid_->setFont(look::GameFont(11));
+  grid_->verticalHeader()->setDefaultSectionSize(15);
+  grid_->setColumnCount(static_cast<int>(kColumns.size()));
+  QStringList headers;
+  for (const Column& c : kColumns) headers << QString::fromUtf8(c.title);
+  grid_->setHorizontalHeaderLabels(headers);
+  for (size_t c = 0; c < kColumns.size(); ++c) grid_->setColumnWidth(static_cast<int>(c), kColumns[c].width);
+  grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  grid_->setFocusPolicy(Qt::NoFocus);
+  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid_->viewport()->installEventFilter(this);
+
+  pitch_ = new PitchView(this);
+  pitch_->setGeometry(602, 56, 190, 262);
+
+  info_ = new QLabel(this);
+  info_->setGeometry(602, 322, 190, 92);
+  info_->setFont(look::GameFont(12));
+  info_->setWordWrap(true);
+  info_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  info_->setStyleSheet(QStringLiteral("background: rgba(244,239,223,230); border: 2px solid #1f314d; padding: 4px;"));
+
+  hint_ = new QLabel(this);
+  hint_->setGeometry(602, 418, 190, 70);
+  hint_->setFont(look::GameFont(11));
+  hint_->setWordWrap(true);
+  hint_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  hint_->setStyleSheet(QStringLiteral("color: #1b2430; background: rgba(244,239,223,200); padding: 3px;"));
+  hint_->setText(LineupEditable(mode_)
+                     ? (mode_ == "zapas" ? QStringLiteral("Střídání: klikněte na hráče na hřišti a pak na náhradníka.")
+                                         : QStringLiteral("Výměna: přetáhněte hráče na jiného, nebo klikněte na dva "
+                                                          "hráče po sobě."))
+                     : QStringLiteral("Soupisku cizího týmu si můžete jen prohlédnout."));
+
+  const bool view_only = !LineupEditable(mode_);
+  zpetb_ = new PictureButton(source, archives::kButtons, continue_button ? "b_pokracovat.gif" : "b_zpet.gif",
+                             continue_button ? QStringLiteral("Pokračovat") : QStringLiteral("Zpět"), this);
+  zpetb_->move(800 - zpetb_->width() - 10, 560);
+  connect(zpetb_, &PictureButton::clicked, this, &Tsestavaf::CloseScreen);
+  if (mode_ == "vastym") {
+    autob_ = new PictureButton(source, archives::kButtons, "b_sestava.gif", QStringLiteral("Sestava"), this);
+    autob_->setToolTip(QStringLiteral("Postaví nejsilnější dostupnou sestavu."));
+    autob_->move(8, 560);
+    connect(autob_, &PictureButton::clicked, this, &Tsestavaf::AutoLineup);
+    propustitb_ = new PictureButton(source, "", "", QStringLiteral("Propustit dorostence"), this);
+    propustitb_->resize(170, 26);
+    propustitb_->move(autob_->x() + autob_->width() + 10, 560);
+    connect(propustitb_, &PictureButton::clicked, this, &Tsestavaf::Release);
+  }
+  (void)view_only;
+  Fill();
+}
+
+void Tsestavaf::Fill() {
+  const Ttym& club = g_.sestavatym;
+  const int count = PlayerCount(club);
+  grid_->setRowCount(count);
+  for (int s = 1; s <= count; ++s) {
+    const Thrac& p = club.hraci[s];
+    const int row = s - 1;
+    const QStringList cells = {SlotLabel(s),
+                               Q(DisplayName(p.jmeno)),
+                               Q(p.post.str()),
+                               QString::number(p.vek),
+                               QString::number(p.schopnost1),
+                               QString::number(p.schopnost2),
+                               QString::number(p.forma),
+                               QString::number(static_cast<int>(p.kondice)) + QStringLiteral("%"),
+                               Q(PlayerStatusText(p)),
+                               ValueText(p),
+                               Q(FormatMoney(p.plat)),
+                               QString::number(p.smlouva)};
+    const QColor background = s == pending_ ? kPendingRow
+                              : s <= kStarters ? kStarterRow
+                              : s <= kLastSubstitute ? kSubstituteRow
+                                                     : kReserveRow;
+    const bool unfit = p.nehraje > 0 || IsOnLoan(p) || IsTrialEnded(p);
+    for (int c = 0; c < cells.size(); ++c) {
+      auto* item = new QTableWidgetItem(cells[c]);
+      item->setBackground(background);
+      if (c >= 2) item->setTextAlignment(Qt::AlignCenter);
+      if (c >= 9) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (c == 0 || c == 1) item->setFont(look::GameFont(11, s <= kLastSubstitute));
+      if (unfit && (c == 1 || c == 8)) item->setForeground(kUnfitText);
+      grid_->setItem(row, c, item);
+    }
+  }
+  pitch_->SetClub(club);
+  int starters_fit = 0;
+  for (int i = 1; i <= kStarters; ++i) starters_fit += club.hraci[i].occupied() && club.hraci[i].nehraje == 0;
+  info_->setText(QStringLiteral("<b>Rozestavení %1</b><br>Hráčů v kádru: %2<br>Připraveno v základu: %3 z 11<br>%4")
+                     .arg(Q(FormationText(club)))
+                     .arg(count)
+                     .arg(starters_fit)
+                     .arg(Q(club.stadion.str())));
+  if (propustitb_ != nullptr) {
+    bool ended = false;
+    for (int s = 1; s <= count; ++s) ended = ended || IsTrialEnded(club.hraci[s]);
+    propustitb_->setVisible(ended);
+  }
+}
+
+void Tsestavaf::Swap(int a, int b) {
+  if (SwapSquadSlots(g_.sestavatym, mode_, a, b)) Fill();
+}
+
+void Tsestavaf::ClickRow(int row) {
+  const int slot = row + 1;
+  if (!LineupEditable(mode_) || slot < 1 || slot > PlayerCount(g_.sestavatym)) return;
+  if (pending_ == 0) {
+    pending_ = slot;
+  } else if (pending_ == slot) {
+    pending_ = 0;
+  } else {
+    const int first = pending_;
+    pending_ = 0;
+    if (!CanSwapSlots(g_.sestavatym, mode_, first, slot)) {
+      pending_ = slot;
+    } else {
+      Swap(first, slot);
+      return;
+    }
+  }
+  Fill();
+}
+
+void Tsestavaf::DragRow(int from, int to) {
+  if (!LineupEditable(mode_)) return;
+  pending_ = 0;
+  Swap(from + 1, to + 1);
+}
+
+void Tsestavaf::Release() {
+  Ttym& club = g_.sestavatym;
+  for (int s = PlayerCount(club); s >= 1; --s) {
+    if (IsTrialEnded(club.hraci[s])) ReleaseEndedTrialist(club, s);
+  }
+  pending_ = 0;
+  Fill();
+}
+
+void Tsestavaf::AutoLineup() {
+  AutoManageLineup(g_);
+  pending_ = 0;
+  Fill();
+}
+
+bool Tsestavaf::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != grid_->viewport()) return GameScreen::eventFilter(watched, event);
+  if (event->type() == QEvent::MouseButtonPress) {
+    auto* e = static_cast<QMouseEvent*>(event);
+    press_row_ = grid_->rowAt(e->position().toPoint().y());
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    auto* e = static_cast<QMouseEvent*>(event);
+    const int row = grid_->rowAt(e->position().toPoint().y());
+    const int from = press_row_;
+    press_row_ = -1;
+    if (from < 0 || row < 0) return true;
+    if (row != from) {
+      DragRow(from, row);
+    } else {
+      ClickRow(row);
+    }
+    return true;
+  }
+  return GameScreen::eventFilter(watched, event);
+}
+
+}  // namespace dux

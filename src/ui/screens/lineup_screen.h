@@ -1,0 +1,74 @@
+// The line-up screen (Tsestavaf): a club's squad as a table, the starting eleven on a small
+// pitch, and swapping two players by dragging one onto the other or by two clicks.
+#pragma once
+
+#include <QLabel>
+#include <QTableWidget>
+#include <QWidget>
+#include <string>
+
+#include "model/game.h"
+#include "ui/screens/screen_base.h"
+
+namespace dux {
+
+// The starting eleven drawn on a pitch, by position rows.
+class PitchView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PitchView(QWidget* parent = nullptr) : QWidget(parent) {}
+  void SetClub(const Ttym& club);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  struct Marker {
+    char post = 0;
+    QString name;
+    bool fit = true;
+  };
+  std::vector<Marker> markers_;
+};
+
+class Tsestavaf : public GameScreen {
+  Q_OBJECT
+ public:
+  // Shows `g.sestavatym` in the mode `g.sestavaklic`; edits go to `g.sestavatym`. With
+  // `continue_button` the closing button reads "Pokračovat" (the week waits behind it).
+  Tsestavaf(const PictureSource& source, Game& g, bool continue_button, QWidget* parent = nullptr);
+
+  // The two ways of swapping, as the mouse makes them.
+  void ClickRow(int row);
+  void DragRow(int from, int to);
+
+  QTableWidget* hraci() const { return grid_; }
+  int pending_slot() const { return pending_; }
+  PictureButton* zpetb() const { return zpetb_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Fill();
+  void Swap(int a, int b);
+  void Release();
+  void AutoLineup();
+
+  Game& g_;
+  std::string mode_;
+  QTableWidget* grid_;
+  PitchView* pitch_;
+  QLabel* info_;
+  QLabel* hint_;
+  PictureButton* zpetb_;
+  PictureButton* propustitb_ = nullptr;
+  PictureButton* autob_ = nullptr;
+  int pending_ = 0;     // slot chosen by the first click
+  int press_row_ = -1;  // row under a mouse press, for dragging
+};
+
+// "Můj tým", "Soupiska týmu", … for the mode.
+QString LineupModeTitle(const std::string& mode);
+
+}  // namespace dux

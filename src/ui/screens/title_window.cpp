@@ -1,0 +1,165 @@
+// The title window and the new-career window.
+#include "ui/screens/title_window.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+#include "model/picture_archive.h"
+#include "ui/kit/look.h"
+#include "week/hub.h"
+
+namespace dux {
+
+Tuvodf::Tuvodf(const PictureSource& source, QWidget* parent) : QWidget(parent) {
+  look::PrepareForm(*this);
+  setWindowTitle(QStringLiteral("DUX 2001"));
+  setFixedSize(kGameWidth, kGameHeight);
+  background_ = TryPicture(source, archives::kLargeScreens, "hlmenu.jpg");
+  const struct {
+    PictureButton** button;
+    const char* caption;
+  } buttons[] = {{&novab_, "Nová kariéra"}, {&nahratb_, "Nahrát uloženou kariéru"}, {&konecb_, "Konec hry"}};
+  for (int b = 0; b < 3; ++b) {
+    auto* button = new PictureButton(source, "", "", QString::fromUtf8(buttons[b].caption), this);
+    button->resize(280, 40);
+    button->move((kGameWidth - 280) / 2, 300 + b * 56);
+    *buttons[b].button = button;
+  }
+  connect(novab_, &PictureButton::clicked, this, &Tuvodf::newCareer);
+  connect(nahratb_, &PictureButton::clicked, this, &Tuvodf::loadCareer);
+  connect(konecb_, &PictureButton::clicked, this, &Tuvodf::quit);
+}
+
+void Tuvodf::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  if (!background_.isNull()) {
+    p.drawImage(rect(), background_);
+    p.fillRect(rect(), QColor(18, 28, 44, 170));
+  } else {
+    QLinearGradient sky(0, 0, 0, height());
+    sky.setColorAt(0, look::kNavyLight);
+    sky.setColorAt(0.6, look::kNavy);
+    sky.setColorAt(1, look::kNavyDark);
+    p.fillRect(rect(), sky);
+  }
+  // A strip of pitch along the bottom.
+  for (int s = 0; s < 10; ++s) {
+    p.fillRect(QRect(s * 80, 500, 80, 100), s % 2 ? look::kGrass : look::kGrassLight);
+  }
+  p.setPen(QPen(QColor(255, 255, 255, 180), 2));
+  p.drawLine(0, 504, width(), 504);
+  p.drawArc(QRect(320, 520, 160, 160), 0, 180 * 16);
+
+  p.setPen(look::kGold);
+  p.setFont(look::GameFont(110, true));
+  p.drawText(QRect(0, 60, width(), 140), Qt::AlignCenter, QStringLiteral("DUX"));
+  p.setPen(look::kGoldLight);
+  p.setFont(look::GameFont(24, true));
+  p.drawText(QRect(0, 196, width(), 36), Qt::AlignCenter, QStringLiteral("Fotbalový manažer"));
+  p.setPen(look::kWhite);
+  p.setFont(look::GameFont(14));
+  p.drawText(QRect(0, 234, width(), 24), Qt::AlignCenter,
+             QStringLiteral("Vezměte klub do svých rukou na šestnáct sezón."));
+}
+
+Tnovaf::Tnovaf(const PictureSource& source, std::vector<ChoiceLeague> world, QWidget* parent)
+    : GameScreen(source, QStringLiteral("nova_kariera"), parent), world_(std::move(world)) {
+  SetBackground(archives::kScreens, "kariera.jpg");
+  SetCaption(QStringLiteral("Nová kariéra – vyberte ligu a klub"));
+
+  ligy_ = new QListWidget(this);
+  ligy_->setGeometry(16, 62, 220, 476);
+  ligy_->setFont(look::GameFont(13));
+  ligy_->setStyleSheet(QStringLiteral(
+      "QListWidget { background: #f4efdf; color: #1b2430; border: 2px solid #1f314d; }"
+      "QListWidget::item { padding: 4px; } QListWidget::item:selected { background: #1f314d; color: #ffffff; }"));
+  for (const ChoiceLeague& l : world_) ligy_->addItem(Q(l.nazev));
+
+  kluby_ = new QTableWidget(this);
+  kluby_->setGeometry(248, 62, 536, 476);
+  StyleGrid(*kluby_);
+  kluby_->setColumnCount(5);
+  kluby_->setHorizontalHeaderLabels({QString(), QStringLiteral("Klub"), QStringLiteral("Stadion"),
+                                     QStringLiteral("Kapacita"), QStringLiteral("Síla")});
+  kluby_->setColumnWidth(0, 34);
+  kluby_->setColumnWidth(1, 190);
+  kluby_->setColumnWidth(2, 170);
+  kluby_->setColumnWidth(3, 76);
+  kluby_->horizontalHeader()->setStretchLastSection(true);
+  kluby_->verticalHeader()->setDefaultSectionSize(30);
+  kluby_->setIconSize(QSize(26, 26));
+  kluby_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  kluby_->setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(ligy_, &QListWidget::currentRowChanged, this, &Tnovaf::FillClubs);
+  connect(kluby_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { Start(); });
+
+  auto* startb = new PictureButton(source, "", "", QStringLiteral("Začít kariéru"), this);
+  startb->resize(170, 30);
+  startb->move(784 - 170, 556);
+  connect(startb, &PictureButton::clicked, this, &Tnovaf::Start);
+  auto* zpetb = new PictureButton(source, archives::kButtons, "b_zpet.gif", QStringLiteral("Zpět"), this);
+  zpetb->move(16, 556);
+  connect(zpetb, &PictureButton::clicked, this, &Tnovaf::Back);
+
+  const auto [league, club] = DefaultChoice(world_);
+  Select(league, club);
+}
+
+void Tnovaf::FillClubs(int league) {
+  kluby_->clearContents();
+  if (league < 0 || league >= static_cast<int>(world_.size())) {
+    kluby_->setRowCount(0);
+    return;
+  }
+  const ChoiceLeague& l = world_[static_cast<size_t>(league)];
+  kluby_->setRowCount(static_cast<int>(l.kluby.size()));
+  for (size_t c = 0; c < l.kluby.size(); ++c) {
+    const ChoiceClub& club = l.kluby[c];
+    const int row = static_cast<int>(c);
+    QImage crest = TryPicture(source(), archives::CrestArchive(l.zeme), club.kod.str() + ".gif");
+    if (crest.isNull()) crest = TryPicture(source(), archives::CrestArchive(l.klic.str()), club.kod.str() + ".gif");
+    auto* icon = new QTableWidgetItem;
+    if (!crest.isNull()) icon->setIcon(QIcon(QPixmap::fromImage(crest)));
+    kluby_->setItem(row, 0, icon);
+    kluby_->setItem(row, 1, new QTableWidgetItem(Q(club.nazev)));
+    kluby_->setItem(row, 2, new QTableWidgetItem(Q(club.stadion)));
+    auto* capacity = new QTableWidgetItem(Q(FormatMoney(club.kapacita)));
+    capacity->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    kluby_->setItem(row, 3, capacity);
+    auto* strength = new QTableWidgetItem(QString::number(club.sila));
+    strength->setTextAlignment(Qt::AlignCenter);
+    kluby_->setItem(row, 4, strength);
+  }
+  if (!l.kluby.empty()) kluby_->selectRow(0);
+}
+
+void Tnovaf::Select(int league, int club) {
+  if (league < 0 || league >= static_cast<int>(world_.size())) return;
+  ligy_->setCurrentRow(league);
+  if (club >= 0 && club < kluby_->rowCount()) kluby_->selectRow(club);
+}
+
+const ChoiceLeague* Tnovaf::league() const {
+  const int l = ligy_->currentRow();
+  return l >= 0 && l < static_cast<int>(world_.size()) ? &world_[static_cast<size_t>(l)] : nullptr;
+}
+
+const ChoiceClub* Tnovaf::club() const {
+  const ChoiceLeague* l = league();
+  const int c = kluby_->currentRow();
+  return l != nullptr && c >= 0 && c < static_cast<int>(l->kluby.size()) ? &l->kluby[static_cast<size_t>(c)] : nullptr;
+}
+
+void Tnovaf::Start() {
+  if (club() == nullptr) return;
+  chosen_ = true;
+  CloseScreen();
+}
+
+void Tnovaf::Back() {
+  chosen_ = false;
+  CloseScreen();
+}
+
+}  // namespace dux

@@ -1,0 +1,64 @@
+// The title window (Tuvodf: new career, load, quit) and the new-career window (Tnovaf: a league
+// of the registry and a club, with each club's crest, stadium and strength).
+#pragma once
+
+#include <QListWidget>
+#include <QTableWidget>
+#include <QWidget>
+#include <vector>
+
+#include "ui/screens/career_choice.h"
+#include "ui/screens/screen_base.h"
+
+namespace dux {
+
+class Tuvodf : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Tuvodf(const PictureSource& source, QWidget* parent = nullptr);
+
+  PictureButton* novab() const { return novab_; }
+  PictureButton* nahratb() const { return nahratb_; }
+  PictureButton* konecb() const { return konecb_; }
+
+ signals:
+  void newCareer();
+  void loadCareer();
+  void quit();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QImage background_;
+  PictureButton* novab_;
+  PictureButton* nahratb_;
+  PictureButton* konecb_;
+};
+
+class Tnovaf : public GameScreen {
+  Q_OBJECT
+ public:
+  Tnovaf(const PictureSource& source, std::vector<ChoiceLeague> world, QWidget* parent = nullptr);
+
+  // The choice when the window closed with "Začít kariéru"; nothing otherwise.
+  bool chosen() const { return chosen_; }
+  const ChoiceLeague* league() const;
+  const ChoiceClub* club() const;
+  void Select(int league, int club);
+  void Start();
+  void Back();
+
+  QListWidget* ligy() const { return ligy_; }
+  QTableWidget* kluby() const { return kluby_; }
+
+ private:
+  void FillClubs(int league);
+
+  std::vector<ChoiceLeague> world_;
+  QListWidget* ligy_;
+  QTableWidget* kluby_;
+  bool chosen_ = false;
+};
+
+}  // namespace dux
