@@ -124,6 +124,34 @@ Ttym GenerateClub(const WorldSources& world, const LeagueSource& league, const C
     drafts.push_back(std::move(d));
   }
 
+  // The best eleven lands on the club's strength: the whole squad moves by the whole part of the
+  // difference, then single skills of the eleven by one until the average is within 1/22.
+  if (drafts.size() >= 11) {
+    const auto starting_sum = [&drafts] {
+      int sum = 0;
+      for (size_t s = 0; s < 11; ++s) sum += drafts[s].skill1 + drafts[s].skill2;
+      return sum;
+    };
+    const int target = 22 * strength;
+    const int shift = (target - starting_sum()) / 22;
+    for (auto& d : drafts) {
+      d.skill1 = std::clamp(d.skill1 + shift, floor, rules.max_skill);
+      d.skill2 = std::clamp(d.skill2 + shift, floor, rules.max_skill);
+    }
+    for (int step = 0; step < 44 && starting_sum() != target; ++step) {
+      const bool up = starting_sum() < target;
+      int* skill = nullptr;
+      for (size_t s = 0; s < 11; ++s) {
+        for (int* v : {&drafts[s].skill1, &drafts[s].skill2}) {
+          const bool movable = up ? *v < rules.max_skill : *v > floor;
+          if (movable && (!skill || (up ? *v < *skill : *v > *skill))) skill = v;
+        }
+      }
+      if (!skill) break;
+      *skill += up ? 1 : -1;
+    }
+  }
+
   // Within each position the best take the earliest slots, so the line-up starts the best.
   for (const char* post : kPosts) {
     std::vector<size_t> slots;
