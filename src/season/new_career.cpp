@@ -12,6 +12,7 @@
 #include "model/squad.h"
 #include "model/value_encoding.h"
 #include "season/fixture_pattern.h"
+#include "season/name_list.h"
 #include "season/season_data_files.h"
 #include "valuation/valuation.h"
 
@@ -136,6 +137,54 @@ void SetGrounds(Game& g) {
   }
 }
 
+// The fixed data a season needs, checked before a career starts rather than in the middle of a
+// season: each country's cup fills round 2 with exactly 32 clubs from blocks the draw can hold,
+// every club country has a name list for the youth it will bring, the neutral venues can host
+// the super cup and the finals, the national squad asks no more of a position than the pools give.
+void CheckSeasonData(const GamePaths& paths, const std::vector<WorldLeague>& world,
+                     const std::vector<std::string>& countries) {
+  for (const auto& country : countries) {
+    const auto path = paths.ligy(CupDefinitionFileName(country));
+    const CupDefinition cup = ReadCupDefinition(path);
+    int listed = 0;
+    for (const auto& group : cup.round1.groups) listed += group.count;
+    if (cup.round1.clubs < 0 || cup.round1.clubs > kCupBlockSize || cup.round1.clubs % 2 != 0 ||
+        cup.round1.clubs / 2 + cup.round2.clubs != 32 || listed != cup.round1.clubs) {
+      throw FileError(path, "the cup does not give its second round 32 clubs");
+    }
+  }
+  std::vector<std::string> named;
+  for (const auto& entry : world) {
+    for (const auto& club : entry.clubs) {
+      std::vector<std::string> codes{std::string(club.zeme.raw())};
+      for (int i = 1; i <= kMaxSquad && club.hraci[i].occupied(); ++i) codes.emplace_back(club.hraci[i].stat.raw());
+      for (const auto& code : codes) {
+        if (std::find(named.begin(), named.end(), code) != named.end()) continue;
+        if (!IsSafeNamePart(code)) throw FileError(paths.ligy(), "club " + club.kod.str() + " has a bad country code");
+        ReadNameList(paths.jmena(NameListFileName(code)));
+        named.push_back(code);
+      }
+    }
+  }
+  const auto venues_path = paths.data("stadiony.dux");
+  const auto venues = ReadNeutralVenues(venues_path);
+  if (venues.size() < 4 || std::none_of(venues.begin(), venues.end(), [](const Venue& v) { return v.capacity >= 50000; })) {
+    throw FileError(venues_path, "needs at least four venues, one of them for 50 000 spectators");
+  }
+  ValueFile squad(paths.data("repsest.dux"));
+  squad->SkipHeader();
+  squad->ReadNumber();
+  int posts[5] = {};
+  for (int i = 0; i < 25; ++i) {
+    const int p = squad->ReadNumber();
+    if (squad->eof() || p < 1 || p > 4) squad->Fail("a national squad slot without a position 1..4");
+    ++posts[p];
+  }
+  if (posts[1] > 3 || posts[2] > 8 || posts[3] > 9 || posts[4] > 5) {
+    squad->Fail("the national squad asks for more players of a position than the nominations hold");
+  }
+}
+
 }  // namespace
 
 void SetTicketPrices(const Game& g, Ttym& club) {
@@ -256,6 +305,7 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
   for (const char* name : {kCalendarFile, kEuropeanPlacesFile, kForeignClubsFile}) {
     copies.emplace_back(name, ReadFileBytes(g.paths.data(name)));
   }
+  CheckSeasonData(g.paths, world, countries);
   const Tliga& definition = world[chosen - 1].definition;
   const int rounds = (definition.pocettymu - 1) * definition.opakovani;
   const FixturePattern pattern = ReadFixturePattern(

@@ -147,16 +147,52 @@ TEST(NewCareer, ABadChoiceChangesNothing) {
   }
 }
 
-TEST(NewCareer, AMissingWorldFileStopsBeforeWriting) {
+// A copy of the generated world with one file replaced or removed.
+class DamagedWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy(World().dir.path(), world.path(), std::filesystem::copy_options::recursive);
+  }
+  void ExpectRefusedBeforeWriting() {
+    auto g = NewGame();
+    g->paths = GamePaths(world.path(), career.path());
+    EXPECT_THROW(NewCareer(*g, "CZE1", "CZEHAVIR", 1), FileError);
+    EXPECT_FALSE(std::filesystem::exists(career.path() / "output"));
+    EXPECT_EQ(g->pocetlig, 0);
+  }
   testing::TestDir world;
-  std::filesystem::copy(World().dir.path(), world.path(), std::filesystem::copy_options::recursive);
-  std::filesystem::remove(world.path() / "data" / "los16.dux");
   testing::TestDir career;
-  auto g = NewGame();
-  g->paths = GamePaths(world.path(), career.path());
-  EXPECT_THROW(NewCareer(*g, "CZE1", "CZEHAVIR", 1), FileError);
-  EXPECT_FALSE(std::filesystem::exists(career.path() / "output"));
-  EXPECT_EQ(g->pocetlig, 0);
+};
+
+TEST_F(DamagedWorld, AMissingFixturePattern) {
+  std::filesystem::remove(world.path() / "data" / "los16.dux");
+  ExpectRefusedBeforeWriting();
+}
+
+TEST_F(DamagedWorld, ACupThatDoesNotFillItsSecondRound) {
+  CupDefinition cup = ReadCupDefinition(world.path() / "ligy" / "ENGpohar.dux");
+  cup.round2.clubs -= 2;
+  WriteCupDefinition(world.path() / "ligy" / "ENGpohar.dux", cup);
+  ExpectRefusedBeforeWriting();
+}
+
+TEST_F(DamagedWorld, AClubCountryWithoutNames) {
+  std::filesystem::remove(world.path() / "jmena" / "BRAjmena.dux");
+  ExpectRefusedBeforeWriting();
+}
+
+TEST_F(DamagedWorld, TooFewNeutralVenues) {
+  WriteNeutralVenues(world.path() / "data" / "stadiony.dux", {{"Stadion", 60000}, {"Stadion 2", 20000}});
+  ExpectRefusedBeforeWriting();
+}
+
+TEST_F(DamagedWorld, ANationalSquadThePoolsCannotFill) {
+  ValueWriter out;
+  out.WriteHeader();
+  out.WriteNumber(0);
+  for (int i = 0; i < 25; ++i) out.WriteNumber(i < 4 ? 1 : 2 + i % 3);
+  WriteFileAtomic(world.path() / "data" / "repsest.dux", out.bytes());
+  ExpectRefusedBeforeWriting();
 }
 
 }  // namespace
