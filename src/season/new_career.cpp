@@ -9,10 +9,10 @@
 #include "model/file_error.h"
 #include "model/game_paths.h"
 #include "model/league_definition_file.h"
+#include "model/name_file.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
 #include "season/fixture_pattern.h"
-#include "season/name_list.h"
 #include "season/season_data_files.h"
 #include "valuation/valuation.h"
 
@@ -161,7 +161,7 @@ void CheckSeasonData(const GamePaths& paths, const std::vector<WorldLeague>& wor
       for (const auto& code : codes) {
         if (std::find(named.begin(), named.end(), code) != named.end()) continue;
         if (!IsSafeNamePart(code)) throw FileError(paths.ligy(), "club " + club.kod.str() + " has a bad country code");
-        ReadNameList(paths.jmena(NameListFileName(code)));
+        ReadNameLists(paths.jmena(NameFileName(code)));
         named.push_back(code);
       }
     }

@@ -4,7 +4,6 @@
 
 #include "model/file_error.h"
 #include "model/value_encoding.h"
-#include "season/name_list.h"
 #include "support/test_dir.h"
 
 namespace dux {
@@ -17,29 +16,6 @@ void WriteLines(const std::filesystem::path& path, const std::vector<std::string
     out.WriteRaw("\n");
   }
   WriteFileAtomic(path, out.bytes());
-}
-
-TEST(NameList, ReadsBackAndRefusesListsThatCannotName) {
-  testing::TestDir dir;
-  const NameList names{{"Jan", "Petr"}, {"Nov\xE1k", "Dvo\xF8\xE1k", "Ryba"}};
-  WriteNameList(dir / "CZEjmena.dux", names);
-  const NameList back = ReadNameList(dir / "CZEjmena.dux");
-  EXPECT_EQ(back.first, names.first);
-  EXPECT_EQ(back.last, names.last);
-
-  // A list cut off before its last "end" still gives its names.
-  WriteLines(dir / "cut.dux", {".", "2", "krestni", "Jan", "end", "prijmeni", "Ryba"});
-  EXPECT_EQ(ReadNameList(dir / "cut.dux").last, std::vector<std::string>{"Ryba"});
-
-  const std::vector<std::vector<std::string>> bad = {
-      {".", "0", "krestni", "end", "prijmeni", "Ryba", "end"},  // no first names: "end" would be a name
-      {".", "1", "krestni", "Jan", "end"},                      // no surnames
-      {".", "1", "prijmeni", "Ryba", "end"},                    // sections swapped
-  };
-  for (const auto& lines : bad) {
-    WriteLines(dir / "bad.dux", lines);
-    EXPECT_THROW(ReadNameList(dir / "bad.dux"), FileError);
-  }
 }
 
 TEST(CupDefinition, ReadsBackAndStopsAtAFullBlock) {

@@ -5,12 +5,16 @@
 #include <map>
 #include <set>
 
+#include "engine/commentary.h"
 #include "model/club_file.h"
+#include "model/menu_file.h"
+#include "model/national_formation_file.h"
+#include "model/schedule_file.h"
 #include "model/league_definition_file.h"
+#include "model/name_file.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
 #include "season/fixture_pattern.h"
-#include "season/name_list.h"
 #include "season/new_career.h"
 #include "season/season_data_files.h"
 #include "tests/worldgen/generated_world.h"
@@ -256,9 +260,9 @@ TEST(WorldFiles, CountryFilesServeTheNationalCup) {
 
 TEST(WorldFiles, NameListsReadBack) {
   for (const auto& [code, source] : World().sources.names) {
-    const NameList list = ReadNameList(Root() / "jmena" / NameListFileName(code));
-    EXPECT_EQ(list.first.size(), source.first.size()) << code;
-    EXPECT_EQ(list.last.size(), source.last.size()) << code;
+    const NameLists lists = ReadNameLists(Root() / "jmena" / NameFileName(code));
+    EXPECT_EQ(lists.krestni.size(), source.first.size()) << code;
+    EXPECT_EQ(lists.prijmeni.size(), source.last.size()) << code;
   }
 }
 
@@ -466,6 +470,27 @@ TEST(WorldFiles, DerbiesNameClubsOfOneCountry) {
     }
   }
   EXPECT_GT(entries, 20);
+}
+
+// The game's own readers of the files other parts of the game own.
+TEST(WorldFiles, TheGamesReadersTakeTheFiles) {
+  const auto commentary = ReadCommentary(Root() / "data" / "komentar.dux");
+  ASSERT_EQ(commentary.size(), CommentaryKeys().size());
+  for (size_t k = 0; k < commentary.size(); ++k) {
+    EXPECT_EQ(commentary[k].key, CommentaryKeys()[k]);
+    EXPECT_EQ(commentary[k].phrases.size(), World().sources.commentary[k].phrases.size());
+  }
+  EXPECT_EQ(ReadSchedule(Root() / "data" / "rozpis.dux"), SeasonCalendar());
+  const auto menu = ReadMenuFile(Root() / "data" / "items.dat");
+  ASSERT_EQ(menu.size(), World().sources.menu.size());
+  for (size_t m = 0; m < menu.size(); ++m) {
+    EXPECT_EQ(menu[m].picture, World().sources.menu[m].picture + ".gif");
+    EXPECT_EQ(menu[m].picture_over, World().sources.menu[m].picture + "_over.gif");
+    EXPECT_EQ(menu[m].sub.size(), World().sources.menu[m].items.size());
+  }
+  const NationalFormation formation = ReadNationalFormation(Root() / "data" / "repsest.dux");
+  EXPECT_EQ(formation[1], 1);
+  EXPECT_EQ(formation[25], 4);
 }
 
 }  // namespace

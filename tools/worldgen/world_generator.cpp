@@ -8,10 +8,10 @@
 #include "model/club_file.h"
 #include "model/cp1250.h"
 #include "model/league_definition_file.h"
+#include "model/name_file.h"
 #include "model/random.h"
 #include "model/value_encoding.h"
 #include "season/fixture_pattern.h"
-#include "season/name_list.h"
 #include "season/new_career.h"
 #include "season/season_data_files.h"
 #include "tools/worldgen/squad_generator.h"
@@ -165,10 +165,10 @@ void WriteCountries(const WorldSources& w, Output& out, Random& random) {
 
 void WriteNames(const WorldSources& w, Output& out) {
   for (const auto& [code, source] : w.names) {
-    NameList list;
-    for (const auto& n : source.first) list.first.push_back(Utf8ToCp1250(n));
-    for (const auto& n : source.last) list.last.push_back(Utf8ToCp1250(n));
-    WriteNameList(out.Path("jmena/" + NameListFileName(code)), list);
+    NameLists lists;
+    for (const auto& n : source.first) lists.krestni.push_back(Utf8ToCp1250(n));
+    for (const auto& n : source.last) lists.prijmeni.push_back(Utf8ToCp1250(n));
+    WriteNameLists(out.Path("jmena/" + NameFileName(code)), lists);
   }
 }
 
