@@ -29,6 +29,9 @@ inline constexpr std::string_view kDigits = "data/cislice";
 inline constexpr std::string_view kFlags = "data/vlajky";
 inline constexpr std::string_view kScenario = "data/scenare";
 inline constexpr std::string_view kEvents = "data/grafika";         // match event icons
+// The hub's panel pictures ("p_" names) lie in kInterface; a club's advertising pictures
+// (key + "_banner.gif", key + "_www.gif") in kAdverts.
+inline constexpr std::string_view kAdverts = "data/reklama";
 // A league's crests: kCrestFolder + league code + "znk".
 inline constexpr std::string_view kCrestFolder = "data/znaky/";
 // Match-details motifs: kMotifFolder + "stmots", "dmots", "cupmots", "evmots", "repmots", or a

@@ -1,5 +1,5 @@
-// picturegen: draws every picture the game names into the game's archives, writes the hub's
-// menu file, and fails when a name of the manifest cannot be found afterwards.
+// picturegen: draws every picture the game names into the game's archives and fails when a
+// name cannot be found there afterwards.
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
 #include <cstdlib>
@@ -9,7 +9,6 @@
 
 #include "manifest.h"
 #include "model/file_error.h"
-#include "model/menu_file.h"
 #include "model/picture_archive.h"
 #include "model/value_encoding.h"
 #include "painter.h"
@@ -33,23 +32,6 @@ std::string Encode(const std::string& member, const Drawing& d) {
       break;
   }
   throw std::runtime_error(member + ": a picture is a .gif, .jpg or .bmp");
-}
-
-// The hub's picture menu: main items 1..6 with their sub-items, tags 10 × main + position.
-std::vector<MenuItem> HubMenu() {
-  auto item = [](const std::string& name) { return MenuItem{"m_" + name + ".gif", "m_" + name + "_over.gif", {}}; };
-  auto off = [](const std::string& name) { return MenuItem{"m_" + name + "_nic.gif", "m_" + name + "_nic1.gif", {}}; };
-  std::vector<MenuItem> menu = {item("hra"), item("klub"), item("tabulky"), item("zapasy"), item("pohary"), item("repre")};
-  for (const char* s : {"navod", "autori", "ulozit", "konec"}) menu[0].sub.push_back(item(s));
-  for (const char* s : {"mujtym", "jinetymy", "stadion", "domacitrh", "evropskytrh", "hledani", "kariera"})
-    menu[1].sub.push_back(item(s));
-  for (const char* s : {"tabulka", "strelci", "brankari", "znamky", "allstars", "prestupy", "navstevnost"})
-    menu[2].sub.push_back(item(s));
-  for (const char* s : {"zapasyligy", "program", "pratelaky"}) menu[3].sub.push_back(item(s));
-  for (const char* s : {"narodnipohar", "ligamistru", "poharuefa", "superpohar", "pohardux"}) menu[4].sub.push_back(item(s));
-  // The national-team items start in their "nothing yet" pictures; the hub switches them.
-  menu[5].sub = {item("reprezapasy"), off("nominace"), off("nominace_soupere"), off("ms")};
-  return menu;
 }
 
 int Run(const fs::path& manifest_path, const fs::path& world, const fs::path& out) {
@@ -90,13 +72,13 @@ int Run(const fs::path& manifest_path, const fs::path& world, const fs::path& ou
   } else {
     std::cout << "picturegen: no world sources in " << world << ", so no crests or flags\n";
   }
+  for (const std::string& name : AddMenuPictures(world, archives)) expected.emplace_back(archives::kMenu, name);
 
   for (const auto& [name, writer] : archives) {
     const fs::path archive = ResolveArchive(out, name);
     fs::create_directories(archive.parent_path());
     writer.Write(archive);
   }
-  WriteMenuFile(out / "data" / "items.dat", HubMenu());
 
   // Every name the game uses must be found the way the game looks for it.
   int missing = 0;
@@ -106,18 +88,6 @@ int Run(const fs::path& manifest_path, const fs::path& world, const fs::path& ou
     if (!found) {
       std::cerr << "picturegen: " << member << " is missing from " << (archive.empty() ? "data" : archive) << "\n";
       ++missing;
-    }
-  }
-  for (const MenuItem& main : ReadMenuFile(out / "data" / "items.dat")) {
-    std::vector<const MenuItem*> items{&main};
-    for (const MenuItem& s : main.sub) items.push_back(&s);
-    for (const MenuItem* it : items) {
-      for (const std::string& m : {it->picture, it->picture_over}) {
-        if (!FindArchiveMember(ResolveArchive(out, archives::kMenu), m)) {
-          std::cerr << "picturegen: the menu's " << m << " is missing from " << archives::kMenu << "\n";
-          ++missing;
-        }
-      }
     }
   }
   if (missing > 0) return 1;

@@ -974,4 +974,54 @@ QImage DrawCountryMotif(const QString& title, const QImage& flag, int variant) {
   return img.convertToFormat(QImage::Format_RGB32);
 }
 
+QImage DrawBanner(const QString& club, const QString& city, const std::vector<QColor>& colours) {
+  constexpr int w = 300, h = 50;
+  const QColor c1 = colours.empty() ? kNavy : colours[0];
+  const QColor c2 = colours.size() > 1 ? colours[1] : kWhite;
+  QImage img = Canvas(w, h, c1);
+  QPainter p(&img);
+  Prepare(p);
+  QLinearGradient g(0, 0, w, 0);
+  g.setColorAt(0, c1.darker(140));
+  g.setColorAt(0.6, c1);
+  g.setColorAt(1, c1.lighter(120));
+  p.fillRect(img.rect(), g);
+  // Diagonal stripes of the second colour at the right end, like a scarf.
+  p.setPen(Qt::NoPen);
+  p.setBrush(WithAlpha(c2, 170));
+  for (int k = 0; k < 4; ++k) {
+    const double x = w - 70 + k * 18;
+    p.drawPolygon(QPolygonF({QPointF(x, h), QPointF(x + 9, h), QPointF(x + 29, 0), QPointF(x + 20, 0)}));
+  }
+  p.fillRect(QRect(0, 0, w, 1), WithAlpha(kWhite, 80));
+  p.setPen(QPen(kNavyDark, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+  const QColor ink = (c1.red() * 299 + c1.green() * 587 + c1.blue() * 114) / 1000 > 150 ? kNavyDark : kWhite;
+  Text(p, QRect(12, 4, w - 96, 24), club, Fit(club, w - 100, 16, true), ink, Qt::AlignLeft | Qt::AlignVCenter);
+  const QString line = QStringLiteral("Fandíme s vámi – ") + city;
+  Text(p, QRect(12, 26, w - 96, 20), line, Fit(line, w - 100, 11, false), ink, Qt::AlignLeft | Qt::AlignVCenter);
+  p.end();
+  return img.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage DrawWebSign(const QString& club, const std::vector<QColor>& colours) {
+  constexpr int w = 140, h = 50;
+  const QColor c1 = colours.empty() ? kNavy : colours[0];
+  QImage img = Canvas(w, h, kPaper);
+  QPainter p(&img);
+  Prepare(p);
+  p.fillRect(QRect(0, 0, 8, h), c1);
+  p.setPen(QPen(kNavyDark, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+  Text(p, QRect(14, 3, w - 18, 22), QStringLiteral("www"), GameFont(16, true), kNavy, Qt::AlignLeft | Qt::AlignVCenter);
+  const QString line = QStringLiteral("stránky klubu ") + club;
+  p.setFont(GameFont(9));
+  p.setPen(kInk);
+  p.drawText(QRect(14, 24, w - 18, 24), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line);
+  p.end();
+  return img.convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace dux::picturegen

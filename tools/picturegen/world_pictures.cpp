@@ -82,8 +82,7 @@ WorldPictureCount AddWorldPictures(const fs::path& world, ArchiveSet& archives) 
     for (const json& club : club_source.at("clubs")) {
       const std::string club_key = club.at("key").get<std::string>();
       const std::vector<QColor> colours = Colours(club.value("colours", json::array()));
-      const std::string crest =
-          EncodeGif(DrawCrest(Q(club.at("short").get<std::string>()), colours, Fnv(club_key)));
+      const std::string crest = EncodeGif(DrawCrest(Q(club.at("short").get<std::string>()), colours, Fnv(club_key)));
       // A league's crests, and the crests of its country's leagues together.
       archives[archives::CrestArchive(key)].Add(club_key + ".gif", crest);
       archives[archives::CrestArchive(country)].Add(club_key + ".gif", crest);
@@ -91,6 +90,11 @@ WorldPictureCount AddWorldPictures(const fs::path& world, ArchiveSet& archives) 
           "is_" + club_key + ".jpg",
           EncodeJpeg(DrawStadiumMotif(Q(club.at("stadium").get<std::string>()), Q(club.at("name").get<std::string>()),
                                       colours)));
+      const QString short_name = Q(club.at("short").get<std::string>());
+      archives[std::string(archives::kAdverts)].Add(
+          club_key + "_banner.gif",
+          EncodeGif(DrawBanner(Q(club.at("name").get<std::string>()), Q(club.value("city", std::string())), colours)));
+      archives[std::string(archives::kAdverts)].Add(club_key + "_www.gif", EncodeGif(DrawWebSign(short_name, colours)));
       ++count.clubs;
     }
   }
@@ -115,6 +119,29 @@ WorldPictureCount AddWorldPictures(const fs::path& world, ArchiveSet& archives) 
     }
   }
   return count;
+}
+
+std::vector<std::string> AddMenuPictures(const fs::path& world, ArchiveSet& archives) {
+  std::vector<std::string> names;
+  const fs::path path = world / "menu.json";
+  if (!fs::exists(path)) return names;
+  const json source = ReadJson(path);
+  ArchiveWriter& menu = archives[std::string(archives::kMenu)];
+  auto draw = [&](const json& item, const char* kind) {
+    const std::string picture = item.at("picture").get<std::string>();
+    const QString caption = Q(item.at("caption").get<std::string>());
+    const std::string over_kind = std::string(kind) + "over";
+    const std::string normal_name = picture + ".gif", over_name = picture + "_over.gif";
+    menu.Add(normal_name, EncodeGif(DrawKind(kind, 0, 0, caption).front().frames));
+    menu.Add(over_name, EncodeGif(DrawKind(over_kind, 0, 0, caption).front().frames));
+    names.push_back(normal_name);
+    names.push_back(over_name);
+  };
+  for (const json& main : source.at("menu")) {
+    draw(main, "menu");
+    for (const json& sub : main.at("items")) draw(sub, "sub");
+  }
+  return names;
 }
 
 }  // namespace dux::picturegen

@@ -27,4 +27,8 @@ bool HasWorld(const std::filesystem::path& world);
 // Draws every world picture into the set. Throws std::runtime_error for sources it cannot read.
 WorldPictureCount AddWorldPictures(const std::filesystem::path& world, ArchiveSet& archives);
 
+// Draws the hub's menu items of menu.json (each picture and its "_over" form) into the menu
+// archive and returns the member names drawn. Nothing when the world has no menu.
+std::vector<std::string> AddMenuPictures(const std::filesystem::path& world, ArchiveSet& archives);
+
 }  // namespace dux::picturegen
