@@ -235,21 +235,23 @@ void QuickMatch(Game& g) {
   SimulateQuick(g);
 }
 
-void PlayWatchedMatch(Game& g) {
+void StartWatchedMatch(Game& g) {
   EngineState& e = g.engine;
-  MatchView* view = LiveView(g);
   g.random.Reseed();
   e.rezim = e.popisovat ? 1 : 0;
   if (e.rezim == 0) e.pauzy = false;
   PrepareMatch(g);
+  MatchView* view = LiveView(g);
   if (view != nullptr) {
     view->SetButtons("POKRAČOVAT", true, "ZASTAVIT", false);
     view->ShowMinute(0);
   }
   SetCommentColour(g, 3);
   WriteLine(g, g.zapastymy[1].nazev.str() + " vs. " + g.zapastymy[2].nazev.str());
-  // Kick-off: nobody waits for a button without a person watching.
-  if (view != nullptr) {
+}
+
+void KickOff(Game& g) {
+  if (MatchView* view = LiveView(g)) {
     view->ShowScore(0, 0);
     view->SetButtons("POKRAČOVAT", false, "ZASTAVIT", true);
     view->StartClock();
@@ -259,11 +261,21 @@ void PlayWatchedMatch(Game& g) {
       if (g.zapastymy[t].hraci[i].occupied()) g.zapastymy[t].hraci[i].hral = 1;
     }
   }
-  // 121 minutes and the shoot-out's tick bound the loop; the engine ends every match by then.
-  for (int tick = 0; tick < 200 && !e.konec; ++tick) PlayMinute(g);
+}
+
+void FinishWatchedMatch(Game& g) {
   UndoSubstitutions(g);
   FillMatchStatistics(g);
-  e.statistiky = g.aktzapas.sestavy;
+  g.engine.statistiky = g.aktzapas.sestavy;
+}
+
+void PlayWatchedMatch(Game& g) {
+  StartWatchedMatch(g);
+  // Without a person watching, nobody waits for the start button or a pause point.
+  KickOff(g);
+  // 121 minutes and the shoot-out's tick bound the loop; the engine ends every match by then.
+  for (int tick = 0; tick < 200 && !g.engine.konec; ++tick) PlayMinute(g);
+  FinishWatchedMatch(g);
 }
 
 void PlayMatch(Game& g) {

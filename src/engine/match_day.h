@@ -15,6 +15,14 @@ void PlayMatch(Game& g);
 // The quick match: PrepareMatch, the starters marked as playing, SimulateQuick.
 void QuickMatch(Game& g);
 
+// The steps of a watched match as the live view takes them: the set-up when the view opens
+// (PrepareMatch, the title line), the kick-off on the start button (the starters marked as
+// playing), PlayMinute on every tick until `konec`, and the end on the continue button (the
+// substitution swaps undone, statistics and marks, `statistiky`).
+void StartWatchedMatch(Game& g);
+void KickOff(Game& g);
+void FinishWatchedMatch(Game& g);
+
 // A watched match from kick-off to the final whistle as the match details dialog and the live
 // view play it, reporting to the Frontend's live view: set-up, the minutes until the end, the
 // substitution swaps undone, statistics and marks.

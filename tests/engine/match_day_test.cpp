@@ -136,6 +136,62 @@ TEST_F(MatchDayTest, ClubWithoutRatingGetsOnlyTheFloorCrowd) {
   EXPECT_EQ(PriceAdjustedAttendance(5000, 1000, 0), 0);
 }
 
+TEST_F(MatchDayTest, AttendanceFormulasWithinTheirNoise) {
+  struct Case {
+    const char* name;
+    bool cup;
+    int round, level, r1, r2, pos1, pos2;
+    double expected;  // before the ±5 % noise, at capacity 20000
+  };
+  const Case cases[] = {
+      {"league, mid-table", false, 10, 1, 40, 40, 10, 16, 20000 * 0.7 * 1.1 * 0.8 * 1.0},
+      {"league, opening round", false, 1, 3, 40, 41, 10, 16, 20000 * 0.2 * 1.2 * 1.2 * 1.5},
+      {"league, big visitor", false, 5, 2, 30, 40, 3, 4, 20000 * 0.4 * 2.0 * 1.6},
+      {"league, top against bottom", false, 20, 1, 45, 35, 1, 16, 20000 * 0.7 * 0.2 * 1.5 * 0.9},
+      {"cup, round 4", true, 4, 1, 40, 38, 0, 0, 20000 * 0.6 * 0.9 * 1.3},
+      {"cup final, level 1", true, 6, 1, 44, 44, 0, 0, 20000 * 0.9},
+      {"cup final, level 2", true, 6, 2, 38, 38, 0, 0, 20000 * 0.4},
+  };
+  g->aktliga.pocettymu = 16;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int seed = 0; seed < 20; ++seed) {
+      g->random.Seed(static_cast<uint64_t>(seed));
+      const int a = c.cup ? CupAttendance(*g, c.round, c.level, c.r1, 20000, c.r2)
+                          : LeagueAttendance(*g, c.round, c.level, c.r1, 20000, c.pos2, c.pos1, c.r2);
+      EXPECT_LE(a, 20000);
+      EXPECT_GE(a, std::min(20000.0, c.expected * 0.95) - 1);
+      EXPECT_LE(a, std::min(20000.0, c.expected * 1.05) + 1);
+    }
+  }
+  // The league above halves a first league's crowd.
+  g->aktliga.vyssi = "ENG1";
+  g->random.Seed(1);
+  const int halved = LeagueAttendance(*g, 10, 1, 40, 20000, 16, 10, 40);
+  EXPECT_NEAR(halved, 20000 * 0.35 * 1.1 * 0.8, 20000 * 0.35 * 1.1 * 0.8 * 0.05 + 1);
+}
+
+TEST_F(MatchDayTest, ReferencePriceByLevelAndCompetition) {
+  struct Case {
+    int level;
+    int rating;
+    const char* code;
+    bool league_above;
+    int price;
+  };
+  const Case cases[] = {
+      {1, 40, "l", false, 1032}, {1, 30, "l", false, 960}, {1, 40, "l", true, 344},
+      {1, 40, "c", false, 2756}, {1, 40, "u", false, 1378}, {1, 40, "c", true, 138},
+      {2, 40, "l", false, 127},  {2, 25, "n", false, 54},   {2, 40, "c", false, 743},
+      {3, 33, "l", false, 40},   {3, 33, "n", false, 60},   {3, 33, "u", false, 255},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.level << " " << c.rating << " " << c.code << " " << c.league_above);
+    g->aktliga.vyssi = c.league_above ? "ENG1" : "";
+    EXPECT_EQ(ReferencePrice(*g, c.level, c.rating, c.code), c.price);
+  }
+}
+
 TEST(PriceAdjustedAttendance, DearerTicketsShrinkTheCrowdCheaperOnesGrowIt) {
   EXPECT_EQ(PriceAdjustedAttendance(10000, 0, 500), 10000);
   EXPECT_EQ(PriceAdjustedAttendance(10000, 1000, 500), 2500);
