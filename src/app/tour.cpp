@@ -10,6 +10,7 @@
 #include "ui/screens/other_clubs.h"
 #include "ui/screens/screen_base.h"
 #include "ui/screens/title_window.h"
+#include "ui/kit/scroll_label.h"
 #include "week/week.h"
 
 namespace dux {
@@ -69,15 +70,27 @@ int RunTour(GameSession& session, const std::filesystem::path& dir) {
     return camera.count();
   }
   Thlmenuf& hub = session.hub();
+  hub.CloseSubMenus();
   camera.Shoot(hub, QStringLiteral("hub"));
   hub.OpenSubMenu(2);
   camera.Shoot(hub, QStringLiteral("hub_menu_klub"));
   hub.CloseSubMenus();
   for (int tag : {21, 22, 41, 42, 31, 13}) hub.RunCommand(tag);
   hub.ShowOpponent();
-  for (int week = 1; week <= 3; ++week) {
+  // Three weeks, and on until three league rounds have been played, so that the round's windows
+  // (fixtures, line-up check, results) appear even when the season opens with other weeks.
+  const auto shoot_hub = [&](const QString& name) {
+    hub.CloseSubMenus();
+    // Let the news run into view.
+    for (int step = 0; step < 120 && hub.ticker()->isVisible(); ++step) hub.ticker()->Step();
+    camera.Shoot(hub, name);
+  };
+  const int first_round = g.kolo;
+  for (int week = 1; week <= 3 || (g.kolo < first_round + 3 && week <= 30); ++week) {
+    const int pozice = g.pozice;
     hub.Pokracovat();
-    camera.Shoot(hub, QStringLiteral("hub_tyden_%1").arg(week));
+    shoot_hub(QStringLiteral("hub_tyden_%1").arg(pozice));
+    if (g.pozice == pozice) break;  // the season is over
   }
   hub.OpenSubMenu(3);
   camera.Shoot(hub, QStringLiteral("hub_menu_liga"));

@@ -250,6 +250,12 @@ void AddNews(Game& g, const std::string& text) {
 
 std::string MenuCommandName(int tag) {
   switch (tag) {
+    case 1: return "Hra";
+    case 2: return "Klub";
+    case 3: return "Liga";
+    case 4: return "Zápasy";
+    case 5: return "Poháry";
+    case 6: return "Reprezentace";
     case 11: return "Návod";
     case 12: return "Autoři";
     case 13: return "Uložit hru";
@@ -314,6 +320,18 @@ HubAnswer AnswerMenuCommand(const Game& g, int tag) {
     default:
       return not_yet;
   }
+}
+
+int AverageStrength(const Ttym& club) {
+  int sum = 0;
+  int count = 0;
+  for (int i = 1; i <= kStarters; ++i) {
+    const Thrac& p = club.hraci[i];
+    if (!p.occupied()) continue;
+    sum += p.schopnost1 + p.schopnost2;
+    count += 2;
+  }
+  return count == 0 ? 0 : (sum + count / 2) / count;
 }
 
 bool LineupEditable(const std::string& mode) { return mode == "vastym" || mode == "zapas"; }

@@ -101,6 +101,9 @@ std::string MenuCommandName(int tag);
 
 // --- The line-up screen ---
 
+// The mean skill (both skills, rounded) of the starting eleven: a club's strength at a glance.
+int AverageStrength(const Ttym& club);
+
 // The two slots hold players of the club and may change places in this mode: the user's club
 // ("vastym") everywhere in the squad; in a watched match ("zapas") a player on the pitch only
 // with a substitute; other clubs are shown only.

@@ -228,6 +228,10 @@ TEST(HubLineup, SwapsFollowTheMode) {
 TEST(HubLineup, FormationStatusAndReleasingATrialist) {
   Ttym club = testing::MakeClub("A", "BOOOOZZZZUUBOZUZBZ", 30);
   EXPECT_EQ(FormationText(club), "4-4-2");
+  EXPECT_EQ(AverageStrength(club), 30);
+  club.hraci[1].schopnost1 = 41;  // 22 skills summing to 671: 30.5 rounds up
+  EXPECT_EQ(AverageStrength(club), 31);
+  EXPECT_EQ(AverageStrength(Ttym{}), 0);
   club.hraci[3].zraneni = 2;
   club.hraci[3].nehraje = 2;
   club.hraci[4].nehraje = 1;

@@ -50,8 +50,8 @@ Trozlosf::Trozlosf(const PictureSource& source, Game& g, bool results, bool cont
   zapssg_->setFont(look::GameFont(13));
   zapssg_->setColumnCount(3);
   zapssg_->setHorizontalHeaderLabels({QStringLiteral("Domácí tým"), QStringLiteral("Hostující tým"), QStringLiteral("V")});
-  zapssg_->setColumnWidth(0, 300);
-  zapssg_->setColumnWidth(1, 300);
+  zapssg_->setColumnWidth(0, 290);
+  zapssg_->setColumnWidth(1, 290);
   zapssg_->horizontalHeader()->setStretchLastSection(true);
   zapssg_->setSelectionMode(QAbstractItemView::SingleSelection);
   zapssg_->setSelectionBehavior(QAbstractItemView::SelectItems);

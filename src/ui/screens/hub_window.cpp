@@ -30,7 +30,8 @@
 namespace dux {
 namespace {
 
-constexpr int kMenuTop = 0;
+constexpr int kMenuTop = 92;  // under the title band of the background
+constexpr int kMenuLeft = 70;  // the row of six is centred
 constexpr int kMainWidth = 110;
 constexpr int kMainHeight = 26;
 constexpr int kSubWidth = 170;
@@ -153,7 +154,7 @@ Thlmenuf::Thlmenuf(const PictureSource& source, Game& g, QWidget* parent) : QWid
   connect(&menu_timer_, &QTimer::timeout, this, [this] {
     if (open_menu_ == 0) return;
     const QPoint at = mapFromGlobal(QCursor::pos());
-    const bool over_main = QRect(0, kMenuTop, kMainWidth * static_cast<int>(main_items_.size()), kMainHeight).contains(at);
+    const bool over_main = QRect(kMenuLeft, kMenuTop, kMainWidth * static_cast<int>(main_items_.size()), kMainHeight).contains(at);
     bool over_sub = false;
     for (TMenuPic* item : sub_items_[static_cast<size_t>(open_menu_ - 1)]) over_sub = over_sub || item->geometry().contains(at);
     if (!over_main && !over_sub) CloseSubMenus();
@@ -172,7 +173,7 @@ void Thlmenuf::BuildMenu() {
     const MenuItem& item = items[i];
     auto* main = new TMenuPic(tag, TryPicture(source_, archives::kMenu, item.picture),
                               TryPicture(source_, archives::kMenu, item.picture_over), Q(MenuCommandName(tag)), true, this);
-    main->move(static_cast<int>(i) * kMainWidth, kMenuTop);
+    main->move(kMenuLeft + static_cast<int>(i) * kMainWidth, kMenuTop);
     connect(main, &TMenuPic::pointed, this, &Thlmenuf::OpenSubMenu);
     connect(main, &TMenuPic::chosen, this, [this](int t) { open_menu_ == t ? CloseSubMenus() : OpenSubMenu(t); });
     main_items_.push_back(main);
@@ -182,7 +183,7 @@ void Thlmenuf::BuildMenu() {
       auto* sub = new TMenuPic(sub_tag, TryPicture(source_, archives::kMenu, item.sub[s].picture),
                                TryPicture(source_, archives::kMenu, item.sub[s].picture_over),
                                Q(MenuCommandName(sub_tag)), false, this);
-      sub->move(static_cast<int>(i) * kMainWidth, kMenuTop + kMainHeight + static_cast<int>(s) * kSubHeight);
+      sub->move(kMenuLeft + static_cast<int>(i) * kMainWidth, kMenuTop + kMainHeight + static_cast<int>(s) * kSubHeight);
       sub->hide();
       connect(sub, &TMenuPic::chosen, this, &Thlmenuf::RunCommand);
       subs.push_back(sub);
@@ -196,45 +197,45 @@ void Thlmenuf::BuildPanel() {
   const QString navy = QStringLiteral("#1f314d");
   // Left: the club.
   znak_ = new QLabel(this);
-  znak_->setGeometry(20, 40, 64, 64);
+  znak_->setGeometry(28, 138, 56, 56);
   znak_->setAlignment(Qt::AlignCenter);
-  tyml_ = MakeLabel(this, 96, 40, 300, 28, 20, true, navy);
-  lsezona_ = MakeLabel(this, 96, 70, 300, 18, 12, false, ink);
-  pristikolol_ = MakeLabel(this, 96, 88, 300, 18, 12, true, QStringLiteral("#b33636"));
+  tyml_ = MakeLabel(this, 92, 136, 294, 26, 19, true, navy);
+  lsezona_ = MakeLabel(this, 92, 162, 294, 18, 12, false, ink);
+  pristikolol_ = MakeLabel(this, 92, 180, 294, 18, 12, true, QStringLiteral("#b33636"));
 
-  auto* money = MakeLabel(this, 20, 116, 90, 18, 12, false, ink);
+  auto* money = MakeLabel(this, 28, 204, 80, 18, 12, false, ink);
   money->setText(QStringLiteral("Peníze:"));
-  penizel_ = MakeLabel(this, 110, 116, 280, 18, 13, true, ink);
-  auto* stadium = MakeLabel(this, 20, 136, 90, 18, 12, false, ink);
+  penizel_ = MakeLabel(this, 108, 204, 278, 18, 13, true, ink);
+  auto* stadium = MakeLabel(this, 28, 222, 80, 18, 12, false, ink);
   stadium->setText(QStringLiteral("Stadion:"));
-  stadionl_ = MakeLabel(this, 110, 136, 280, 18, 13, true, ink);
+  stadionl_ = MakeLabel(this, 108, 222, 278, 18, 12, true, ink);
 
-  label1_ = MakeLabel(this, 20, 164, 90, 18, 12, false, ink);
-  souperl_ = MakeLabel(this, 110, 162, 280, 20, 14, true, navy);
+  label1_ = MakeLabel(this, 28, 246, 80, 18, 12, false, ink);
+  souperl_ = MakeLabel(this, 108, 244, 278, 20, 14, true, navy);
   souperl_->setCursor(Qt::PointingHandCursor);
   souperl_->setToolTip(QStringLiteral("Soupiska příštího soupeře"));
   souperl_->installEventFilter(this);
-  souptabl_ = MakeLabel(this, 110, 182, 280, 18, 12, false, ink);
+  souptabl_ = MakeLabel(this, 108, 264, 278, 18, 12, false, ink);
 
-  auto* season = MakeLabel(this, 20, 212, 120, 16, 11, false, ink);
+  auto* season = MakeLabel(this, 28, 290, 110, 16, 11, false, ink);
   season->setText(QStringLiteral("Průběh sezóny"));
-  guplnost_ = MakeGauge(this, 140, 212, 250);
-  auto* success = MakeLabel(this, 20, 234, 120, 16, 11, false, ink);
+  guplnost_ = MakeGauge(this, 138, 290, 244);
+  auto* success = MakeLabel(this, 28, 310, 110, 16, 11, false, ink);
   success->setText(QStringLiteral("Úspěšnost"));
-  guspesnost_ = MakeGauge(this, 140, 234, 250);
+  guspesnost_ = MakeGauge(this, 138, 310, 244);
   guspesnost_->setRange(0, 100);
   guspesnost_->setFormat(QStringLiteral("%v %"));
 
-  tabll_ = MakeLabel(this, 20, 262, 370, 20, 13, true, navy);
+  tabll_ = MakeLabel(this, 28, 332, 354, 20, 13, true, navy);
   tab_ = new QTableWidget(this);
-  tab_->setGeometry(20, 284, 370, 5 * 22 + 4);
+  tab_->setGeometry(28, 354, 354, 5 * 19 + 4);
   tab_->setColumnCount(3);
   tab_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tab_->horizontalHeader()->setVisible(false);
   tab_->verticalHeader()->setVisible(false);
-  tab_->verticalHeader()->setDefaultSectionSize(22);
+  tab_->verticalHeader()->setDefaultSectionSize(19);
   tab_->setColumnWidth(0, 40);
-  tab_->setColumnWidth(1, 260);
+  tab_->setColumnWidth(1, 250);
   tab_->horizontalHeader()->setStretchLastSection(true);
   tab_->setShowGrid(false);
   tab_->setFocusPolicy(Qt::NoFocus);
@@ -246,16 +247,17 @@ void Thlmenuf::BuildPanel() {
                                      " border: 2px solid #1f314d; }"));
 
   // Right: the season programme.
-  auto* program_title = MakeLabel(this, 410, 40, 370, 20, 13, true, navy);
+  auto* program_title = MakeLabel(this, 418, 136, 354, 20, 13, true, navy);
   program_title->setText(QStringLiteral("Program sezóny"));
   program_ = new QTableWidget(this);
-  program_->setGeometry(410, 62, 375, 222);
+  program_->setGeometry(418, 158, 354, 294);
   program_->setColumnCount(2);
   program_->setHorizontalHeaderLabels({QStringLiteral("Druh utkání"), QStringLiteral("Kolo")});
   program_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   program_->verticalHeader()->setVisible(false);
   program_->verticalHeader()->setDefaultSectionSize(20);
-  program_->setColumnWidth(0, 200);
+  program_->setColumnWidth(0, 190);
+  program_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   program_->horizontalHeader()->setStretchLastSection(true);
   program_->setSelectionBehavior(QAbstractItemView::SelectRows);
   program_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -269,7 +271,7 @@ void Thlmenuf::BuildPanel() {
 
   // The four picture buttons and the picture that names what they open.
   buts_ = new QLabel(this);
-  buts_->setGeometry(410, 300, 240, 56);
+  buts_->setGeometry(282, 474, 240, 56);
   buts_->setAlignment(Qt::AlignCenter);
   buts_->setWordWrap(true);
   buts_->setFont(look::GameFont(12, true));
@@ -282,7 +284,7 @@ void Thlmenuf::BuildPanel() {
   for (int b = 0; b < 4; ++b) {
     auto* button = new PictureButton(source_, "", "", QString::fromUtf8(buttons[b].caption), this);
     button->resize(118, 28);
-    button->move(410 + (b % 2) * 122, 364 + (b / 2) * 32);
+    button->move(20 + (b % 2) * 124, 472 + (b / 2) * 32);
     button->installEventFilter(this);
     button->setProperty("pointed", b);
     const int tag = buttons[b].tag;
@@ -297,10 +299,10 @@ void Thlmenuf::BuildPanel() {
     next_->hide();
     next_fallback_ = new PictureButton(source_, "", "", QStringLiteral("Pokračovat ▶"), this);
     next_fallback_->resize(170, 44);
-    next_fallback_->move(660, 306);
+    next_fallback_->move(610, 480);
     connect(next_fallback_, &PictureButton::clicked, this, &Thlmenuf::Pokracovat);
   } else {
-    next_->move(660 + (170 - next_->width()) / 2, 306);
+    next_->move(610 + (170 - next_->width()) / 2, 480);
     connect(next_, &TAnimGif::clicked, this, &Thlmenuf::Pokracovat);
   }
 
@@ -589,7 +591,7 @@ void Thlmenuf::SetDeveloperPanel(bool shown) {
   if (!DeveloperFlag()) return;
   if (developer_ == nullptr) {
     developer_ = new QWidget(this);
-    developer_->setGeometry(410, 430, 375, 100);
+    developer_->setGeometry(418, 352, 354, 100);
     developer_->setStyleSheet(QStringLiteral("background: rgba(18,28,44,220); color: #f6d77a;"));
     auto* week = MakeLabel(developer_, 8, 6, 120, 20, 11, true, QStringLiteral("#f6d77a"));
     week->setText(QStringLiteral("Týden (pozice):"));
@@ -637,10 +639,17 @@ void Thlmenuf::paintEvent(QPaintEvent*) {
   // Panels behind the information and the news, so they read on any picture.
   p.setPen(QPen(look::kNavy, 2));
   p.setBrush(QColor(244, 239, 223, 225));
-  p.drawRoundedRect(QRect(10, 34, 390, 362), 6, 6);
-  p.drawRoundedRect(QRect(402, 34, 390, 362), 6, 6);
+  // The background's own two panels, made light enough for text.
+  p.drawRoundedRect(QRect(20, 130, 370, 330), 6, 6);
+  p.drawRoundedRect(QRect(410, 130, 370, 330), 6, 6);
   p.drawRoundedRect(QRect(10, 542, 780, 52), 6, 6);
-  p.fillRect(QRect(0, 0, width(), kMainHeight), look::kNavyDark);
+  if (background_.isNull()) {
+    p.fillRect(QRect(0, 0, width(), 86), look::kNavy);
+    p.fillRect(QRect(0, 86, width(), 2), look::kGold);
+    p.setPen(look::kGold);
+    p.setFont(look::GameFont(36, true));
+    p.drawText(QRect(24, 8, 400, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("DUX 2001"));
+  }
 }
 
 void Thlmenuf::closeEvent(QCloseEvent* event) {

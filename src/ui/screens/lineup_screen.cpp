@@ -27,17 +27,17 @@ struct Column {
   int width;
 };
 constexpr std::array<Column, 12> kColumns{{{"", 24},
-                                           {"Jméno hráče", 130},
-                                           {"P", 22},
-                                           {"Věk", 32},
-                                           {"S1", 28},
-                                           {"S2", 28},
-                                           {"F", 26},
-                                           {"K", 36},
-                                           {"Stav", 84},
-                                           {"Cena", 78},
-                                           {"Plat", 62},
-                                           {"Sml.", 34}}};
+                                           {"Jméno hráče", 122},
+                                           {"P", 20},
+                                           {"Věk", 30},
+                                           {"S1", 26},
+                                           {"S2", 26},
+                                           {"F", 24},
+                                           {"K", 40},
+                                           {"Stav", 68},
+                                           {"Cena", 72},
+                                           {"Plat", 60},
+                                           {"Sml.", 32}}};
 
 QString SlotLabel(int slot) {
   if (slot <= kStarters) return QString::number(slot);
@@ -108,8 +108,10 @@ void PitchView::paintEvent(QPaintEvent*) {
       p.setPen(QPen(look::kNavyDark, 1.5));
       p.setBrush(line[k]->fit ? (rows[r] == 'B' ? look::kGold : look::kNavy) : look::kRed);
       p.drawEllipse(QPointF(x, y), 7, 7);
-      const QString name = QFontMetrics(p.font()).elidedText(line[k]->name, Qt::ElideRight, 66);
-      const QRectF label(x - 34, y + 8, 68, 14);
+      const QString name = QFontMetrics(p.font()).elidedText(line[k]->name, Qt::ElideRight, 62);
+      // Neighbours in a full row take turns above and below their marks, so names never overlap.
+      const bool above = line.size() > 3 && k % 2 == 1;
+      const QRectF label(x - 32, above ? y - 22 : y + 8, 64, 14);
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(0, 0, 0, 110));
       p.drawRoundedRect(label, 3, 3);
@@ -129,7 +131,8 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
   StyleGrid(*grid_);
   grid_->setAlternatingRowColors(false);
   grid_->setFont(look::GameFont(11));
-  grid_->verticalHeader()->setDefaultSectionSize(15);
+  grid_->verticalHeader()->setMinimumSectionSize(12);
+  grid_->verticalHeader()->setDefaultSectionSize(16);
   grid_->setColumnCount(static_cast<int>(kColumns.size()));
   QStringList headers;
   for (const Column& c : kColumns) headers << QString::fromUtf8(c.title);
@@ -195,7 +198,9 @@ void Tsestavaf::Fill() {
                                QString::number(p.schopnost1),
                                QString::number(p.schopnost2),
                                QString::number(p.forma),
-                               QString::number(static_cast<int>(p.kondice)) + QStringLiteral("%"),
+                               // Condition is first set by the week; until then it is unknown.
+                               p.kondice > 0 ? QString::number(static_cast<int>(p.kondice)) + QStringLiteral("%")
+                                             : QStringLiteral("–"),
                                Q(PlayerStatusText(p)),
                                ValueText(p),
                                Q(FormatMoney(p.plat)),
@@ -218,7 +223,7 @@ void Tsestavaf::Fill() {
   pitch_->SetClub(club);
   int starters_fit = 0;
   for (int i = 1; i <= kStarters; ++i) starters_fit += club.hraci[i].occupied() && club.hraci[i].nehraje == 0;
-  info_->setText(QStringLiteral("<b>Rozestavení %1</b><br>Hráčů v kádru: %2<br>Připraveno v základu: %3 z 11<br>%4")
+  info_->setText(QStringLiteral("<b>Rozestavení %1</b><br>Hráčů v kádru: %2<br>Připraveno: %3 z 11<br>%4")
                      .arg(Q(FormationText(club)))
                      .arg(count)
                      .arg(starters_fit)

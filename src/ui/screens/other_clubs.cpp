@@ -30,8 +30,8 @@ Tjinetymyf::Tjinetymyf(const PictureSource& source, Game& g, QWidget* parent)
   kluby_->setGeometry(285, 62, 495, 470);
   StyleGrid(*kluby_);
   kluby_->setColumnCount(2);
-  kluby_->setHorizontalHeaderLabels({QStringLiteral("Klub"), QStringLiteral("Úroveň")});
-  kluby_->setColumnWidth(0, 380);
+  kluby_->setHorizontalHeaderLabels({QStringLiteral("Klub"), QStringLiteral("Úroveň klubu")});
+  kluby_->setColumnWidth(0, 370);
   kluby_->horizontalHeader()->setStretchLastSection(true);
   kluby_->setSelectionBehavior(QAbstractItemView::SelectRows);
   kluby_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -70,7 +70,7 @@ void Tjinetymyf::FillClubs(int league) {
       name->setFont(look::GameFont(12, true));
     }
     kluby_->setItem(c - 1, 0, name);
-    auto* level = new QTableWidgetItem(QString::number(info.uroven) + QStringLiteral(". liga"));
+    auto* level = new QTableWidgetItem(QString::number(info.kluby[c].uroven));
     level->setTextAlignment(Qt::AlignCenter);
     kluby_->setItem(c - 1, 1, level);
   }

@@ -152,6 +152,7 @@ void GameScreen::StyleGrid(QTableWidget& grid) {
   grid.verticalHeader()->setVisible(false);
   grid.setShowGrid(false);
   grid.setAlternatingRowColors(true);
+  grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid.setFont(look::GameFont(12));
   grid.horizontalHeader()->setFont(look::GameFont(12, true));
   grid.horizontalHeader()->setHighlightSections(false);

@@ -83,9 +83,9 @@ Tnovaf::Tnovaf(const PictureSource& source, std::vector<ChoiceLeague> world, QWi
   kluby_->setHorizontalHeaderLabels({QString(), QStringLiteral("Klub"), QStringLiteral("Stadion"),
                                      QStringLiteral("Kapacita"), QStringLiteral("Síla")});
   kluby_->setColumnWidth(0, 34);
-  kluby_->setColumnWidth(1, 190);
-  kluby_->setColumnWidth(2, 170);
-  kluby_->setColumnWidth(3, 76);
+  kluby_->setColumnWidth(1, 186);
+  kluby_->setColumnWidth(2, 160);
+  kluby_->setColumnWidth(3, 72);
   kluby_->horizontalHeader()->setStretchLastSection(true);
   kluby_->verticalHeader()->setDefaultSectionSize(30);
   kluby_->setIconSize(QSize(26, 26));

@@ -1,0 +1,132 @@
+// The hub over a new career in the Czech first league: three weeks continued, the information
+// panel, the news ticker and the menu's answers.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "career_fixture.h"
+#include "ui/kit/scroll_label.h"
+#include "week/hub.h"
+#include "week/schedule.h"
+
+namespace dux {
+namespace {
+
+using testing::CareerFixture;
+
+class Hub : public CareerFixture {};
+
+TEST_F(Hub, ThreeWeeksContinuedFromANewCareer) {
+  EXPECT_EQ(game->aktliga.klic, "CZE1");
+  EXPECT_EQ(game->pozice, 1);
+  EXPECT_EQ(hub->pristikolol()->text().toStdString(), CurrentWeekLabel(*game, hub->programme()));
+  EXPECT_EQ(hub->tyml()->text().toStdString(), CzechUpper(game->tymy[game->vastym].nazev.str()));
+  EXPECT_EQ(static_cast<int>(hub->programme().rows.size()), SeasonWeeks(game->aktliga));
+  for (int week = 1; week <= 3; ++week) hub->Pokracovat();
+  EXPECT_EQ(game->pozice, 4);
+  EXPECT_EQ(hub->pristikolol()->text().toStdString(), CurrentWeekLabel(*game, hub->programme()));
+  EXPECT_EQ(hub->program()->currentRow(), 3);
+}
+
+TEST_F(Hub, NextOpponentIsTheLeagueOpponentOfTheComingRound) {
+  const auto next = NextMatch(*game, hub->programme());
+  ASSERT_TRUE(next.has_value());
+  const Tsouper& s = game->souperi[game->vastym][game->kolo];
+  EXPECT_EQ(next->opponent, game->tymy[s.souper].nazev.str());
+  EXPECT_EQ(hub->souperl()->text().toStdString(), CzechUpper(next->opponent));
+  EXPECT_EQ(hub->souptabl()->text().toStdString(), next->competition + ", " + s.misto.str());
+
+  // Clicking the name opens his squad in view mode.
+  std::string mode;
+  on_shown = [&](QWidget&, const QString& name) {
+    if (name == "sestava") mode = game->sestavaklic.str();
+  };
+  QTest::mouseClick(hub->souperl(), Qt::LeftButton);
+  EXPECT_EQ(mode, "jinytym");
+  EXPECT_TRUE(game->sestavaklic.empty());
+}
+
+TEST_F(Hub, TableExcerptAndPointsAfterTheFirstRounds) {
+  EXPECT_FALSE(hub->tab()->isVisible());
+  EXPECT_TRUE(hub->tabll()->text().isEmpty());
+  ContinueUntilRound(3);
+  ASSERT_GE(game->kolo, 3);
+  ASSERT_TRUE(hub->tab()->isVisible());
+  ASSERT_EQ(hub->tab()->rowCount(), 5);
+  const Ttym& user = game->tymy[game->vastym];
+  bool user_listed = false;
+  for (int r = 0; r < 5; ++r) {
+    user_listed = user_listed || hub->tab()->item(r, 1)->text().toStdString() == CzechUpper(user.kratkynazev.str());
+  }
+  EXPECT_TRUE(user_listed);
+  const std::string standing = hub->tabll()->text().toStdString();
+  EXPECT_EQ(standing, "TABULKA:  " + std::to_string(user.poradi) + ". místo, " + std::to_string(user.body) +
+                          PointsUnit(user.body));
+  testing::SaveShot(*hub, "hub_after_round_2.png");
+}
+
+TEST_F(Hub, NewsTickerAndItsFallbackText) {
+  for (auto& news : game->novinky) news.clear();
+  hub->InfoRefresh();
+  EXPECT_EQ(hub->lnews()->text(), QStringLiteral("ŽÁDNÉ NOVINKY"));
+  EXPECT_FALSE(hub->ticker()->isVisible());
+
+  game->frontend->RecordMessage("Hráč Petr Novák se zranil.");
+  hub->InfoRefresh();
+  EXPECT_EQ(hub->lnews()->text(), QStringLiteral("NOVINKY"));
+  EXPECT_TRUE(hub->ticker()->isVisible());
+  EXPECT_TRUE(hub->ticker()->Active());
+  EXPECT_EQ(hub->ticker()->Text(), QString(20, ' ') + QStringLiteral("Hráč Petr Novák se zranil."));
+
+  // A click stops and starts it; the end of the text offers to repeat the news.
+  QTest::mouseClick(hub->ticker(), Qt::LeftButton);
+  EXPECT_FALSE(hub->ticker()->Active());
+  QTest::mouseClick(hub->ticker(), Qt::LeftButton);
+  EXPECT_TRUE(hub->ticker()->Active());
+  for (int step = 0; step < 2000 && hub->ticker()->Active(); ++step) hub->ticker()->Step();
+  EXPECT_EQ(hub->lnews()->text(), QStringLiteral("OPAKOVAT NOVINKY"));
+}
+
+TEST_F(Hub, MenuAnswersBeforeRoundTwoAndBeforeRoundSix) {
+  const auto answer = [&](int tag) {
+    dialogs.clear();
+    hub->RunCommand(tag);
+    return dialogs.empty() ? std::string("(nic)") : dialogs.back().text;
+  };
+  EXPECT_EQ(answer(31), "Liga ještě nebyla rozehrána.");
+  EXPECT_EQ(answer(32), "Liga ještě nebyla rozehrána.");
+  EXPECT_EQ(answer(35), "Tato statistika je přístupná až po 5. ligovém kole.");
+  EXPECT_EQ(answer(37), "Tato tabulka je přístupná až po 5. ligovém kole.");
+  EXPECT_EQ(answer(13), "Tato část hry zatím není k dispozici.");
+  EXPECT_EQ(dialogs.back().caption, "Uložit hru");
+
+  ContinueUntilRound(2);
+  ASSERT_EQ(game->kolo, 2);
+  EXPECT_EQ(answer(31), "Tato část hry zatím není k dispozici.");
+  EXPECT_EQ(answer(35), "Tato statistika je přístupná až po 5. ligovém kole.");
+  ContinueUntilRound(6);
+  ASSERT_EQ(game->kolo, 6);
+  EXPECT_EQ(answer(35), "Tato část hry zatím není k dispozici.");
+  EXPECT_EQ(answer(37), "Tato část hry zatím není k dispozici.");
+
+  // Every command of every menu item answers: a window or a dialog, never nothing.
+  for (int tag : {11, 12, 23, 24, 25, 26, 27, 33, 34, 36, 43, 51, 52, 53, 54, 55, 61, 62, 63, 64}) {
+    SCOPED_TRACE(tag);
+    EXPECT_NE(answer(tag), "(nic)");
+  }
+  shown.clear();
+  for (int tag : {21, 22, 41, 42}) hub->RunCommand(tag);
+  EXPECT_EQ(shown, (std::vector<std::string>{"sestava", "jine_tymy", "rozlosovani", "program"}));
+}
+
+TEST_F(Hub, QuitKeepsTheCareerWhenTheSaveCannotBeMade) {
+  // The first buttons: "Ano" to quit, "Ano" to save; saving is not there yet, so nothing is lost.
+  EXPECT_FALSE(hub->QuitGame());
+  EXPECT_TRUE(std::filesystem::exists(game->paths.output("rozpis.dux")));
+  ASSERT_GE(dialogs.size(), 3u);
+  EXPECT_EQ(dialogs[0].caption, "Ukončit hru");
+  EXPECT_EQ(dialogs[1].caption, "Uložení hry");
+}
+
+}  // namespace
+}  // namespace dux

@@ -1,0 +1,101 @@
+// The line-up screen: swapping by two clicks and by dragging, the modes that only show, and
+// releasing an ended trialist.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "career_fixture.h"
+#include "engine/names.h"
+#include "model/squad.h"
+#include "support/club_factory.h"
+#include "ui/screens/lineup_screen.h"
+
+namespace dux {
+namespace {
+
+class LineupScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g->sestavatym = testing::MakeClub("A", "BOOOOZZZZUUBOZUZBOZU", 30);
+    g->sestavaklic = "vastym";
+  }
+  QPoint RowCentre(Tsestavaf& form, int row) {
+    QTableWidget* grid = form.hraci();
+    return QPoint(grid->columnViewportPosition(1) + 20, grid->rowViewportPosition(row) + grid->rowHeight(row) / 2);
+  }
+  std::unique_ptr<Game> g = NewGame();
+  PictureSource source{testing::kGameData};
+};
+
+TEST_F(LineupScreen, TwoClicksSwapTwoPlayers) {
+  Tsestavaf form(source, *g, false);
+  form.show();
+  const std::string a = g->sestavatym.hraci[2].jmeno.str();
+  const std::string b = g->sestavatym.hraci[13].jmeno.str();
+  QTest::mouseClick(form.hraci()->viewport(), Qt::LeftButton, {}, RowCentre(form, 1));
+  EXPECT_EQ(form.pending_slot(), 2);
+  QTest::mouseClick(form.hraci()->viewport(), Qt::LeftButton, {}, RowCentre(form, 12));
+  EXPECT_EQ(form.pending_slot(), 0);
+  EXPECT_EQ(g->sestavatym.hraci[2].jmeno.str(), b);
+  EXPECT_EQ(g->sestavatym.hraci[13].jmeno.str(), a);
+  EXPECT_EQ(form.hraci()->item(1, 1)->text().toStdString(), DisplayName(g->sestavatym.hraci[2].jmeno));
+  // A click on the chosen player again drops the choice.
+  QTest::mouseClick(form.hraci()->viewport(), Qt::LeftButton, {}, RowCentre(form, 4));
+  QTest::mouseClick(form.hraci()->viewport(), Qt::LeftButton, {}, RowCentre(form, 4));
+  EXPECT_EQ(form.pending_slot(), 0);
+}
+
+TEST_F(LineupScreen, DraggingOnePlayerOntoAnotherSwapsThem) {
+  Tsestavaf form(source, *g, false);
+  form.show();
+  const std::string a = g->sestavatym.hraci[1].jmeno.str();
+  const std::string b = g->sestavatym.hraci[17].jmeno.str();
+  QWidget* viewport = form.hraci()->viewport();
+  QTest::mousePress(viewport, Qt::LeftButton, {}, RowCentre(form, 0));
+  QTest::mouseMove(viewport, RowCentre(form, 16));
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, RowCentre(form, 16));
+  EXPECT_EQ(g->sestavatym.hraci[1].jmeno.str(), b);
+  EXPECT_EQ(g->sestavatym.hraci[17].jmeno.str(), a);
+  EXPECT_EQ(PlayerCount(g->sestavatym), 20);
+}
+
+TEST_F(LineupScreen, ViewModesAndMatchModeKeepTheirRules) {
+  const struct {
+    const char* mode;
+    int from;
+    int to;
+    bool swaps;
+  } cases[] = {{"jinytym", 0, 12, false},  {"jinytymd", 0, 12, false}, {"jinytymv", 0, 12, false},
+               {"zapasjiny", 0, 12, false}, {"zapas", 1, 12, true},     {"zapas", 1, 17, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    SetUp();
+    g->sestavaklic = c.mode;
+    const std::string before = testing::SquadNames(g->sestavatym);
+    Tsestavaf form(source, *g, false);
+    form.show();
+    form.DragRow(c.from, c.to);
+    EXPECT_EQ(testing::SquadNames(g->sestavatym) != before, c.swaps);
+  }
+}
+
+TEST_F(LineupScreen, AnEndedTrialistCanBeReleased) {
+  g->sestavatym.hraci[20].cena = 49;
+  Tsestavaf form(source, *g, true);
+  form.show();
+  EXPECT_EQ(form.hraci()->item(19, 8)->text(), QStringLiteral("Konec zkoušky"));
+  auto buttons = form.findChildren<PictureButton*>();
+  PictureButton* release = nullptr;
+  for (PictureButton* b : buttons) {
+    if (b->caption() == QStringLiteral("Propustit dorostence")) release = b;
+  }
+  ASSERT_NE(release, nullptr);
+  EXPECT_TRUE(release->isVisible());
+  emit release->clicked();
+  EXPECT_EQ(PlayerCount(g->sestavatym), 19);
+  EXPECT_FALSE(release->isVisible());
+  EXPECT_EQ(form.zpetb()->caption(), QStringLiteral("Pokračovat"));
+}
+
+}  // namespace
+}  // namespace dux
