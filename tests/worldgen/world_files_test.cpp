@@ -342,6 +342,16 @@ TEST(WorldFiles, NationalTeamFilesAgree) {
   ASSERT_EQ(static_cast<int>(teams.size()), lines + 1);
   std::set<std::string> codes;
   for (int c = 0; c < lines / 6; ++c) codes.insert(teams[1 + 6 * c]);
+  // The country data behind the national stadium lookups: six values per country.
+  const auto info = Values("repre/zeme.dux");
+  ASSERT_EQ(static_cast<int>(info.size()), 1 + 6 * Number(info[0]));
+  std::set<std::string> described;
+  for (int c = 0; c < Number(info[0]); ++c) {
+    described.insert(info[1 + 6 * c]);
+    EXPECT_FALSE(info[5 + 6 * c].empty());
+    EXPECT_GT(Number(info[6 + 6 * c]), 0);
+  }
+  EXPECT_EQ(described, codes);
   for (const char* draw : {"repre/mskval.dux", "repre/mekval.dux"}) {
     SCOPED_TRACE(draw);
     const auto pots = Values(draw);
