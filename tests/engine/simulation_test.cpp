@@ -192,6 +192,29 @@ TEST_F(SimulationTest, ShootoutStopsWhenDecidedAndCreditsTheWinner) {
   EXPECT_GT(early, 0);
 }
 
+// More extra-time attacks than 93..120 can hold two minutes apart: the draw stops when no minute
+// is free instead of searching forever.
+TEST_F(SimulationTest, ExtraTimeAttackDrawStopsWhenTheMinutesRunOut) {
+  PrepareMatch(*g);
+  g->engine.sance[1] = 35;
+  g->engine.sance[2] = 35;
+  DrawExtraTimeAttacks(*g);
+  std::vector<int> minutes;
+  for (int t = 1; t <= 2; ++t) {
+    for (int k = 1; k <= kMaxAttacks; ++k) {
+      const int m = g->engine.utoky[t][k];
+      if (m == 0) continue;
+      EXPECT_GE(m, 93);
+      EXPECT_LE(m, 120);
+      minutes.push_back(m);
+    }
+  }
+  std::sort(minutes.begin(), minutes.end());
+  ASSERT_GE(minutes.size(), 10u);
+  EXPECT_LE(minutes.size(), 14u);
+  for (size_t i = 1; i < minutes.size(); ++i) EXPECT_GE(minutes[i] - minutes[i - 1], 2);
+}
+
 TEST_F(SimulationTest, HardFoulNeverBooksABookedPlayerAndEndsWhenAllAreBooked) {
   for (int seed = 0; seed < 100; ++seed) {
     g->random.Seed(static_cast<uint64_t>(seed));
