@@ -24,18 +24,15 @@ struct WorldLeague {
   std::vector<Ttym> clubs;
 };
 
-// The average of both skills over the starting eleven, as the money rules rate a club.
-int StartingStrength(const Ttym& club) {
-  int sum = 0;
-  for (int i = 1; i <= kStarters; ++i) sum += club.hraci[i].schopnost1 + club.hraci[i].schopnost2;
-  return sum / 22;
-}
-
+// Both skills summed over the starting eleven: the season rules rank clubs by it.
 int SkillSum(const Ttym& club) {
   int sum = 0;
   for (int i = 1; i <= kStarters; ++i) sum += club.hraci[i].schopnost1 + club.hraci[i].schopnost2;
   return sum;
 }
+
+// The average of both skills over the starting eleven, as the money rules rate a club.
+int StartingStrength(const Ttym& club) { return SkillSum(club) / 22; }
 
 double EconomyRatio(const Tliga& liga) {
   if (liga.koef1 == 0 || liga.koef2 == 0) return 1.0;
