@@ -32,8 +32,11 @@ inline constexpr std::string_view kEvents = "data/grafika";         // match eve
 // The hub's panel pictures ("p_" names) lie in kInterface; a club's advertising pictures
 // (key + "_banner.gif", key + "_www.gif") in kAdverts.
 inline constexpr std::string_view kAdverts = "data/reklama";
-// A league's crests: kCrestFolder + league code + "znk".
+// A league's crests: kCrestFolder + league code + "znk" (the league's key, and its country's
+// code for all the country's leagues together). The national teams' crests, named by country
+// code, are in CrestArchive(kNationalCrests).
 inline constexpr std::string_view kCrestFolder = "data/znaky/";
+inline constexpr std::string_view kNationalCrests = "repre";
 // Match-details motifs: kMotifFolder + "stmots", "dmots", "cupmots", "evmots", "repmots", or a
 // country code + "mots".
 inline constexpr std::string_view kMotifFolder = "data/motivy/";

@@ -745,13 +745,11 @@ QImage DrawCaption(const QString& title, int width, int height) {
   return img.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage DrawCrest(const QString& short_name, const std::vector<QColor>& colours, unsigned pattern) {
-  constexpr int w = 60, h = 70;
-  const QColor c1 = colours.empty() ? kNavy : colours[0];
-  const QColor c2 = colours.size() > 1 ? colours[1] : kWhite;
-  QImage img = Canvas(w, h);
-  QPainter p(&img);
-  Prepare(p);
+namespace {
+
+constexpr int kCrestWidth = 60, kCrestHeight = 70;
+
+QPainterPath Shield(int w, int h) {
   QPainterPath shield;
   shield.moveTo(3, 4);
   shield.lineTo(w - 3, 4);
@@ -759,6 +757,43 @@ QImage DrawCrest(const QString& short_name, const std::vector<QColor>& colours, 
   shield.cubicTo(w - 3, h * 0.75, w * 0.7, h * 0.88, w / 2.0, h - 2);
   shield.cubicTo(w * 0.3, h * 0.88, 3, h * 0.75, 3, h * 0.45);
   shield.closeSubpath();
+  return shield;
+}
+
+}  // namespace
+
+QImage DrawNationalCrest(const QImage& flag, const QString& code) {
+  constexpr int w = kCrestWidth, h = kCrestHeight;
+  QImage img = Canvas(w, h);
+  QPainter p(&img);
+  Prepare(p);
+  const QPainterPath shield = Shield(w, h);
+  p.save();
+  p.setClipPath(shield);
+  p.drawImage(QRect(0, 0, w, h), flag.copy(flag.width() / 8, 0, flag.width() * 3 / 4, flag.height()));
+  p.restore();
+  p.setPen(QPen(kNavyDark, 1));
+  p.setBrush(WithAlpha(kPaper, 235));
+  const QRectF plate(9, h * 0.62 - 10, w - 18, 20);
+  p.drawRoundedRect(plate, 4, 4);
+  Text(p, plate.toRect(), code, Fit(code, w - 24, 14, true), kNavyDark);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(kGold, 2.5));
+  p.drawPath(shield);
+  p.setPen(QPen(kNavyDark, 1));
+  p.drawPath(shield);
+  p.end();
+  return Finish(img);
+}
+
+QImage DrawCrest(const QString& short_name, const std::vector<QColor>& colours, unsigned pattern) {
+  constexpr int w = kCrestWidth, h = kCrestHeight;
+  const QColor c1 = colours.empty() ? kNavy : colours[0];
+  const QColor c2 = colours.size() > 1 ? colours[1] : kWhite;
+  QImage img = Canvas(w, h);
+  QPainter p(&img);
+  Prepare(p);
+  const QPainterPath shield = Shield(w, h);
   p.setPen(Qt::NoPen);
   p.setBrush(c1);
   p.drawPath(shield);

@@ -23,6 +23,8 @@ std::vector<Drawing> DrawKind(const std::string& kind, int width, int height, co
 
 // Pictures made from the world's data.
 QImage DrawCrest(const QString& short_name, const std::vector<QColor>& colours, unsigned pattern);
+// A national team's crest: the shield with the country's flag and its code.
+QImage DrawNationalCrest(const QImage& flag, const QString& code);
 QImage DrawFlag(const std::string& layout, const std::vector<QColor>& colours, int width = 60,
                 int height = 40);
 QImage DrawCaption(const QString& title, int width = 320, int height = 44);

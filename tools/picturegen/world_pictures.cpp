@@ -64,6 +64,8 @@ WorldPictureCount AddWorldPictures(const fs::path& world, ArchiveSet& archives) 
     flags[code] = image;
     countries[code] = c;
     archives[std::string(archives::kFlags)].Add(code + ".gif", EncodeGif(image));
+    archives[archives::CrestArchive(archives::kNationalCrests)].Add(code + ".gif",
+                                                                    EncodeGif(DrawNationalCrest(image, Q(code))));
     ++count.countries;
   }
 

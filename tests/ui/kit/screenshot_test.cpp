@@ -95,6 +95,20 @@ TEST_F(Screenshots, PictureButtonInBothStates) {
   Save(sheet, "button_states.png");
 }
 
+TEST_F(Screenshots, EveryPictureTheKitNamesIsGenerated) {
+  const std::pair<std::string_view, const char*> names[] = {
+      {archives::kInterface, "lista.gif"},       {archives::kInterface, "lista2.gif"},
+      {archives::kInterface, "vypln.gif"},       {archives::kInterface, "vypln2.gif"},
+      {archives::kButtons, "db_hranaty.gif"},    {archives::kButtons, "db_hranaty_over.gif"},
+      {archives::kButtons, "b_potvrdit.gif"},    {archives::kButtons, "b_potvrdit_over.gif"},
+      {archives::kButtons, "b_zrusit.gif"},      {archives::kButtons, "b_zrusit_over.gif"},
+      {archives::kLargeScreens, "wait.jpg"},
+  };
+  for (const auto& [archive, member] : names) {
+    EXPECT_TRUE(FindArchiveMember(ResolveArchive(kGameData, archive), member)) << archive << " " << member;
+  }
+}
+
 // Every member of every generated archive decodes; they are drawn on contact sheets.
 TEST_F(Screenshots, ContactSheetOfEveryGeneratedPicture) {
   struct Entry {
