@@ -88,32 +88,24 @@ QImage Button(int w, int h, const QString& text, const ButtonStyle& s, double ra
   return Finish(img);
 }
 
-QImage AnimatedFrame(int w, int h, const QString& text, double glow, int arrow_shift) {
+// The continue button's face, resting (navy) or lit (gold).
+QImage ContinueFace(int w, int h, const QString& text, bool lit, int arrow_shift) {
   QImage img = Canvas(w, h);
   QPainter p(&img);
   Prepare(p);
   const QRectF r(0.5, 0.5, w - 1.0, h - 1.0);
   QLinearGradient g(0, 0, 0, h);
-  const QColor top = glow > 0 ? QColor::fromRgbF(kNavyLight.redF() + (kGoldLight.redF() - kNavyLight.redF()) * glow,
-                                                 kNavyLight.greenF() + (kGoldLight.greenF() - kNavyLight.greenF()) * glow,
-                                                 kNavyLight.blueF() + (kGoldLight.blueF() - kNavyLight.blueF()) * glow)
-                              : kNavyLight;
-  const QColor bottom = glow > 0 ? QColor::fromRgbF(kNavy.redF() + (kGold.redF() - kNavy.redF()) * glow,
-                                                    kNavy.greenF() + (kGold.greenF() - kNavy.greenF()) * glow,
-                                                    kNavy.blueF() + (kGold.blueF() - kNavy.blueF()) * glow)
-                                 : kNavy;
-  g.setColorAt(0, top);
-  g.setColorAt(1, bottom);
-  p.setPen(QPen(kNavyDark, 1.5));
+  g.setColorAt(0, lit ? kGoldLight : kNavyLight);
+  g.setColorAt(1, lit ? kGold : kNavy);
+  p.setPen(QPen(lit ? QColor(0x9a, 0x72, 0x18) : kNavyDark, 1.5));
   p.setBrush(g);
   p.drawRoundedRect(r, 8, 8);
   p.setPen(QPen(WithAlpha(kWhite, 80), 1));
   p.drawLine(QPointF(9, 2), QPointF(w - 9, 2));
-  const QColor ink = glow > 0.5 ? kNavyDark : kPaper;
   const QFont f = Fit(text, w - 56, 17, true);
-  Text(p, QRect(14, 0, w - 50, h), text, f, ink, Qt::AlignVCenter | Qt::AlignLeft,
-       glow > 0.5 ? QColor(Qt::transparent) : WithAlpha(kNavyDark, 180));
-  // The arrow that slides towards the next week.
+  Text(p, QRect(14, 0, w - 50, h), text, f, lit ? kNavyDark : kPaper, Qt::AlignVCenter | Qt::AlignLeft,
+       lit ? QColor(Qt::transparent) : WithAlpha(kNavyDark, 180));
+  // The arrow that points on to the next week.
   const double ax = w - 34 + arrow_shift, ay = h / 2.0;
   QPainterPath arrow;
   arrow.moveTo(ax, ay - 9);
@@ -121,9 +113,22 @@ QImage AnimatedFrame(int w, int h, const QString& text, double glow, int arrow_s
   arrow.lineTo(ax, ay + 9);
   arrow.closeSubpath();
   p.setPen(Qt::NoPen);
-  p.setBrush(glow > 0.5 ? kNavyDark : kGold);
+  p.setBrush(lit ? kNavyDark : kGold);
   p.drawPath(arrow);
   p.end();
+  return img;
+}
+
+// A frame of the hover animation: the gold face sweeps in from the left as far as `lit` (0..1).
+QImage AnimatedFrame(int w, int h, const QString& text, double lit, int arrow_shift) {
+  QImage img = ContinueFace(w, h, text, false, arrow_shift);
+  if (lit > 0) {
+    const QImage gold = ContinueFace(w, h, text, true, arrow_shift);
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    const int edge = static_cast<int>(std::lround(lit * w));
+    p.drawImage(QRect(0, 0, edge, h), gold, QRect(0, 0, edge, h));
+  }
   return Finish(img);
 }
 
@@ -514,8 +519,8 @@ QImage Hub(int w, int h, const QString& title) {
   p.setBrush(QColor(0x15, 0x22, 0x36));
   p.drawPath(stand);
   Grass(p, QRect(0, h - 70, w, 70), 40);
-  Floodlight(p, 70, 120, h - 120);
-  Floodlight(p, w - 70, 120, h - 120);
+  Floodlight(p, 44, 120, h - 120);
+  Floodlight(p, w - 44, 120, h - 120);
   // The logo band.
   p.fillRect(QRect(0, 0, w, 84), WithAlpha(kNavyDark, 220));
   p.fillRect(QRect(0, 84, w, 3), kGold);
@@ -526,8 +531,8 @@ QImage Hub(int w, int h, const QString& title) {
   // Calm panels where the hub lays its information.
   p.setBrush(WithAlpha(kPaper, 28));
   p.setPen(QPen(WithAlpha(kPaper, 60), 1));
-  p.drawRoundedRect(QRectF(20, 130, 370, 330), 10, 10);
-  p.drawRoundedRect(QRectF(410, 130, 370, 330), 10, 10);
+  p.drawRoundedRect(QRectF(84, 130, 308, 330), 10, 10);
+  p.drawRoundedRect(QRectF(408, 130, 308, 330), 10, 10);
   p.end();
   return img.convertToFormat(QImage::Format_RGB32);
 }
