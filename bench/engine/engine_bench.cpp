@@ -18,12 +18,12 @@ void WritePhrases(const std::filesystem::path& file) {
   w.WriteText("komentar");
   w.WriteNumber(1);
   for (const char* key :
-       {"roz1pol", "roz2pol", "roz1pr", "roz2pr", "utok", "kmici1", "kmici", "primak", "umice",
-        "prihs", "prihz", "prihv", "cens", "cenz", "cenv", "cennep", "bezi", "strili", "netref",
-        "gol", "chyta", "naroh", "roh", "rohbran", "rohobr", "rohutok", "rohnep", "micbere",
-        "ufaul", "ufaulsam", "ofaul", "ofaulsam", "penalta", "penkop1", "penkop2", "penkop3",
-        "pennetref", "penchyta", "pengol", "zluta", "2zluta", "cervena", "zraneni", "strida",
-        "stridaoff", "stridaon"}) {
+       {"roz1pol", "roz2pol", "roz1pr",  "roz2pr",  "utok",      "kmici1",   "kmici",  "primak",
+        "umice",   "prihs",   "prihz",   "prihv",   "cens",      "cenz",     "cenv",   "cennep",
+        "bezi",    "strili",  "netref",  "gol",     "chyta",     "naroh",    "roh",    "rohbran",
+        "rohobr",  "rohutok", "rohnep",  "micbere", "ufaul",     "ufaulsam", "ofaul",  "ofaulsam",
+        "penalta", "penkop1", "penkop2", "penkop3", "pennetref", "penchyta", "pengol", "zluta",
+        "2zluta",  "cervena", "zraneni", "strida",  "stridaoff", "stridaon"}) {
     w.WriteText(key);
     for (int i = 0; i < 4; ++i) w.WriteText(std::string(key) + " %s a %s " + std::to_string(i));
     w.WriteText("end");
@@ -61,13 +61,18 @@ void PlayMatches(benchmark::State& state, bool watched) {
     PlayMatch(*g);
     goals += g->aktzapas.strana[1].goly + g->aktzapas.strana[2].goly;
   }
-  state.counters["matches/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
-  state.counters["goals/match"] = static_cast<double>(goals) / static_cast<double>(state.iterations());
+  state.counters["matches/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["goals/match"] =
+      static_cast<double>(goals) / static_cast<double>(state.iterations());
 }
 
-void BM_QuickMatch(benchmark::State& state) { PlayMatches(state, false); }
-void BM_WatchedMatchWithCommentary(benchmark::State& state) { PlayMatches(state, true); }
+void BM_QuickMatch(benchmark::State& state) {
+  PlayMatches(state, false);
+}
+void BM_WatchedMatchWithCommentary(benchmark::State& state) {
+  PlayMatches(state, true);
+}
 
 BENCHMARK(BM_QuickMatch);
 BENCHMARK(BM_WatchedMatchWithCommentary);

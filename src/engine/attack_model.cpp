@@ -21,9 +21,13 @@ inline constexpr int kMaxFouls = 15;
 // An attack ends long before this; the bound only guards against a chain that never shoots.
 inline constexpr int kMaxAttackSteps = 200;
 
-Thrac& Player(Game& g, int t, int slot) { return g.zapastymy[t].hraci[slot]; }
+Thrac& Player(Game& g, int t, int slot) {
+  return g.zapastymy[t].hraci[slot];
+}
 
-int HomeBonus(const Game& g, int t) { return g.engine.domaci && t == 1 ? 2 : 0; }
+int HomeBonus(const Game& g, int t) {
+  return g.engine.domaci && t == 1 ? 2 : 0;
+}
 
 bool InjuriesCount(const Game& g) {
   const std::string_view c = g.tyden.raw();
@@ -35,7 +39,9 @@ void AddFoul(Game& g, int t) {
   if (f < kMaxFouls) ++f;
 }
 
-void Increment(int8_t& counter) { counter = SaturateI8(counter + 1); }
+void Increment(int8_t& counter) {
+  counter = SaturateI8(counter + 1);
+}
 
 // Available players of squad slots 2..11 by position.
 struct LineCounts {
@@ -54,7 +60,9 @@ LineCounts CountLines(const Ttym& club) {
   return n;
 }
 
-double TakerScore(const Thrac& p) { return p.schopnost2 + p.schopnost1 / 10.0; }
+double TakerScore(const Thrac& p) {
+  return p.schopnost2 + p.schopnost1 / 10.0;
+}
 
 std::vector<Tzona> OccupiedCells(const Tmrizka& grid) {
   std::vector<Tzona> cells;
@@ -127,15 +135,23 @@ int ChooseAction(Game& g, int band, std::string_view style) {
   if (band == 1) {
     s = {4, 8, 20};
   } else if (band == 3) {
-    if (style == "p") s = {11, 16, 16};
-    else if (style == "l") s = {5, 16, 16};
-    else if (style == "b") s = {5, 9, 9};
-    else s = {7, 14, 14};
+    if (style == "p")
+      s = {11, 16, 16};
+    else if (style == "l")
+      s = {5, 16, 16};
+    else if (style == "b")
+      s = {5, 9, 9};
+    else
+      s = {7, 14, 14};
   } else {
-    if (style == "p") s = {11, 15, 17};
-    else if (style == "l") s = {5, 14, 16};
-    else if (style == "b") s = {5, 8, 11};
-    else s = {7, 12, 15};
+    if (style == "p")
+      s = {11, 15, 17};
+    else if (style == "l")
+      s = {5, 14, 16};
+    else if (style == "b")
+      s = {5, 8, 11};
+    else
+      s = {7, 12, 15};
   }
   if (x <= s.pass) return kPass;
   if (x <= s.cross) return kCross;
@@ -233,10 +249,12 @@ void Corner(Game& g, int a, int shooter, bool permitted) {
   if (!defenders.empty()) {
     const int z_slot = defenders[static_cast<size_t>(g.random(static_cast<int>(defenders.size())))];
     const Thrac& Z = Player(g, d, z_slot);
-    const double z_score = FormClass(Z.forma) * 5 + Z.schopnost1 * (150 - g.zapastymy[d].utok) / 100.0 +
+    const double z_score = FormClass(Z.forma) * 5 +
+                           Z.schopnost1 * (150 - g.zapastymy[d].utok) / 100.0 +
                            Z.schopnost2 / 10.0 + Z.kondice / 10 * 2 + g.random(60);
-    const double w_score = FormClass(W.forma) * 5 + W.schopnost1 * (g.zapastymy[a].utok + 50) / 100.0 +
-                           W.schopnost2 / 10.0 + W.kondice / 10 * 2 + g.random(60);
+    const double w_score = FormClass(W.forma) * 5 +
+                           W.schopnost1 * (g.zapastymy[a].utok + 50) / 100.0 + W.schopnost2 / 10.0 +
+                           W.kondice / 10 * 2 + g.random(60);
     if (z_score > w_score) {
       Comment(g, "rohobr", FamilyName(Z.jmeno));
       Pause(g, 3);
@@ -251,7 +269,8 @@ void Corner(Game& g, int a, int shooter, bool permitted) {
   const int h = HomeBonus(g, d);
   if (permitted && g.aktzapas.strana[a].goly < kMaxGoalsFromPlay && g.random(2) == 0 &&
       g.random(150) + (W.schopnost2 + w * 20 + W.schopnost1 / 10.0 -
-                       (k.schopnost2 + h * 12 + 10 + k.schopnost1 / 10.0)) > 49) {
+                       (k.schopnost2 + h * 12 + 10 + k.schopnost1 / 10.0)) >
+          49) {
     Goal(g, a, w_slot);
     return;
   }
@@ -285,9 +304,10 @@ void Shot(Game& g, int a, int shooter) {
   const int h = HomeBonus(g, d);
   bool goal = false;
   if (permitted && room && g.random(2) == 0) {
-    goal = g.random(145) + (FormClass(s.forma) * 5 + s.schopnost2 + w * 10 + s.schopnost1 / 10.0 -
-                            (FormClass(k.forma) * 5 + k.schopnost2 + h * 10 + 10 +
-                             k.schopnost1 / 10.0)) > 49;
+    goal = g.random(145) +
+               (FormClass(s.forma) * 5 + s.schopnost2 + w * 10 + s.schopnost1 / 10.0 -
+                (FormClass(k.forma) * 5 + k.schopnost2 + h * 10 + 10 + k.schopnost1 / 10.0)) >
+           49;
   } else if (permitted && forced && room) {
     goal = true;
   }
@@ -305,9 +325,13 @@ void Shot(Game& g, int a, int shooter) {
 
 }  // namespace
 
-bool IsAvailable(const Thrac& p) { return p.occupied() && p.vyloucen == 0 && p.zraneni < 1; }
+bool IsAvailable(const Thrac& p) {
+  return p.occupied() && p.vyloucen == 0 && p.zraneni < 1;
+}
 
-int ColumnBand(int column) { return column <= 1 ? 1 : column <= 3 ? 2 : 3; }
+int ColumnBand(int column) {
+  return column <= 1 ? 1 : column <= 3 ? 2 : 3;
+}
 
 void BuildFormationGrid(Game& g) {
   EngineState& e = g.engine;
@@ -336,8 +360,7 @@ void BuildFormationGrid(Game& g) {
     for (int i = 2; i <= kStarters; ++i) {
       if (IsAvailable(club.hraci[i]) && line_of(i) >= 0) ++count[line_of(i)];
     }
-    static constexpr int kRows[6][5] = {
-        {0}, {4}, {3, 5}, {3, 4, 5}, {1, 3, 5, 7}, {1, 3, 4, 5, 7}};
+    static constexpr int kRows[6][5] = {{0}, {4}, {3, 5}, {3, 4, 5}, {1, 3, 5, 7}, {1, 3, 4, 5, 7}};
     int placed[7] = {};
     for (int i = 2; i <= kStarters; ++i) {
       if (!IsAvailable(club.hraci[i])) continue;
@@ -380,7 +403,9 @@ int BestAvailable(const Game& g, int team, std::string_view post) {
   return slot;
 }
 
-void ResetWorkingGrid(Game& g) { g.engine.hriste = g.engine.rozestaveni; }
+void ResetWorkingGrid(Game& g) {
+  g.engine.hriste = g.engine.rozestaveni;
+}
 
 void FindTeammates(Game& g, int team, int radius, int row, std::string_view letters, int column) {
   EngineState& e = g.engine;
@@ -434,7 +459,8 @@ bool Duel(Game& g, int a, Tzona zone, int h, int action, int w) {
                          M.schopnost2 / 10.0 + (M.kondice - 40) * 3 + FormClass(M.forma) * 6 +
                          g.random(60) + h;
   const double c_score = FormClass(C.forma) * 6 + (g.zapastymy[a].utok + 50.0) / std::max(1, e.D2) +
-                         C.schopnost1 + C.schopnost2 / 10.0 + (C.kondice - 40) * 3 + g.random(80) + w;
+                         C.schopnost1 + C.schopnost2 / 10.0 + (C.kondice - 40) * 3 + g.random(80) +
+                         w;
   if (m_score > c_score) {
     if (g.random(15) != 0) {
       Comment(g, "micbere", FamilyName(M.jmeno));
@@ -573,7 +599,8 @@ void PlayAttack(Game& g, int a) {
           if (grid.at(r, from.column) != 0 && !(z == from) && !(z == to)) runners.push_back(z);
         }
         if (!runners.empty()) {
-          const Tzona runner = runners[static_cast<size_t>(g.random(static_cast<int>(runners.size())))];
+          const Tzona runner =
+              runners[static_cast<size_t>(g.random(static_cast<int>(runners.size())))];
           const int target = runner.row <= 3 ? 2 : runner.row >= 5 ? 6 : 4;
           SwapCells(grid, runner, {target, 1});
         }

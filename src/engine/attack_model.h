@@ -18,7 +18,9 @@ bool IsAvailable(const Thrac& p);
 int ColumnBand(int column);
 
 // The same zone seen from the other team.
-inline Tzona MirrorZone(Tzona z) { return {8 - z.row, 6 - z.column}; }
+inline Tzona MirrorZone(Tzona z) {
+  return {8 - z.row, 6 - z.column};
+}
 
 void BuildFormationGrid(Game& g);
 void ChooseSetPieceTakers(Game& g);

@@ -89,7 +89,9 @@ void Comment(Game& g, std::string_view key, std::string_view name1, std::string_
   }
 }
 
-void SetCommentColour(Game& g, int kind) { g.engine.barva = kind; }
+void SetCommentColour(Game& g, int kind) {
+  g.engine.barva = kind;
+}
 
 void WriteLine(Game& g, std::string_view text) {
   if (g.engine.rezim != 1) return;

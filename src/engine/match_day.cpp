@@ -135,10 +135,11 @@ void SetAttendance(Game& g, std::string_view code, int round) {
     if (!final) BookReceipts(g, price(k));
   } else if (code == "m") {
     const EngineState& e = g.engine;
-    const bool host = (e.turnaj == "ms" && !e.hostitelms.empty() &&
-                       (g.zapastymy[1].zeme == e.hostitelms || g.zapastymy[2].zeme == e.hostitelms)) ||
-                      (e.turnaj == "me" && !e.hostitelme.empty() &&
-                       (g.zapastymy[1].zeme == e.hostitelme || g.zapastymy[2].zeme == e.hostitelme));
+    const bool host =
+        (e.turnaj == "ms" && !e.hostitelms.empty() &&
+         (g.zapastymy[1].zeme == e.hostitelms || g.zapastymy[2].zeme == e.hostitelms)) ||
+        (e.turnaj == "me" && !e.hostitelme.empty() &&
+         (g.zapastymy[1].zeme == e.hostitelme || g.zapastymy[2].zeme == e.hostitelme));
     if ((r1 + r2) / 2 <= 43 && !host && round < 4) {
       z.divaci = static_cast<int32_t>(g.random(cap / 3) + cap * 2.0 / 3 + 1);
     } else {

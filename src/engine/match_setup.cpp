@@ -117,7 +117,8 @@ void DrawAttackMinutes(Game& g, int t, int count, int first, int last, int gap) 
   // Minutes 0..127 that lie within the gap of an entry drawn so far (an entry is at most 120).
   std::array<bool, 128> blocked{};
   auto block = [&](int minute) {
-    for (int m = std::max(0, minute - gap); m <= std::min(127, minute + gap); ++m) blocked[m] = true;
+    for (int m = std::max(0, minute - gap); m <= std::min(127, minute + gap); ++m)
+      blocked[m] = true;
   };
   for (int u = 1; u <= 2; ++u) {
     for (int j = 1; j <= kMaxAttacks; ++j) {

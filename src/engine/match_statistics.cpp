@@ -30,7 +30,9 @@ int MarkClass(int diff) {
   return -3;
 }
 
-int8_t ToStat(int v) { return static_cast<int8_t>(std::clamp(v, 0, 127)); }
+int8_t ToStat(int v) {
+  return static_cast<int8_t>(std::clamp(v, 0, 127));
+}
 
 void EstimateCounts(Game& g) {
   Tzapas& z = g.aktzapas;
@@ -136,7 +138,8 @@ void FillMatchStatistics(Game& g) {
       if (g.random(2) == 1 && form == 3) ++mark;
       if (g.random(2) == 1 && form == 1) --mark;
       const bool keeper_may = t == 1 ? bonus <= 0 : bonus >= 0;
-      if (p.post.raw() == "B" && keeper_may && opponent_goals == 0 && z.sestavy[3 - t].nabranu > 4) ++mark;
+      if (p.post.raw() == "B" && keeper_may && opponent_goals == 0 && z.sestavy[3 - t].nabranu > 4)
+        ++mark;
       int j = 0;
       for (int k = 1; k <= scorers; ++k) {
         if (z.strana[t].strelci[k] == p.jmeno) ++j;

@@ -25,9 +25,13 @@ std::string FamilyPart(std::string_view raw) {
 
 }  // namespace
 
-std::string GivenName(const Text<60>& jmeno) { return Cp1250ToUtf8(GivenPart(jmeno.raw())); }
+std::string GivenName(const Text<60>& jmeno) {
+  return Cp1250ToUtf8(GivenPart(jmeno.raw()));
+}
 
-std::string FamilyName(const Text<60>& jmeno) { return Cp1250ToUtf8(FamilyPart(jmeno.raw())); }
+std::string FamilyName(const Text<60>& jmeno) {
+  return Cp1250ToUtf8(FamilyPart(jmeno.raw()));
+}
 
 std::string FullName(const Text<60>& jmeno) {
   return Cp1250ToUtf8(std::string(GivenPart(jmeno.raw())) + FamilyPart(jmeno.raw()));
@@ -39,8 +43,12 @@ std::string ShortGivenName(const Text<60>& jmeno) {
   return Cp1250ToUtf8(given.substr(0, 1)) + ". ";
 }
 
-std::string ShortName(const Text<60>& jmeno) { return ShortGivenName(jmeno) + FamilyName(jmeno); }
+std::string ShortName(const Text<60>& jmeno) {
+  return ShortGivenName(jmeno) + FamilyName(jmeno);
+}
 
-std::string DisplayName(const Text<60>& jmeno) { return FullName(jmeno); }
+std::string DisplayName(const Text<60>& jmeno) {
+  return FullName(jmeno);
+}
 
 }  // namespace dux

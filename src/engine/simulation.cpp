@@ -22,9 +22,13 @@ namespace {
 inline constexpr int kMaxGoalsFromPlay = 10;  // the side block holds ten scorers
 inline constexpr int kMaxFouls = 15;
 
-std::string_view Code(const Game& g) { return g.tyden.raw(); }
+std::string_view Code(const Game& g) {
+  return g.tyden.raw();
+}
 
-bool CountsPlayerGoals(const Game& g) { return Code(g) == "l" || Code(g) == "m"; }
+bool CountsPlayerGoals(const Game& g) {
+  return Code(g) == "l" || Code(g) == "m";
+}
 
 bool InjuriesCount(const Game& g) {
   const std::string_view c = Code(g);
@@ -36,11 +40,14 @@ void AddFoul(Game& g, int t) {
   if (f < kMaxFouls) ++f;
 }
 
-void Increment(int8_t& counter) { counter = SaturateI8(counter + 1); }
+void Increment(int8_t& counter) {
+  counter = SaturateI8(counter + 1);
+}
 
 std::string ScoreLine(const Game& g) {
   return g.zapastymy[1].nazev.str() + " vs. " + g.zapastymy[2].nazev.str() + "   " +
-         std::to_string(g.aktzapas.strana[1].goly) + ":" + std::to_string(g.aktzapas.strana[2].goly);
+         std::to_string(g.aktzapas.strana[1].goly) + ":" +
+         std::to_string(g.aktzapas.strana[2].goly);
 }
 
 void Heading(Game& g, std::string_view text) {
@@ -235,8 +242,8 @@ void QuickChance(Game& g, int t, int k) {
   const bool room = z.strana[t].goly < kMaxGoalsFromPlay;
   bool goal = false;
   if (allowed && room && g.random(2) == 0) {
-    const double edge = w * 10 + e.sila[t] + e.sila[t] / 10.0 -
-                        (h * 10 + e.sila[o] + 10 + e.sila[o] / 10.0);
+    const double edge =
+        w * 10 + e.sila[t] + e.sila[t] / 10.0 - (h * 10 + e.sila[o] + 10 + e.sila[o] / 10.0);
     goal = g.random(120) + edge > 49;
   } else if (allowed && forcing && room) {
     goal = true;
@@ -639,8 +646,9 @@ void PenaltyShootout(Game& g) {
     g.zapastymy[t].kopacpenalt = static_cast<int8_t>(taker(t));
     if (TakePenalty(g, t)) ++e.rozstrel[t];
     SetCommentColour(g, 3);
-    WriteLine(g, "NA PENALTY: " + g.zapastymy[1].nazev.str() + " vs. " + g.zapastymy[2].nazev.str() +
-                     "  " + std::to_string(e.rozstrel[1]) + ":" + std::to_string(e.rozstrel[2]));
+    WriteLine(g, "NA PENALTY: " + g.zapastymy[1].nazev.str() + " vs. " +
+                     g.zapastymy[2].nazev.str() + "  " + std::to_string(e.rozstrel[1]) + ":" +
+                     std::to_string(e.rozstrel[2]));
   };
   for (int k = 1; k <= 5; ++k) {
     index[1] = index[2] = k - 1;
@@ -715,7 +723,8 @@ void PlayMinute(Game& g) {
       if (e.golpadl) {
         ShowScore(g);
         const int goals = g.aktzapas.strana[t].goly;
-        if (goals >= 1 && goals <= 10) AddEvent(g, t, g.aktzapas.strana[t].strelci[goals], m, "mic.gif");
+        if (goals >= 1 && goals <= 10)
+          AddEvent(g, t, g.aktzapas.strana[t].strelci[goals], m, "mic.gif");
         if (m > 90 && e.druhzapasu == "z") {
           e.golpadl = false;
           EndMatch(g);

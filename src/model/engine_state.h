@@ -61,8 +61,8 @@ struct EngineState {
   int rezim = 0;  // 0 watched without commentary, 1 watched with commentary, 2 quick
   bool pauzy = false;
   int maxstridani = 3;
-  bool popisovat = true;  // the details dialog's commentary option: off plays mode 0
-  Text<4> obrazovka;             // "zap" while the match details dialog is open
+  bool popisovat = true;           // the details dialog's commentary option: off plays mode 0
+  Text<4> obrazovka;               // "zap" while the match details dialog is open
   Arr<Tsestava, 0, 2> statistiky;  // the line-up blocks handed to the details dialog
 
   // --- Set by PrepareMatch ---

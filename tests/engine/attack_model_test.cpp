@@ -1,10 +1,11 @@
 // The attack model: formation grids, set-piece takers, the grid searches, who can be spared,
 // scorers, and attacks of sides that leave parts of the grid empty.
+#include "engine/attack_model.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/attack_model.h"
 #include "engine/match_day.h"
 #include "engine/simulation.h"
 #include "engine_fixture.h"
@@ -67,9 +68,9 @@ TEST_F(AttackModelTest, CanBeSparedKeepsEveryLineAlive) {
     bool spare;
   };
   const Case cases[] = {
-      {"BOOOOZZZZUU", 2, true},  {"BOOZZZZZZUU", 2, false}, {"BOOOOZZUUUU", 6, false},
+      {"BOOOOZZZZUU", 2, true},   {"BOOZZZZZZUU", 2, false}, {"BOOOOZZUUUU", 6, false},
       {"BOOOOZZZZZU", 11, false}, {"BOOOZZZZZZU", 6, true},  {"BOOOOZZZUUU", 6, true},
-      {"BOOOOZZZUUU", 9, true},  {"BOOOOOZZUUU", 9, true},  {"BOOOOOOZZUU", 10, false},
+      {"BOOOOZZZUUU", 9, true},   {"BOOOOOZZUUU", 9, true},  {"BOOOOOOZZUU", 10, false},
       {"BOOOOZZZZUU", 1, true},
   };
   for (const Case& c : cases) {
@@ -92,7 +93,8 @@ TEST_F(AttackModelTest, FindTeammatesHonoursRadiusAndLetters) {
     FindTeammates(*g, 1, radius, row, letters, column);
     std::string out;
     for (int k = 1; k <= g->engine.pocetkandidatu; ++k) {
-      out += std::to_string(g->engine.kandidati[k].row) + std::to_string(g->engine.kandidati[k].column) + " ";
+      out += std::to_string(g->engine.kandidati[k].row) +
+             std::to_string(g->engine.kandidati[k].column) + " ";
     }
     return out;
   };
@@ -135,8 +137,8 @@ TEST_F(AttackModelTest, ScorerComesFromTheGridOrFallsBackToWhoeverPlays) {
     const char* posts;
     std::string allowed;  // positions a scorer may have
   };
-  const Case cases[] = {{"BOOOOZZZZUU", "OZU"}, {"BOOOOOOZZUU", "ZU"}, {"BBBBBBBBBBB", "B"},
-                        {"B", "B"}};
+  const Case cases[] = {
+      {"BOOOOZZZZUU", "OZU"}, {"BOOOOOOZZUU", "ZU"}, {"BBBBBBBBBBB", "B"}, {"B", "B"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.posts);
     SetClubs(Valued(MakeClub("DOM", c.posts)), Valued(MakeClub("HOS", kEleven)));
@@ -183,8 +185,9 @@ TEST_F(AttackModelTest, AttacksOfThinSidesNameRealPlayersAndEnd) {
         const std::string key = line.text.substr(0, line.text.find('['));
         const bool named = key == "kmici1" || key == "kmici" || key == "primak" || key == "umice" ||
                            key == "chyta" || key == "naroh" || key == "roh" || key == "rohbran" ||
-                           key == "rohobr" || key == "rohutok" || key == "micbere" || key == "ufaul" ||
-                           key == "ofaul" || key == "ofaulsam" || key == "penkop1" || key == "zraneni";
+                           key == "rohobr" || key == "rohutok" || key == "micbere" ||
+                           key == "ufaul" || key == "ofaul" || key == "ofaulsam" ||
+                           key == "penkop1" || key == "zraneni";
         if (named) EXPECT_EQ(line.text.find("[|"), std::string::npos) << line.text;
       }
       for (int t = 1; t <= 2; ++t) {

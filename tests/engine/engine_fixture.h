@@ -18,8 +18,9 @@ namespace dux::testing {
 inline constexpr std::string_view kEleven = "BOOOOZZZZUUBOZZU";  // 4-4-2 and five substitutes
 
 // Writes a phrase file: sections of a key and its phrases.
-inline void WritePhraseFile(const std::filesystem::path& file,
-                            const std::vector<std::pair<std::string, std::vector<std::string>>>& sections) {
+inline void WritePhraseFile(
+    const std::filesystem::path& file,
+    const std::vector<std::pair<std::string, std::vector<std::string>>>& sections) {
   ValueWriter w;
   w.WriteText(Utf8ToCp1250("komentář"));
   w.WriteNumber(1);
@@ -36,12 +37,12 @@ inline void WritePhraseFile(const std::filesystem::path& file,
 inline std::vector<std::pair<std::string, std::vector<std::string>>> AllKeysPhrases() {
   std::vector<std::pair<std::string, std::vector<std::string>>> out;
   for (const char* key :
-       {"roz1pol", "roz2pol", "roz1pr", "roz2pr", "utok", "kmici1", "kmici", "primak", "umice",
-        "prihs", "prihz", "prihv", "cens", "cenz", "cenv", "cennep", "bezi", "strili", "netref",
-        "gol", "chyta", "naroh", "roh", "rohbran", "rohobr", "rohutok", "rohnep", "micbere",
-        "ufaul", "ufaulsam", "ofaul", "ofaulsam", "penalta", "penkop1", "penkop2", "penkop3",
-        "pennetref", "penchyta", "pengol", "zluta", "2zluta", "cervena", "zraneni", "strida",
-        "stridaoff", "stridaon"}) {
+       {"roz1pol", "roz2pol", "roz1pr",  "roz2pr",  "utok",      "kmici1",   "kmici",  "primak",
+        "umice",   "prihs",   "prihz",   "prihv",   "cens",      "cenz",     "cenv",   "cennep",
+        "bezi",    "strili",  "netref",  "gol",     "chyta",     "naroh",    "roh",    "rohbran",
+        "rohobr",  "rohutok", "rohnep",  "micbere", "ufaul",     "ufaulsam", "ofaul",  "ofaulsam",
+        "penalta", "penkop1", "penkop2", "penkop3", "pennetref", "penchyta", "pengol", "zluta",
+        "2zluta",  "cervena", "zraneni", "strida",  "stridaoff", "stridaon"}) {
     out.push_back({key, {std::string(key) + "[%s|%s]"}});
   }
   return out;

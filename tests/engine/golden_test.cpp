@@ -71,7 +71,8 @@ Ttym NamedClub(std::string_view key, const char* nazev, int skill,
   club.nazev = nazev;
   for (size_t i = 0; i < surnames.size() && i < 16; ++i) {
     club.hraci[static_cast<int>(i) + 1].jmeno = std::string("Jan ,") + surnames[i];
-    club.hraci[static_cast<int>(i) + 1].schopnost1 = static_cast<int8_t>(skill + static_cast<int>(i % 5) - 2);
+    club.hraci[static_cast<int>(i) + 1].schopnost1 =
+        static_cast<int8_t>(skill + static_cast<int>(i % 5) - 2);
   }
   return club;
 }
@@ -83,21 +84,25 @@ TEST_F(GoldenMatch, WatchedCupMatchTranscript) {
   g->random.Seed(20);
   g->tyden = "n";
   g->engine.kolosouteze = 3;
-  SetClubs(NamedClub("SLA", "SK Slavia Praha", 34,
-                     {"Vaněk", "Dvořák", "Černý", "Procházka", "Kučera", "Veselý", "Horák", "Němec",
-                      "Marek", "Pospíšil", "Hájek", "Král", "Jelínek", "Růžička", "Beneš", "Fiala"}),
-           NamedClub("SPA", "AC Sparta Praha", 33,
-                     {"Sedláček", "Doležal", "Zeman", "Kolář", "Navrátil", "Čermák", "Vaňek", "Urban",
-                      "Blažek", "Kříž", "Kovář", "Bartoš", "Vlček", "Polák", "Kopecký", "Šimek"}));
+  SetClubs(
+      NamedClub("SLA", "SK Slavia Praha", 34,
+                {"Vaněk", "Dvořák", "Černý", "Procházka", "Kučera", "Veselý", "Horák", "Němec",
+                 "Marek", "Pospíšil", "Hájek", "Král", "Jelínek", "Růžička", "Beneš", "Fiala"}),
+      NamedClub("SPA", "AC Sparta Praha", 33,
+                {"Sedláček", "Doležal", "Zeman", "Kolář", "Navrátil", "Čermák", "Vaňek", "Urban",
+                 "Blažek", "Kříž", "Kovář", "Bartoš", "Vlček", "Polák", "Kopecký", "Šimek"}));
   MakeUserClub(g->zapastymy[1]);
   g->engine.sledovatzapasy = true;
   PlayMatch(*g);
 
   std::ostringstream actual;
   const RecordingMatchView& view = frontend.recorded_match();
-  for (const auto& line : view.lines) actual << kColours[static_cast<int>(line.colour)] << " | " << line.text << "\n";
-  for (const auto& e : view.events) actual << "událost " << e.team << " " << e.minute << " " << e.player << " " << e.icon << "\n";
-  actual << "výsledek " << int{g->aktzapas.strana[1].goly} << ":" << int{g->aktzapas.strana[2].goly} << "\n";
+  for (const auto& line : view.lines)
+    actual << kColours[static_cast<int>(line.colour)] << " | " << line.text << "\n";
+  for (const auto& e : view.events)
+    actual << "událost " << e.team << " " << e.minute << " " << e.player << " " << e.icon << "\n";
+  actual << "výsledek " << int{g->aktzapas.strana[1].goly} << ":" << int{g->aktzapas.strana[2].goly}
+         << "\n";
   for (int t = 1; t <= 2; ++t) {
     const Tsestava& b = g->aktzapas.sestavy[t];
     actual << "statistika " << t << ": střely " << int{b.strely} << ", na branku " << int{b.nabranu}

@@ -1,12 +1,13 @@
 // The match-day driver: starting state, attendance, receipts, deciders, career records, and
 // the set-up of the attack and incident minutes.
+#include "engine/match_day.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/match_day.h"
 #include "engine_fixture.h"
 #include "valuation/valuation.h"
 
@@ -52,7 +53,8 @@ TEST_F(MatchDayTest, StartingFormIsNormalExcellentOrPoorAndSlotTwelveNormal) {
 }
 
 TEST(FormClass, ThresholdsSplitTheFormRange) {
-  const std::pair<int, int> cases[] = {{1, 1}, {5, 1}, {6, 2}, {10, 2}, {15, 2}, {16, 3}, {20, 3}, {0, 2}};
+  const std::pair<int, int> cases[] = {{1, 1},  {5, 1},  {6, 2},  {10, 2},
+                                       {15, 2}, {16, 3}, {20, 3}, {0, 2}};
   for (auto [forma, expected] : cases) EXPECT_EQ(FormClass(forma), expected) << forma;
 }
 
@@ -157,8 +159,9 @@ TEST_F(MatchDayTest, AttendanceFormulasWithinTheirNoise) {
     SCOPED_TRACE(c.name);
     for (int seed = 0; seed < 20; ++seed) {
       g->random.Seed(static_cast<uint64_t>(seed));
-      const int a = c.cup ? CupAttendance(*g, c.round, c.level, c.r1, 20000, c.r2)
-                          : LeagueAttendance(*g, c.round, c.level, c.r1, 20000, c.pos2, c.pos1, c.r2);
+      const int a = c.cup
+                        ? CupAttendance(*g, c.round, c.level, c.r1, 20000, c.r2)
+                        : LeagueAttendance(*g, c.round, c.level, c.r1, 20000, c.pos2, c.pos1, c.r2);
       EXPECT_LE(a, 20000);
       EXPECT_GE(a, std::min(20000.0, c.expected * 0.95) - 1);
       EXPECT_LE(a, std::min(20000.0, c.expected * 1.05) + 1);
@@ -180,13 +183,14 @@ TEST_F(MatchDayTest, ReferencePriceByLevelAndCompetition) {
     int price;
   };
   const Case cases[] = {
-      {1, 40, "l", false, 1032}, {1, 30, "l", false, 960}, {1, 40, "l", true, 344},
+      {1, 40, "l", false, 1032}, {1, 30, "l", false, 960},  {1, 40, "l", true, 344},
       {1, 40, "c", false, 2756}, {1, 40, "u", false, 1378}, {1, 40, "c", true, 138},
       {2, 40, "l", false, 127},  {2, 25, "n", false, 54},   {2, 40, "c", false, 743},
       {3, 33, "l", false, 40},   {3, 33, "n", false, 60},   {3, 33, "u", false, 255},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.level << " " << c.rating << " " << c.code << " " << c.league_above);
+    SCOPED_TRACE(::testing::Message()
+                 << c.level << " " << c.rating << " " << c.code << " " << c.league_above);
     g->aktliga.vyssi = c.league_above ? "ENG1" : "";
     EXPECT_EQ(ReferencePrice(*g, c.level, c.rating, c.code), c.price);
   }
@@ -208,11 +212,11 @@ TEST_F(MatchDayTest, DeciderByCompetitionAndRound) {
     bool domaci;
   };
   const Case cases[] = {
-      {"l", 10, "", "", true},      {"p", 1, "", "", true},      {"n", 2, "r", "z", true},
-      {"n", 6, "r", "z", false},    {"s", 1, "r", "z", false},   {"c", 2, "2:1", "n", true},
-      {"c", 8, "", "", true},       {"c", 14, "2:1", "n", true}, {"c", 19, "r", "z", false},
-      {"u", 4, "2:1", "n", true},   {"u", 3, "", "", true},      {"u", 15, "r", "z", false},
-      {"m", 2, "", "", false},      {"m", 4, "r", "z", false},
+      {"l", 10, "", "", true},    {"p", 1, "", "", true},      {"n", 2, "r", "z", true},
+      {"n", 6, "r", "z", false},  {"s", 1, "r", "z", false},   {"c", 2, "2:1", "n", true},
+      {"c", 8, "", "", true},     {"c", 14, "2:1", "n", true}, {"c", 19, "r", "z", false},
+      {"u", 4, "2:1", "n", true}, {"u", 3, "", "", true},      {"u", 15, "r", "z", false},
+      {"m", 2, "", "", false},    {"m", 4, "r", "z", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.code) + std::to_string(c.round));
@@ -220,7 +224,8 @@ TEST_F(MatchDayTest, DeciderByCompetitionAndRound) {
     g->tyden = c.code;
     g->engine.kolosouteze = c.round;
     g->engine.prvninoha = "2:1";
-    if (std::string_view(c.code) == "m" || std::string_view(c.code) == "s") g->aktzapas.kapacita = 30000;
+    if (std::string_view(c.code) == "m" || std::string_view(c.code) == "s")
+      g->aktzapas.kapacita = 30000;
     PlayMatch(*g);
     EXPECT_EQ(g->engine.prvnizapas, c.prvnizapas);
     EXPECT_EQ(g->engine.druhzapasu, c.druhzapasu);
@@ -241,7 +246,8 @@ TEST_F(MatchDayTest, BiggestWinAndDefeatOfTheUsersClub) {
     if (g->tyden == "p") continue;
     const int own = g->aktzapas.strana[1].goly;
     const int other = g->aktzapas.strana[2].goly;
-    if (own > other && (own - other > best_margin || (own - other == best_margin && own > best_goals))) {
+    if (own > other &&
+        (own - other > best_margin || (own - other == best_margin && own > best_goals))) {
       best_margin = own - other;
       best_goals = own;
     }
@@ -254,12 +260,14 @@ TEST_F(MatchDayTest, BiggestWinAndDefeatOfTheUsersClub) {
   ASSERT_GT(best_margin, 0);
   ASSERT_GT(worst_margin, 0);
   EXPECT_EQ(season.rekordy[1].texty[1], "HOS");
-  EXPECT_EQ(ScorePart(1, season.rekordy[1].texty[2].str()) - ScorePart(2, season.rekordy[1].texty[2].str()),
+  EXPECT_EQ(ScorePart(1, season.rekordy[1].texty[2].str()) -
+                ScorePart(2, season.rekordy[1].texty[2].str()),
             best_margin);
   EXPECT_EQ(ScorePart(1, season.rekordy[1].texty[2].str()), best_goals);
   EXPECT_EQ(season.rekordy[1].texty[3], "L");
   EXPECT_EQ(ScorePart(2, season.rekordy[2].texty[2].str()), worst_conceded);
-  EXPECT_EQ(ScorePart(2, season.rekordy[2].texty[2].str()) - ScorePart(1, season.rekordy[2].texty[2].str()),
+  EXPECT_EQ(ScorePart(2, season.rekordy[2].texty[2].str()) -
+                ScorePart(1, season.rekordy[2].texty[2].str()),
             worst_margin);
 }
 

@@ -46,7 +46,7 @@ TEST(FillPhrase, SubstitutesOnlyPlaceholdersAndKeepsEverythingElse) {
       {"%s střílí!", "Novák", "", "Novák střílí!"},
       {"%s fauluje, %s padá", "Novák", "Jan Svoboda", "Novák fauluje, Jan Svoboda padá"},
       {"Bez jména.", "Novák", "", "Bez jména."},
-      {"%s a %s a %s", "A", "", "A a  a "},           // extra placeholders stay empty
+      {"%s a %s a %s", "A", "", "A a  a "},                 // extra placeholders stay empty
       {"100% %d %n %x %", "Novák", "", "100% %d %n %x %"},  // never a format string
       {"%s", "", "", ""},
   };
@@ -66,7 +66,8 @@ class CommentaryTest : public EngineTest {
 };
 
 TEST_F(CommentaryTest, ReadsSectionsAndStopsAtTheEndOfACutFile) {
-  WritePhraseFile(g->paths.data("komentar.dux"), {{"gol", {"Gól!", "%s skóruje"}}, {"chyta", {"Chytá %s"}}});
+  WritePhraseFile(g->paths.data("komentar.dux"),
+                  {{"gol", {"Gól!", "%s skóruje"}}, {"chyta", {"Chytá %s"}}});
   auto sections = ReadCommentary(g->paths.data("komentar.dux"));
   ASSERT_EQ(sections.size(), 2u);
   EXPECT_EQ(sections[0].key, "gol");

@@ -1,5 +1,7 @@
 // The simulation: the goal governor, extra time, golden goal, the shoot-out, hard fouls,
 // substitutions, and whole matches with squads that push the rules to their edges.
+#include "engine/simulation.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 
 #include "engine/attack_model.h"
 #include "engine/match_day.h"
-#include "engine/simulation.h"
 #include "engine_fixture.h"
 
 namespace dux::testing {
@@ -54,24 +55,44 @@ TEST_F(SimulationTest, GoalGovernorByStrengthClassAndScore) {
   };
   const Case cases[] = {
       // home side with home advantage: H <= A + m, H <= cap
-      {true, 1, 0, 1, 0, true},   {true, 1, 0, 2, 0, false}, {true, 1, 2, 4, 0, true},
-      {true, 1, 2, 5, 0, false},  {true, 1, -3, 0, 3, true}, {true, 1, -3, 0, 2, false},
-      {true, 1, 3, 9, 0, true},   {true, 1, 1, 3, 2, true},  {true, 1, 1, 5, 4, false},
+      {true, 1, 0, 1, 0, true},
+      {true, 1, 0, 2, 0, false},
+      {true, 1, 2, 4, 0, true},
+      {true, 1, 2, 5, 0, false},
+      {true, 1, -3, 0, 3, true},
+      {true, 1, -3, 0, 2, false},
+      {true, 1, 3, 9, 0, true},
+      {true, 1, 1, 3, 2, true},
+      {true, 1, 1, 5, 4, false},
       // away side with home advantage
-      {true, 2, 0, 0, 0, true},   {true, 2, 0, 0, 1, false}, {true, 2, -2, 1, 3, true},
-      {true, 2, -2, 0, 4, false}, {true, 2, 3, 4, 0, true},  {true, 2, 3, 3, 0, false},
+      {true, 2, 0, 0, 0, true},
+      {true, 2, 0, 0, 1, false},
+      {true, 2, -2, 1, 3, true},
+      {true, 2, -2, 0, 4, false},
+      {true, 2, 3, 4, 0, true},
+      {true, 2, 3, 3, 0, false},
       {true, 2, -3, 0, 9, true},
       // neutral ground, team 1
-      {false, 1, 0, 1, 0, true},  {false, 1, 0, 2, 0, false}, {false, 1, -2, 0, 3, true},
-      {false, 1, 3, 9, 0, true},  {false, 1, -3, 9, 0, true},
+      {false, 1, 0, 1, 0, true},
+      {false, 1, 0, 2, 0, false},
+      {false, 1, -2, 0, 3, true},
+      {false, 1, 3, 9, 0, true},
+      {false, 1, -3, 9, 0, true},
       // neutral ground, team 2 mirrors team 1
-      {false, 2, 0, 0, 1, true},  {false, 2, 0, 0, 2, false}, {false, 2, 2, 3, 0, true},
-      {false, 2, 2, 2, 0, false}, {false, 2, -2, 0, 3, true}, {false, 2, -2, 0, 4, false},
-      {false, 2, -1, 4, 4, true}, {false, 2, -1, 4, 5, false}, {false, 2, -1, 0, 2, true}, {false, 2, 1, 0, 0, false},
+      {false, 2, 0, 0, 1, true},
+      {false, 2, 0, 0, 2, false},
+      {false, 2, 2, 3, 0, true},
+      {false, 2, 2, 2, 0, false},
+      {false, 2, -2, 0, 3, true},
+      {false, 2, -2, 0, 4, false},
+      {false, 2, -1, 4, 4, true},
+      {false, 2, -1, 4, 5, false},
+      {false, 2, -1, 0, 2, true},
+      {false, 2, 1, 0, 0, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.domaci << " t" << c.team << " g" << c.g << " " << c.h
-                                      << ":" << c.a);
+    SCOPED_TRACE(::testing::Message()
+                 << c.domaci << " t" << c.team << " g" << c.g << " " << c.h << ":" << c.a);
     g->engine.domaci = c.domaci;
     g->engine.rozdil = c.g;
     SetScore(c.h, c.a);
@@ -86,7 +107,7 @@ TEST_F(SimulationTest, WinnerRequiredForLevelDecidersAndLevelSecondLegs) {
     int a;
     bool required;
   };
-  const Case cases[] = {{"", 1, 1, false}, {"r", 1, 1, true}, {"r", 2, 1, false},
+  const Case cases[] = {{"", 1, 1, false},   {"r", 1, 1, true},    {"r", 2, 1, false},
                         {"2:1", 2, 1, true}, {"2:1", 1, 2, false}, {"0:0", 0, 0, true}};
   for (const Case& c : cases) {
     g->engine.prvnizapas = c.prvnizapas;
@@ -240,7 +261,8 @@ TEST_F(SimulationTest, FoulCountNeverPassesFifteen) {
 TEST_F(SimulationTest, SideWithTwoDefendersKeepsThemOnThePitch) {
   for (int seed = 0; seed < 300; ++seed) {
     g->random.Seed(static_cast<uint64_t>(seed));
-    SetClubs(Valued(MakeClub("DOM", "BOOZZZZUUUUBOZZU")), Valued(MakeClub("HOS", "BOOZZZZUUUUBOZZU")));
+    SetClubs(Valued(MakeClub("DOM", "BOOZZZZUUUUBOZZU")),
+             Valued(MakeClub("HOS", "BOOZZZZUUUUBOZZU")));
     g->tyden = "l";
     PrepareMatch(*g);
     for (int n = 0; n < 30; ++n) HardFoul(*g, 1 + n % 2);
@@ -323,8 +345,8 @@ TEST_F(SimulationTest, EdgeSquadsPlayWholeMatches) {
     for (const char* code : {"l", "n"}) {
       for (bool watched : {false, true}) {
         for (int seed = 0; seed < 15; ++seed) {
-          SCOPED_TRACE(::testing::Message() << c.name << " " << code << " watched " << watched
-                                            << " seed " << seed);
+          SCOPED_TRACE(::testing::Message()
+                       << c.name << " " << code << " watched " << watched << " seed " << seed);
           g->random.Seed(static_cast<uint64_t>(seed));
           SetClubs(Valued(MakeClub("DOM", c.home, c.home_skill)),
                    Valued(MakeClub("HOS", c.away, c.away_skill)));

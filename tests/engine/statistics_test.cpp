@@ -27,7 +27,8 @@ class QuickMatchStatistics : public EngineTest {
     Tally tally;
     for (int n = 0; n < matches; ++n) {
       g->random.Seed(1000 + static_cast<uint64_t>(n));
-      SetClubs(Valued(MakeClub("DOM", kEleven, home_skill)), Valued(MakeClub("HOS", kEleven, away_skill)));
+      SetClubs(Valued(MakeClub("DOM", kEleven, home_skill)),
+               Valued(MakeClub("HOS", kEleven, away_skill)));
       PlayMatch(*g);
       const int h = g->aktzapas.strana[1].goly;
       const int a = g->aktzapas.strana[2].goly;

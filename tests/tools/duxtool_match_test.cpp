@@ -1,9 +1,8 @@
 // duxtool match on a small world of two clubs.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include <CLI/CLI.hpp>
+#include <sstream>
 
 #include "model/club_file.h"
 #include "model/value_encoding.h"
@@ -70,14 +69,16 @@ TEST_F(DuxtoolMatch, OneMatchPrintsResultScorersStatisticsAndMarks) {
 }
 
 TEST_F(DuxtoolMatch, WatchPrintsTheCommentary) {
-  const ToolResult run = Duxtool({"--home", "DOM", "--away", "HOS", "--code", "n", "--round", "2", "--watch"});
+  const ToolResult run =
+      Duxtool({"--home", "DOM", "--away", "HOS", "--code", "n", "--round", "2", "--watch"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("roz1pol FC "), std::string::npos);
   EXPECT_NE(run.out.find("KONEC ZÁPASU"), std::string::npos);
 }
 
 TEST_F(DuxtoolMatch, RepeatSummarisesIndependentMatches) {
-  const ToolResult run = Duxtool({"--home", "DOM", "--away", "HOS", "--repeat", "50", "--seed", "3"});
+  const ToolResult run =
+      Duxtool({"--home", "DOM", "--away", "HOS", "--repeat", "50", "--seed", "3"});
   ASSERT_EQ(run.status, 0) << run.err;
   int home = -1, draws = -1, away = -1;
   std::istringstream lines(run.out);

@@ -2,13 +2,12 @@
 // driver and prints what a season would keep of the match.
 #include "tools/duxtool/match_command.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iomanip>
 #include <iostream>
 #include <memory>
 #include <vector>
-
-#include <CLI/CLI.hpp>
 
 #include "engine/match_day.h"
 #include "engine/names.h"
@@ -31,12 +30,15 @@ struct WorldClub {
 // "rtymy" files are not club files) for the key.
 bool FindWorldClub(const std::filesystem::path& world, const std::string& key, WorldClub& found) {
   const std::filesystem::path ligy = world / "ligy";
-  if (!std::filesystem::is_directory(ligy)) throw FileError(ligy, "is not a folder of the generated world");
+  if (!std::filesystem::is_directory(ligy))
+    throw FileError(ligy, "is not a folder of the generated world");
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(ligy)) {
     const std::string name = entry.path().filename().string();
     const std::string suffix = "tymy.dux";
-    if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+    if (name.size() <= suffix.size() ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+      continue;
     if (name.size() > 9 && name.compare(name.size() - 9, 9, "rtymy.dux") == 0) continue;
     files.push_back(entry.path());
   }
@@ -91,7 +93,8 @@ void PrintMatch(const Game& g, const RecordingMatchView& view, bool watch, std::
     out << '\n';
   }
   out << z.strana[1].nazev.str() << " vs. " << z.strana[2].nazev.str() << "  " << Score(z) << '\n';
-  out << "Stadion: " << z.stadion.str() << ", diváků: " << z.divaci << " (kapacita " << z.kapacita << ")\n";
+  out << "Stadion: " << z.stadion.str() << ", diváků: " << z.divaci << " (kapacita " << z.kapacita
+      << ")\n";
   for (int t = 1; t <= 2; ++t) {
     out << "Góly " << z.strana[t].nazev.str() << ":";
     for (int k = 1; k <= std::min<int>(z.strana[t].goly, 10); ++k) {
@@ -105,7 +108,8 @@ void PrintMatch(const Game& g, const RecordingMatchView& view, bool watch, std::
   const Tsestava& b = z.sestavy[2];
   auto row = [&](std::string_view label, int x, int y) {
     // Padded by characters, not bytes: the labels are UTF-8 with diacritics.
-    const auto chars = std::count_if(label.begin(), label.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    const auto chars =
+        std::count_if(label.begin(), label.end(), [](char c) { return (c & 0xC0) != 0x80; });
     out << "  " << label << std::string(static_cast<size_t>(std::max<long>(1, 16 - chars)), ' ')
         << std::setw(4) << x << std::setw(6) << y << '\n';
   };
@@ -142,7 +146,8 @@ int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
     WorldClub home, away;
     for (auto [key, club] : {std::pair{&o.home, &home}, std::pair{&o.away, &away}}) {
       if (!FindWorldClub(o.world, *key, *club)) {
-        err << "error: no club with the key \"" << *key << "\" in " << (o.world / "ligy").string() << '\n';
+        err << "error: no club with the key \"" << *key << "\" in " << (o.world / "ligy").string()
+            << '\n';
         return kExitFailure;
       }
     }
@@ -192,16 +197,19 @@ int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
 
 void RegisterMatchCommand(CLI::App& app, ToolContext& ctx) {
   auto o = std::make_shared<MatchOptions>();  // kept alive by the callback
-  CLI::App* cmd = app.add_subcommand("match", "Play a match between two clubs of the generated world");
+  CLI::App* cmd =
+      app.add_subcommand("match", "Play a match between two clubs of the generated world");
   cmd->add_option("--world", o->world, "Root of the generated world (data and ligy below it)");
   cmd->add_option("--home", o->home, "Key of the home club")->required();
   cmd->add_option("--away", o->away, "Key of the away club")->required();
   cmd->add_option("--code", o->code, "Competition: l n c u s o p r m");
   cmd->add_option("--round", o->round, "League round, cup round or tournament stage");
-  cmd->add_option("--first-leg", o->first_leg, "Score of the first leg (home goals first) for a second leg");
+  cmd->add_option("--first-leg", o->first_leg,
+                  "Score of the first leg (home goals first) for a second leg");
   cmd->add_flag("--watch", o->watch, "Play it as a watched match and print the commentary");
   cmd->add_option("--seed", o->seed, "Seed of the random generator");
-  cmd->add_option("--repeat", o->repeat, "Play N matches with seeds from --seed on and print a summary")
+  cmd->add_option("--repeat", o->repeat,
+                  "Play N matches with seeds from --seed on and print a summary")
       ->check(CLI::Range(1, 1000000));
   cmd->callback([&ctx, o] { ctx.status = PlayMatches(*o, ctx.out, ctx.err); });
 }
