@@ -213,6 +213,37 @@ TEST_F(SimulationTest, ShootoutStopsWhenDecidedAndCreditsTheWinner) {
   EXPECT_GT(early, 0);
 }
 
+TEST_F(SimulationTest, WatchedMatchReportsToTheLiveViewWithOrWithoutCommentary) {
+  for (bool commentary : {true, false}) {
+    SCOPED_TRACE(commentary);
+    int events = 0;
+    for (int seed = 0; seed < 20; ++seed) {
+      g->random.Seed(static_cast<uint64_t>(seed));
+      SetClubs(Valued(MakeClub("DOM", kEleven)), Valued(MakeClub("HOS", kEleven)));
+      g->engine.popisovat = commentary;
+      Watch("l");
+      const RecordingMatchView& v = view();
+      EXPECT_EQ(v.lines.empty(), !commentary);
+      EXPECT_EQ(v.minute, 90);
+      EXPECT_EQ(v.score.first, g->aktzapas.strana[1].goly);
+      EXPECT_EQ(v.score.second, g->aktzapas.strana[2].goly);
+      EXPECT_EQ(v.buttons.first, "POKRAČOVAT");
+      EXPECT_EQ(v.buttons.second, "ULOŽIT VÝPIS");
+      EXPECT_TRUE(v.buttons_enabled.first);
+      EXPECT_EQ(v.buttons_enabled.second, commentary);  // no transcript to save without commentary
+      EXPECT_FALSE(v.clock_running);
+      EXPECT_EQ(v.pauses > 0, commentary);
+      int goal_events = 0;
+      for (const auto& e : v.events) goal_events += e.icon == "mic.gif";
+      EXPECT_EQ(goal_events, g->aktzapas.strana[1].goly + g->aktzapas.strana[2].goly);
+      events += static_cast<int>(v.events.size());
+      EXPECT_EQ(g->engine.rezim, 0);
+      EXPECT_TRUE(g->engine.obrazovka.empty());
+    }
+    EXPECT_GT(events, 0);
+  }
+}
+
 // More extra-time attacks than 93..120 can hold two minutes apart: the draw stops when no minute
 // is free instead of searching forever.
 TEST_F(SimulationTest, ExtraTimeAttackDrawStopsWhenTheMinutesRunOut) {
