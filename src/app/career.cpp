@@ -1,6 +1,8 @@
 // The running game: title, new career, hub.
 #include "career.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <chrono>
 
 #include "model/file_error.h"
@@ -28,7 +30,12 @@ GameSession::~GameSession() {
   game_->frontend = nullptr;
 }
 
-void GameSession::ShowTitle() { title_->show(); }
+void GameSession::ShowTitle() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    title_->move(screen->availableGeometry().center() - QPoint(title_->width() / 2, title_->height() / 2));
+  }
+  title_->show();
+}
 
 bool GameSession::StartNewCareer() {
   if (started_) return false;

@@ -11,6 +11,7 @@
 #include "ui/screens/screen_base.h"
 #include "ui/screens/title_window.h"
 #include "ui/kit/scroll_label.h"
+#include "ui/kit/wait_window.h"
 #include "week/week.h"
 
 namespace dux {
@@ -76,6 +77,7 @@ int RunTour(GameSession& session, const std::filesystem::path& dir) {
   camera.Shoot(hub, QStringLiteral("hub_menu_klub"));
   hub.CloseSubMenus();
   for (int tag : {21, 22, 41, 42, 31, 13}) hub.RunCommand(tag);
+  hub.ShowMessageLog();
   hub.ShowOpponent();
   // Three weeks, and on until three league rounds have been played, so that the round's windows
   // (fixtures, line-up check, results) appear even when the season opens with other weeks.
@@ -88,10 +90,17 @@ int RunTour(GameSession& session, const std::filesystem::path& dir) {
   const int first_round = g.kolo;
   for (int week = 1; week <= 3 || (g.kolo < first_round + 3 && week <= 30); ++week) {
     const int pozice = g.pozice;
+    const int kolo = g.kolo;
     hub.Pokracovat();
-    shoot_hub(QStringLiteral("hub_tyden_%1").arg(pozice));
+    if (week <= 3 || g.kolo != kolo) shoot_hub(QStringLiteral("hub_tyden_%1").arg(pozice));
     if (g.pozice == pozice) break;  // the season is over
   }
+  hub.ShowMessageLog();
+  // The wait window that long steps show.
+  session.frontend().ShowWait();
+  session.frontend().SetWaitProgress(40);
+  camera.Shoot(session.frontend().cekani(), QStringLiteral("cekani"));
+  session.frontend().CloseWait();
   hub.OpenSubMenu(3);
   camera.Shoot(hub, QStringLiteral("hub_menu_liga"));
   hub.RunCommand(31);

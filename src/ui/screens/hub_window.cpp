@@ -23,6 +23,8 @@
 #include "ui/kit/scroll_label.h"
 #include "ui/screens/fixtures_view.h"
 #include "ui/screens/lineup_screen.h"
+#include "ui/screens/message_log.h"
+#include "ui/kit/qt_frontend.h"
 #include "ui/screens/other_clubs.h"
 #include "ui/screens/programme_view.h"
 #include "week/week.h"
@@ -308,6 +310,9 @@ void Thlmenuf::BuildPanel() {
 
   // The news.
   lnews_ = MakeLabel(this, 20, 548, 200, 18, 12, true, navy);
+  lnews_->setCursor(Qt::PointingHandCursor);
+  lnews_->setToolTip(QStringLiteral("Všechny zprávy"));
+  lnews_->installEventFilter(this);
   ticker_ = new TNKScrollLabel(this);
   ticker_->setGeometry(20, 568, 760, 22);
   ticker_->SetFont(look::GameFont(14, true));
@@ -529,6 +534,13 @@ void Thlmenuf::ShowOpponent() {
   g_.sestavaklic.clear();
 }
 
+void Thlmenuf::ShowMessageLog() {
+  std::vector<std::string> messages;
+  if (auto* qt = dynamic_cast<QtFrontend*>(g_.frontend)) messages = qt->messages();
+  Tzpravyf log(source_, messages, this);
+  log.exec();
+}
+
 void Thlmenuf::Pokracovat() {
   CloseSubMenus();
   if (!g_.dalsityden.empty() && g_.dalsityden.raw()[0] == kWeekSeasonEnd && g_.kariera.sezona < kMaxSeasons) {
@@ -674,6 +686,10 @@ void Thlmenuf::mouseDoubleClickEvent(QMouseEvent* event) {
 bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
   if (watched == souperl_ && event->type() == QEvent::MouseButtonRelease) {
     if (!souperl_->text().isEmpty()) ShowOpponent();
+    return true;
+  }
+  if (watched == lnews_ && event->type() == QEvent::MouseButtonRelease) {
+    ShowMessageLog();
     return true;
   }
   if (watched == ticker_ && event->type() == QEvent::MouseButtonRelease) {

@@ -66,6 +66,8 @@ class Thlmenuf : public QWidget {
   void CloseSubMenus();
   // The next opponent's squad in view mode.
   void ShowOpponent();
+  // Every message of the weekly processing (a click on the news label).
+  void ShowMessageLog();
   // Shows or hides the developer panel (only when the developer flag is on).
   void SetDeveloperPanel(bool shown);
 
