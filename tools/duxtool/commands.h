@@ -35,10 +35,11 @@ int RunTool(CLI::App& app, int argc, const char* const* argv, ToolContext& ctx);
 void RegisterTextCommand(CLI::App& app, ToolContext& ctx);
 void RegisterClubsCommand(CLI::App& app, ToolContext& ctx);
 void RegisterLeagueCommand(CLI::App& app, ToolContext& ctx);
-void RegisterArchiveCommand(CLI::App& app, ToolContext& ctx);
 void RegisterNewGameCommand(CLI::App& app, ToolContext& ctx);
 void RegisterWorldCommand(CLI::App& app, ToolContext& ctx);
+void RegisterArchiveCommand(CLI::App& app, ToolContext& ctx);
 void RegisterMatchCommand(CLI::App& app, ToolContext& ctx);
+void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx);
 
 // text encode: the UTF-8 text as the game stores it (length character and scrambled
 // characters), raw bytes without a line break.

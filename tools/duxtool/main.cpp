@@ -11,9 +11,10 @@ int main(int argc, char** argv) {
   dux::tool::RegisterTextCommand(app, ctx);
   dux::tool::RegisterClubsCommand(app, ctx);
   dux::tool::RegisterLeagueCommand(app, ctx);
-  dux::tool::RegisterArchiveCommand(app, ctx);
   dux::tool::RegisterNewGameCommand(app, ctx);
   dux::tool::RegisterWorldCommand(app, ctx);
+  dux::tool::RegisterArchiveCommand(app, ctx);
   dux::tool::RegisterMatchCommand(app, ctx);
+  dux::tool::RegisterSimulateCommand(app, ctx);
   return dux::tool::RunTool(app, argc, argv, ctx);
 }

@@ -1,0 +1,85 @@
+// duxtool simulate on the world the build generates.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "tools/duxtool/simulate_command.h"
+
+namespace dux::tool {
+namespace {
+
+struct SimulateRun {
+  int status;
+  std::string out, err;
+};
+
+SimulateRun Simulate(SimulateOptions o) {
+  o.world = DUX_GAMEDATA_DIR;
+  std::ostringstream out, err;
+  const int status = Simulate(o, out, err);
+  return {status, out.str(), err.str()};
+}
+
+SimulateOptions Czech(uint64_t seed) {
+  SimulateOptions o;
+  o.league = "CZE1";
+  o.club = "CZEHVEZD";
+  o.seed = seed;
+  o.json = true;
+  return o;
+}
+
+TEST(DuxtoolSimulate, ASeasonOfTheCzechLeagueKeepsItsInvariantsAndRepeatsWithTheSeed) {
+  const SimulateRun first = Simulate(Czech(3));
+  ASSERT_EQ(first.status, 0) << first.err;
+  const auto doc = nlohmann::json::parse(first.out);
+  ASSERT_EQ(doc["seasons"].size(), 1u);
+  const auto& season = doc["seasons"][0];
+  ASSERT_EQ(season["table"].size(), 16u);
+  int goals_for = 0, goals_against = 0, place = 0;
+  for (const auto& row : season["table"]) {
+    EXPECT_EQ(row["place"].get<int>(), ++place);
+    EXPECT_EQ(row["played"].get<int>(), 30);
+    EXPECT_EQ(row["points"].get<int>(), 3 * row["won"].get<int>() + row["drawn"].get<int>());
+    goals_for += row["goals_for"].get<int>();
+    goals_against += row["goals_against"].get<int>();
+  }
+  EXPECT_EQ(goals_for, goals_against);
+  EXPECT_FALSE(season["scorers"].empty());
+  EXPECT_EQ(season["money"].size(), 16u);
+
+  EXPECT_EQ(Simulate(Czech(3)).out, first.out);
+  EXPECT_NE(Simulate(Czech(4)).out, first.out);
+}
+
+TEST(DuxtoolSimulate, TheAutomaticModePlaysTheLeagueRoundsOnly) {
+  SimulateOptions o = Czech(5);
+  o.automatic = true;
+  const SimulateRun run = Simulate(o);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto doc = nlohmann::json::parse(run.out);
+  for (const auto& row : doc["seasons"][0]["table"]) EXPECT_EQ(row["played"].get<int>(), 30);
+}
+
+TEST(DuxtoolSimulate, BadChoicesAreReportedWithStatusOne) {
+  struct Case {
+    const char* league;
+    const char* club;
+    int seasons;
+  } cases[] = {{"XXX1", "CZEHVEZD", 1}, {"CZE1", "NIKDO", 1}, {"SVK1", "CZEHVEZD", 1}, {"CZE1", "CZEHVEZD", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.league) + " " + c.club);
+    SimulateOptions o = Czech(1);
+    o.league = c.league;
+    o.club = c.club;
+    o.seasons = c.seasons;
+    const SimulateRun run = Simulate(o);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("error: "), std::string::npos);
+    EXPECT_TRUE(run.out.empty());
+  }
+}
+
+}  // namespace
+}  // namespace dux::tool

@@ -1,0 +1,213 @@
+// duxtool simulate: plays the weeks of a career headless and reports each season.
+#include "tools/duxtool/simulate_command.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/names.h"
+#include "frontend/headless_frontend.h"
+#include "model/file_error.h"
+#include "model/game.h"
+#include "season/new_career.h"
+#include "tools/duxtool/commands.h"
+#include "tools/duxtool/world_commands.h"
+#include "week/league_round.h"
+#include "week/lineup.h"
+#include "week/week.h"
+
+namespace dux::tool {
+namespace {
+
+using nlohmann::ordered_json;
+
+// A career folder that exists only for one simulation.
+class TemporaryFolder {
+ public:
+  explicit TemporaryFolder(uint64_t seed) {
+    path_ = std::filesystem::temp_directory_path() /
+            ("dux-simulate-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+    std::filesystem::create_directories(path_);
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::vector<int> TableOrder(const Game& g) {
+  std::vector<int> order;
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) order.push_back(c);
+  std::stable_sort(order.begin(), order.end(), [&g](int a, int b) { return g.tymy[a].poradi < g.tymy[b].poradi; });
+  return order;
+}
+
+struct Scorer {
+  int club;
+  int slot;
+};
+
+// Ranked scorers of the league, best first.
+std::vector<Scorer> Scorers(const Game& g) {
+  std::vector<Scorer> scorers;
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    for (int s = 1; s <= kMaxSquad; ++s) {
+      const Thrac& p = g.tymy[c].hraci[s];
+      if (p.occupied() && !(p.post == "B") && p.poradistrelcu > 0) scorers.push_back({c, s});
+    }
+  }
+  std::stable_sort(scorers.begin(), scorers.end(), [&g](const Scorer& a, const Scorer& b) {
+    return g.tymy[a.club].hraci[a.slot].poradistrelcu < g.tymy[b.club].hraci[b.slot].poradistrelcu;
+  });
+  return scorers;
+}
+
+ordered_json SeasonJson(const Game& g, int season) {
+  ordered_json table = ordered_json::array();
+  for (int c : TableOrder(g)) {
+    const Ttym& t = g.tymy[c];
+    table.push_back({{"place", t.poradi},
+                     {"club", t.nazev.str()},
+                     {"key", t.kod.str()},
+                     {"played", t.vyhry + t.remizy + t.prohry},
+                     {"won", t.vyhry},
+                     {"drawn", t.remizy},
+                     {"lost", t.prohry},
+                     {"goals_for", t.golydane},
+                     {"goals_against", t.golydostane},
+                     {"points", t.body}});
+  }
+  ordered_json scorers = ordered_json::array();
+  for (const Scorer& s : Scorers(g)) {
+    const Thrac& p = g.tymy[s.club].hraci[s.slot];
+    scorers.push_back({{"rank", p.poradistrelcu}, {"name", FullName(p.jmeno)}, {"club", g.tymy[s.club].nazev.str()}, {"goals", p.goly}});
+  }
+  ordered_json money = ordered_json::array();
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    money.push_back({{"club", g.tymy[c].nazev.str()}, {"penize", g.tymy[c].penize}});
+  }
+  return {{"season", season}, {"table", table}, {"scorers", scorers}, {"money", money}};
+}
+
+// Pads a UTF-8 text to a width in characters, not bytes, so Czech names keep the columns.
+std::string PadRight(const std::string& utf8, size_t width) {
+  size_t characters = 0;
+  for (char c : utf8) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return characters >= width ? utf8 : utf8 + std::string(width - characters, ' ');
+}
+
+void PrintSeason(const Game& g, int season, double seconds, std::ostream& out) {
+  out << "Sezóna " << season << ": " << g.aktliga.nazevligy.str() << " (" << std::fixed << std::setprecision(2)
+      << seconds << " s)\n";
+  for (int c : TableOrder(g)) {
+    const Ttym& t = g.tymy[c];
+    char line[200];
+    std::snprintf(line, sizeof line, "%3d. %s %3d %3d %3d %3d %4d:%-4d %4d%s\n", t.poradi, PadRight(t.nazev.str(), 30).c_str(),
+                  t.vyhry + t.remizy + t.prohry, t.vyhry, t.remizy, t.prohry, t.golydane, t.golydostane, t.body,
+                  c == g.vastym ? "  <" : "");
+    out << line;
+  }
+  out << "Nejlepší střelci:\n";
+  const auto scorers = Scorers(g);
+  for (size_t i = 0; i < scorers.size() && i < 3; ++i) {
+    const Thrac& p = g.tymy[scorers[i].club].hraci[scorers[i].slot];
+    out << "  " << i + 1 << ". " << FullName(p.jmeno) << " (" << g.tymy[scorers[i].club].nazev.str() << ") "
+        << int{p.goly} << "\n";
+  }
+}
+
+int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostream& out, std::ostream& err) {
+  HeadlessFrontend ui;
+  ui.headless_screens().SetLineupPolicy(AutoManageLineup);
+  auto g = NewGame();
+  g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, game);
+  g->frontend = &ui;
+  NewCareer(*g, Text<4>::FromRaw(o.league), Text<8>::FromRaw(o.club), o.seed);
+  g->automat = o.automatic ? 1 : 0;
+
+  ordered_json seasons = ordered_json::array();
+  for (int season = 1; season <= o.seasons; ++season) {
+    const auto start = std::chrono::steady_clock::now();
+    ContinueResult result = ContinueResult::kWeekPlayed;
+    int weeks = 0;
+    // In the automatic mode every week is a league round; the season ends with its last round.
+    const auto season_done = [&] {
+      return o.automatic ? g->kolo > LeagueRounds(g->aktliga) : result != ContinueResult::kWeekPlayed;
+    };
+    while (!season_done()) {
+      result = Continue(*g);
+      ++weeks;
+      if (weeks % 10 == 0) err << "Sezóna " << season << ", týden " << weeks << ", kolo " << int{g->kolo} - 1 << "\n";
+      ui.ClearLog();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    err << "Sezóna " << season << " odehrána: " << weeks << " týdnů za " << std::fixed << std::setprecision(2) << seconds
+        << " s\n";
+    if (o.json) {
+      seasons.push_back(SeasonJson(*g, season));
+    } else {
+      PrintSeason(*g, season, seconds, out);
+    }
+    if (result == ContinueResult::kCareerOver) break;
+    if (season < o.seasons) {
+      // The change of season is played by its own rules; until they exist a career is one season.
+      err << "Změna sezóny zatím není k dispozici: kariéra končí po sezóně " << season << ".\n";
+      break;
+    }
+  }
+  if (o.json) {
+    out << ordered_json{{"league", o.league}, {"club", o.club}, {"seed", o.seed}, {"automatic", o.automatic}, {"seasons", seasons}}.dump(1)
+        << '\n';
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+int Simulate(const SimulateOptions& o, std::ostream& out, std::ostream& err) {
+  if (o.seasons < 1 || o.seasons > kMaxSeasons) {
+    err << "error: --seasons must be 1.." << kMaxSeasons << '\n';
+    return kExitFailure;
+  }
+  try {
+    if (!o.game.empty()) return Run(o, o.game, out, err);
+    TemporaryFolder folder(o.seed);
+    return Run(o, folder.path(), out, err);
+  } catch (const NewCareerError& e) {
+    err << "error: " << e.what() << '\n';
+  } catch (const FileError& e) {
+    err << "error: " << e.what() << '\n';
+  } catch (const std::filesystem::filesystem_error& e) {
+    err << "error: " << e.what() << '\n';
+  }
+  return kExitFailure;
+}
+
+void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx) {
+  auto o = std::make_shared<SimulateOptions>();  // kept alive by the callback
+  CLI::App* cmd = app.add_subcommand("simulate", "Play a career without a window and report every season");
+  cmd->add_option("--league", o->league, "Key of the league, e.g. CZE1")->required();
+  cmd->add_option("--club", o->club, "Key of the user's club")->required();
+  cmd->add_option("--seasons", o->seasons, "Seasons to play");
+  cmd->add_option("--seed", o->seed, "Seed of the random generator");
+  cmd->add_flag("--auto", o->automatic, "The automatic mode: only league rounds");
+  cmd->add_flag("--json", o->json, "Print one JSON document");
+  cmd->add_option("--world", o->world, "Root of the generated world");
+  cmd->add_option("--game", o->game, "Folder of the career (default: a temporary one)");
+  cmd->callback([&ctx, o] { ctx.status = Simulate(*o, ctx.out, ctx.err); });
+}
+
+}  // namespace dux::tool

@@ -1,0 +1,27 @@
+// duxtool simulate: a career played without a window, week by week, through the headless
+// frontend.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+namespace dux::tool {
+
+struct SimulateOptions {
+  std::string league;
+  std::string club;
+  int seasons = 1;
+  uint64_t seed = 2001;
+  bool automatic = false;      // the automatic mode: only league rounds, nobody stays injured
+  bool json = false;           // one JSON document instead of the text report
+  std::filesystem::path world;  // the generated world; empty = the one beside duxtool
+  std::filesystem::path game;   // the career's folder; empty = a temporary one, removed after
+};
+
+// Plays the career and reports every season (text or JSON on `out`); progress goes to `err`.
+// The JSON depends only on the world and the options: the same seed gives the same document.
+int Simulate(const SimulateOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace dux::tool
