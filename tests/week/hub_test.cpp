@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/club_file.h"
 #include "model/squad.h"
 #include "support/club_factory.h"
 #include "support/league_fixture.h"
@@ -246,6 +247,42 @@ TEST(HubLineup, FormationStatusAndReleasingATrialist) {
   EXPECT_FALSE(ReleaseEndedTrialist(club, 17));
   EXPECT_TRUE(ReleaseEndedTrialist(club, 18));
   EXPECT_EQ(PlayerCount(club), 17);
+}
+
+TEST(HubOtherClubs, LoadsAClubForTheLineupScreenInViewMode) {
+  LeagueFixture f(16);
+  Game& g = *f.g;
+  // A second league of the registry whose clubs live in their club file.
+  Ttym foreign = testing::MakeClub("S1", "BOOOOZZZZUUBOZUZ", 40);
+  for (Thrac& p : foreign.hraci) {
+    if (p.occupied()) p.cena = 100;
+  }
+  WriteClubFile(g.paths.output("SVK1tymy.dux"), {foreign});
+  g.pocetlig = 2;
+  g.ligy[2].klic = "SVK1";
+  g.ligy[2].nazev = "1. slovenská liga";
+  g.ligy[2].pocettymu = 1;
+  g.ligy[2].uroven = 2;
+  g.ligy[2].kluby[1] = {foreign.nazev, foreign.kod, 2};
+
+  Ttym out;
+  EXPECT_EQ(LoadClubForView(g, 1, 1, out), "vastym");
+  EXPECT_EQ(out.kod, g.tymy[1].kod);
+  EXPECT_EQ(LoadClubForView(g, 1, 5, out), "jinytym");
+  EXPECT_EQ(out.kod, g.tymy[5].kod);
+  EXPECT_EQ(g.sestavaliga, "CZE1");
+  ASSERT_EQ(LoadClubForView(g, 2, 1, out), "jinytymv");
+  EXPECT_EQ(out.kod, "S1");
+  EXPECT_EQ(g.sestavaliga, "SVK1");
+  // Values are those of the club's own league level.
+  EXPECT_GT(out.hraci[1].cena, 100);
+  EXPECT_EQ(PlayerCount(out), 16);
+  // Nothing to show: a club index or league outside the registry, a key missing from the file.
+  EXPECT_EQ(LoadClubForView(g, 3, 1, out), "");
+  EXPECT_EQ(LoadClubForView(g, 2, 2, out), "");
+  g.ligy[2].kluby[1].kod = "XX";
+  EXPECT_EQ(LoadClubForView(g, 2, 1, out), "");
+  EXPECT_FALSE(out.hraci[1].occupied());
 }
 
 TEST(HubFixtures, RowsScoresWatchMarksAndWrapping) {
