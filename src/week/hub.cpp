@@ -398,8 +398,11 @@ std::string LoadClubForView(Game& g, int league, int club, Ttym& out) {
   }
   if (!IsSafeNamePart(info.klic.raw())) return {};
   if (!LoadClub(g.paths.output(std::string(info.klic.raw()) + "tymy.dux"), kod, out)) return {};
+  // A club file keeps no values: each player is valued at his league's level.
   for (Thrac& p : out.hraci) {
-    if (p.occupied() && HasMarketValue(p)) p.cena = PlayerValue(p.schopnost1, p.schopnost2, info.uroven, g.random);
+    if (p.occupied() && (p.cena == 0 || HasMarketValue(p))) {
+      p.cena = PlayerValue(p.schopnost1, p.schopnost2, info.uroven, g.random);
+    }
   }
   return "jinytymv";
 }

@@ -253,10 +253,7 @@ TEST(HubOtherClubs, LoadsAClubForTheLineupScreenInViewMode) {
   LeagueFixture f(16);
   Game& g = *f.g;
   // A second league of the registry whose clubs live in their club file.
-  Ttym foreign = testing::MakeClub("S1", "BOOOOZZZZUUBOZUZ", 40);
-  for (Thrac& p : foreign.hraci) {
-    if (p.occupied()) p.cena = 100;
-  }
+  const Ttym foreign = testing::MakeClub("S1", "BOOOOZZZZUUBOZUZ", 40);
   WriteClubFile(g.paths.output("SVK1tymy.dux"), {foreign});
   g.pocetlig = 2;
   g.ligy[2].klic = "SVK1";
@@ -274,8 +271,8 @@ TEST(HubOtherClubs, LoadsAClubForTheLineupScreenInViewMode) {
   ASSERT_EQ(LoadClubForView(g, 2, 1, out), "jinytymv");
   EXPECT_EQ(out.kod, "S1");
   EXPECT_EQ(g.sestavaliga, "SVK1");
-  // Values are those of the club's own league level.
-  EXPECT_GT(out.hraci[1].cena, 100);
+  // The file keeps no values; they are those of the club's own league level.
+  EXPECT_GE(out.hraci[1].cena, 51);
   EXPECT_EQ(PlayerCount(out), 16);
   // Nothing to show: a club index or league outside the registry, a key missing from the file.
   EXPECT_EQ(LoadClubForView(g, 3, 1, out), "");
