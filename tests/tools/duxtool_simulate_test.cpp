@@ -1,9 +1,11 @@
 // duxtool simulate on the world the build generates.
 #include <gtest/gtest.h>
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tools/duxtool/commands.h"
 #include "tools/duxtool/simulate_command.h"
 
 namespace dux::tool {
@@ -63,21 +65,27 @@ TEST(DuxtoolSimulate, TheAutomaticModePlaysTheLeagueRoundsOnly) {
 }
 
 TEST(DuxtoolSimulate, BadChoicesAreReportedWithStatusOne) {
-  struct Case {
-    const char* league;
-    const char* club;
-    int seasons;
-  } cases[] = {{"XXX1", "CZEHVEZD", 1}, {"CZE1", "NIKDO", 1}, {"SVK1", "CZEHVEZD", 1}, {"CZE1", "CZEHVEZD", 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.league) + " " + c.club);
-    SimulateOptions o = Czech(1);
-    o.league = c.league;
-    o.club = c.club;
-    o.seasons = c.seasons;
-    const SimulateRun run = Simulate(o);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("error: "), std::string::npos);
-    EXPECT_TRUE(run.out.empty());
+  const std::vector<std::vector<std::string>> cases = {
+      {"--league", "XXX1", "--club", "CZEHVEZD"},
+      {"--league", "CZE1", "--club", "NIKDO"},
+      {"--league", "SVK1", "--club", "CZEHVEZD"},
+      {"--league", "CZE1", "--club", "CZEHVEZD", "--seasons", "0"},
+      {"--league", "CZE1"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args[1]);
+    std::istringstream in;
+    std::ostringstream out, err;
+    ToolContext ctx{in, out, err};
+    CLI::App app{"test", "duxtool"};
+    RegisterSimulateCommand(app, ctx);
+    std::vector<std::string> all = {"duxtool", "simulate", "--world", DUX_GAMEDATA_DIR};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<const char*> argv;
+    for (const std::string& a : all) argv.push_back(a.c_str());
+    EXPECT_EQ(RunTool(app, static_cast<int>(argv.size()), argv.data(), ctx), kExitFailure);
+    EXPECT_FALSE(err.str().empty());
+    EXPECT_TRUE(out.str().empty());
   }
 }
 

@@ -16,7 +16,6 @@
 
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
-#include "model/file_error.h"
 #include "model/game.h"
 #include "season/new_career.h"
 #include "tools/duxtool/commands.h"
@@ -182,18 +181,9 @@ int Simulate(const SimulateOptions& o, std::ostream& out, std::ostream& err) {
     err << "error: --seasons must be 1.." << kMaxSeasons << '\n';
     return kExitFailure;
   }
-  try {
-    if (!o.game.empty()) return Run(o, o.game, out, err);
-    TemporaryFolder folder(o.seed);
-    return Run(o, folder.path(), out, err);
-  } catch (const NewCareerError& e) {
-    err << "error: " << e.what() << '\n';
-  } catch (const FileError& e) {
-    err << "error: " << e.what() << '\n';
-  } catch (const std::filesystem::filesystem_error& e) {
-    err << "error: " << e.what() << '\n';
-  }
-  return kExitFailure;
+  if (!o.game.empty()) return Run(o, o.game, out, err);
+  TemporaryFolder folder(o.seed);
+  return Run(o, folder.path(), out, err);
 }
 
 void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx) {

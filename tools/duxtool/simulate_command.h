@@ -22,6 +22,8 @@ struct SimulateOptions {
 
 // Plays the career and reports every season (text or JSON on `out`); progress goes to `err`.
 // The JSON depends only on the world and the options: the same seed gives the same document.
+// A bad choice of league or club, or a broken world file, throws (NewCareerError, FileError)
+// for the command line to report.
 int Simulate(const SimulateOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace dux::tool
