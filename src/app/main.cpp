@@ -48,7 +48,7 @@ fs::path CareerFolder() {
 // The game area is 800×600; on a larger screen every window is scaled by the largest step of a
 // quarter that still fits. Qt takes the factor only when the application starts, so a probe
 // application measures the screen first.
-void ChooseScale(int argc, char** argv) {
+void ChooseScale(char** argv) {
   if (std::getenv("QT_SCALE_FACTOR") != nullptr) return;
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform != nullptr && std::string(platform) == "offscreen") return;
@@ -63,7 +63,6 @@ void ChooseScale(int argc, char** argv) {
     }
   }
   if (factor > 1.0) setenv("QT_SCALE_FACTOR", std::to_string(factor).c_str(), 1);
-  (void)argc;
 }
 
 }  // namespace
@@ -81,7 +80,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
 
   const bool tour = !tour_dir.empty();
-  if (!tour && !no_scale) ChooseScale(argc, argv);
+  if (!tour && !no_scale) ChooseScale(argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("dux"));
 
@@ -103,9 +102,10 @@ int main(int argc, char** argv) {
 
   dux::GameSession session(data, careers, tour && seed == 0 ? 2001 : seed);
   if (tour) {
-    const int pictures = dux::RunTour(session, fs::absolute(tour_dir));
+    int pictures = 0;
+    const bool complete = dux::RunTour(session, fs::absolute(tour_dir), pictures);
     std::printf("dux: %d pictures written into %s\n", pictures, fs::absolute(tour_dir).string().c_str());
-    return pictures > 0 ? 0 : 1;
+    return complete ? 0 : 1;
   }
   QObject::connect(&session, &dux::GameSession::finished, &app, &QApplication::quit);
   session.ShowTitle();

@@ -29,18 +29,21 @@ class Camera {
       std::printf("%s\n", path.toUtf8().constData());
     } else {
       std::fprintf(stderr, "dux: cannot write %s\n", path.toUtf8().constData());
+      failed_ = true;
     }
   }
   int count() const { return count_; }
+  bool failed() const { return failed_; }
 
  private:
   std::filesystem::path dir_;
   int count_ = 0;
+  bool failed_ = false;
 };
 
 }  // namespace
 
-int RunTour(GameSession& session, const std::filesystem::path& dir) {
+bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictures) {
   std::filesystem::create_directories(dir);
   Camera camera(dir);
   session.frontend().SetAnswerFirstButton(true);
@@ -68,7 +71,8 @@ int RunTour(GameSession& session, const std::filesystem::path& dir) {
   emit title.loadCareer();
   if (!session.StartNewCareer()) {
     SetShownHook(nullptr);
-    return camera.count();
+    pictures = camera.count();
+    return false;
   }
   Thlmenuf& hub = session.hub();
   hub.CloseSubMenus();
@@ -107,7 +111,8 @@ int RunTour(GameSession& session, const std::filesystem::path& dir) {
   hub.RunCommand(41);
   hub.RunCommand(14);  // the quit questions; the save answer keeps the game
   SetShownHook(nullptr);
-  return camera.count();
+  pictures = camera.count();
+  return !camera.failed();
 }
 
 }  // namespace dux

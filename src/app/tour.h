@@ -8,7 +8,8 @@ namespace dux {
 
 class GameSession;
 
-// Runs the tour in `session` and writes the pictures into `dir`; returns the number written.
-int RunTour(GameSession& session, const std::filesystem::path& dir);
+// Runs the tour in `session` and writes the pictures into `dir`, counting them in `pictures`;
+// false when the career could not be started or a picture could not be written.
+bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictures);
 
 }  // namespace dux

@@ -94,6 +94,14 @@ QImage PaintedCrest(const QString& name) {
   return img;
 }
 
+// Sets a label's text in the largest size up to `size` that fits its width (at least 11).
+void SetFittingText(QLabel* label, const QString& text, int size) {
+  int px = size;
+  while (px > 11 && QFontMetrics(look::GameFont(px, true)).horizontalAdvance(text) > label->width()) --px;
+  label->setFont(look::GameFont(px, true));
+  label->setText(text);
+}
+
 }  // namespace
 
 bool DeveloperFlag() {
@@ -364,7 +372,7 @@ void Thlmenuf::InfoRefresh() {
   guplnost_->setFormat(QStringLiteral("týden %1 z %2").arg(SeasonGaugePosition(g_) + 1).arg(SeasonGaugeMaximum(g_)));
 
   next_match_ = NextMatch(g_, programme_);
-  tyml_->setText(Q(CzechUpper(club.nazev.str())));
+  SetFittingText(tyml_, Q(CzechUpper(club.nazev.str())), 19);
   QImage crest = TryPicture(source_, archives::CrestArchive(g_.aktliga.zeme.str()), club.kod.str() + ".gif");
   if (crest.isNull()) crest = TryPicture(source_, archives::CrestArchive(g_.aktliga.klic.str()), club.kod.str() + ".gif");
   if (crest.isNull()) crest = PaintedCrest(Q(club.nazev.str()));
@@ -414,7 +422,7 @@ void Thlmenuf::InfoRefresh() {
   }
 
   label1_->setText(next_match_ ? QStringLiteral("Další:") : QString());
-  souperl_->setText(next_match_ ? Q(CzechUpper(next_match_->opponent)) : QString());
+  SetFittingText(souperl_, next_match_ ? Q(CzechUpper(next_match_->opponent)) : QString(), 14);
   souptabl_->setText(next_match_ ? Q(next_match_->competition) +
                                        (next_match_->venue.empty() ? QString() : QStringLiteral(", ") + Q(next_match_->venue))
                                  : QString());

@@ -165,7 +165,6 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
                                                           "hráče po sobě."))
                      : QStringLiteral("Soupisku cizího týmu si můžete jen prohlédnout."));
 
-  const bool view_only = !LineupEditable(mode_);
   zpetb_ = new PictureButton(source, archives::kButtons, continue_button ? "b_pokracovat.gif" : "b_zpet.gif",
                              continue_button ? QStringLiteral("Pokračovat") : QStringLiteral("Zpět"), this);
   zpetb_->move(800 - zpetb_->width() - 10, 560);
@@ -180,7 +179,6 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
     propustitb_->move(autob_->x() + autob_->width() + 10, 560);
     connect(propustitb_, &PictureButton::clicked, this, &Tsestavaf::Release);
   }
-  (void)view_only;
   Fill();
 }
 
