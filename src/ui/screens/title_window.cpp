@@ -87,8 +87,8 @@ Tnovaf::Tnovaf(const PictureSource& source, std::vector<ChoiceLeague> world, QWi
   kluby_->setColumnWidth(2, 160);
   kluby_->setColumnWidth(3, 72);
   kluby_->horizontalHeader()->setStretchLastSection(true);
-  kluby_->verticalHeader()->setDefaultSectionSize(30);
-  kluby_->setIconSize(QSize(26, 26));
+  kluby_->verticalHeader()->setDefaultSectionSize(34);
+  kluby_->setIconSize(QSize(30, 30));
   kluby_->setSelectionBehavior(QAbstractItemView::SelectRows);
   kluby_->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(ligy_, &QListWidget::currentRowChanged, this, &Tnovaf::FillClubs);

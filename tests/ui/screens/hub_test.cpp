@@ -119,6 +119,26 @@ TEST_F(Hub, MenuAnswersBeforeRoundTwoAndBeforeRoundSix) {
   EXPECT_EQ(shown, (std::vector<std::string>{"sestava", "jine_tymy", "rozlosovani", "program"}));
 }
 
+TEST_F(Hub, SeasonEndAndCareerEnd) {
+  // Without the season change the continue button says so and changes nothing.
+  game->dalsityden = "k";
+  const int pozice = game->pozice;
+  hub->Pokracovat();
+  EXPECT_EQ(game->pozice, pozice);
+  ASSERT_FALSE(dialogs.empty());
+  EXPECT_EQ(dialogs.back().caption, "Konec sezóny");
+
+  // After the sixteenth season the career ends: the output folder goes and the hub closes.
+  game->kariera.sezona = 16;
+  bool ended = false;
+  QObject::connect(hub.get(), &Thlmenuf::careerEnded, [&] { ended = true; });
+  hub->Pokracovat();
+  EXPECT_EQ(dialogs.back().caption, "Konec kariéry");
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(hub->closed_by_quit());
+  EXPECT_FALSE(std::filesystem::exists(game->paths.output()));
+}
+
 TEST_F(Hub, QuitKeepsTheCareerWhenTheSaveCannotBeMade) {
   // The first buttons: "Ano" to quit, "Ano" to save; saving is not there yet, so nothing is lost.
   EXPECT_FALSE(hub->QuitGame());
