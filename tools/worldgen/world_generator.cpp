@@ -394,9 +394,6 @@ void WriteInterfaceFiles(const WorldSources& w, Output& out) {
   }
   out.Write("data/items.dat", items.bytes());
 
-  // Its presence keeps the clubs' advertising pictures off the hub.
-  out.Write("data/ingames.dux", LineFile().bytes());
-
   LineFile scenarios;
   scenarios.Number(0);
   out.Write("data/scid.dux", scenarios.bytes());
