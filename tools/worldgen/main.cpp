@@ -1,5 +1,9 @@
 // worldgen: writes the game's fixed data folders from the world's sources.
+#include <algorithm>
+#include <fstream>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -18,7 +22,22 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   try {
     const auto world = dux::worldgen::LoadWorldSources(assets);
+    // The files of the previous run: those this run no longer writes are removed, so a data
+    // file dropped from the world does not linger beside the program. Other tools' files stay.
+    const std::filesystem::path manifest = std::filesystem::path(out) / "worldgen.files";
+    std::vector<std::string> previous;
+    {
+      std::ifstream in(manifest);
+      for (std::string line; std::getline(in, line);) previous.push_back(line);
+    }
     const auto files = dux::worldgen::GenerateWorld(world, out, seed);
+    for (const auto& old : previous) {
+      if (std::find(files.begin(), files.end(), old) == files.end() && old.find("..") == std::string::npos) {
+        std::filesystem::remove(std::filesystem::path(out) / old);
+      }
+    }
+    std::ofstream list(manifest, std::ios::trunc);
+    for (const auto& f : files) list << f << '\n';
     std::cout << "worldgen: " << files.size() << " files in " << out << '\n';
     return 0;
   } catch (const dux::worldgen::SourceError& e) {
