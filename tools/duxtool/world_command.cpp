@@ -31,6 +31,13 @@ double Average(const Ttym& club, int first, int last) {
   return n == 0 ? 0.0 : static_cast<double>(sum) / n;
 }
 
+// The name padded to `width` characters (not bytes), so the columns line up in UTF-8.
+std::string Padded(const std::string& utf8, size_t width) {
+  size_t chars = 0;
+  for (unsigned char c : utf8) chars += (c & 0xC0) != 0x80;
+  return chars >= width ? utf8 + ' ' : utf8 + std::string(width - chars, ' ');
+}
+
 }  // namespace
 
 int PrintWorld(const std::filesystem::path& world, std::ostream& out, std::ostream& err) {
@@ -57,7 +64,7 @@ int PrintWorld(const std::filesystem::path& world, std::ostream& out, std::ostre
                        [](const Ttym* a, const Ttym* b) { return Average(*a, 1, kStarters) > Average(*b, 1, kStarters); });
       for (const Ttym* c : order) {
         const int n = PlayerCount(*c);
-        out << "    " << std::left << std::setw(34) << c->nazev.str() << std::right << " sestava "
+        out << "    " << Padded(c->nazev.str(), 34) << " sestava "
             << Average(*c, 1, kStarters) << ", lavička " << Average(*c, 12, kLastSubstitute) << ", celkem "
             << Average(*c, 1, kMaxSquad) << ", hráčů " << n << '\n';
         ++sizes[n];
