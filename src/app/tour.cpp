@@ -88,7 +88,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   const auto shoot_hub = [&](const QString& name) {
     hub.CloseSubMenus();
     // Let the news run into view.
-    for (int step = 0; step < 120 && hub.ticker()->isVisible(); ++step) hub.ticker()->Step();
+    for (int step = 0; step < 280 && hub.ticker()->isVisible(); ++step) hub.ticker()->Step();
     camera.Shoot(hub, name);
   };
   const int first_round = g.kolo;

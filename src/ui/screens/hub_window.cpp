@@ -325,6 +325,9 @@ void Thlmenuf::BuildPanel() {
   ticker_->setGeometry(20, 568, 760, 22);
   ticker_->SetFont(look::GameFont(14, true));
   ticker_->SetBackGround(look::kNavy);
+  QPalette news = ticker_->palette();
+  news.setColor(QPalette::WindowText, look::kGoldLight);
+  ticker_->setPalette(news);
   ticker_->Fill = TNKScrollLabel::FillStyle::kFull;
   ticker_->SetSpeed(40);
   ticker_->Jump = 2;

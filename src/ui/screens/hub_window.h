@@ -83,6 +83,7 @@ class Thlmenuf : public QWidget {
   QTableWidget* program() const { return program_; }
   TNKScrollLabel* ticker() const { return ticker_; }
   bool closed_by_quit() const { return closed_by_quit_; }
+  QWidget* developer_panel() const { return developer_; }
 
  signals:
   // The career has ended (quit or the last season): the application may end.

@@ -2,7 +2,9 @@
 // panel, the news ticker and the menu's answers.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 
 #include "career_fixture.h"
 #include "ui/kit/scroll_label.h"
@@ -117,6 +119,26 @@ TEST_F(Hub, MenuAnswersBeforeRoundTwoAndBeforeRoundSix) {
   shown.clear();
   for (int tag : {21, 22, 41, 42}) hub->RunCommand(tag);
   EXPECT_EQ(shown, (std::vector<std::string>{"sestava", "jine_tymy", "rozlosovani", "program"}));
+}
+
+TEST_F(Hub, DeveloperPanelOnlyWithTheFlag) {
+  unsetenv("DUX_DEVELOPER");
+  QTest::mouseDClick(hub.get(), Qt::LeftButton, {}, QPoint(100, 400));
+  EXPECT_EQ(hub->developer_panel(), nullptr);
+  setenv("DUX_DEVELOPER", "1", 1);
+  QTest::mouseDClick(hub.get(), Qt::LeftButton, {}, QPoint(100, 400));
+  ASSERT_NE(hub->developer_panel(), nullptr);
+  EXPECT_TRUE(hub->developer_panel()->isVisible());
+  // Its week arrows stay within the programme.
+  auto buttons = hub->developer_panel()->findChildren<QPushButton*>();
+  ASSERT_GE(buttons.size(), 2);
+  for (int i = 0; i < 5; ++i) buttons[0]->click();
+  EXPECT_EQ(game->pozice, 1);
+  buttons[1]->click();
+  EXPECT_EQ(game->pozice, 2);
+  QTest::mouseDClick(hub.get(), Qt::LeftButton, {}, QPoint(600, 400));
+  EXPECT_FALSE(hub->developer_panel()->isVisible());
+  unsetenv("DUX_DEVELOPER");
 }
 
 TEST_F(Hub, SeasonEndAndCareerEnd) {
