@@ -126,11 +126,11 @@ Picture DecodeGif(std::string_view bytes) {
   int error = 0;
   std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&src, GifRead, &error));
   if (!gif) return picture;
-  if (DGifSlurp(gif.get()) != GIF_OK || gif->ImageCount < 1) return picture;
-
+  // The screen size is known before any frame is read: a damaged one stops here.
   const int width = gif->SWidth;
   const int height = gif->SHeight;
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return picture;
+  if (DGifSlurp(gif.get()) != GIF_OK || gif->ImageCount < 1) return picture;
 
   QImage canvas(width, height, QImage::Format_ARGB32);
   canvas.fill(Qt::transparent);

@@ -96,11 +96,18 @@ TEST(PictureDecode, DamagedGifsGiveAnEmptyPicture) {
   const std::string good = GifOfColours({Qt::red, Qt::blue}, 20, 20);
   // A frame that claims to reach far outside the screen is clipped, not written past the canvas.
   std::string oversized = good;
-  const size_t desc = oversized.find('\x2c');  // the first image descriptor
+  // The first image descriptor: its separator and a frame placed at 0, 0, as the writer places it.
+  const size_t desc = oversized.find(std::string("\x2c\0\0\0\0", 5));
   ASSERT_NE(desc, std::string::npos);
   oversized[desc + 1] = '\x10';  // left 16, inside but the width runs past the edge
+  // A screen claiming 65535 × 65535 pixels.
+  std::string huge_screen = good;
+  huge_screen[6] = huge_screen[7] = huge_screen[8] = huge_screen[9] = '\xff';
+  // A frame claiming 65535 × 65535 pixels on a small screen, with no data behind it.
+  std::string huge_frame = good.substr(0, desc + 10);
+  huge_frame[desc + 5] = huge_frame[desc + 6] = huge_frame[desc + 7] = huge_frame[desc + 8] = '\xff';
   const std::string cases[] = {"", "GIF89a", "GIF89a\x10\x00\x10\x00", good.substr(0, good.size() / 2),
-                               good.substr(0, 13), "garbage that is no picture"};
+                               good.substr(0, 13), "garbage that is no picture", huge_screen, huge_frame};
   for (const std::string& c : cases) {
     SCOPED_TRACE(c.size());
     EXPECT_TRUE(DecodeGif(c).empty());
