@@ -426,6 +426,55 @@ void Footer(QPainter& p, int w, int h, QColor accent) {
   p.fillRect(QRect(0, h - 27, w, 1), WithAlpha(accent, 200));
 }
 
+void Trophy(QPainter& p, const QPointF& c, double s);
+void StarRing(QPainter& p, const QPointF& c, double r);
+
+// A large faint sign of what the screen is for, in its lower right corner.
+void Watermark(QPainter& p, int w, int h, const QString& title) {
+  const QPointF c(w - 150, h - 170);
+  const QColor ink = WithAlpha(kPaper, 26);
+  p.save();
+  p.setPen(QPen(ink, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  if (title.contains(QStringLiteral("trh")) || title.contains(QStringLiteral("Obchody"))) {
+    p.drawEllipse(c, 90, 90);
+    p.setFont(GameFont(120, true));
+    p.drawText(QRectF(c.x() - 90, c.y() - 90, 180, 180), Qt::AlignCenter, QStringLiteral("Ł"));
+  } else if (title.contains(QStringLiteral("hled")) || title.contains(QStringLiteral("Najít"))) {
+    p.drawEllipse(c + QPointF(-20, -20), 70, 70);
+    p.drawLine(c + QPointF(30, 30), c + QPointF(95, 95));
+  } else if (title.contains(QStringLiteral("Kariéra"))) {
+    p.setOpacity(0.09);
+    Trophy(p, c, 150);
+  } else if (title.contains(QStringLiteral("Liga mistrů"))) {
+    p.setOpacity(0.2);
+    StarRing(p, c, 100);
+  } else if (title.contains(QStringLiteral("Program")) || title.contains(QStringLiteral("Zápasy"))) {
+    p.setPen(QPen(ink, 6));
+    p.drawRoundedRect(QRectF(c.x() - 100, c.y() - 80, 200, 170), 12, 12);
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 3; ++j) p.drawRect(QRectF(c.x() - 80 + i * 42, c.y() - 30 + j * 38, 26, 24));
+    p.drawLine(QPointF(c.x() - 100, c.y() - 48), QPointF(c.x() + 100, c.y() - 48));
+  } else if (title.contains(QStringLiteral("Scénáře")) || title.contains(QStringLiteral("Návod")) ||
+             title.contains(QStringLiteral("Autoři"))) {
+    p.drawRoundedRect(QRectF(c.x() - 110, c.y() - 80, 100, 160), 6, 6);
+    p.drawRoundedRect(QRectF(c.x() + 10, c.y() - 80, 100, 160), 6, 6);
+    for (int k = 0; k < 4; ++k) {
+      p.setPen(QPen(ink, 5));
+      p.drawLine(QPointF(c.x() - 90, c.y() - 40 + k * 30), QPointF(c.x() - 30, c.y() - 40 + k * 30));
+      p.drawLine(QPointF(c.x() + 30, c.y() - 40 + k * 30), QPointF(c.x() + 90, c.y() - 40 + k * 30));
+    }
+  } else {
+    // Tables: a few ruled rows.
+    p.setPen(QPen(ink, 6));
+    p.drawRoundedRect(QRectF(c.x() - 110, c.y() - 90, 220, 180), 10, 10);
+    for (int k = 1; k < 5; ++k)
+      p.drawLine(QPointF(c.x() - 110, c.y() - 90 + k * 36), QPointF(c.x() + 110, c.y() - 90 + k * 36));
+    p.drawLine(QPointF(c.x() - 60, c.y() - 90), QPointF(c.x() - 60, c.y() + 90));
+  }
+  p.restore();
+}
+
 QImage Screen(int w, int h, const QString& title) {
   QImage img = Canvas(w, h, kNavy);
   QPainter p(&img);
@@ -440,6 +489,7 @@ QImage Screen(int w, int h, const QString& title) {
   light.setColorAt(0, WithAlpha(kNavyLight, 70));
   light.setColorAt(1, WithAlpha(kNavyLight, 0));
   p.fillRect(img.rect(), light);
+  Watermark(p, w, h, title);
   Header(p, w, title, kNavyDark, kGold);
   Footer(p, w, h, kGold);
   p.end();
