@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "career.h"
+#include "ui/screens/fixtures_view.h"
 #include "ui/screens/other_clubs.h"
 #include "ui/screens/screen_base.h"
 #include "ui/screens/title_window.h"
@@ -50,7 +51,15 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   Game& g = session.game();
 
   // Every game window is photographed as it opens and then closed as a player would close it.
+  bool marked = false;
   SetShownHook([&](QWidget& w, const QString& name) {
+    if (auto* fixtures = qobject_cast<Trozlosf*>(&w); fixtures != nullptr && !marked) {
+      // A match of another pair marked to be watched, as a player would mark it.
+      marked = true;
+      const int row = fixtures->zapssg()->item(0, 0) != nullptr && fixtures->zapssg()->currentRow() == 0 ? 1 : 0;
+      fixtures->ChooseCell(row, 2);
+      fixtures->Show();
+    }
     camera.Shoot(w, name);
     if (auto* choice = qobject_cast<Tnovaf*>(&w)) {
       choice->Start();

@@ -28,7 +28,7 @@ Trozlosf::Trozlosf(const PictureSource& source, Game& g, bool results, bool cont
   const QImage league = TryPicture(source, archives::kCaptions, "i_" + klic.substr(0, 6) + ".jpg");
   if (!league.isNull()) {
     iliga->setPixmap(QPixmap::fromImage(league));
-    iliga->setGeometry(60, 62, league.width(), league.height());
+    iliga->setGeometry(60, kContentTop + 4, league.width(), league.height());
   } else {
     iliga->hide();
   }
@@ -37,13 +37,13 @@ Trozlosf::Trozlosf(const PictureSource& source, Game& g, bool results, bool cont
   auto* right = new PictureButton(source, archives::kInterface, "sipka_right.gif", QStringLiteral("▶"), this);
   if (!left->has_picture()) left->resize(30, 26);
   if (!right->has_picture()) right->resize(30, 26);
-  left->move(700, 70);
-  right->move(740, 70);
+  left->move(700, kContentTop + 12);
+  right->move(740, kContentTop + 12);
   connect(left, &PictureButton::clicked, this, [this] { StepRound(-1); });
   connect(right, &PictureButton::clicked, this, [this] { StepRound(+1); });
 
   zapssg_ = new QTableWidget(this);
-  zapssg_->setGeometry(60, 120, 680, 330);
+  zapssg_->setGeometry(60, 130, 680, 322);
   StyleGrid(*zapssg_);
   zapssg_->setAlternatingRowColors(false);
   zapssg_->verticalHeader()->setDefaultSectionSize(25);
@@ -157,7 +157,8 @@ void Trozlosf::Show() {
     const int row = row_;
     ToggleWatch(g_, rozloskolo_, row_ + 1);
     Fill();
-    zapssg_->setCurrentCell(row, kScoreColumn);
+    // Without a selection over it the new mark shows at once; the button keeps to the match.
+    zapssg_->clearSelection();
     ChooseCell(row, kScoreColumn);
     return;
   }

@@ -127,7 +127,7 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
   SetCaption(LineupModeTitle(mode_) + QStringLiteral(" – ") + Q(g.sestavatym.nazev.str()));
 
   grid_ = new QTableWidget(this);
-  grid_->setGeometry(8, 56, 586, 492);
+  grid_->setGeometry(8, kContentTop, 586, 552 - kContentTop);
   StyleGrid(*grid_);
   grid_->setAlternatingRowColors(false);
   grid_->setFont(look::GameFont(11));
@@ -144,17 +144,17 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
   grid_->viewport()->installEventFilter(this);
 
   pitch_ = new PitchView(this);
-  pitch_->setGeometry(602, 56, 190, 262);
+  pitch_->setGeometry(602, kContentTop, 190, 250);
 
   info_ = new QLabel(this);
-  info_->setGeometry(602, 322, 190, 92);
+  info_->setGeometry(602, 330, 190, 88);
   info_->setFont(look::GameFont(12));
   info_->setWordWrap(true);
   info_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   info_->setStyleSheet(QStringLiteral("background: rgba(244,239,223,230); border: 2px solid #1f314d; padding: 4px;"));
 
   hint_ = new QLabel(this);
-  hint_->setGeometry(602, 418, 190, 70);
+  hint_->setGeometry(602, 422, 190, 70);
   hint_->setFont(look::GameFont(11));
   hint_->setWordWrap(true);
   hint_->setAlignment(Qt::AlignTop | Qt::AlignLeft);

@@ -11,7 +11,7 @@ Tzpravyf::Tzpravyf(const PictureSource& source, const std::vector<std::string>& 
   SetBackground(archives::kScreens, "prehled.jpg");
   SetCaption(QStringLiteral("Zprávy"));
   list_ = new QListWidget(this);
-  list_->setGeometry(40, 62, 720, 476);
+  list_->setGeometry(40, kContentTop, 720, 540 - kContentTop);
   list_->setFont(look::GameFont(12));
   list_->setWordWrap(true);
   list_->setAlternatingRowColors(true);

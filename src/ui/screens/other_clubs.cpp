@@ -19,7 +19,7 @@ Tjinetymyf::Tjinetymyf(const PictureSource& source, Game& g, QWidget* parent)
   SetCaption(QStringLiteral("Ostatní týmy"));
 
   ligy_ = new QListWidget(this);
-  ligy_->setGeometry(20, 62, 250, 470);
+  ligy_->setGeometry(20, kContentTop, 250, 540 - kContentTop);
   ligy_->setFont(look::GameFont(13));
   ligy_->setStyleSheet(QStringLiteral(
       "QListWidget { background: #f4efdf; color: #1b2430; border: 2px solid #1f314d; }"
@@ -27,7 +27,7 @@ Tjinetymyf::Tjinetymyf(const PictureSource& source, Game& g, QWidget* parent)
   for (int l = 1; l <= g.pocetlig; ++l) ligy_->addItem(Q(g.ligy[l].nazev.str()));
 
   kluby_ = new QTableWidget(this);
-  kluby_->setGeometry(285, 62, 495, 470);
+  kluby_->setGeometry(285, kContentTop, 495, 540 - kContentTop);
   StyleGrid(*kluby_);
   kluby_->setColumnCount(2);
   kluby_->setHorizontalHeaderLabels({QStringLiteral("Klub"), QStringLiteral("Úroveň klubu")});

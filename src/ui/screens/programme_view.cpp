@@ -13,7 +13,7 @@ Trozpisf::Trozpisf(const PictureSource& source, const Game& g, const SeasonProgr
   SetBackground(archives::kScreens, "program.jpg");
   SetCaption(QStringLiteral("Program sezóny"));
   grid_ = new QTableWidget(this);
-  grid_->setGeometry(120, 62, 560, 480);
+  grid_->setGeometry(120, kContentTop, 560, 544 - kContentTop);
   StyleGrid(*grid_);
   grid_->setColumnCount(3);
   grid_->setHorizontalHeaderLabels({QStringLiteral("Týden"), QStringLiteral("Druh utkání"), QStringLiteral("Kolo")});

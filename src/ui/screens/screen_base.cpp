@@ -97,8 +97,8 @@ GameScreen::GameScreen(const PictureSource& source, const QString& name, QWidget
   setFixedSize(kGameWidth, kGameHeight);
   setModal(true);
   napis_ = new QLabel(this);
-  napis_->setGeometry(20, 8, 760, 30);
-  napis_->setFont(look::GameFont(20, true));
+  napis_->setGeometry(20, 14, 760, 36);
+  napis_->setFont(look::GameFont(22, true));
   napis_->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
 }
 
@@ -139,12 +139,13 @@ void GameScreen::paintEvent(QPaintEvent*) {
   } else {
     p.fillRect(rect(), look::kPaper);
   }
-  // The caption strip, so the caption reads on any background.
-  QLinearGradient strip(0, 0, 0, 46);
+  // The caption strip covers the background's own title band, so the caption reads on any
+  // background and names this window.
+  QLinearGradient strip(0, 0, 0, kCaptionHeight);
   strip.setColorAt(0, look::kNavyLight);
   strip.setColorAt(1, look::kNavy);
-  p.fillRect(QRect(0, 0, width(), 46), strip);
-  p.fillRect(QRect(0, 46, width(), 3), look::kGold);
+  p.fillRect(QRect(0, 0, width(), kCaptionHeight), strip);
+  p.fillRect(QRect(0, kCaptionHeight, width(), 3), look::kGold);
 }
 
 void GameScreen::StyleGrid(QTableWidget& grid) {

@@ -19,6 +19,9 @@ class PictureSource;
 
 inline constexpr int kGameWidth = 800;
 inline constexpr int kGameHeight = 600;
+// The caption strip at the top of every window; the window's content starts below it.
+inline constexpr int kCaptionHeight = 65;
+inline constexpr int kContentTop = 74;
 
 // A member of an archive, or a null picture when the archive or the member is missing: a
 // window with a missing picture paints its own stand-in instead of failing.

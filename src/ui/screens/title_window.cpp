@@ -69,7 +69,7 @@ Tnovaf::Tnovaf(const PictureSource& source, std::vector<ChoiceLeague> world, QWi
   SetCaption(QStringLiteral("Nová kariéra – vyberte ligu a klub"));
 
   ligy_ = new QListWidget(this);
-  ligy_->setGeometry(16, 62, 220, 476);
+  ligy_->setGeometry(16, kContentTop, 220, 540 - kContentTop);
   ligy_->setFont(look::GameFont(13));
   ligy_->setStyleSheet(QStringLiteral(
       "QListWidget { background: #f4efdf; color: #1b2430; border: 2px solid #1f314d; }"
@@ -77,7 +77,7 @@ Tnovaf::Tnovaf(const PictureSource& source, std::vector<ChoiceLeague> world, QWi
   for (const ChoiceLeague& l : world_) ligy_->addItem(Q(l.nazev));
 
   kluby_ = new QTableWidget(this);
-  kluby_->setGeometry(248, 62, 536, 476);
+  kluby_->setGeometry(248, kContentTop, 536, 540 - kContentTop);
   StyleGrid(*kluby_);
   kluby_->setColumnCount(5);
   kluby_->setHorizontalHeaderLabels({QString(), QStringLiteral("Klub"), QStringLiteral("Stadion"),
