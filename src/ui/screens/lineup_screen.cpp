@@ -20,6 +20,7 @@ const QColor kStarterRow{0xdc, 0xe8, 0xcf};
 const QColor kSubstituteRow{0xf3, 0xe3, 0xb0};
 const QColor kReserveRow{0xf4, 0xef, 0xdf};
 const QColor kPendingRow{0xe3, 0xb2, 0x3c};
+const QColor kPreselectedRow{0xf6, 0xd7, 0x7a};
 const QColor kUnfitText{0xb3, 0x36, 0x36};
 
 struct Column {
@@ -179,7 +180,10 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
     propustitb_->move(autob_->x() + autob_->width() + 10, 560);
     connect(propustitb_, &PictureButton::clicked, this, &Tsestavaf::Release);
   }
+  // The opener may name a player to show first (a search result).
+  if (g.sestavahrac >= 1 && g.sestavahrac <= PlayerCount(g.sestavatym)) preselected_ = g.sestavahrac;
   Fill();
+  if (preselected_ > 0) grid_->scrollToItem(grid_->item(preselected_ - 1, 1), QAbstractItemView::PositionAtCenter);
 }
 
 void Tsestavaf::Fill() {
@@ -204,6 +208,7 @@ void Tsestavaf::Fill() {
                                Q(FormatMoney(p.plat)),
                                QString::number(p.smlouva)};
     const QColor background = s == pending_ ? kPendingRow
+                              : s == preselected_ ? kPreselectedRow
                               : s <= kStarters ? kStarterRow
                               : s <= kLastSubstitute ? kSubstituteRow
                                                      : kReserveRow;

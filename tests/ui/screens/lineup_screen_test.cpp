@@ -79,6 +79,16 @@ TEST_F(LineupScreen, ViewModesAndMatchModeKeepTheirRules) {
   }
 }
 
+TEST_F(LineupScreen, ThePlayerNamedByTheOpenerIsMarked) {
+  g->sestavaklic = "jinytymv";
+  g->sestavahrac = 18;
+  Tsestavaf form(source, *g, false);
+  form.show();
+  const QColor marked = form.hraci()->item(17, 1)->background().color();
+  EXPECT_NE(marked, form.hraci()->item(16, 1)->background().color());
+  EXPECT_NE(marked, form.hraci()->item(18, 1)->background().color());
+}
+
 TEST_F(LineupScreen, AnEndedTrialistCanBeReleased) {
   g->sestavatym.hraci[20].cena = 49;
   Tsestavaf form(source, *g, true);
