@@ -316,6 +316,14 @@ void Thlmenuf::BuildPanel() {
     connect(next_, &TAnimGif::clicked, this, &Thlmenuf::Pokracovat);
   }
 
+  // The club's advertising pictures in the title band, right of the game's name.
+  rekl_banner_ = new QLabel(this);
+  rekl_banner_->setGeometry(330, 20, 300, 50);
+  rekl_banner_->hide();
+  rekl_www_ = new QLabel(this);
+  rekl_www_->setGeometry(642, 20, 140, 50);
+  rekl_www_->hide();
+
   // The news.
   lnews_ = MakeLabel(this, 20, 548, 200, 18, 12, true, navy);
   lnews_->setCursor(Qt::PointingHandCursor);
@@ -344,6 +352,15 @@ void Thlmenuf::FormShow() {
     g_.aktliga.koef1 = 1;
     g_.aktliga.koef2 = 1;
   }
+  // The club's advertising, unless the game data says the adverts are off.
+  const bool adverts = !std::filesystem::exists(g_.paths.data("ingames.dux")) && g_.vastym >= 1;
+  const std::string kod = adverts ? g_.tymy[g_.vastym].kod.str() : std::string();
+  const QImage banner = adverts ? TryPicture(source_, archives::kAdverts, kod + "_banner.gif") : QImage();
+  const QImage www = adverts ? TryPicture(source_, archives::kAdverts, kod + "_www.gif") : QImage();
+  rekl_banner_->setPixmap(QPixmap::fromImage(banner));
+  rekl_banner_->setVisible(!banner.isNull());
+  rekl_www_->setPixmap(QPixmap::fromImage(www));
+  rekl_www_->setVisible(!www.isNull());
   try {
     programme_ = ReadSeasonProgramme(g_);
   } catch (const FileError& e) {

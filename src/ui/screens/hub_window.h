@@ -130,6 +130,8 @@ class Thlmenuf : public QWidget {
   int pointed_button_ = -1;
   TAnimGif* next_;
   PictureButton* next_fallback_ = nullptr;
+  QLabel* rekl_banner_;
+  QLabel* rekl_www_;
   QLabel* lnews_;
   TNKScrollLabel* ticker_;
   QWidget* developer_ = nullptr;
