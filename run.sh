@@ -4,4 +4,4 @@ set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 dux_install_packages
 dux_build >&2
-exec "$DUX_BUILD/tools/duxtool/duxtool" "$@"
+exec "$DUX_BUILD/src/app/dux" "$@"
