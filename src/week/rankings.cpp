@@ -38,8 +38,7 @@ void Fill(Ttrojice& row, const std::string& a, const std::string& b, const std::
   row.texty[3] = c;
 }
 
-// Sorts stably (club and slot order stand for the order of equal keys) and hands out the
-// consecutive ranks.
+// Sorts stably: club and slot order decide between equal keys.
 template <typename Better>
 void Rank(std::vector<Ranked>& list, Better better) {
   std::stable_sort(list.begin(), list.end(), [&](const Ranked& a, const Ranked& b) { return better(a.key, b.key); });
@@ -57,6 +56,22 @@ std::vector<Ranked> Collect(Game& g, F key_of) {
   }
   return list;
 }
+
+// Gives the listed players consecutive ranks in `rank` and writes the best three into `best`:
+// name, the value as `value_text` shows it, and the club.
+template <typename ValueText>
+void HandOutRanks(Game& g, const std::vector<Ranked>& list, int32_t Thrac::*rank, Arr<Ttrojice, 1, 3>& best,
+                  ValueText value_text) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    Thrac& p = g.tymy[list[i].club].hraci[list[i].slot];
+    p.*rank = static_cast<int32_t>(i + 1);
+    if (i < 3) Fill(best[static_cast<int>(i) + 1], RankingName(p), value_text(p), g.tymy[list[i].club].kratkynazev.str());
+  }
+}
+
+std::string GoalsText(const Thrac& p) { return std::to_string(p.goly); }
+std::string MarkText(const Thrac& p) { return FourCharacters(static_cast<double>(p.znamky) / p.zapasy); }
+std::string ConcededText(const Thrac& p) { return FourCharacters(static_cast<double>(p.goly) / p.zapasy); }
 
 }  // namespace
 
@@ -94,12 +109,7 @@ void RankScorers(Game& g) {
     return Counts(p) && !(p.post == "B") && p.goly >= 1;
   });
   Rank(list, [](double a, double b) { return a > b; });
-  Trocnik& season = Season(g);
-  for (size_t i = 0; i < list.size(); ++i) {
-    Thrac& p = g.tymy[list[i].club].hraci[list[i].slot];
-    p.poradistrelcu = static_cast<int32_t>(i + 1);
-    if (i < 3) Fill(season.strelci[static_cast<int>(i) + 1], RankingName(p), std::to_string(p.goly), g.tymy[list[i].club].kratkynazev.str());
-  }
+  HandOutRanks(g, list, &Thrac::poradistrelcu, Season(g).strelci, GoalsText);
 }
 
 void RankMarks(Game& g) {
@@ -113,15 +123,7 @@ void RankMarks(Game& g) {
     return true;
   });
   Rank(list, [](double a, double b) { return a > b; });
-  Trocnik& season = Season(g);
-  for (size_t i = 0; i < list.size(); ++i) {
-    Thrac& p = g.tymy[list[i].club].hraci[list[i].slot];
-    p.poradiznamek = static_cast<int32_t>(i + 1);
-    if (i < 3) {
-      Fill(season.znamkari[static_cast<int>(i) + 1], RankingName(p), FourCharacters(static_cast<double>(p.znamky) / p.zapasy),
-           g.tymy[list[i].club].kratkynazev.str());
-    }
-  }
+  HandOutRanks(g, list, &Thrac::poradiznamek, Season(g).znamkari, MarkText);
 }
 
 void RankGoalkeepers(Game& g) {
@@ -138,14 +140,7 @@ void RankGoalkeepers(Game& g) {
   });
   Rank(list, [](double a, double b) { return a < b; });
   Trocnik& season = Season(g);
-  for (size_t i = 0; i < list.size(); ++i) {
-    Thrac& p = g.tymy[list[i].club].hraci[list[i].slot];
-    p.poradistrelcu = static_cast<int32_t>(i + 1);
-    if (i < 3) {
-      Fill(season.brankari[static_cast<int>(i) + 1], RankingName(p), FourCharacters(static_cast<double>(p.goly) / p.zapasy),
-           g.tymy[list[i].club].kratkynazev.str());
-    }
-  }
+  HandOutRanks(g, list, &Thrac::poradistrelcu, season.brankari, ConcededText);
 
   // The user's best scorer and best goalkeeper of the season.
   for (int r = 3; r <= 5; ++r) season.rekordy[r] = {};
@@ -158,11 +153,10 @@ void RankGoalkeepers(Game& g) {
     if (best == nullptr || p.poradistrelcu < best->poradistrelcu) best = &p;
   }
   if (scorer != nullptr) {
-    Fill(season.rekordy[3], RankingName(*scorer), std::to_string(scorer->goly), std::to_string(scorer->poradistrelcu));
+    Fill(season.rekordy[3], RankingName(*scorer), GoalsText(*scorer), std::to_string(scorer->poradistrelcu));
   }
   if (keeper != nullptr && keeper->zapasy > 0) {
-    Fill(season.rekordy[5], RankingName(*keeper), FourCharacters(static_cast<double>(keeper->goly) / keeper->zapasy),
-         std::to_string(keeper->poradistrelcu));
+    Fill(season.rekordy[5], RankingName(*keeper), ConcededText(*keeper), std::to_string(keeper->poradistrelcu));
   }
 }
 
