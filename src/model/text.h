@@ -55,7 +55,13 @@ class Text {
   bool operator==(const Text<M>& o) const {
     return raw() == o.raw();
   }
-  bool operator==(std::string_view utf8) const { return raw() == Utf8ToCp1250(utf8); }
+  bool operator==(std::string_view utf8) const {
+    // Codes, keys and position letters are plain ASCII: they compare without a conversion.
+    for (char c : utf8) {
+      if (static_cast<unsigned char>(c) >= 0x80) return raw() == Utf8ToCp1250(utf8);
+    }
+    return raw() == utf8;
+  }
   bool operator==(const char* utf8) const { return *this == std::string_view(utf8); }
   template <int M>
   std::strong_ordering operator<=>(const Text<M>& o) const {
