@@ -1,4 +1,4 @@
-// One QApplication for every test of the kit.
+// One QApplication for every test of a Qt test executable (link this file into it).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,7 +20,7 @@ class QtEnvironment : public ::testing::Environment {
 
  private:
   int argc_ = 1;
-  char name_[16] = "ui_kit_tests";
+  char name_[16] = "dux_ui_tests";
   char* argv_[2] = {name_, nullptr};
   QApplication* app_ = nullptr;
 };
