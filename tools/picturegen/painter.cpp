@@ -33,6 +33,14 @@ void Prepare(QPainter& p) {
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
+// The dark band with a gold edge along the bottom of a motif, where its title stands.
+void CaptionBand(QPainter& p, int w, int h, int alpha);
+
+// A club's colour `i` (0 first, 1 second), or the fallback when the club has fewer colours.
+QColor ClubColour(const std::vector<QColor>& colours, size_t i, QColor fallback) {
+  return colours.size() > i ? colours[i] : fallback;
+}
+
 // The largest font up to max_px in which the text fits the width.
 QFont Fit(const QString& text, int width, int max_px, bool bold) {
   for (int px = max_px; px > 7; --px) {
@@ -56,6 +64,11 @@ void Text(QPainter& p, const QRect& r, const QString& text, const QFont& f, QCol
 QColor WithAlpha(QColor c, int a) {
   c.setAlpha(a);
   return c;
+}
+
+void CaptionBand(QPainter& p, int w, int h, int alpha) {
+  p.fillRect(QRect(0, h - 36, w, 36), WithAlpha(kNavyDark, alpha));
+  p.fillRect(QRect(0, h - 37, w, 1), kGold);
 }
 
 struct ButtonStyle {
@@ -690,8 +703,7 @@ QImage Motif(int w, int h, const QString& title, int style) {
     const QImage ball = Ball(static_cast<int>(h * 0.24), static_cast<int>(h * 0.24));
     p.drawImage(QPointF(w / 2.0 - ball.width() / 2.0, h * 0.42 - ball.height() / 2.0), ball);
   }
-  p.fillRect(QRect(0, h - 36, w, 36), WithAlpha(kNavyDark, 210));
-  p.fillRect(QRect(0, h - 37, w, 1), kGold);
+  CaptionBand(p, w, h, 210);
   Text(p, QRect(8, h - 36, w - 16, 36), title, Fit(title, w - 16, 17, true), kPaper);
   p.end();
   return img.convertToFormat(QImage::Format_RGB32);
@@ -843,8 +855,8 @@ QImage DrawNationalCrest(const QImage& flag, const QString& code) {
 
 QImage DrawCrest(const QString& short_name, const std::vector<QColor>& colours, unsigned pattern) {
   constexpr int w = kCrestWidth, h = kCrestHeight;
-  const QColor c1 = colours.empty() ? kNavy : colours[0];
-  const QColor c2 = colours.size() > 1 ? colours[1] : kWhite;
+  const QColor c1 = ClubColour(colours, 0, kNavy);
+  const QColor c2 = ClubColour(colours, 1, kWhite);
   QImage img = Canvas(w, h);
   QPainter p(&img);
   Prepare(p);
@@ -1004,8 +1016,8 @@ QImage DrawFlag(const std::string& layout, const std::vector<QColor>& colours, i
 
 QImage DrawStadiumMotif(const QString& stadium, const QString& club, const std::vector<QColor>& colours) {
   constexpr int w = 280, h = 160;
-  const QColor c1 = colours.empty() ? kNavy : colours[0];
-  const QColor c2 = colours.size() > 1 ? colours[1] : kWhite;
+  const QColor c1 = ClubColour(colours, 0, kNavy);
+  const QColor c2 = ClubColour(colours, 1, kWhite);
   QImage img = Canvas(w, h, kNavyDark);
   QPainter p(&img);
   Prepare(p);
@@ -1032,8 +1044,7 @@ QImage DrawStadiumMotif(const QString& stadium, const QString& club, const std::
   Grass(p, QRect(0, 112, w, h - 112), 28);
   Floodlight(p, 24, 18, 80);
   Floodlight(p, w - 24, 18, 80);
-  p.fillRect(QRect(0, h - 36, w, 36), WithAlpha(kNavyDark, 215));
-  p.fillRect(QRect(0, h - 37, w, 1), kGold);
+  CaptionBand(p, w, h, 215);
   Text(p, QRect(8, h - 37, w - 16, 20), stadium, Fit(stadium, w - 16, 14, true), kPaper);
   Text(p, QRect(8, h - 19, w - 16, 18), club, Fit(club, w - 16, 11, false), kGoldLight);
   p.end();
@@ -1057,8 +1068,7 @@ QImage DrawCountryMotif(const QString& title, const QImage& flag, int variant) {
   p.fillRect(img.rect(), shade);
   const QImage ball = Ball(46, 46);
   p.drawImage(QPoint(w / 2 - 23, 40 + (variant % 2) * 6), ball);
-  p.fillRect(QRect(0, h - 36, w, 36), WithAlpha(kNavyDark, 215));
-  p.fillRect(QRect(0, h - 37, w, 1), kGold);
+  CaptionBand(p, w, h, 215);
   Text(p, QRect(8, h - 36, w - 16, 36), title, Fit(title, w - 16, 16, true), kPaper);
   p.end();
   return img.convertToFormat(QImage::Format_RGB32);
@@ -1066,8 +1076,8 @@ QImage DrawCountryMotif(const QString& title, const QImage& flag, int variant) {
 
 QImage DrawBanner(const QString& club, const QString& city, const std::vector<QColor>& colours) {
   constexpr int w = 300, h = 50;
-  const QColor c1 = colours.empty() ? kNavy : colours[0];
-  const QColor c2 = colours.size() > 1 ? colours[1] : kWhite;
+  const QColor c1 = ClubColour(colours, 0, kNavy);
+  const QColor c2 = ClubColour(colours, 1, kWhite);
   QImage img = Canvas(w, h, c1);
   QPainter p(&img);
   Prepare(p);
@@ -1097,7 +1107,7 @@ QImage DrawBanner(const QString& club, const QString& city, const std::vector<QC
 
 QImage DrawWebSign(const QString& club, const std::vector<QColor>& colours) {
   constexpr int w = 140, h = 50;
-  const QColor c1 = colours.empty() ? kNavy : colours[0];
+  const QColor c1 = ClubColour(colours, 0, kNavy);
   QImage img = Canvas(w, h, kPaper);
   QPainter p(&img);
   Prepare(p);
