@@ -64,9 +64,9 @@ bool ReadAll(std::string_view data, ClubFileMode mode, std::vector<dux::Ttym>& c
 }
 
 bool SameFileFields(const dux::Ttym& a, const dux::Ttym& b) {
-  if (!(a.kod == b.kod && a.nazev == b.nazev && a.kratkynazev == b.kratkynazev && a.stadion == b.stadion &&
-        a.kapacita == b.kapacita && a.zeme == b.zeme && a.uroven == b.uroven &&
-        dux::PlayerCount(a) == dux::PlayerCount(b))) {
+  if (!(a.kod == b.kod && a.nazev == b.nazev && a.kratkynazev == b.kratkynazev &&
+        a.stadion == b.stadion && a.kapacita == b.kapacita && a.zeme == b.zeme &&
+        a.uroven == b.uroven && dux::PlayerCount(a) == dux::PlayerCount(b))) {
     return false;
   }
   for (int s = 1; s <= dux::PlayerCount(a); ++s) {
@@ -80,7 +80,9 @@ bool SameFileFields(const dux::Ttym& a, const dux::Ttym& b) {
   return true;
 }
 
-void Put(std::string_view data) { dux::WriteFileAtomic(ClubPath(), data); }
+void Put(std::string_view data) {
+  dux::WriteFileAtomic(ClubPath(), data);
+}
 
 void Run(std::string_view input) {
   if (input.empty()) return;
@@ -149,7 +151,8 @@ void Run(std::string_view input) {
     changed.kapacita = 777;
     if (dux::PlayerCount(changed) > 0) dux::RemovePlayer(changed, 1);
     bool replaced = false;
-    Check(expect_unchanged_on_error([&] { replaced = dux::ReplaceClub(path, changed, mode); }) == whole);
+    Check(expect_unchanged_on_error([&] { replaced = dux::ReplaceClub(path, changed, mode); }) ==
+          whole);
     if (whole) {
       Check(replaced);
       const auto after = dux::ReadClubFile(path, mode);
@@ -157,7 +160,8 @@ void Run(std::string_view input) {
     }
 
     bool removed = false;
-    Check(expect_unchanged_on_error([&] { removed = dux::RemoveClub(path, clubs.back().kod, mode); }) == whole);
+    Check(expect_unchanged_on_error(
+              [&] { removed = dux::RemoveClub(path, clubs.back().kod, mode); }) == whole);
     if (whole) {
       Check(removed);
       Check(dux::ReadClubFile(path, mode).size() == clubs.size() - 1);

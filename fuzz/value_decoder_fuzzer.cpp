@@ -20,7 +20,8 @@ void Check(bool ok) {
 // the rest is the file image.
 void Run(std::string_view input) {
   if (input.empty()) return;
-  const size_t program_size = std::min<size_t>(static_cast<uint8_t>(input[0]) % 16, input.size() - 1);
+  const size_t program_size =
+      std::min<size_t>(static_cast<uint8_t>(input[0]) % 16, input.size() - 1);
   const std::string_view program = input.substr(1, program_size);
   const std::string data(input.substr(1 + program_size));
   dux::ValueReader in(data, "fuzz.dux");

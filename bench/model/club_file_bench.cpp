@@ -13,13 +13,16 @@ namespace {
 constexpr int kClubs = 24;
 const std::string kFullSquad = "BOOOOZZZZUUBOZUBOOOOZZZZUUBOZU";
 
-std::string Key(int i) { return "K" + std::to_string(i); }
+std::string Key(int i) {
+  return "K" + std::to_string(i);
+}
 
 // A fresh club file in its own folder for one benchmark.
 struct LeagueFile {
   LeagueFile() {
     std::vector<Ttym> clubs;
-    for (int i = 1; i <= kClubs; ++i) clubs.push_back(testing::MakeClub(Key(i), kFullSquad, 40 + i));
+    for (int i = 1; i <= kClubs; ++i)
+      clubs.push_back(testing::MakeClub(Key(i), kFullSquad, 40 + i));
     WriteClubFile(path, clubs);
   }
   testing::TestDir dir;

@@ -11,7 +11,8 @@
 
 namespace dux {
 
-GameSession::GameSession(std::filesystem::path data_root, std::filesystem::path career_root, uint64_t seed)
+GameSession::GameSession(std::filesystem::path data_root, std::filesystem::path career_root,
+                         uint64_t seed)
     : source_(data_root), game_(NewGame()), seed_(seed) {
   game_->paths = GamePaths(std::move(data_root), std::move(career_root));
   hub_ = std::make_unique<Thlmenuf>(source_, *game_);
@@ -32,7 +33,8 @@ GameSession::~GameSession() {
 
 void GameSession::ShowTitle() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    title_->move(screen->availableGeometry().center() - QPoint(title_->width() / 2, title_->height() / 2));
+    title_->move(screen->availableGeometry().center() -
+                 QPoint(title_->width() / 2, title_->height() / 2));
   }
   title_->show();
 }
@@ -43,7 +45,8 @@ bool GameSession::StartNewCareer() {
   try {
     world = ReadWorldChoice(game_->paths);
   } catch (const FileError& e) {
-    frontend_->MessageDialog("Nová kariéra", std::string("Data světa nelze načíst: ") + e.what(), "OK");
+    frontend_->MessageDialog("Nová kariéra", std::string("Data světa nelze načíst: ") + e.what(),
+                             "OK");
     return false;
   }
   if (world.empty()) {
@@ -54,14 +57,17 @@ bool GameSession::StartNewCareer() {
   window.exec();
   if (!window.chosen()) return false;
   const uint64_t seed =
-      seed_ != 0 ? seed_ : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+      seed_ != 0
+          ? seed_
+          : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   try {
     NewCareer(*game_, window.league()->klic, window.club()->kod, seed);
   } catch (const NewCareerError& e) {
     frontend_->MessageDialog("Nová kariéra", e.what(), "OK");
     return false;
   } catch (const FileError& e) {
-    frontend_->MessageDialog("Nová kariéra", std::string("Kariéru nelze založit: ") + e.what(), "OK");
+    frontend_->MessageDialog("Nová kariéra", std::string("Kariéru nelze založit: ") + e.what(),
+                             "OK");
     return false;
   }
   started_ = true;
@@ -73,7 +79,8 @@ bool GameSession::StartNewCareer() {
 }
 
 void GameSession::LoadCareer() {
-  frontend_->MessageDialog("Nahrát kariéru", "Nahrávání uložených her zatím není k dispozici.", "OK");
+  frontend_->MessageDialog("Nahrát kariéru", "Nahrávání uložených her zatím není k dispozici.",
+                           "OK");
 }
 
 }  // namespace dux

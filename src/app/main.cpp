@@ -38,7 +38,8 @@ fs::path FindGameData(const std::string& option, const char* argv0) {
 
 // Where careers write: $XDG_DATA_HOME/dux, or ~/.local/share/dux.
 fs::path CareerFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') return fs::path(xdg) / "dux";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+    return fs::path(xdg) / "dux";
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
     return fs::path(home) / ".local" / "share" / "dux";
   }
@@ -73,9 +74,12 @@ int main(int argc, char** argv) {
   std::string data_dir;
   uint64_t seed = 0;
   bool no_scale = false;
-  cli.add_option("--tour", tour_dir, "Walk through every window, write a PNG of each into DIR and quit");
-  cli.add_option("--data", data_dir, "Folder of the game data (default: DUX_DATA or the build's gamedata)");
-  cli.add_option("--seed", seed, "Seed of a new career (default: from the clock; the tour uses 2001)");
+  cli.add_option("--tour", tour_dir,
+                 "Walk through every window, write a PNG of each into DIR and quit");
+  cli.add_option("--data", data_dir,
+                 "Folder of the game data (default: DUX_DATA or the build's gamedata)");
+  cli.add_option("--seed", seed,
+                 "Seed of a new career (default: from the clock; the tour uses 2001)");
   cli.add_flag("--no-scale", no_scale, "Keep the game area at 800x600 on large screens");
   CLI11_PARSE(cli, argc, argv);
 
@@ -86,8 +90,10 @@ int main(int argc, char** argv) {
 
   const fs::path data = FindGameData(data_dir, argv[0]);
   if (!fs::exists(data / "ligy")) {
-    std::fprintf(stderr, "dux: no game data in %s (build the 'gamedata' target, or give --data or DUX_DATA)\n",
-                 data.string().c_str());
+    std::fprintf(
+        stderr,
+        "dux: no game data in %s (build the 'gamedata' target, or give --data or DUX_DATA)\n",
+        data.string().c_str());
     return 1;
   }
 
@@ -96,7 +102,8 @@ int main(int argc, char** argv) {
   std::error_code ec;
   fs::create_directories(careers, ec);
   if (ec) {
-    std::fprintf(stderr, "dux: cannot create %s: %s\n", careers.string().c_str(), ec.message().c_str());
+    std::fprintf(stderr, "dux: cannot create %s: %s\n", careers.string().c_str(),
+                 ec.message().c_str());
     return 1;
   }
 
@@ -104,7 +111,8 @@ int main(int argc, char** argv) {
   if (tour) {
     int pictures = 0;
     const bool complete = dux::RunTour(session, fs::absolute(tour_dir), pictures);
-    std::printf("dux: %d pictures written into %s\n", pictures, fs::absolute(tour_dir).string().c_str());
+    std::printf("dux: %d pictures written into %s\n", pictures,
+                fs::absolute(tour_dir).string().c_str());
     return complete ? 0 : 1;
   }
   QObject::connect(&session, &dux::GameSession::finished, &app, &QApplication::quit);

@@ -7,12 +7,12 @@
 #include <cstdio>
 
 #include "career.h"
+#include "ui/kit/scroll_label.h"
+#include "ui/kit/wait_window.h"
 #include "ui/screens/fixtures_view.h"
 #include "ui/screens/other_clubs.h"
 #include "ui/screens/screen_base.h"
 #include "ui/screens/title_window.h"
-#include "ui/kit/scroll_label.h"
-#include "ui/kit/wait_window.h"
 #include "week/week.h"
 
 namespace dux {
@@ -24,7 +24,8 @@ class Camera {
 
   void Shoot(QWidget& w, const QString& name) {
     QApplication::processEvents();
-    const QString file = QStringLiteral("%1_%2.png").arg(++count_, 2, 10, QLatin1Char('0')).arg(name);
+    const QString file =
+        QStringLiteral("%1_%2.png").arg(++count_, 2, 10, QLatin1Char('0')).arg(name);
     const QString path = QString::fromStdString((dir_ / file.toStdString()).string());
     if (w.grab().save(path)) {
       std::printf("%s\n", path.toUtf8().constData());
@@ -56,7 +57,9 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
     if (auto* fixtures = qobject_cast<Trozlosf*>(&w); fixtures != nullptr && !marked) {
       // A match of another pair marked to be watched, as a player would mark it.
       marked = true;
-      const int row = fixtures->zapssg()->item(0, 0) != nullptr && fixtures->zapssg()->currentRow() == 0 ? 1 : 0;
+      const int row =
+          fixtures->zapssg()->item(0, 0) != nullptr && fixtures->zapssg()->currentRow() == 0 ? 1
+                                                                                             : 0;
       fixtures->ChooseCell(row, 2);
       fixtures->Show();
     }

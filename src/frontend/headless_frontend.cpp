@@ -7,7 +7,9 @@
 namespace dux {
 
 HeadlessFrontend::HeadlessFrontend()
-    : policy_([](const DialogRequest& r) { return r.buttons.empty() ? std::string() : r.buttons.front(); }) {}
+    : policy_([](const DialogRequest& r) {
+        return r.buttons.empty() ? std::string() : r.buttons.front();
+      }) {}
 
 std::string HeadlessFrontend::MessageDialog(std::string_view caption, std::string_view text,
                                             std::string_view button1, std::string_view button2,
@@ -20,7 +22,8 @@ std::string HeadlessFrontend::MessageDialog(std::string_view caption, std::strin
   if (!answers_.empty()) {
     std::string answer = std::move(answers_.front());
     answers_.pop_front();
-    if (std::find(request.buttons.begin(), request.buttons.end(), answer) == request.buttons.end()) {
+    if (std::find(request.buttons.begin(), request.buttons.end(), answer) ==
+        request.buttons.end()) {
       // A script that answers a button the dialog does not have is a broken test.
       throw std::logic_error("scripted answer \"" + answer + "\" is not a button of \"" +
                              request.caption + "\"");
@@ -44,14 +47,18 @@ bool HeadlessFrontend::RecordMessage(std::string_view text) {
   return !show_messages_;
 }
 
-void HeadlessFrontend::TraceStep(std::string_view step) { steps_.emplace_back(step); }
+void HeadlessFrontend::TraceStep(std::string_view step) {
+  steps_.emplace_back(step);
+}
 
 void HeadlessFrontend::ShowWait() {
   wait_open_ = true;
   wait_progress_ = 0;
 }
 
-void HeadlessFrontend::SetWaitProgress(int percent) { wait_progress_ = std::clamp(percent, 0, 100); }
+void HeadlessFrontend::SetWaitProgress(int percent) {
+  wait_progress_ = std::clamp(percent, 0, 100);
+}
 
 void HeadlessFrontend::ClearLog() {
   dialogs_.clear();

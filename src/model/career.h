@@ -12,11 +12,11 @@ namespace dux {
 
 // One entry of the transfer log, newest first.
 struct Tprestup {
-  Text<1> druh;     // "p" transfer, "v" exchange, "z" other ("Evropa:")
-  Text<25> jmeno;   // player as shown
-  Text<25> druhy;   // second player of an exchange
-  Text<20> odkud;   // from club (short name)
-  Text<20> kam;     // to club (short name)
+  Text<1> druh;    // "p" transfer, "v" exchange, "z" other ("Evropa:")
+  Text<25> jmeno;  // player as shown
+  Text<25> druhy;  // second player of an exchange
+  Text<20> odkud;  // from club (short name)
+  Text<20> kam;    // to club (short name)
   int32_t castka = 0;
 };
 

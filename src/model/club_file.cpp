@@ -60,7 +60,8 @@ void ReadClubBodyInto(ValueReader& in, ClubFileMode mode, Ttym& club) {
   club.zeme = in.ReadTextField<3>();
   club.uroven = in.ReadByteI8();
   const int players = in.ReadByte();
-  if (players < 0 || players > kMaxSquad) in.Fail("a club cannot have " + std::to_string(players) + " players");
+  if (players < 0 || players > kMaxSquad)
+    in.Fail("a club cannot have " + std::to_string(players) + " players");
   for (int s = 1; s <= players && !in.eof(); ++s) {
     Thrac& p = club.hraci[s];
     p.jmeno = in.ReadTextField<60>();
@@ -188,7 +189,8 @@ std::vector<Ttym> ReadClubFile(const std::filesystem::path& path, ClubFileMode m
   return clubs;
 }
 
-void WriteClubFile(const std::filesystem::path& path, const std::vector<Ttym>& clubs, ClubFileMode mode) {
+void WriteClubFile(const std::filesystem::path& path, const std::vector<Ttym>& clubs,
+                   ClubFileMode mode) {
   ValueWriter out;
   out.WriteHeader();
   for (const Ttym& club : clubs) WriteClub(out, club, mode);

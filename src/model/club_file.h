@@ -26,7 +26,8 @@ Ttym ReadClub(ValueReader& in, ClubFileMode mode = ClubFileMode::kPlain);
 void WriteClub(ValueWriter& out, const Ttym& club, ClubFileMode mode = ClubFileMode::kPlain);
 
 // Every club of a club file, read to its end.
-std::vector<Ttym> ReadClubFile(const std::filesystem::path& path, ClubFileMode mode = ClubFileMode::kPlain);
+std::vector<Ttym> ReadClubFile(const std::filesystem::path& path,
+                               ClubFileMode mode = ClubFileMode::kPlain);
 void WriteClubFile(const std::filesystem::path& path, const std::vector<Ttym>& clubs,
                    ClubFileMode mode = ClubFileMode::kPlain);
 

@@ -10,7 +10,9 @@ namespace dux {
 class FileError : public std::runtime_error {
  public:
   FileError(std::filesystem::path path, const std::string& reason)
-      : std::runtime_error(path.string() + ": " + reason), path_(std::move(path)), reason_(reason) {}
+      : std::runtime_error(path.string() + ": " + reason),
+        path_(std::move(path)),
+        reason_(reason) {}
 
   const std::filesystem::path& path() const { return path_; }
   const std::string& reason() const { return reason_; }

@@ -89,6 +89,8 @@ struct Game {
   Arr<Tevropskamista, 1, kMaxLeagues> evropskamista;
 };
 
-inline std::unique_ptr<Game> NewGame() { return std::make_unique<Game>(); }
+inline std::unique_ptr<Game> NewGame() {
+  return std::make_unique<Game>();
+}
 
 }  // namespace dux

@@ -14,8 +14,8 @@ int8_t SmallNumber(ValueReader& in, const char* field, int low, int high) {
   const int32_t v = in.ReadNumber();
   if (in.eof()) in.Fail(std::string("the file ends before ") + field);
   if (v < low || v > high) {
-    in.Fail(std::string(field) + " = " + std::to_string(v) + " is outside " + std::to_string(low) + ".." +
-            std::to_string(high));
+    in.Fail(std::string(field) + " = " + std::to_string(v) + " is outside " + std::to_string(low) +
+            ".." + std::to_string(high));
   }
   return static_cast<int8_t>(v);
 }
@@ -33,7 +33,9 @@ Text<N> KeyText(ValueReader& in, const char* field, bool may_be_empty) {
 
 }  // namespace
 
-std::string LeagueDefinitionFileName(const Text<4>& klic) { return std::string(klic.raw()) + "info.dux"; }
+std::string LeagueDefinitionFileName(const Text<4>& klic) {
+  return std::string(klic.raw()) + "info.dux";
+}
 
 Tliga ReadLeagueDefinitionFile(const std::filesystem::path& path) {
   const std::string bytes = ReadFileBytes(path);
@@ -83,9 +85,10 @@ void WriteLeagueDefinitionFile(const std::filesystem::path& path, const Tliga& l
   line();
   out.WriteNumber(liga.sestupuje);
   line();
-  for (const auto& value : {std::string(liga.vyssi.raw()), std::string(liga.nizsi.raw()),
-                            std::string(liga.nazevreprezentace.raw()), std::string(liga.nazevpoharu.raw()),
-                            std::string(liga.text1.raw()), std::string(liga.text2.raw())}) {
+  for (const auto& value :
+       {std::string(liga.vyssi.raw()), std::string(liga.nizsi.raw()),
+        std::string(liga.nazevreprezentace.raw()), std::string(liga.nazevpoharu.raw()),
+        std::string(liga.text1.raw()), std::string(liga.text2.raw())}) {
     out.WriteText(value);
     line();
   }

@@ -22,7 +22,8 @@ std::vector<std::string> ReadSection(ValueReader& in, std::string_view heading) 
   return names;
 }
 
-void WriteSection(ValueWriter& out, std::string_view heading, const std::vector<std::string>& names) {
+void WriteSection(ValueWriter& out, std::string_view heading,
+                  const std::vector<std::string>& names) {
   out.WriteText(heading);
   out.WriteRaw("\n");
   for (const std::string& name : names) {
@@ -57,7 +58,9 @@ void WriteNameLists(const std::filesystem::path& path, const NameLists& lists) {
   WriteFileAtomic(path, out.bytes());
 }
 
-std::string NameFileName(std::string_view country) { return std::string(country) + "jmena.dux"; }
+std::string NameFileName(std::string_view country) {
+  return std::string(country) + "jmena.dux";
+}
 
 Text<60> DrawPlayerName(const NameLists& lists, Random& random) {
   const std::string& first = lists.krestni[random(static_cast<int>(lists.krestni.size()))];

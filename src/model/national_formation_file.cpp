@@ -17,7 +17,8 @@ NationalFormation ReadNationalFormation(const std::filesystem::path& path) {
     const int32_t position = in.ReadNumber();
     if (in.eof()) in.Fail("the formation ends at slot " + std::to_string(slot));
     if (position < 1 || position > 4) {
-      in.Fail("slot " + std::to_string(slot) + " has position " + std::to_string(position) + ", not 1..4");
+      in.Fail("slot " + std::to_string(slot) + " has position " + std::to_string(position) +
+              ", not 1..4");
     }
     formation[slot] = static_cast<int8_t>(position);
   }

@@ -21,8 +21,12 @@ constexpr To Saturate(From v) {
   return static_cast<To>(v);
 }
 
-inline int32_t SaturateI32(int64_t v) { return Saturate<int32_t>(v); }
-inline int8_t SaturateI8(int64_t v) { return Saturate<int8_t>(v); }
+inline int32_t SaturateI32(int64_t v) {
+  return Saturate<int32_t>(v);
+}
+inline int8_t SaturateI8(int64_t v) {
+  return Saturate<int8_t>(v);
+}
 
 // Adds to a money or counter field without wrapping.
 inline void AddSaturating(int32_t& field, int64_t amount) {

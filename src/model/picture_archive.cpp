@@ -23,7 +23,9 @@ std::string MotifArchive(std::string_view motif) {
 
 namespace {
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
@@ -57,9 +59,9 @@ PictureType PictureTypeOf(std::string_view name) {
 }
 
 bool SameMemberName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return LowerAscii(x) == LowerAscii(y);
+         });
 }
 
 PictureKey ParsePictureKey(std::string_view key) {
@@ -139,7 +141,8 @@ std::optional<std::string> ReadMemberAt(const std::filesystem::path& data_file, 
   in.seekg(offset);
   in.read(reinterpret_cast<char*>(prefix.data()), kLengthSize);
   if (!in) return std::nullopt;
-  const uint32_t raw = prefix[0] | (prefix[1] << 8) | (prefix[2] << 16) | (uint32_t{prefix[3]} << 24);
+  const uint32_t raw =
+      prefix[0] | (prefix[1] << 8) | (prefix[2] << 16) | (uint32_t{prefix[3]} << 24);
   const int64_t length = static_cast<int32_t>(raw);
   if (length < 0 || length > kMaxMemberSize ||
       offset + static_cast<int64_t>(kLengthSize) + length > file_size)
@@ -208,7 +211,8 @@ std::optional<std::string> RandomArchiveMemberName(const std::filesystem::path& 
 std::vector<std::pair<std::string, std::string>> PictureLookups(std::string_view archive,
                                                                 std::string_view member,
                                                                 const ScenarioPictures& scenario) {
-  std::vector<std::pair<std::string, std::string>> lookups{{std::string(archive), std::string(member)}};
+  std::vector<std::pair<std::string, std::string>> lookups{
+      {std::string(archive), std::string(member)}};
   if (scenario.key.empty() || archive == scenario.archive) return lookups;
   if (Contains(archive, "znk")) {
     lookups.emplace_back(scenario.archive, scenario.key + "_" + std::string(member));
@@ -223,7 +227,8 @@ std::optional<ArchiveMember> LoadArchiveMember(const std::filesystem::path& root
                                                const ScenarioPictures& scenario) {
   std::optional<ArchiveMember> result;
   for (const auto& [name, wanted] : PictureLookups(archive, member, scenario)) {
-    if (auto found = FindArchiveMember(ResolveArchive(root, name), wanted)) result = std::move(found);
+    if (auto found = FindArchiveMember(ResolveArchive(root, name), wanted))
+      result = std::move(found);
   }
   return result;
 }
@@ -239,8 +244,9 @@ void ArchiveWriter::Add(std::string name, std::string bytes) {
 }
 
 bool ArchiveWriter::Remove(std::string_view name) {
-  const auto it = std::find_if(members_.begin(), members_.end(),
-                               [&](const ArchiveMember& m) { return SameMemberName(m.name, name); });
+  const auto it = std::find_if(members_.begin(), members_.end(), [&](const ArchiveMember& m) {
+    return SameMemberName(m.name, name);
+  });
   if (it == members_.end()) return false;
   members_.erase(it);
   return true;
@@ -269,7 +275,8 @@ std::vector<ArchiveMember> ReadWholeArchive(const std::filesystem::path& archive
   const std::filesystem::path data_file = ArchiveDataFile(archive);
   std::vector<ArchiveMember> members;
   for (const ArchiveIndexEntry& e : ReadArchiveIndex(ArchiveIndexFile(archive))) {
-    if (auto bytes = ReadMemberAt(data_file, e.offset)) members.push_back({e.name, std::move(*bytes)});
+    if (auto bytes = ReadMemberAt(data_file, e.offset))
+      members.push_back({e.name, std::move(*bytes)});
   }
   return members;
 }

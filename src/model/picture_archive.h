@@ -17,18 +17,18 @@ namespace dux {
 // extension. Crest archives carry "znk" and the small-picture archive "small" in their names:
 // the scenario replacement recognises them by that.
 namespace archives {
-inline constexpr std::string_view kInterface = "data/grafika";      // strips, fills, icons, arrows
-inline constexpr std::string_view kScreens = "data/pozadi";         // list and form backgrounds
-inline constexpr std::string_view kScreens2 = "data/pozadi2";       // match and statistics screens
-inline constexpr std::string_view kCaptions = "data/small";         // "i_" captions of lists, leagues
+inline constexpr std::string_view kInterface = "data/grafika";  // strips, fills, icons, arrows
+inline constexpr std::string_view kScreens = "data/pozadi";     // list and form backgrounds
+inline constexpr std::string_view kScreens2 = "data/pozadi2";   // match and statistics screens
+inline constexpr std::string_view kCaptions = "data/small";     // "i_" captions of lists, leagues
 inline constexpr std::string_view kLargeScreens = "data/obrazovky";  // hub, wait, credits, manual
 inline constexpr std::string_view kButtons = "data/tlacitka";
 inline constexpr std::string_view kButtonKeyPrefix = "data/tlacitka*";
-inline constexpr std::string_view kMenu = "data/menu";              // the hub's picture menu
+inline constexpr std::string_view kMenu = "data/menu";  // the hub's picture menu
 inline constexpr std::string_view kDigits = "data/cislice";
 inline constexpr std::string_view kFlags = "data/vlajky";
 inline constexpr std::string_view kScenario = "data/scenare";
-inline constexpr std::string_view kEvents = "data/grafika";         // match event icons
+inline constexpr std::string_view kEvents = "data/grafika";  // match event icons
 // The hub's panel pictures ("p_" names) lie in kInterface; a club's advertising pictures
 // (key + "_banner.gif", key + "_www.gif") in kAdverts.
 inline constexpr std::string_view kAdverts = "data/reklama";

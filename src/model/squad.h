@@ -19,11 +19,21 @@ void CloseSquadGap(Ttym& club, int s);
 void RemovePlayer(Ttym& club, int s);
 
 // Meaning of `cena` (decided by range).
-inline bool IsOnTrial(const Thrac& p) { return p.cena >= 1 && p.cena <= 50; }
-inline bool IsTrialEnded(const Thrac& p) { return p.cena == 49; }
-inline bool IsOnLoan(const Thrac& p) { return p.cena < 0; }
-inline bool HasMarketValue(const Thrac& p) { return p.cena >= 51; }
+inline bool IsOnTrial(const Thrac& p) {
+  return p.cena >= 1 && p.cena <= 50;
+}
+inline bool IsTrialEnded(const Thrac& p) {
+  return p.cena == 49;
+}
+inline bool IsOnLoan(const Thrac& p) {
+  return p.cena < 0;
+}
+inline bool HasMarketValue(const Thrac& p) {
+  return p.cena >= 51;
+}
 // The slot in `tymy` of the club that owns a loaned player (valid only when IsOnLoan).
-inline int LoanOwnerSlot(const Thrac& p) { return -p.cena; }
+inline int LoanOwnerSlot(const Thrac& p) {
+  return -p.cena;
+}
 
 }  // namespace dux

@@ -23,8 +23,8 @@ class Text {
   static constexpr int kMax = N;
 
   Text() = default;
-  Text(const char* utf8) { Assign(std::string_view(utf8)); }  // NOLINT: texts read naturally
-  Text(std::string_view utf8) { Assign(utf8); }               // NOLINT
+  Text(const char* utf8) { Assign(std::string_view(utf8)); }         // NOLINT: texts read naturally
+  Text(std::string_view utf8) { Assign(utf8); }                      // NOLINT
   Text(const std::string& utf8) { Assign(std::string_view(utf8)); }  // NOLINT
   template <int M>
   Text(const Text<M>& other) {  // NOLINT: copying between fields of other widths truncates

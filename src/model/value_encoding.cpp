@@ -46,12 +46,15 @@ std::string UnscrambleText(std::string_view stored) {
 }
 
 void ValueWriter::WriteText(std::string_view cp1250) {
-  if (cp1250.size() > static_cast<size_t>(kMaxEncodedText)) cp1250 = cp1250.substr(0, kMaxEncodedText);
+  if (cp1250.size() > static_cast<size_t>(kMaxEncodedText))
+    cp1250 = cp1250.substr(0, kMaxEncodedText);
   bytes_ += static_cast<char>(cp1250.size() + kTextBase);
   bytes_ += ScrambleText(cp1250);
 }
 
-void ValueWriter::WriteNumber(int64_t value) { WriteText(std::to_string(value)); }
+void ValueWriter::WriteNumber(int64_t value) {
+  WriteText(std::to_string(value));
+}
 
 void ValueWriter::WriteByte(int value) {
   if (value < kByteMin) value = kByteMin;
@@ -76,12 +79,12 @@ std::string ValueReader::ReadText() {
   const int code = static_cast<uint8_t>(data_[pos_]);
   if (code < kTextBase) Fail("invalid text length character " + std::to_string(code));
   const size_t len = static_cast<size_t>(code - kTextBase);
-  if (len > data_.size() - pos_ - 1) Fail("text of length " + std::to_string(len) + " runs past the end");
+  if (len > data_.size() - pos_ - 1)
+    Fail("text of length " + std::to_string(len) + " runs past the end");
   std::string text = UnscrambleText(data_.substr(pos_ + 1, len));
   pos_ += 1 + len;
   return text;
 }
-
 
 int32_t ValueReader::ReadNumber() {
   const size_t start = pos_;

@@ -55,7 +55,9 @@ FixturePattern MakeRoundRobin(int clubs, int meetings) {
   return pattern;
 }
 
-std::string FixturePatternFileName(int clubs) { return "los" + std::to_string(clubs) + ".dux"; }
+std::string FixturePatternFileName(int clubs) {
+  return "los" + std::to_string(clubs) + ".dux";
+}
 
 void WriteFixturePattern(const std::filesystem::path& path, const FixturePattern& pattern) {
   ValueWriter out;
@@ -82,8 +84,8 @@ FixturePattern ReadFixturePattern(const std::filesystem::path& path, int clubs, 
   }
   const size_t needed = static_cast<size_t>(rounds) * static_cast<size_t>(clubs / 2) * 2;
   if (in.remaining() < needed) {
-    in.Fail("the pattern holds fewer than " + std::to_string(rounds) + " rounds for " + std::to_string(clubs) +
-            " clubs");
+    in.Fail("the pattern holds fewer than " + std::to_string(rounds) + " rounds for " +
+            std::to_string(clubs) + " clubs");
   }
   FixturePattern pattern;
   pattern.clubs = clubs;
@@ -94,10 +96,11 @@ FixturePattern ReadFixturePattern(const std::filesystem::path& path, int clubs, 
       FixturePair match{in.ReadByte(), in.ReadByte()};
       for (int slot : {match.home, match.away}) {
         if (slot < 1 || slot > clubs) {
-          in.Fail("round " + std::to_string(r) + " names slot " + std::to_string(slot) + " of a league of " +
-                  std::to_string(clubs));
+          in.Fail("round " + std::to_string(r) + " names slot " + std::to_string(slot) +
+                  " of a league of " + std::to_string(clubs));
         }
-        if (playing[slot]) in.Fail("slot " + std::to_string(slot) + " plays twice in round " + std::to_string(r));
+        if (playing[slot])
+          in.Fail("slot " + std::to_string(slot) + " plays twice in round " + std::to_string(r));
         playing[slot] = true;
       }
       matches.push_back(match);
@@ -115,8 +118,10 @@ void ApplyFixturePattern(Game& g, const FixturePattern& pattern) {
     const auto& matches = pattern.rounds[r - 1];
     for (int m = 1; m <= static_cast<int>(matches.size()) && m <= 12; ++m) {
       const FixturePair& match = matches[m - 1];
-      g.rozlosovani[r][m] = Tdvojice{static_cast<int8_t>(match.home), static_cast<int8_t>(match.away), 0};
-      if (match.home >= 1 && match.home <= kMaxLeagueClubs && match.away >= 1 && match.away <= kMaxLeagueClubs) {
+      g.rozlosovani[r][m] =
+          Tdvojice{static_cast<int8_t>(match.home), static_cast<int8_t>(match.away), 0};
+      if (match.home >= 1 && match.home <= kMaxLeagueClubs && match.away >= 1 &&
+          match.away <= kMaxLeagueClubs) {
         g.souperi[match.home][r] = Tsouper{static_cast<int8_t>(match.away), "Doma"};
         g.souperi[match.away][r] = Tsouper{static_cast<int8_t>(match.home), "Venku"};
       }
@@ -127,7 +132,8 @@ void ApplyFixturePattern(Game& g, const FixturePattern& pattern) {
 void PrepareLeagueFixtures(Game& g) {
   const int clubs = g.aktliga.pocettymu;
   const int rounds = (clubs - 1) * g.aktliga.opakovani;
-  ApplyFixturePattern(g, ReadFixturePattern(g.paths.data(FixturePatternFileName(clubs)), clubs, rounds));
+  ApplyFixturePattern(
+      g, ReadFixturePattern(g.paths.data(FixturePatternFileName(clubs)), clubs, rounds));
 }
 
 }  // namespace dux

@@ -13,7 +13,9 @@ namespace {
 // Level 12 asks for the second league of a country whose leagues are first-level.
 constexpr int kSecondLeagueOfTopCountry = 12;
 
-bool KeyHas2(const Tligainfo& l) { return l.klic.raw().find('2') != std::string_view::npos; }
+bool KeyHas2(const Tligainfo& l) {
+  return l.klic.raw().find('2') != std::string_view::npos;
+}
 
 // Whether registry league p is a candidate for a club of level t. One rule for the picks and
 // for LevelExistsElsewhere, so a guard that passes always leaves something to pick.
@@ -41,7 +43,8 @@ int PlaceInStandings(const Game& g, int league, const Text<40>& nazev) {
   return 0;
 }
 
-std::optional<RegistryClub> PickNearPlace(Game& g, int a, int level, int below, int above, int width) {
+std::optional<RegistryClub> PickNearPlace(Game& g, int a, int level, int below, int above,
+                                          int width) {
   const std::vector<int> fitting = FittingLeagues(g, level);
   if (fitting.empty()) return std::nullopt;
   const int p = fitting[g.random(static_cast<int>(fitting.size()))];
@@ -76,7 +79,8 @@ std::string LeagueStatusLabel(const Game& g, int league, int club, int length) {
   if (league < 1 || league > g.pocetlig || club < 1 || club > kMaxRegistryClubs) return {};
   const Tligainfo& info = g.ligy[league];
   const Text<40>& nazev = info.kluby[club].nazev;
-  const Tliga definition = ReadLeagueDefinitionFile(g.paths.ligy(LeagueDefinitionFileName(info.klic)));
+  const Tliga definition =
+      ReadLeagueDefinitionFile(g.paths.ligy(LeagueDefinitionFileName(info.klic)));
   const int place = PlaceInStandings(g, league, nazev);
 
   std::string label;
@@ -101,6 +105,8 @@ std::optional<RegistryClub> PickClubNearPlaceLow(Game& g, int place, int level) 
   return PickNearPlace(g, place, level, 4, 1, 5);
 }
 
-bool LevelExistsElsewhere(const Game& g, int level) { return !FittingLeagues(g, level).empty(); }
+bool LevelExistsElsewhere(const Game& g, int level) {
+  return !FittingLeagues(g, level).empty();
+}
 
 }  // namespace dux

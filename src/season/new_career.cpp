@@ -32,7 +32,9 @@ int SkillSum(const Ttym& club) {
 }
 
 // The average of both skills over the starting eleven, as the money rules rate a club.
-int StartingStrength(const Ttym& club) { return SkillSum(club) / 22; }
+int StartingStrength(const Ttym& club) {
+  return SkillSum(club) / 22;
+}
 
 double EconomyRatio(const Tliga& liga) {
   if (liga.koef1 == 0 || liga.koef2 == 0) return 1.0;
@@ -45,7 +47,9 @@ int32_t ClampMoney(double v) {
   return static_cast<int32_t>(v);
 }
 
-uint16_t Price(double v) { return static_cast<uint16_t>(std::clamp(v, 0.0, 65535.0)); }
+uint16_t Price(double v) {
+  return static_cast<uint16_t>(std::clamp(v, 0.0, 65535.0));
+}
 
 // A ground's quality from a skill average, by the league's level.
 int8_t GroundBand(int level, int s, int8_t current) {
@@ -100,10 +104,12 @@ void RankBeforeSeason(Game& g) {
   for (int i = 1; i <= n; ++i) order.push_back(i);
   for (int pass = 0; pass < n; ++pass) {
     for (int k = 0; k + 1 < n; ++k) {
-      if (SkillSum(g.tymy[order[k + 1]]) > SkillSum(g.tymy[order[k]])) std::swap(order[k], order[k + 1]);
+      if (SkillSum(g.tymy[order[k + 1]]) > SkillSum(g.tymy[order[k]]))
+        std::swap(order[k], order[k + 1]);
     }
   }
-  for (int place = 1; place <= n; ++place) g.tymy[order[place - 1]].cilporadi = static_cast<int8_t>(place);
+  for (int place = 1; place <= n; ++place)
+    g.tymy[order[place - 1]].cilporadi = static_cast<int8_t>(place);
 }
 
 void SetGrounds(Game& g) {
@@ -154,10 +160,12 @@ void CheckSeasonData(const GamePaths& paths, const std::vector<WorldLeague>& wor
   for (const auto& entry : world) {
     for (const auto& club : entry.clubs) {
       std::vector<std::string> codes{std::string(club.zeme.raw())};
-      for (int i = 1; i <= kMaxSquad && club.hraci[i].occupied(); ++i) codes.emplace_back(club.hraci[i].stat.raw());
+      for (int i = 1; i <= kMaxSquad && club.hraci[i].occupied(); ++i)
+        codes.emplace_back(club.hraci[i].stat.raw());
       for (const auto& code : codes) {
         if (std::find(named.begin(), named.end(), code) != named.end()) continue;
-        if (!IsSafeNamePart(code)) throw FileError(paths.ligy(), "club " + club.kod.str() + " has a bad country code");
+        if (!IsSafeNamePart(code))
+          throw FileError(paths.ligy(), "club " + club.kod.str() + " has a bad country code");
         ReadNameLists(paths.jmena(NameFileName(code)));
         named.push_back(code);
       }
@@ -165,7 +173,8 @@ void CheckSeasonData(const GamePaths& paths, const std::vector<WorldLeague>& wor
   }
   const auto venues_path = paths.data("stadiony.dux");
   const auto venues = ReadNeutralVenues(venues_path);
-  if (venues.size() < 4 || std::none_of(venues.begin(), venues.end(), [](const Venue& v) { return v.capacity >= 50000; })) {
+  if (venues.size() < 4 || std::none_of(venues.begin(), venues.end(),
+                                        [](const Venue& v) { return v.capacity >= 50000; })) {
     throw FileError(venues_path, "needs at least four venues, one of them for 50 000 spectators");
   }
   ValueFile squad(paths.data("repsest.dux"));
@@ -174,7 +183,8 @@ void CheckSeasonData(const GamePaths& paths, const std::vector<WorldLeague>& wor
   int posts[5] = {};
   for (int i = 0; i < 25; ++i) {
     const int p = squad->ReadNumber();
-    if (squad->eof() || p < 1 || p > 4) squad->Fail("a national squad slot without a position 1..4");
+    if (squad->eof() || p < 1 || p > 4)
+      squad->Fail("a national squad slot without a position 1..4");
     ++posts[p];
   }
   if (posts[1] > 3 || posts[2] > 8 || posts[3] > 9 || posts[4] > 5) {
@@ -245,7 +255,9 @@ void PrepareEnteringClub(Game& g, Ttym& club) {
     p.cena = PlayerValue(p.schopnost1, p.schopnost2, level, g.random);
     p.smlouva = 2 + g.random(3);
     p.plat = PlayerWage(p.schopnost1, p.schopnost2, level, g.random);
-    p.forma = static_cast<int8_t>(g.random(11) + (i <= kStarters ? 8 : i <= kLastSubstitute ? 6 : 3));
+    p.forma = static_cast<int8_t>(g.random(11) + (i <= kStarters         ? 8
+                                                  : i <= kLastSubstitute ? 6
+                                                                         : 3));
   }
 }
 
@@ -253,7 +265,8 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
   if (!IsSafeNamePart(league.raw()) || league.empty()) {
     throw NewCareerError("Liga \"" + league.str() + "\" neexistuje.");
   }
-  if (!IsSafeNamePart(club.raw()) || club.empty()) throw NewCareerError("Klub \"" + club.str() + "\" neexistuje.");
+  if (!IsSafeNamePart(club.raw()) || club.empty())
+    throw NewCareerError("Klub \"" + club.str() + "\" neexistuje.");
 
   // Check everything first.
   const std::vector<Text<4>> keys = ReadLeagueList(g.paths.ligy(kLeagueListFile));
@@ -265,7 +278,8 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
     const auto clubs_path = g.paths.ligy(std::string(key.raw()) + "tymy.dux");
     entry.clubs = ReadClubFile(clubs_path);
     if (static_cast<int>(entry.clubs.size()) != entry.definition.pocettymu) {
-      throw FileError(clubs_path, "holds " + std::to_string(entry.clubs.size()) + " clubs, the league has " +
+      throw FileError(clubs_path, "holds " + std::to_string(entry.clubs.size()) +
+                                      " clubs, the league has " +
                                       std::to_string(entry.definition.pocettymu));
     }
     world.push_back(std::move(entry));
@@ -281,8 +295,9 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
     for (const auto& other : world) {
       for (const auto& c : other.clubs) {
         if (c.kod == club) {
-          throw NewCareerError("Klub " + c.nazev.str() + " nehraje v lize " + world[chosen - 1].definition.nazevligy.str() +
-                               ", ale v lize " + other.definition.nazevligy.str() + ".");
+          throw NewCareerError("Klub " + c.nazev.str() + " nehraje v lize " +
+                               world[chosen - 1].definition.nazevligy.str() + ", ale v lize " +
+                               other.definition.nazevligy.str() + ".");
         }
       }
     }
@@ -291,7 +306,8 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
   std::vector<std::string> countries;
   for (const auto& entry : world) {
     const std::string country(entry.definition.zeme.raw());
-    if (std::find(countries.begin(), countries.end(), country) == countries.end()) countries.push_back(country);
+    if (std::find(countries.begin(), countries.end(), country) == countries.end())
+      countries.push_back(country);
   }
   std::vector<std::pair<std::filesystem::path, std::string>> copies;
   for (const auto& country : countries) {
@@ -313,7 +329,8 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
   for (size_t k = 0; k < world.size(); ++k) {
     const std::string key(keys[k].raw());
     CopyWorldFile(g.paths.ligy(key + "info.dux"), g.paths.output(key + "info.dux"));
-    if (static_cast<int>(k) + 1 != chosen) CopyWorldFile(g.paths.ligy(key + "tymy.dux"), g.paths.output(key + "tymy.dux"));
+    if (static_cast<int>(k) + 1 != chosen)
+      CopyWorldFile(g.paths.ligy(key + "tymy.dux"), g.paths.output(key + "tymy.dux"));
   }
   for (const auto& [name, bytes] : copies) WriteFileAtomic(g.paths.output() / name, bytes);
   ValueWriter choice;
@@ -335,7 +352,8 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
     info.pocettymu = entry.definition.pocettymu;
     info.uroven = entry.definition.uroven;
     for (int i = 1; i <= static_cast<int>(entry.clubs.size()) && i <= kMaxRegistryClubs; ++i) {
-      info.kluby[i] = Tligaklub{entry.clubs[i - 1].nazev, entry.clubs[i - 1].kod, entry.clubs[i - 1].uroven};
+      info.kluby[i] =
+          Tligaklub{entry.clubs[i - 1].nazev, entry.clubs[i - 1].kod, entry.clubs[i - 1].uroven};
     }
   }
   g.aktliga = definition;

@@ -33,7 +33,9 @@ CupBlock ReadCupBlock(ValueReader& in) {
 
 }  // namespace
 
-std::string CupDefinitionFileName(std::string_view country) { return std::string(country) + "pohar.dux"; }
+std::string CupDefinitionFileName(std::string_view country) {
+  return std::string(country) + "pohar.dux";
+}
 
 void WriteCupDefinition(const std::filesystem::path& path, const CupDefinition& cup) {
   ValueWriter out;
@@ -103,7 +105,8 @@ std::vector<Text<4>> ReadLeagueList(const std::filesystem::path& path) {
   in.SkipHeader();
   const int count = in.ReadNumber();
   if (count < 1 || count > kMaxLeagues) {
-    in.Fail("a world of " + std::to_string(count) + " leagues (1.." + std::to_string(kMaxLeagues) + ")");
+    in.Fail("a world of " + std::to_string(count) + " leagues (1.." + std::to_string(kMaxLeagues) +
+            ")");
   }
   std::vector<Text<4>> keys;
   for (int i = 0; i < count; ++i) {

@@ -10,7 +10,9 @@ namespace dux {
 namespace {
 
 // "random 0..n" of the formulas: inclusive of n; 0 when not randomized.
-double RandomPart(Random* random, int32_t n) { return random == nullptr ? 0.0 : (*random)(n + 1); }
+double RandomPart(Random* random, int32_t n) {
+  return random == nullptr ? 0.0 : (*random)(n + 1);
+}
 
 struct Level {
   double s;  // the skill average, a real
@@ -28,11 +30,15 @@ double RawValue(double s, int t, Random* random) {
   const bool r = random != nullptr;
   switch (t) {
     case 1:
-      return std::trunc((RandomPart(random, 4000000) + 562 * std::pow(s - 30, 5) + (r ? 8000000 : 10000000)) / 55);
+      return std::trunc(
+          (RandomPart(random, 4000000) + 562 * std::pow(s - 30, 5) + (r ? 8000000 : 10000000)) /
+          55);
     case 2:
-      return std::trunc((RandomPart(random, 200000) + 7290 * std::pow(s - 26, 3) + (r ? 400000 : 500000)) / 55);
+      return std::trunc(
+          (RandomPart(random, 200000) + 7290 * std::pow(s - 26, 3) + (r ? 400000 : 500000)) / 55);
     case 3: {
-      double v = std::trunc((RandomPart(random, 20000) + 0.078 * std::pow(s - 15, 6) + (r ? 90000 : 100000)) / 55);
+      double v = std::trunc(
+          (RandomPart(random, 20000) + 0.078 * std::pow(s - 15, 6) + (r ? 90000 : 100000)) / 55);
       if (s < 27) {
         v += 4000;
       } else if (s < 28) {
@@ -61,10 +67,14 @@ int32_t Wage(int a, int b, int level, Random* random) {
   double wage = 0;
   switch (t) {
     case 1:
-      wage = std::trunc((RandomPart(random, 200000) + 1580 * std::pow(s - 30, 3) + (r ? 570000 : 670000)) / 55 * 0.83);
+      wage = std::trunc(
+          (RandomPart(random, 200000) + 1580 * std::pow(s - 30, 3) + (r ? 570000 : 670000)) / 55 *
+          0.83);
       break;
     case 2:
-      wage = std::trunc((40000 * std::pow(s - 26, 2) + (r ? 350000 : 400000) + RandomPart(random, 100000)) / 12 / 55 * 0.7);
+      wage = std::trunc(
+          (40000 * std::pow(s - 26, 2) + (r ? 350000 : 400000) + RandomPart(random, 100000)) / 12 /
+          55 * 0.7);
       break;
     case 3:
       wage = Value(a, b, 3, random) / 50;
@@ -95,10 +105,18 @@ int ValueFloor(int level) {
   }
 }
 
-int32_t PlayerValue(int a, int b, int level) { return Value(a, b, level, nullptr); }
-int32_t PlayerValue(int a, int b, int level, Random& random) { return Value(a, b, level, &random); }
-int32_t PlayerWage(int a, int b, int level) { return Wage(a, b, level, nullptr); }
-int32_t PlayerWage(int a, int b, int level, Random& random) { return Wage(a, b, level, &random); }
+int32_t PlayerValue(int a, int b, int level) {
+  return Value(a, b, level, nullptr);
+}
+int32_t PlayerValue(int a, int b, int level, Random& random) {
+  return Value(a, b, level, &random);
+}
+int32_t PlayerWage(int a, int b, int level) {
+  return Wage(a, b, level, nullptr);
+}
+int32_t PlayerWage(int a, int b, int level, Random& random) {
+  return Wage(a, b, level, &random);
+}
 
 int32_t RoundPrice(int64_t n) {
   const int digits = static_cast<int>(std::to_string(n).size());
@@ -108,6 +126,8 @@ int32_t RoundPrice(int64_t n) {
   return SaturateI32((n / p) * p);
 }
 
-int32_t ToInteger(double real) { return Saturate<int32_t>(std::round(real)); }
+int32_t ToInteger(double real) {
+  return Saturate<int32_t>(std::round(real));
+}
 
 }  // namespace dux

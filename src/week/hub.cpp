@@ -18,52 +18,84 @@
 namespace dux {
 namespace {
 
-char Code(const Text<1>& t) { return t.empty() ? '\0' : t.raw()[0]; }
+char Code(const Text<1>& t) {
+  return t.empty() ? '\0' : t.raw()[0];
+}
 
-std::string Numbered(int n, const char* what) { return std::to_string(n) + what; }
+std::string Numbered(int n, const char* what) {
+  return std::to_string(n) + what;
+}
 
 // The round names of the cups by the week of the competition (1-based).
 std::string NationalCupRound(int week) {
-  static const std::array<const char*, 6> kNames = {"2. kolo", "3. kolo", "4. kolo", "Čtvrtfinále", "Semifinále",
-                                                     "Finále"};
+  static const std::array<const char*, 6> kNames = {"2. kolo",     "3. kolo",    "4. kolo",
+                                                    "Čtvrtfinále", "Semifinále", "Finále"};
   return week >= 1 && week <= 6 ? kNames[static_cast<size_t>(week - 1)] : Numbered(week, ". kolo");
 }
 
 std::string UefaRound(int week) {
   static const std::array<const char*, 15> kNames = {
-      "3. předkolo", "Odvety 3. předkola", "1. kolo",     "Odvety 1. kola",      "2. kolo",
-      "Odvety 2. kola", "3. kolo",       "Odvety 3. kola", "4. kolo",          "Odvety 4. kola",
-      "Čtvrtfinále", "Odvety čtvrtfinále", "Semifinále", "Odvety semifinále", "Finále"};
+      "3. předkolo", "Odvety 3. předkola", "1. kolo",     "Odvety 1. kola",
+      "2. kolo",     "Odvety 2. kola",     "3. kolo",     "Odvety 3. kola",
+      "4. kolo",     "Odvety 4. kola",     "Čtvrtfinále", "Odvety čtvrtfinále",
+      "Semifinále",  "Odvety semifinále",  "Finále"};
   return week >= 1 && week <= 15 ? kNames[static_cast<size_t>(week - 1)] : Numbered(week, ". kolo");
 }
 
 std::string ChampionsLeagueRound(int week) {
-  static const std::array<const char*, 19> kNames = {
-      "1. předkolo", "Odvety 1. předkola", "2. předkolo", "Odvety 2. předkola", "3. předkolo",
-      "Odvety 3. předkola", "Skupiny - 1. kolo", "Skupiny - 2. kolo", "Skupiny - 3. kolo", "Skupiny - 4. kolo",
-      "Skupiny - 5. kolo", "Skupiny - 6. kolo", "Osmifinále", "Odvety osmifinále", "Čtvrtfinále",
-      "Odvety čtvrtfinále", "Semifinále", "Odvety semifinále", "Finále"};
+  static const std::array<const char*, 19> kNames = {"1. předkolo",
+                                                     "Odvety 1. předkola",
+                                                     "2. předkolo",
+                                                     "Odvety 2. předkola",
+                                                     "3. předkolo",
+                                                     "Odvety 3. předkola",
+                                                     "Skupiny - 1. kolo",
+                                                     "Skupiny - 2. kolo",
+                                                     "Skupiny - 3. kolo",
+                                                     "Skupiny - 4. kolo",
+                                                     "Skupiny - 5. kolo",
+                                                     "Skupiny - 6. kolo",
+                                                     "Osmifinále",
+                                                     "Odvety osmifinále",
+                                                     "Čtvrtfinále",
+                                                     "Odvety čtvrtfinále",
+                                                     "Semifinále",
+                                                     "Odvety semifinále",
+                                                     "Finále"};
   return week >= 1 && week <= 19 ? kNames[static_cast<size_t>(week - 1)] : Numbered(week, ". kolo");
 }
 
-bool UserSlotValid(const Game& g) { return g.vastym >= 1 && g.vastym <= g.aktliga.pocettymu; }
+bool UserSlotValid(const Game& g) {
+  return g.vastym >= 1 && g.vastym <= g.aktliga.pocettymu;
+}
 
 // Lower-case Windows-1250 letters and their capitals.
 unsigned char UpperCp1250(unsigned char c) {
   if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
   switch (c) {
-    case 0x9A: return 0x8A;  // š
-    case 0x9C: return 0x8C;  // ś
-    case 0x9D: return 0x8D;  // ť
-    case 0x9E: return 0x8E;  // ž
-    case 0x9F: return 0x8F;  // ź
-    case 0xB3: return 0xA3;  // ł
-    case 0xB9: return 0xA5;  // ą
-    case 0xBA: return 0xAA;  // ş
-    case 0xBE: return 0xBC;  // ľ
-    case 0xBF: return 0xAF;  // ż
-    default: return c;
+    case 0x9A:
+      return 0x8A;  // š
+    case 0x9C:
+      return 0x8C;  // ś
+    case 0x9D:
+      return 0x8D;  // ť
+    case 0x9E:
+      return 0x8E;  // ž
+    case 0x9F:
+      return 0x8F;  // ź
+    case 0xB3:
+      return 0xA3;  // ł
+    case 0xB9:
+      return 0xA5;  // ą
+    case 0xBA:
+      return 0xAA;  // ş
+    case 0xBE:
+      return 0xBC;  // ľ
+    case 0xBF:
+      return 0xAF;  // ż
+    default:
+      return c;
   }
 }
 
@@ -74,7 +106,8 @@ SeasonProgramme BuildSeasonProgramme(const Game& g, const std::vector<std::strin
   const std::vector<char> weeks = CountedWeeks(schedule, ExtraRoundsPerHalf(g.aktliga));
   std::array<int, 256> seen{};
   const std::string league = g.aktliga.nazevligy.str();
-  const std::string cup = g.aktliga.nazevpoharu.empty() ? std::string("Národní pohár") : g.aktliga.nazevpoharu.str();
+  const std::string cup =
+      g.aktliga.nazevpoharu.empty() ? std::string("Národní pohár") : g.aktliga.nazevpoharu.str();
   for (char code : weeks) {
     const int n = ++seen[static_cast<unsigned char>(code)];
     ProgrammeRow row;
@@ -154,10 +187,12 @@ void RefreshInfoState(Game& g, int today_year, int today_month) {
   }
   for (int c = 1; c <= n; ++c) {
     Ttym& club = g.tymy[c];
-    club.uspesnost = g.kolo < 2 ? 0 : ToInteger(static_cast<double>(club.body) / (3.0 * (g.kolo - 1)) * 100.0);
+    club.uspesnost =
+        g.kolo < 2 ? 0 : ToInteger(static_cast<double>(club.body) / (3.0 * (g.kolo - 1)) * 100.0);
   }
   if (UserSlotValid(g)) {
-    g.kariera.uspesnostsezony = static_cast<int8_t>(std::clamp<int32_t>(g.tymy[g.vastym].uspesnost, 0, 100));
+    g.kariera.uspesnostsezony =
+        static_cast<int8_t>(std::clamp<int32_t>(g.tymy[g.vastym].uspesnost, 0, 100));
     g.kariera.rocniky[season].uspesnost = g.kariera.uspesnostsezony;
   }
   if (g.kariera.rok == 0) {
@@ -185,7 +220,8 @@ std::vector<TableExcerptRow> TableExcerpt(const Game& g) {
   for (int place = start; place < start + 5 && place <= n; ++place) {
     for (int c = 1; c <= n; ++c) {
       if (g.tymy[c].poradi != place) continue;
-      rows.push_back({place, CzechUpper(g.tymy[c].kratkynazev.str()), g.tymy[c].body, c == g.vastym});
+      rows.push_back(
+          {place, CzechUpper(g.tymy[c].kratkynazev.str()), g.tymy[c].body, c == g.vastym});
       break;
     }
   }
@@ -195,16 +231,22 @@ std::vector<TableExcerptRow> TableExcerpt(const Game& g) {
 std::string StandingText(const Game& g) {
   if (g.kolo < 2 || !UserSlotValid(g)) return {};
   const Ttym& club = g.tymy[g.vastym];
-  return std::to_string(club.poradi) + ". místo, " + std::to_string(club.body) + PointsUnit(club.body);
+  return std::to_string(club.poradi) + ". místo, " + std::to_string(club.body) +
+         PointsUnit(club.body);
 }
 
-int SeasonGaugeMaximum(const Game& g) { return SeasonWeeks(g.aktliga); }
+int SeasonGaugeMaximum(const Game& g) {
+  return SeasonWeeks(g.aktliga);
+}
 
-int SeasonGaugePosition(const Game& g) { return std::clamp(g.pozice - 1, 0, SeasonGaugeMaximum(g)); }
+int SeasonGaugePosition(const Game& g) {
+  return std::clamp(g.pozice - 1, 0, SeasonGaugeMaximum(g));
+}
 
 std::string CurrentWeekLabel(const Game& g, const SeasonProgramme& programme) {
   const int w = g.pozice;
-  if (w > static_cast<int>(programme.rows.size()) || Code(g.tyden) == kWeekSeasonEnd) return "Konec sezóny";
+  if (w > static_cast<int>(programme.rows.size()) || Code(g.tyden) == kWeekSeasonEnd)
+    return "Konec sezóny";
   if (w < 1) return {};
   const ProgrammeRow& row = programme.rows[static_cast<size_t>(w - 1)];
   return row.druh + " - " + row.kolo;
@@ -213,16 +255,16 @@ std::string CurrentWeekLabel(const Game& g, const SeasonProgramme& programme) {
 std::optional<NextMatchInfo> NextMatch(const Game& g, const SeasonProgramme& programme) {
   if (!UserSlotValid(g)) return std::nullopt;
   const int rounds = LeagueRounds(g.aktliga);
-  for (size_t w = static_cast<size_t>(std::max(1, static_cast<int>(g.pozice))); w <= programme.programsezony.size();
-       ++w) {
+  for (size_t w = static_cast<size_t>(std::max(1, static_cast<int>(g.pozice)));
+       w <= programme.programsezony.size(); ++w) {
     const char code = programme.programsezony[w - 1];
     if (code == kWeekSeasonEnd) return std::nullopt;
     if (code != kWeekLeague) continue;
     if (g.kolo < 1 || g.kolo > rounds) return std::nullopt;
     const Tsouper& s = g.souperi[g.vastym][g.kolo];
     if (s.souper < 1 || s.souper > g.aktliga.pocettymu) return std::nullopt;
-    return NextMatchInfo{g.tymy[s.souper].nazev.str(), std::to_string(g.kolo) + ". kolo ligy", s.misto.str(),
-                         s.souper};
+    return NextMatchInfo{g.tymy[s.souper].nazev.str(), std::to_string(g.kolo) + ". kolo ligy",
+                         s.misto.str(), s.souper};
   }
   return std::nullopt;
 }
@@ -250,56 +292,100 @@ void AddNews(Game& g, const std::string& text) {
 
 std::string MenuCommandName(int tag) {
   switch (tag) {
-    case 1: return "Hra";
-    case 2: return "Klub";
-    case 3: return "Liga";
-    case 4: return "Zápasy";
-    case 5: return "Poháry";
-    case 6: return "Reprezentace";
-    case 11: return "Návod";
-    case 12: return "Autoři";
-    case 13: return "Uložit hru";
-    case 14: return "Konec hry";
-    case 21: return "Můj tým";
-    case 22: return "Ostatní týmy";
-    case 23: return "Stadion";
-    case 24: return "Domácí trh hráčů";
-    case 25: return "Evropský trh hráčů";
-    case 26: return "Vyhledávání hráčů";
-    case 27: return "Kariéra";
-    case 31: return "Tabulka týmů";
-    case 32: return "Nejlepší střelci";
-    case 33: return "Nejlepší brankáři";
-    case 34: return "Nejvyšší známky";
-    case 35: return "All-Stars ligy";
-    case 36: return "Přestupová listina";
-    case 37: return "Návštěvnost";
-    case 41: return "Zápasy ligy";
-    case 42: return "Program sezóny";
-    case 43: return "Přátelská utkání";
-    case 51: return "Národní pohár";
-    case 52: return "Liga mistrů";
-    case 53: return "Pohár UEFA";
-    case 54: return "Superpohár";
-    case 55: return "Pohár DUX";
-    case 61: return "Zápasy reprezentace";
-    case 62: return "Nominace";
-    case 63: return "Nominace soupeřů";
-    case 64: return "Mistrovství";
-    default: return "DUX";
+    case 1:
+      return "Hra";
+    case 2:
+      return "Klub";
+    case 3:
+      return "Liga";
+    case 4:
+      return "Zápasy";
+    case 5:
+      return "Poháry";
+    case 6:
+      return "Reprezentace";
+    case 11:
+      return "Návod";
+    case 12:
+      return "Autoři";
+    case 13:
+      return "Uložit hru";
+    case 14:
+      return "Konec hry";
+    case 21:
+      return "Můj tým";
+    case 22:
+      return "Ostatní týmy";
+    case 23:
+      return "Stadion";
+    case 24:
+      return "Domácí trh hráčů";
+    case 25:
+      return "Evropský trh hráčů";
+    case 26:
+      return "Vyhledávání hráčů";
+    case 27:
+      return "Kariéra";
+    case 31:
+      return "Tabulka týmů";
+    case 32:
+      return "Nejlepší střelci";
+    case 33:
+      return "Nejlepší brankáři";
+    case 34:
+      return "Nejvyšší známky";
+    case 35:
+      return "All-Stars ligy";
+    case 36:
+      return "Přestupová listina";
+    case 37:
+      return "Návštěvnost";
+    case 41:
+      return "Zápasy ligy";
+    case 42:
+      return "Program sezóny";
+    case 43:
+      return "Přátelská utkání";
+    case 51:
+      return "Národní pohár";
+    case 52:
+      return "Liga mistrů";
+    case 53:
+      return "Pohár UEFA";
+    case 54:
+      return "Superpohár";
+    case 55:
+      return "Pohár DUX";
+    case 61:
+      return "Zápasy reprezentace";
+    case 62:
+      return "Nominace";
+    case 63:
+      return "Nominace soupeřů";
+    case 64:
+      return "Mistrovství";
+    default:
+      return "DUX";
   }
 }
 
 HubAnswer AnswerMenuCommand(const Game& g, int tag) {
-  const auto message = [&](std::string text) { return HubAnswer{HubAction::kMessage, MenuCommandName(tag), std::move(text)}; };
+  const auto message = [&](std::string text) {
+    return HubAnswer{HubAction::kMessage, MenuCommandName(tag), std::move(text)};
+  };
   const HubAnswer not_yet{HubAction::kNotAvailable, MenuCommandName(tag),
                           "Tato část hry zatím není k dispozici."};
   switch (tag) {
-    case 14: return {HubAction::kQuit, {}, {}};
-    case 21: return {HubAction::kLineup, {}, {}};
-    case 22: return {HubAction::kOtherClubs, {}, {}};
-    case 41: return {HubAction::kFixtures, {}, {}};
-    case 42: return {HubAction::kProgramme, {}, {}};
+    case 14:
+      return {HubAction::kQuit, {}, {}};
+    case 21:
+      return {HubAction::kLineup, {}, {}};
+    case 22:
+      return {HubAction::kOtherClubs, {}, {}};
+    case 41:
+      return {HubAction::kFixtures, {}, {}};
+    case 42:
+      return {HubAction::kProgramme, {}, {}};
     case 31:
     case 32:
     case 33:
@@ -311,12 +397,16 @@ HubAnswer AnswerMenuCommand(const Game& g, int tag) {
       return g.kolo < 6 ? message("Tato tabulka je přístupná až po 5. ligovém kole.") : not_yet;
     case 55:
       if (!g.aktliga.vyssi.empty()) return message("O tento pohár se hraje pouze v první lize.");
-      if (g.kolo <= LeagueRounds(g.aktliga)) return message("Liga ještě nebyla dohrána, toto menu tedy ještě není přístupné.");
+      if (g.kolo <= LeagueRounds(g.aktliga))
+        return message("Liga ještě nebyla dohrána, toto menu tedy ještě není přístupné.");
       return not_yet;
     case 62:
-      return g.week.narodnivyber == 0 ? message("Reprezentační tým zatím nebyl nominován.") : not_yet;
+      return g.week.narodnivyber == 0 ? message("Reprezentační tým zatím nebyl nominován.")
+                                      : not_yet;
     case 63:
-      return g.week.narodnisoubor == 0 ? message("Soupisky soupeřů reprezentace zatím nejsou k dispozici.") : not_yet;
+      return g.week.narodnisoubor == 0
+                 ? message("Soupisky soupeřů reprezentace zatím nejsou k dispozici.")
+                 : not_yet;
     default:
       return not_yet;
   }
@@ -334,7 +424,9 @@ int AverageStrength(const Ttym& club) {
   return count == 0 ? 0 : (sum + count / 2) / count;
 }
 
-bool LineupEditable(const std::string& mode) { return mode == "vastym" || mode == "zapas"; }
+bool LineupEditable(const std::string& mode) {
+  return mode == "vastym" || mode == "zapas";
+}
 
 bool CanSwapSlots(const Ttym& club, const std::string& mode, int a, int b) {
   const int count = PlayerCount(club);
@@ -426,7 +518,8 @@ std::vector<FixtureRow> FixtureRows(const Game& g, int round) {
     row.home_name = g.tymy[h].nazev.str();
     row.away_name = g.tymy[a].nazev.str();
     const Tzapas& match = g.ligovezapasy[h][round];
-    row.score = round < g.kolo ? std::to_string(match.strana[1].goly) + ":" + std::to_string(match.strana[2].goly)
+    row.score = round < g.kolo ? std::to_string(match.strana[1].goly) + ":" +
+                                     std::to_string(match.strana[2].goly)
                                : std::string("-:-");
     row.watched = match.sledovat == 1;
     row.user = h == g.vastym || a == g.vastym;

@@ -82,13 +82,13 @@ void AddNews(Game& g, const std::string& text);
 
 // What a menu command (by its tag) does.
 enum class HubAction {
-  kLineup,       // 21: the user's club in the line-up screen
-  kOtherClubs,   // 22: the other clubs' view
-  kFixtures,     // 41: the fixtures view of the league
-  kProgramme,    // 42: the season programme
-  kQuit,         // 14: QuitGame
-  kMessage,      // a message dialog answers (caption, text)
-  kNotAvailable, // the window is not part of the game yet: a message dialog says so
+  kLineup,        // 21: the user's club in the line-up screen
+  kOtherClubs,    // 22: the other clubs' view
+  kFixtures,      // 41: the fixtures view of the league
+  kProgramme,     // 42: the season programme
+  kQuit,          // 14: QuitGame
+  kMessage,       // a message dialog answers (caption, text)
+  kNotAvailable,  // the window is not part of the game yet: a message dialog says so
 };
 struct HubAnswer {
   HubAction action = HubAction::kNotAvailable;

@@ -19,7 +19,9 @@
 namespace dux {
 namespace {
 
-Screens* ScreensOf(Game& g) { return g.automat ? nullptr : g.frontend->screens(); }
+Screens* ScreensOf(Game& g) {
+  return g.automat ? nullptr : g.frontend->screens();
+}
 
 // The squad's names in slot order, to tell whether the line-up screen changed anything.
 std::vector<std::string> SquadOrder(const Ttym& club) {
@@ -53,16 +55,19 @@ bool ReportLineupProblems(Game& g) {
     const Thrac& p = club.hraci[i];
     if (!p.occupied() || p.nehraje < 1) continue;
     found = true;
-    ShowMessage(g, caption,
-                PlayerDisplayName(p) + (p.cena >= 0 ? " nemůže do utkání nastoupit kvůli zranění nebo trestu za karty v lize."
-                                                    : " je na hostování v jiném týmu."));
+    ShowMessage(
+        g, caption,
+        PlayerDisplayName(p) +
+            (p.cena >= 0 ? " nemůže do utkání nastoupit kvůli zranění nebo trestu za karty v lize."
+                         : " je na hostování v jiném týmu."));
   }
   for (int i = 1; i <= kMaxSquad; ++i) {
     const Thrac& p = club.hraci[i];
     if (!p.occupied() || p.cena != 49) continue;
     found = true;
     ShowMessage(g, caption,
-                "Dorostenec " + PlayerDisplayName(p) + " ukončil zkušební působení ve Vašem týmu. Musíte ho odstranit ze sestavy.");
+                "Dorostenec " + PlayerDisplayName(p) +
+                    " ukončil zkušební působení ve Vašem týmu. Musíte ho odstranit ze sestavy.");
   }
   return found;
 }
@@ -80,7 +85,8 @@ void PlayRoundMatches(Game& g) {
     g.zapastymy[1] = g.tymy[h];
     g.zapastymy[2] = g.tymy[a];
     PrepareComputerTeams(g);
-    g.aktzapas.sledovat = g.ligovezapasy[h][round].sledovat == 1 || g.ligovezapasy[a][round].sledovat == 1;
+    g.aktzapas.sledovat =
+        g.ligovezapasy[h][round].sledovat == 1 || g.ligovezapasy[a][round].sledovat == 1;
     g.aktzapas.strana[1].liga = g.aktliga.klic;
     g.aktzapas.strana[2].liga = g.aktliga.klic;
     PlayMatch(g);
@@ -177,7 +183,9 @@ void BookSide(Game& g, Ttym& club, int scored, int conceded) {
 
 }  // namespace
 
-int LeagueRounds(const Tliga& liga) { return (liga.pocettymu - 1) * liga.opakovani; }
+int LeagueRounds(const Tliga& liga) {
+  return (liga.pocettymu - 1) * liga.opakovani;
+}
 
 void CheckUserLineup(Game& g) {
   if (g.vastym < 1 || g.vastym > g.aktliga.pocettymu) return;

@@ -15,9 +15,13 @@
 namespace dux {
 namespace {
 
-int ClubCount(const Game& g) { return g.aktliga.pocettymu; }
+int ClubCount(const Game& g) {
+  return g.aktliga.pocettymu;
+}
 
-bool IsUser(const Game& g, int c) { return c == g.vastym; }
+bool IsUser(const Game& g, int c) {
+  return c == g.vastym;
+}
 
 template <typename F>
 void ForEachPlayer(Game& g, F f) {
@@ -77,10 +81,12 @@ void ReturnFromLoan(Game& g, int borrower, int u) {
   const std::string name = PlayerDisplayName(p);
   if (IsUser(g, borrower)) {
     Notify(g, "Hostování",
-           "Hráč " + name + " ukončil hostování ve Vašem klubu a vrátil se do týmu " + g.tymy[t].nazev.str() + ".");
+           "Hráč " + name + " ukončil hostování ve Vašem klubu a vrátil se do týmu " +
+               g.tymy[t].nazev.str() + ".");
   } else if (IsUser(g, t)) {
     Notify(g, "Hostování",
-           "Hráč " + name + " ukončil hostování v klubu " + g.tymy[borrower].nazev.str() + " a vrátil se do Vašeho týmu.");
+           "Hráč " + name + " ukončil hostování v klubu " + g.tymy[borrower].nazev.str() +
+               " a vrátil se do Vašeho týmu.");
   }
   const Thrac& home = g.tymy[t].hraci[s];
   p.cena = SaturateI32(int64_t{PlayerValue(p.schopnost1, p.schopnost2, p.urovenceny, g.random)} +
@@ -168,7 +174,8 @@ void ProcessYouthTrials(Game& g) {
       if (--p.cena > 0) continue;
       if (IsUser(g, c)) {
         Notify(g, "Dorostenec",
-               "Dorostenec " + PlayerDisplayName(p) + " ukončil zkušební působení ve Vašem týmu. Musíte ho odstranit ze sestavy.");
+               "Dorostenec " + PlayerDisplayName(p) +
+                   " ukončil zkušební působení ve Vašem týmu. Musíte ho odstranit ze sestavy.");
         p.cena = 49;
         continue;
       }
@@ -250,13 +257,15 @@ void ReportUserPlayers(Game& g) {
     const std::string name = PlayerDisplayName(p);
     if (p.zraneni >= 1) {
       Notify(g, "Zranění",
-             name + " se v zápase zranil. Nebude moci nastoupit po dobu " + Weeks(p.zraneni, " týdne.", " týdnů."));
+             name + " se v zápase zranil. Nebude moci nastoupit po dobu " +
+                 Weeks(p.zraneni, " týdne.", " týdnů."));
     }
     if (p.trestliga == 1) {
       Notify(g, "Trest za karty", name + " nesmí pro karty nastoupit v 1 ligovém zápase.");
     } else if (p.trestliga >= 2) {
       const std::string n = std::to_string(p.trestliga);
-      Notify(g, "Trest za karty", name + " nesmí pro karty nastoupit v " + n + " ligových zápasech.",
+      Notify(g, "Trest za karty",
+             name + " nesmí pro karty nastoupit v " + n + " ligových zápasech.",
              name + " nesmí pro karty nastoupit ve " + n + " ligových zápasech.");
     }
   }
@@ -270,7 +279,8 @@ void MarkTiredPlayers(Game& g) {
     const std::string name = PlayerDisplayName(p);
     const std::string log_text = name + " je unaven a nebude moci nastoupit po dobu jednoho týdne.";
     if (!g.frontend->RecordMessage(log_text)) {
-      g.frontend->MessageDialog(name, "Tento hráč je unaven a nebude moci nastoupit po dobu jednoho týdne.", "OK");
+      g.frontend->MessageDialog(
+          name, "Tento hráč je unaven a nebude moci nastoupit po dobu jednoho týdne.", "OK");
     }
   });
 }
@@ -278,7 +288,8 @@ void MarkTiredPlayers(Game& g) {
 namespace {
 
 void ReportTrainingInjury(Game& g, const Thrac& p, bool goalkeeper) {
-  const std::string text = PlayerDisplayName(p) + " se při tréninku zranil a bude se léčit po dobu " +
+  const std::string text = PlayerDisplayName(p) +
+                           " se při tréninku zranil a bude se léčit po dobu " +
                            Weeks(p.zraneni, " týdne.", " týdnů.");
   if (!g.frontend->RecordMessage(goalkeeper ? "Brankář " + text : text)) {
     g.frontend->MessageDialog("Zranění", text, "OK");
@@ -319,8 +330,11 @@ void TrainingInjuries(Game& g) {
     }
     if (injured < 2 && g.random(10) == 0) {
       const bool reserves = g.random(2) != 0;
-      int s = reserves ? DrawHealthyFieldPlayer(g, club, 11, 29) : DrawHealthyFieldPlayer(g, club, 1, 11);
-      if (s == 0) s = reserves ? DrawHealthyFieldPlayer(g, club, 1, 11) : DrawHealthyFieldPlayer(g, club, 11, 29);
+      int s = reserves ? DrawHealthyFieldPlayer(g, club, 11, 29)
+                       : DrawHealthyFieldPlayer(g, club, 1, 11);
+      if (s == 0)
+        s = reserves ? DrawHealthyFieldPlayer(g, club, 1, 11)
+                     : DrawHealthyFieldPlayer(g, club, 11, 29);
       if (s == 0) continue;
       Thrac& p = club.hraci[s];
       p.zraneni = static_cast<int8_t>(1 + g.random(6));
@@ -341,9 +355,11 @@ void AdaptValueLevels(Game& g) {
     } else if (p.prechod == 0) {
       const int64_t own = PlayerValue(p.schopnost1, p.schopnost2, p.urovenceny);
       if (floor <= average) {
-        p.prechodkrok = SaturateI32((int64_t{PlayerValue(p.schopnost1, p.schopnost2, level)} - own) / 40);
+        p.prechodkrok =
+            SaturateI32((int64_t{PlayerValue(p.schopnost1, p.schopnost2, level)} - own) / 40);
       } else {
-        const double target = double(PlayerValue(floor, floor, level)) * (p.schopnost1 + p.schopnost2) / (2.0 * floor);
+        const double target = double(PlayerValue(floor, floor, level)) *
+                              (p.schopnost1 + p.schopnost2) / (2.0 * floor);
         p.prechodkrok = Saturate<int32_t>(std::trunc((target - own) / 40));
       }
       p.prechod = 1;

@@ -17,7 +17,9 @@ int Strength(const Thrac& p, bool by_skills_only) {
   return by_skills_only ? p.schopnost1 + p.schopnost2 : LineupStrength(p);
 }
 
-void SwapSlots(Ttym& club, int i, int j) { std::swap(club.hraci[i], club.hraci[j]); }
+void SwapSlots(Ttym& club, int i, int j) {
+  std::swap(club.hraci[i], club.hraci[j]);
+}
 
 // A generated youngster for a computer club that has nobody fit in a position: he is on trial
 // for as many weeks as the player he replaces is out.
@@ -62,11 +64,15 @@ bool IsUsersClub(const Game& g, const Ttym& club) {
   return g.vastym >= 1 && g.vastym <= kMaxLeagueClubs && club.kod == g.tymy[g.vastym].kod;
 }
 
-bool Unavailable(const Thrac& p) { return p.occupied() && (p.nehraje > 0 || p.cena < 0); }
+bool Unavailable(const Thrac& p) {
+  return p.occupied() && (p.nehraje > 0 || p.cena < 0);
+}
 
 }  // namespace
 
-int LineupStrength(const Thrac& p) { return 2 * FormClass(p.forma) + p.schopnost1 + p.schopnost2; }
+int LineupStrength(const Thrac& p) {
+  return 2 * FormClass(p.forma) + p.schopnost1 + p.schopnost2;
+}
 
 void OrderLineup(Ttym& club, bool by_skills_only) {
   const auto order = [&](int first, int last, int from) {

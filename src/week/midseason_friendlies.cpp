@@ -54,7 +54,8 @@ bool DrawOpponent(Game& g, int c, int slot, Opponent& out) {
   }
   // A club of another league is looked at in its club file.
   Ttym& loaded = g.tymy[0];
-  const bool found = LoadClub(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"), entry.kod, loaded);
+  const bool found =
+      LoadClub(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"), entry.kod, loaded);
   const bool strong_enough = league.uroven != 1 || AverageSkill(loaded) >= AverageSkill(club) - 5;
   out.zeme = loaded.zeme;
   loaded = g.BlankClub;
@@ -105,9 +106,11 @@ void ArrangeSecondHalfFriendlies(Game& g) {
     }
   }
   if (g.vastym >= 1) {
-    for (int slot = kFirstSecondHalfSlot; slot <= kMaxFriendlies; ++slot) g.tymy[g.vastym].pratelske[slot].cekajici = true;
+    for (int slot = kFirstSecondHalfSlot; slot <= kMaxFriendlies; ++slot)
+      g.tymy[g.vastym].pratelske[slot].cekajici = true;
     if (!g.automat) {
-      Notify(g, "Přátelská utkání", "Nyní si můžete zvolit soupeře pro dalších pět přátelských zápasů.");
+      Notify(g, "Přátelská utkání",
+             "Nyní si můžete zvolit soupeře pro dalších pět přátelských zápasů.");
     }
   }
   g.frontend->CloseWait();

@@ -6,7 +6,8 @@
 
 namespace dux {
 
-void Notify(Game& g, std::string_view caption, std::string_view text, std::string_view dialog_text) {
+void Notify(Game& g, std::string_view caption, std::string_view text,
+            std::string_view dialog_text) {
   if (g.frontend->RecordMessage(text)) return;
   g.frontend->MessageDialog(caption, dialog_text.empty() ? text : dialog_text, "OK");
 }
@@ -15,6 +16,8 @@ void ShowMessage(Game& g, std::string_view caption, std::string_view text) {
   g.frontend->MessageDialog(caption, text, "OK");
 }
 
-std::string PlayerDisplayName(const Thrac& p) { return DisplayName(p.jmeno); }
+std::string PlayerDisplayName(const Thrac& p) {
+  return DisplayName(p.jmeno);
+}
 
 }  // namespace dux

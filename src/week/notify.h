@@ -9,7 +9,8 @@ namespace dux {
 
 // Enters `text` in the message log; unless the log keeps it to itself, shows `dialog_text`
 // (by default the same text) in the message dialog with one "OK" button.
-void Notify(Game& g, std::string_view caption, std::string_view text, std::string_view dialog_text = {});
+void Notify(Game& g, std::string_view caption, std::string_view text,
+            std::string_view dialog_text = {});
 
 // A message dialog with one "OK" button.
 void ShowMessage(Game& g, std::string_view caption, std::string_view text);

@@ -19,12 +19,18 @@ struct Ranked {
   double key;
 };
 
-Trocnik& Season(Game& g) { return g.kariera.rocniky[std::clamp<int>(g.kariera.sezona, 1, kMaxSeasons)]; }
+Trocnik& Season(Game& g) {
+  return g.kariera.rocniky[std::clamp<int>(g.kariera.sezona, 1, kMaxSeasons)];
+}
 
 // Neither the owner's record of a player away on loan nor a trialist counts in the rankings.
-bool Counts(const Thrac& p) { return p.occupied() && !IsAwayOnLoan(p) && (p.cena < 0 || p.cena >= 51); }
+bool Counts(const Thrac& p) {
+  return p.occupied() && !IsAwayOnLoan(p) && (p.cena < 0 || p.cena >= 51);
+}
 
-std::string RankingName(const Thrac& p) { return ShortGivenName(p.jmeno) + FamilyName(p.jmeno); }
+std::string RankingName(const Thrac& p) {
+  return ShortGivenName(p.jmeno) + FamilyName(p.jmeno);
+}
 
 std::string FourCharacters(double value) {
   char buffer[64];
@@ -41,7 +47,8 @@ void Fill(Ttrojice& row, const std::string& a, const std::string& b, const std::
 // Sorts stably: club and slot order decide between equal keys.
 template <typename Better>
 void Rank(std::vector<Ranked>& list, Better better) {
-  std::stable_sort(list.begin(), list.end(), [&](const Ranked& a, const Ranked& b) { return better(a.key, b.key); });
+  std::stable_sort(list.begin(), list.end(),
+                   [&](const Ranked& a, const Ranked& b) { return better(a.key, b.key); });
 }
 
 template <typename F>
@@ -60,18 +67,26 @@ std::vector<Ranked> Collect(Game& g, F key_of) {
 // Gives the listed players consecutive ranks in `rank` and writes the best three into `best`:
 // name, the value as `value_text` shows it, and the club.
 template <typename ValueText>
-void HandOutRanks(Game& g, const std::vector<Ranked>& list, int32_t Thrac::*rank, Arr<Ttrojice, 1, 3>& best,
-                  ValueText value_text) {
+void HandOutRanks(Game& g, const std::vector<Ranked>& list, int32_t Thrac::*rank,
+                  Arr<Ttrojice, 1, 3>& best, ValueText value_text) {
   for (size_t i = 0; i < list.size(); ++i) {
     Thrac& p = g.tymy[list[i].club].hraci[list[i].slot];
     p.*rank = static_cast<int32_t>(i + 1);
-    if (i < 3) Fill(best[static_cast<int>(i) + 1], RankingName(p), value_text(p), g.tymy[list[i].club].kratkynazev.str());
+    if (i < 3)
+      Fill(best[static_cast<int>(i) + 1], RankingName(p), value_text(p),
+           g.tymy[list[i].club].kratkynazev.str());
   }
 }
 
-std::string GoalsText(const Thrac& p) { return std::to_string(p.goly); }
-std::string MarkText(const Thrac& p) { return FourCharacters(static_cast<double>(p.znamky) / p.zapasy); }
-std::string ConcededText(const Thrac& p) { return FourCharacters(static_cast<double>(p.goly) / p.zapasy); }
+std::string GoalsText(const Thrac& p) {
+  return std::to_string(p.goly);
+}
+std::string MarkText(const Thrac& p) {
+  return FourCharacters(static_cast<double>(p.znamky) / p.zapasy);
+}
+std::string ConcededText(const Thrac& p) {
+  return FourCharacters(static_cast<double>(p.goly) / p.zapasy);
+}
 
 }  // namespace
 
@@ -153,10 +168,12 @@ void RankGoalkeepers(Game& g) {
     if (best == nullptr || p.poradistrelcu < best->poradistrelcu) best = &p;
   }
   if (scorer != nullptr) {
-    Fill(season.rekordy[3], RankingName(*scorer), GoalsText(*scorer), std::to_string(scorer->poradistrelcu));
+    Fill(season.rekordy[3], RankingName(*scorer), GoalsText(*scorer),
+         std::to_string(scorer->poradistrelcu));
   }
   if (keeper != nullptr && keeper->zapasy > 0) {
-    Fill(season.rekordy[5], RankingName(*keeper), ConcededText(*keeper), std::to_string(keeper->poradistrelcu));
+    Fill(season.rekordy[5], RankingName(*keeper), ConcededText(*keeper),
+         std::to_string(keeper->poradistrelcu));
   }
 }
 
@@ -189,7 +206,9 @@ void AllStars(Game& g) {
   const auto eligible = [&](const Thrac& p) { return p.occupied() && p.zapasy >= needed; };
   const auto chosen = [&](int c, int s) {
     for (const Star& star : stars) {
-      if (star.club == c && star.club != 0 && g.tymy[star.club].hraci[star.slot].jmeno == g.tymy[c].hraci[s].jmeno) return true;
+      if (star.club == c && star.club != 0 &&
+          g.tymy[star.club].hraci[star.slot].jmeno == g.tymy[c].hraci[s].jmeno)
+        return true;
     }
     return false;
   };

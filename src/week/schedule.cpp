@@ -5,7 +5,9 @@
 
 namespace dux {
 
-int ExtraRoundsPerHalf(const Tliga& liga) { return (liga.pocettymu - 1) * (liga.opakovani / 2) - 13; }
+int ExtraRoundsPerHalf(const Tliga& liga) {
+  return (liga.pocettymu - 1) * (liga.opakovani / 2) - 13;
+}
 
 std::vector<char> CountedWeeks(const std::vector<std::string>& entries, int extra_rounds) {
   std::vector<char> weeks;
@@ -24,16 +26,20 @@ std::vector<char> CountedWeeks(const std::vector<std::string>& entries, int extr
   return weeks;
 }
 
-int SeasonWeeks(const Tliga& liga) { return (liga.pocettymu - 1) * liga.opakovani + 62; }
+int SeasonWeeks(const Tliga& liga) {
+  return (liga.pocettymu - 1) * liga.opakovani + 62;
+}
 
 void FindWeeks(Game& g) {
   const std::vector<char> weeks =
       CountedWeeks(ReadSchedule(g.paths.output("rozpis.dux")), ExtraRoundsPerHalf(g.aktliga));
   const auto code_at = [&weeks](int w) {
-    return w >= 1 && w <= static_cast<int>(weeks.size()) ? std::string(1, weeks[w - 1]) : std::string();
+    return w >= 1 && w <= static_cast<int>(weeks.size()) ? std::string(1, weeks[w - 1])
+                                                         : std::string();
   };
   g.tyden = code_at(g.pozice);
-  g.dalsityden = g.pozice >= SeasonWeeks(g.aktliga) ? std::string(1, kWeekSeasonEnd) : code_at(g.pozice + 1);
+  g.dalsityden =
+      g.pozice >= SeasonWeeks(g.aktliga) ? std::string(1, kWeekSeasonEnd) : code_at(g.pozice + 1);
 }
 
 }  // namespace dux

@@ -26,7 +26,9 @@ namespace {
 
 constexpr int kLastSeason = 16;
 
-char Code(const Text<1>& t) { return t.empty() ? '\0' : t.raw()[0]; }
+char Code(const Text<1>& t) {
+  return t.empty() ? '\0' : t.raw()[0];
+}
 
 template <typename F>
 void ForEachPlayer(Game& g, F f) {
@@ -47,7 +49,8 @@ std::string CompetitionName(const Game& g, char code) {
     case kWeekUefaCup:
       return "Pohár UEFA";
     case kWeekNationalCup:
-      return g.aktliga.nazevpoharu.empty() ? std::string("národní pohár") : g.aktliga.nazevpoharu.str();
+      return g.aktliga.nazevpoharu.empty() ? std::string("národní pohár")
+                                           : g.aktliga.nazevpoharu.str();
     case kWeekNationalTeam:
       return "zápas reprezentace";
     case kWeekSuperCup:
@@ -76,7 +79,9 @@ void RunHandler(Game& g) {
   }
 }
 
-int CurrentSeason(const Game& g) { return std::clamp<int>(g.kariera.sezona, 1, kMaxSeasons); }
+int CurrentSeason(const Game& g) {
+  return std::clamp<int>(g.kariera.sezona, 1, kMaxSeasons);
+}
 
 }  // namespace
 
@@ -85,16 +90,18 @@ ContinueResult Continue(Game& g) {
   // rules and run here once they exist.
   for (auto& news : g.novinky) news.clear();
   if (Code(g.dalsityden) == kWeekSeasonEnd && g.kariera.sezona >= kLastSeason) {
-    g.frontend->MessageDialog("Konec kariéry",
-                              "Šestnáctá sezóna v pozici manažera týmu skončila. Vaše náročná dlouholetá práce je "
-                              "tím u konce. Je čas si od fotbalu trochu oddechnout, než zaujmete místo na nějakém "
-                              "vyšším postu v klubu.",
-                              "Ukončit hru", "", "Kariéra");
+    g.frontend->MessageDialog(
+        "Konec kariéry",
+        "Šestnáctá sezóna v pozici manažera týmu skončila. Vaše náročná dlouholetá práce je "
+        "tím u konce. Je čas si od fotbalu trochu oddechnout, než zaujmete místo na nějakém "
+        "vyšším postu v klubu.",
+        "Ukončit hru", "", "Kariéra");
     return ContinueResult::kCareerOver;
   }
   if (Code(g.dalsityden) == kWeekSeasonEnd) return ContinueResult::kSeasonOver;
   PlayWeek(g);
-  return Code(g.dalsityden) == kWeekSeasonEnd ? ContinueResult::kSeasonOver : ContinueResult::kWeekPlayed;
+  return Code(g.dalsityden) == kWeekSeasonEnd ? ContinueResult::kSeasonOver
+                                              : ContinueResult::kWeekPlayed;
 }
 
 void PlayWeek(Game& g) {
@@ -140,7 +147,8 @@ void SetAvailability(Game& g) {
     if (clear_injuries) p.zraneni = 0;
     p.nehraje = p.zraneni;
     if (next == kWeekLeague) p.nehraje = std::max(p.nehraje, p.trestliga);
-    if (next == kWeekChampionsLeague || next == kWeekUefaCup) p.nehraje = std::max(p.nehraje, p.tresteuropa);
+    if (next == kWeekChampionsLeague || next == kWeekUefaCup)
+      p.nehraje = std::max(p.nehraje, p.tresteuropa);
     if (next == kWeekNationalCup) p.nehraje = std::max(p.nehraje, p.trestpohar);
   });
 }
@@ -156,8 +164,9 @@ void UpdateWeeklyValues(Game& g) {
   const int season = CurrentSeason(g);
   ForEachPlayer(g, [&](int, Thrac& p) {
     if (HasMarketValue(p)) {
-      p.cena = SaturateI32(int64_t{PlayerValue(p.schopnost1, p.schopnost2, p.urovenceny, g.random)} +
-                           int64_t{p.prechod} * p.prechodkrok);
+      p.cena =
+          SaturateI32(int64_t{PlayerValue(p.schopnost1, p.schopnost2, p.urovenceny, g.random)} +
+                      int64_t{p.prechod} * p.prechodkrok);
     }
     p.historie[season].zapasy = p.zapasy;
     p.historie[season].goly = p.goly;
@@ -299,7 +308,8 @@ void NominateNationalSquad(Game& g) {
       continue;
     }
     // One read of the league's club file serves all its clubs.
-    for (const Ttym& club : ReadClubFile(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"))) {
+    for (const Ttym& club :
+         ReadClubFile(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"))) {
       ConsiderClub(g, club, league.klic);
     }
   }
@@ -336,13 +346,15 @@ void NominateNationalSquad(Game& g) {
       if (s == 0) continue;
       g.tymy[c].hraci[s].reprezentace = static_cast<int8_t>(i);
       if (c == g.vastym) {
-        nominees = JoinNominee(nominees, ShortGivenName(p.jmeno) + FamilyName(p.jmeno), ++nominee_count);
+        nominees =
+            JoinNominee(nominees, ShortGivenName(p.jmeno) + FamilyName(p.jmeno), ++nominee_count);
       }
       continue;
     }
     const int l = LeagueIndex(g, Text<4>(p.poznamka));
     Ttym& loaded = g.tymy[0];
-    if (l != 0 && LoadClub(g.paths.output(std::string(g.ligy[l].klic.raw()) + "tymy.dux"), club_key, loaded)) {
+    if (l != 0 && LoadClub(g.paths.output(std::string(g.ligy[l].klic.raw()) + "tymy.dux"), club_key,
+                           loaded)) {
       const int s = FindPlayer(loaded, p.jmeno);
       if (s != 0) {
         const Thrac& player = loaded.hraci[s];
@@ -391,7 +403,8 @@ void EndYouthTrials(Game& g) {
   Ttym& user = g.tymy[g.vastym];
   while (int s = first_ended(user)) {
     ShowMessage(g, g.aktliga.nazevligy.str(),
-                "Dorostenec " + PlayerDisplayName(user.hraci[s]) + " ukončil zkušební působení ve Vašem týmu. Musíte ho odstranit ze sestavy.");
+                "Dorostenec " + PlayerDisplayName(user.hraci[s]) +
+                    " ukončil zkušební působení ve Vašem týmu. Musíte ho odstranit ze sestavy.");
     Screens* screens = g.automat ? nullptr : g.frontend->screens();
     const int before = PlayerCount(user);
     if (screens != nullptr) {

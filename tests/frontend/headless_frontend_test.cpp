@@ -11,7 +11,8 @@ TEST(HeadlessFrontend, ScriptFirstThenPolicy) {
   HeadlessFrontend f;
   f.ScriptAnswer("Ne");
   EXPECT_EQ(f.MessageDialog("Nabídka", "Prodat?", "Ano", "", "Ne"), "Ne");
-  EXPECT_EQ(f.MessageDialog("Nabídka", "Prodat?", "Ano", "", "Ne"), "Ano");  // default: first button
+  EXPECT_EQ(f.MessageDialog("Nabídka", "Prodat?", "Ano", "", "Ne"),
+            "Ano");  // default: first button
   f.SetPolicy([](const DialogRequest& r) { return r.buttons.back(); });
   EXPECT_EQ(f.MessageDialog("Nabídka", "Prodat?", "Ano", "Ne", "Počkat"), "Počkat");
   ASSERT_EQ(f.dialogs().size(), 3u);

@@ -122,7 +122,8 @@ TEST(ClubFile, FieldsOutsideTheFileStayBlank) {
 class ClubFileOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* key : {"SPA", "SLA", "BAN", "PLZ"}) clubs_.push_back(MakeClub(key, "BOOOOZZZZUUBOZU"));
+    for (const char* key : {"SPA", "SLA", "BAN", "PLZ"})
+      clubs_.push_back(MakeClub(key, "BOOOOZZZZUUBOZU"));
     WriteClubFile(path_, clubs_);
   }
   std::string Block(const std::string& bytes, int index) {
@@ -165,7 +166,8 @@ TEST_F(ClubFileOnDisk, LoadClubIgnoresAMarkerAndKeyInsideAnEarlierBlock) {
   // club's key, holds the bytes a search for that key looks for.
   std::string name;
   for (int k = 0; k < 10000 && name.empty(); ++k) {
-    const std::string candidate = "Dukla (" + std::to_string(k % 1000) + std::string(1, "!#%&()*"[k / 1000 % 7]);
+    const std::string candidate =
+        "Dukla (" + std::to_string(k % 1000) + std::string(1, "!#%&()*"[k / 1000 % 7]);
     if (ScrambleText(candidate).back() == kClubMarker) name = candidate;
   }
   ASSERT_FALSE(name.empty());
@@ -195,7 +197,8 @@ TEST_F(ClubFileOnDisk, ReplaceWritesTheNewSquadAndKeepsOtherClubsByteIdentical) 
     ASSERT_EQ(clubs.size(), 4u);
     ExpectSameFileFields(clubs[1], changed, ClubFileMode::kPlain);
     const std::string after = ReadFileBytes(path_);
-    EXPECT_EQ(after.substr(0, before.find(Block(before, 1))), before.substr(0, before.find(Block(before, 1))));
+    EXPECT_EQ(after.substr(0, before.find(Block(before, 1))),
+              before.substr(0, before.find(Block(before, 1))));
     for (int i : {0, 2, 3}) EXPECT_NE(after.find(Block(before, i)), std::string::npos) << i;
   }
   EXPECT_FALSE(std::filesystem::exists(dir_ / "pomocny.sbr"));
@@ -246,7 +249,8 @@ TEST(ClubFile, BadFilesGiveFileErrorOrEmptyValues) {
       {"cut in the middle of a player", bytes.substr(0, bytes.size() - 3), true},
       {"cut inside the key", bytes.substr(0, 4), true},
       {"no marker", "\x11." + bytes.substr(3), true},
-      {"player count above 30", [&] {
+      {"player count above 30",
+       [&] {
          ValueWriter w;
          w.WriteHeader();
          w.WriteMarker('+');
@@ -256,15 +260,18 @@ TEST(ClubFile, BadFilesGiveFileErrorOrEmptyValues) {
          w.WriteByte(1);
          w.WriteByte(31);
          return w.bytes();
-       }(), true},
-      {"number that is not a number", [&] {
+       }(),
+       true},
+      {"number that is not a number",
+       [&] {
          ValueWriter w;
          w.WriteHeader();
          w.WriteMarker('+');
          for (const char* t : {"K", "N", "S", "St"}) w.WriteText(t);
          w.WriteText("12x");
          return w.bytes();
-       }(), true},
+       }(),
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -12,7 +12,9 @@ namespace {
 TEST(MenuFile, RoundTripsItemsAndSubItems) {
   testing::TestDir dir;
   const std::vector<MenuItem> items = {
-      {"m_klub.gif", "m_klub_over.gif", {{"m_sestava.gif", "m_sestava_over.gif", {}}, {"m_stadion.gif", "m_stadion_over.gif", {}}}},
+      {"m_klub.gif",
+       "m_klub_over.gif",
+       {{"m_sestava.gif", "m_sestava_over.gif", {}}, {"m_stadion.gif", "m_stadion_over.gif", {}}}},
       {"m_tabulky.gif", "m_tabulky_over.gif", {}},
       {"m_přestupy.gif", "m_přestupy_over.gif", {{"m_trh.gif", "m_trh_over.gif", {}}}},
   };

@@ -11,7 +11,8 @@ namespace {
 
 NationalFormation Typical() {
   NationalFormation f;
-  const int8_t positions[] = {1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 1, 2, 3, 4, 2, 3, 1, 2, 3, 3, 4, 4, 2, 3};
+  const int8_t positions[] = {1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 1, 2,
+                              3, 4, 2, 3, 1, 2, 3, 3, 4, 4, 2, 3};
   for (int slot = 1; slot <= kNationalSquad; ++slot) f[slot] = positions[slot - 1];
   return f;
 }

@@ -13,7 +13,9 @@ namespace {
 
 using testing::TestDir;
 
-std::string Bytes(const std::filesystem::path& p) { return ReadFileBytes(p); }
+std::string Bytes(const std::filesystem::path& p) {
+  return ReadFileBytes(p);
+}
 
 void Overwrite(const std::filesystem::path& p, const std::string& bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
@@ -233,7 +235,8 @@ TEST(PictureKey, TypeByTheLastThreeCharacters) {
 TEST(PictureKey, NamesStayInsideTheGameFolder) {
   const std::filesystem::path root = "/game";
   EXPECT_EQ(ResolveArchive(root, "data\\grafika"), std::filesystem::path("/game/data/grafika"));
-  EXPECT_EQ(ResolvePictureFile(root, "data/true.bmp"), std::filesystem::path("/game/data/true.bmp"));
+  EXPECT_EQ(ResolvePictureFile(root, "data/true.bmp"),
+            std::filesystem::path("/game/data/true.bmp"));
   EXPECT_THROW(ResolveArchive(root, "../etc/passwd"), FileError);
   EXPECT_THROW(ResolveArchive(root, "data\\..\\..\\x"), FileError);
   EXPECT_THROW(ResolveArchive(root, "/etc/passwd"), FileError);
@@ -244,7 +247,8 @@ TEST(ScenarioPictures, ReplaceCrestsAndSmallPicturesOnly) {
   const ScenarioPictures none;
   const ScenarioPictures sc{"ost", "data/scenare"};
   using L = std::vector<std::pair<std::string, std::string>>;
-  EXPECT_EQ(PictureLookups("data/znaky/CZEznk", "SPA.gif", none), (L{{"data/znaky/CZEznk", "SPA.gif"}}));
+  EXPECT_EQ(PictureLookups("data/znaky/CZEznk", "SPA.gif", none),
+            (L{{"data/znaky/CZEznk", "SPA.gif"}}));
   EXPECT_EQ(PictureLookups("data/znaky/CZEznk", "SPA.gif", sc),
             (L{{"data/znaky/CZEznk", "SPA.gif"}, {"data/scenare", "ost_SPA.gif"}}));
   EXPECT_EQ(PictureLookups("data/small", "i_lm.jpg", sc),
@@ -266,7 +270,8 @@ TEST(ScenarioPictures, ScenarioMemberReplacesWhereTheArchiveHasIt) {
   scenario.Write(dir / "data/scenare");
 
   const ScenarioPictures sc{"ost", "data/scenare"};
-  EXPECT_EQ(LoadArchiveMember(dir.path(), "data/znaky/CZEznk", "SPA.gif", sc)->bytes, "scenario-spa");
+  EXPECT_EQ(LoadArchiveMember(dir.path(), "data/znaky/CZEznk", "SPA.gif", sc)->bytes,
+            "scenario-spa");
   EXPECT_EQ(LoadArchiveMember(dir.path(), "data/znaky/CZEznk", "BAN.gif", sc)->bytes, "normal-ban");
   EXPECT_EQ(LoadArchiveMember(dir.path(), "data/znaky/CZEznk", "SPA.gif")->bytes, "normal-spa");
   EXPECT_FALSE(LoadArchiveMember(dir.path(), "data/znaky/CZEznk", "XYZ.gif", sc));

@@ -22,20 +22,23 @@ TEST(ScheduleFile, BadFilesThrow) {
     const char* name;
     std::string bytes;
   } cases[] = {
-      {"count larger than the file", [] {
+      {"count larger than the file",
+       [] {
          ValueWriter w;
          w.WriteHeader();
          w.WriteNumber(40);
          w.WriteText("l");
          return w.bytes();
        }()},
-      {"negative count", [] {
+      {"negative count",
+       [] {
          ValueWriter w;
          w.WriteHeader();
          w.WriteNumber(-1);
          return w.bytes();
        }()},
-      {"week without a code", [] {
+      {"week without a code",
+       [] {
          ValueWriter w;
          w.WriteHeader();
          w.WriteNumber(2);
@@ -43,7 +46,8 @@ TEST(ScheduleFile, BadFilesThrow) {
          w.WriteText("");
          return w.bytes();
        }()},
-      {"count is not a number", [] {
+      {"count is not a number",
+       [] {
          ValueWriter w;
          w.WriteHeader();
          w.WriteText("dvacet");

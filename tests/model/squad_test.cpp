@@ -27,8 +27,10 @@ TEST(Squad, CloseSquadGap) {
     int slot;
     const char* expected;
   } cases[] = {
-      {"last player leaves: nobody moves", 20, 20, "A1 A2 A3 A4 A5 A6 A7 A8 A9 A10 A11 A12 A13 A14 A15 A16 A17 A18 A19"},
-      {"slot 5 of 20: slot 20 moves in", 20, 5, "A1 A2 A3 A4 A20 A6 A7 A8 A9 A10 A11 A12 A13 A14 A15 A16 A17 A18 A19"},
+      {"last player leaves: nobody moves", 20, 20,
+       "A1 A2 A3 A4 A5 A6 A7 A8 A9 A10 A11 A12 A13 A14 A15 A16 A17 A18 A19"},
+      {"slot 5 of 20: slot 20 moves in", 20, 5,
+       "A1 A2 A3 A4 A20 A6 A7 A8 A9 A10 A11 A12 A13 A14 A15 A16 A17 A18 A19"},
       {"full squad: slot 30 moves in", 30, 1, nullptr},
       {"only player", 1, 1, ""},
   };
@@ -57,14 +59,17 @@ TEST(Squad, RemovePlayerBringsInTheSamePosition) {
   } cases[] = {
       // Starter 2 (O) leaves: substitute 13 (the first O from 12 on) takes his place, reserve 18
       // (the first O from 17 on) takes the substitute's, and the last player fills slot 18.
-      {"starter", "BOOOOZZZZUUBOZUZZOU", 2, "A1 A13 A3 A4 A5 A6 A7 A8 A9 A10 A11 A12 A18 A14 A15 A16 A17 A19"},
+      {"starter", "BOOOOZZZZUUBOZUZZOU", 2,
+       "A1 A13 A3 A4 A5 A6 A7 A8 A9 A10 A11 A12 A18 A14 A15 A16 A17 A19"},
       // Substitute 14 (U) leaves: reserve 19 (U) takes his place; slot 19 was the last.
-      {"substitute", "BOOOOZZZZUUBOZUZZOU", 15, "A1 A2 A3 A4 A5 A6 A7 A8 A9 A10 A11 A12 A13 A14 A19 A16 A17 A18"},
+      {"substitute", "BOOOOZZZZUUBOZUZZOU", 15,
+       "A1 A2 A3 A4 A5 A6 A7 A8 A9 A10 A11 A12 A13 A14 A19 A16 A17 A18"},
       // No other goalkeeper from slot 12 on: the squad is just closed up.
       {"nobody of that position", "BOOOOZZZZUUOZ", 1, "A13 A2 A3 A4 A5 A6 A7 A8 A9 A10 A11 A12"},
       // A substitute of the position but no reserve: the substitute's slot is closed up.
       {"substitute but no reserve", "BOOOOZZZZUUBZ", 1, "A12 A2 A3 A4 A5 A6 A7 A8 A9 A10 A11 A13"},
-      {"reserve", "BOOOOZZZZUUBOZUZZOU", 18, "A1 A2 A3 A4 A5 A6 A7 A8 A9 A10 A11 A12 A13 A14 A15 A16 A17 A19"},
+      {"reserve", "BOOOOZZZZUUBOZUZZOU", 18,
+       "A1 A2 A3 A4 A5 A6 A7 A8 A9 A10 A11 A12 A13 A14 A15 A16 A17 A19"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,8 +93,9 @@ TEST(Squad, MeaningOfCena) {
     int32_t cena;
     bool trial, ended, loan, value;
   } cases[] = {
-      {-3, false, false, true, false}, {0, false, false, false, false}, {1, true, false, false, false},
-      {49, true, true, false, false},  {50, true, false, false, false}, {51, false, false, false, true},
+      {-3, false, false, true, false}, {0, false, false, false, false},
+      {1, true, false, false, false},  {49, true, true, false, false},
+      {50, true, false, false, false}, {51, false, false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cena);

@@ -40,13 +40,10 @@ TEST(Cp1250, UnknownAndBrokenCharactersBecomeQuestionMarks) {
     std::string utf8;
     std::string expected;
   } cases[] = {
-      {"Ł", "\xA3"},
-      {"€", "\x80"},
-      {"漢", "?"},
-      {"😀x", "?x"},
-      {"\xC3", "?"},         // cut-off sequence
-      {"a\x80z", "a?z"},     // stray continuation byte
-      {"\xE2\x82", "??"},    // two bytes of a three-byte sequence
+      {"Ł", "\xA3"},      {"€", "\x80"}, {"漢", "?"},
+      {"😀x", "?x"},       {"\xC3", "?"},  // cut-off sequence
+      {"a\x80z", "a?z"},                  // stray continuation byte
+      {"\xE2\x82", "??"},                 // two bytes of a three-byte sequence
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.utf8);

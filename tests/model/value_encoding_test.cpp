@@ -9,7 +9,9 @@
 namespace dux {
 namespace {
 
-ValueReader Reader(const std::string& bytes) { return ValueReader(bytes, "memory.dux"); }
+ValueReader Reader(const std::string& bytes) {
+  return ValueReader(bytes, "memory.dux");
+}
 
 TEST(ValueEncoding, TextRoundTripsEveryCharacterAndLength) {
   std::string all;
@@ -140,7 +142,8 @@ TEST(ValueEncoding, MalformedValuesThrowFileErrorNamingTheFile) {
   too_big.WriteText("2147483648");
   const std::string cut_text = std::string(1, static_cast<char>(kTextBase + 5)) + "ab";
   const std::string bad_length = std::string(1, '\x05');
-  for (const std::string& bytes : {not_number.bytes(), empty_number.bytes(), too_big.bytes(), cut_text, bad_length}) {
+  for (const std::string& bytes :
+       {not_number.bytes(), empty_number.bytes(), too_big.bytes(), cut_text, bad_length}) {
     auto r = Reader(bytes);
     try {
       r.ReadNumber();

@@ -106,7 +106,8 @@ TEST(FixturePattern, RefusesPatternsThatDoNotFitTheLeague) {
     EXPECT_THROW(ReadFixturePattern(dir / "los4.dux", 4, 1), FileError);
   }
   WriteRawPattern(dir / "los4.dux", {4, 1, 2, 3});
-  EXPECT_EQ(ReadFixturePattern(dir / "los4.dux", 4, 1).rounds[0], (std::vector<FixturePair>{{4, 1}, {2, 3}}));
+  EXPECT_EQ(ReadFixturePattern(dir / "los4.dux", 4, 1).rounds[0],
+            (std::vector<FixturePair>{{4, 1}, {2, 3}}));
 }
 
 TEST(FixturePattern, ProgrammesMirrorTheRoundFixtures) {

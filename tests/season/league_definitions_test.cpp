@@ -38,7 +38,8 @@ class Registry : public ::testing::Test {
   std::set<int> PlacesDrawn(bool low, int place, int level) {
     std::set<int> seen;
     for (int i = 0; i < 400; ++i) {
-      const auto pick = low ? PickClubNearPlaceLow(*g, place, level) : PickClubNearPlace(*g, place, level);
+      const auto pick =
+          low ? PickClubNearPlaceLow(*g, place, level) : PickClubNearPlace(*g, place, level);
       EXPECT_TRUE(pick.has_value());
       if (pick) seen.insert(pick->club);
     }
@@ -98,12 +99,9 @@ TEST_F(Registry, PlaceWindows) {
     int place;
     std::set<int> expected;
   } cases[] = {
-      {false, 1, {1, 2, 3, 4, 5}},
-      {false, 16, {12, 13, 14, 15, 16}},
-      {false, 8, {6, 7, 8, 9, 10}},
-      {true, 1, {1, 2, 3, 4, 5, 6}},
-      {true, 16, {11, 12, 13, 14, 15, 16}},
-      {true, 8, {4, 5, 6, 7, 8, 9}},
+      {false, 1, {1, 2, 3, 4, 5}},          {false, 16, {12, 13, 14, 15, 16}},
+      {false, 8, {6, 7, 8, 9, 10}},         {true, 1, {1, 2, 3, 4, 5, 6}},
+      {true, 16, {11, 12, 13, 14, 15, 16}}, {true, 8, {4, 5, 6, 7, 8, 9}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << (c.low ? "low " : "") << c.place);

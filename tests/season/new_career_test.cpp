@@ -19,8 +19,8 @@ TEST(TicketPrices, FollowTheStartingElevenAndTheLeague) {
   const Case cases[] = {
       {1, false, 34, 960, 2658, 1329},  // below 35: the minimum
       {1, false, 40, 1032, 2756, 1378},
-      {1, true, 40, 344, 1102, 551},    // a second league: a third, and the cup price / 2.5
-      {2, false, 29, 54, 484, 242},     // below 30: the minimum
+      {1, true, 40, 344, 1102, 551},  // a second league: a third, and the cup price / 2.5
+      {2, false, 29, 54, 484, 242},   // below 30: the minimum
       {2, false, 35, 72, 560, 280},
       {3, false, 30, 36, 396, 198},
   };

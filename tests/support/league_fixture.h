@@ -97,9 +97,11 @@ class LeagueFixture {
     g->kariera.sezona = 1;
     MakeRoundRobin(*g);
     WriteSchedule(g->paths.output("rozpis.dux"), TypicalSchedule());
-    WriteNameLists(g->paths.jmena(NameFileName("CZE")), {{"Jan", "Petr", "Tomáš"}, {"Novák", "Svoboda", "Dvořák"}});
+    WriteNameLists(g->paths.jmena(NameFileName("CZE")),
+                   {{"Jan", "Petr", "Tomáš"}, {"Novák", "Svoboda", "Dvořák"}});
     NationalFormation f;
-    const int8_t positions[] = {1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 1, 2, 3, 4, 2, 3, 1, 2, 3, 3, 4, 4, 2, 3};
+    const int8_t positions[] = {1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 1, 2,
+                                3, 4, 2, 3, 1, 2, 3, 3, 4, 4, 2, 3};
     for (int s = 1; s <= kNationalSquad; ++s) f[s] = positions[s - 1];
     WriteNationalFormation(g->paths.data("repsest.dux"), f);
   }

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <CLI/CLI.hpp>
 #include <fstream>
 #include <sstream>
-
-#include <CLI/CLI.hpp>
 
 #include "model/picture_archive.h"
 #include "model/value_encoding.h"

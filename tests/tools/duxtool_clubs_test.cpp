@@ -54,7 +54,8 @@ TEST_F(DuxtoolClubs, JsonWrittenBackGivesTheSameFileAndTheSameJson) {
   for (const bool repr : {false, true}) {
     SCOPED_TRACE(repr);
     const ClubFileMode mode = repr ? ClubFileMode::kRepr : ClubFileMode::kPlain;
-    const std::vector<std::string> flag = repr ? std::vector<std::string>{"--repr"} : std::vector<std::string>{};
+    const std::vector<std::string> flag =
+        repr ? std::vector<std::string>{"--repr"} : std::vector<std::string>{};
     WriteClubFile(Path("a.dux"), OddClubs(), mode);
 
     std::vector<std::string> print = {"clubs", Path("a.dux")};
@@ -185,12 +186,15 @@ TEST_F(DuxtoolClubs, BadJsonIsRefusedAndLeavesTheFileAsItWas) {
       {R"([{"kod": "A", "uroven": -101}])", "[0].uroven: -101 is outside"},
       {R"([{"kod": 7}])", "[0].kod: expected a text"},
       {R"([{"kod": "ABCDEFGHI"}])", "[0].kod: \"ABCDEFGHI\" is longer than 8"},
-      {R"([{"kod": "A", "nazev": "東京"}])", "[0].nazev: \"東京\" holds a character Windows-1250 cannot store"},
+      {R"([{"kod": "A", "nazev": "東京"}])",
+       "[0].nazev: \"東京\" holds a character Windows-1250 cannot store"},
       {R"([{"kod": "A", "mesto": "Praha"}])", "[0].mesto: unknown field"},
       {R"([{"kod": "A", "hraci": {}}])", "[0].hraci: expected an array"},
       {R"([{"kod": "A", "hraci": [{"post": "B"}]}])", "[0].hraci[0].jmeno: a player needs a name"},
-      {R"([{"kod": "A", "hraci": [{"jmeno": "A,B", "vek": 200}]}])", "[0].hraci[0].vek: 200 is outside"},
-      {R"([{"kod": "A", "hraci": [{"jmeno": "A,B", "cena": 5}]}])", "[0].hraci[0].cena: unknown field"},
+      {R"([{"kod": "A", "hraci": [{"jmeno": "A,B", "vek": 200}]}])",
+       "[0].hraci[0].vek: 200 is outside"},
+      {R"([{"kod": "A", "hraci": [{"jmeno": "A,B", "cena": 5}]}])",
+       "[0].hraci[0].cena: unknown field"},
       {players30, "[0].hraci: a club holds at most 30 players"},
   };
   for (const auto& c : cases) {
@@ -204,8 +208,9 @@ TEST_F(DuxtoolClubs, BadJsonIsRefusedAndLeavesTheFileAsItWas) {
 }
 
 TEST_F(DuxtoolClubs, WriteFillsMissingFieldsWithBlanksAndReportsAnUnwritableFile) {
-  const auto run = RunDuxtool({"clubs", "--write", Path("new.dux"), "--repr"},
-                              R"([{"kod": "ČR", "hraci": [{"jmeno": "Pavel,Nedvěd", "cena": 5000}]}])");
+  const auto run =
+      RunDuxtool({"clubs", "--write", Path("new.dux"), "--repr"},
+                 R"([{"kod": "ČR", "hraci": [{"jmeno": "Pavel,Nedvěd", "cena": 5000}]}])");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto clubs = ReadClubFile(Path("new.dux"), ClubFileMode::kRepr);
   ASSERT_EQ(clubs.size(), 1u);

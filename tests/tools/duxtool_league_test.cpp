@@ -38,11 +38,22 @@ TEST(DuxtoolLeague, PrintsEveryFieldOfTheDefinition) {
   const auto run = RunDuxtool({"league", path});
   ASSERT_EQ(run.status, 0) << run.err;
   const json expected = {
-      {"klic", "CZE2"},  {"nazevligy", "Druhá liga"}, {"pocettymu", 16}, {"zeme", "CZE"},
-      {"postupuje", 2},  {"sestupuje", 3},            {"vyssi", "CZE1"}, {"nizsi", ""},
-      {"nazevreprezentace", "Česká republika"},       {"nazevpoharu", "Pohár ČMFS"},
-      {"text1", "první"}, {"text2", "druhý"},         {"koef1", 3},      {"koef2", 4},
-      {"uroven", 2},     {"opakovani", 2},
+      {"klic", "CZE2"},
+      {"nazevligy", "Druhá liga"},
+      {"pocettymu", 16},
+      {"zeme", "CZE"},
+      {"postupuje", 2},
+      {"sestupuje", 3},
+      {"vyssi", "CZE1"},
+      {"nizsi", ""},
+      {"nazevreprezentace", "Česká republika"},
+      {"nazevpoharu", "Pohár ČMFS"},
+      {"text1", "první"},
+      {"text2", "druhý"},
+      {"koef1", 3},
+      {"koef2", 4},
+      {"uroven", 2},
+      {"opakovani", 2},
   };
   EXPECT_EQ(json::parse(run.out), expected);
 }

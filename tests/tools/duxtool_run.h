@@ -1,11 +1,10 @@
 // Runs duxtool's command line in the test process, on strings instead of the standard streams.
 #pragma once
 
+#include <CLI/CLI.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <CLI/CLI.hpp>
 
 #include "tools/duxtool/commands.h"
 

@@ -17,8 +17,8 @@ std::string Stored(const std::string& utf8) {
 
 TEST(DuxtoolText, EncodePrintsTheStoredBytesAndDecodeReadsThemBack) {
   const std::string longest(kMaxEncodedText, 'x');
-  for (const std::string text : {"", "A", "Přátelské utkání", "Žluťoučký kůň úpěl ďábelské ódy", "Ł 100 000",
-                                 "++--..", longest.c_str()}) {
+  for (const std::string text : {"", "A", "Přátelské utkání", "Žluťoučký kůň úpěl ďábelské ódy",
+                                 "Ł 100 000", "++--..", longest.c_str()}) {
     SCOPED_TRACE(text);
     const auto enc = RunDuxtool({"text", "encode", text});
     ASSERT_EQ(enc.status, 0) << enc.err;
@@ -75,7 +75,8 @@ TEST(DuxtoolText, DecodeReportsBadInput) {
 TEST(DuxtoolCommandLine, NoArgumentsPrintTheHelpAndBadArgumentsFail) {
   const auto help = RunDuxtool({});
   EXPECT_EQ(help.status, 0);
-  for (const char* command : {"text", "clubs", "league"}) EXPECT_NE(help.out.find(command), std::string::npos);
+  for (const char* command : {"text", "clubs", "league"})
+    EXPECT_NE(help.out.find(command), std::string::npos);
 
   EXPECT_EQ(RunDuxtool({"--help"}).status, 0);
   const auto sub_help = RunDuxtool({"clubs", "--help"});

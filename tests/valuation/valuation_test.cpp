@@ -22,12 +22,11 @@ TEST(Valuation, PlayerValueNotRandomized) {
     int a, b, level;
     int32_t value;
   } cases[] = {
-      {31, 30, 1, 209000},  // average 30.5: no floor step at level 1
-      {30, 30, 2, 20200},
-      {20, 20, 3, 6710},    // below 27: + 4000
-      {10, 10, 3, 0},       // level 3 below 15 is worth nothing
-      {20, 20, 1, 0},       // the level-2 formula times 13 falls below zero: no negative value
-      {29, 29, 1, 189000},  // below the floor: the level-2 formula times 13
+      {31, 30, 1, 209000},                       // average 30.5: no floor step at level 1
+      {30, 30, 2, 20200},    {20, 20, 3, 6710},  // below 27: + 4000
+      {10, 10, 3, 0},                            // level 3 below 15 is worth nothing
+      {20, 20, 1, 0},         // the level-2 formula times 13 falls below zero: no negative value
+      {29, 29, 1, 189000},    // below the floor: the level-2 formula times 13
       {52, 52, 1, 60700000},  // skills boosted above 50: the products would overflow 32 bits
   };
   for (const Case& c : cases) {
@@ -41,11 +40,9 @@ TEST(Valuation, PlayerWageNotRandomized) {
     int a, b, level;
     int32_t wage;
   } cases[] = {
-      {31, 30, 1, 10113},
-      {30, 30, 2, 1103},
+      {31, 30, 1, 10113}, {30, 30, 2, 1103},
       {20, 20, 2, 1206},  // below the floor: level 3's value div 50, times 9
-      {20, 20, 3, 134},
-      {10, 10, 3, 0},
+      {20, 20, 3, 134},   {10, 10, 3, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << "," << c.b << " level " << c.level);
@@ -75,7 +72,8 @@ TEST(Valuation, RoundPriceKeepsThreeLeadingDigits) {
   struct Case {
     int64_t n;
     int32_t rounded;
-  } cases[] = {{1234567, 1230000}, {999, 999}, {99, 99}, {0, 0}, {-1234, -1200}, {100000, 100000}, {-5, -5}};
+  } cases[] = {{1234567, 1230000}, {999, 999},       {99, 99}, {0, 0},
+               {-1234, -1200},     {100000, 100000}, {-5, -5}};
   for (const Case& c : cases) EXPECT_EQ(RoundPrice(c.n), c.rounded) << c.n;
 }
 

@@ -23,7 +23,8 @@ TEST(HubText, PointsUnitByNumber) {
   const struct {
     int points;
     const char* unit;
-  } cases[] = {{0, " bodů"}, {1, " bod"}, {2, " body"}, {3, " body"}, {4, " body"}, {5, " bodů"}, {7, " bodů"}, {22, " bodů"}};
+  } cases[] = {{0, " bodů"}, {1, " bod"},  {2, " body"}, {3, " body"},
+               {4, " body"}, {5, " bodů"}, {7, " bodů"}, {22, " bodů"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.points);
     EXPECT_EQ(PointsUnit(c.points), c.unit);
@@ -181,7 +182,8 @@ TEST(HubMenu, AnswersBeforeRoundTwoAndBeforeRoundSix) {
       {5, 37, HubAction::kMessage, "Tato tabulka je přístupná až po 5. ligovém kole."},
       {6, 35, HubAction::kNotAvailable, "Tato část hry zatím není k dispozici."},
       {6, 37, HubAction::kNotAvailable, "Tato část hry zatím není k dispozici."},
-      {1, 55, HubAction::kMessage, "Liga ještě nebyla dohrána, toto menu tedy ještě není přístupné."},
+      {1, 55, HubAction::kMessage,
+       "Liga ještě nebyla dohrána, toto menu tedy ještě není přístupné."},
       {1, 21, HubAction::kLineup, ""},
       {1, 22, HubAction::kOtherClubs, ""},
       {1, 41, HubAction::kFixtures, ""},
@@ -196,7 +198,8 @@ TEST(HubMenu, AnswersBeforeRoundTwoAndBeforeRoundSix) {
     const HubAnswer a = AnswerMenuCommand(g, c.tag);
     EXPECT_EQ(a.action, c.action);
     EXPECT_EQ(a.text, c.text);
-    if (c.action == HubAction::kMessage || c.action == HubAction::kNotAvailable) EXPECT_EQ(a.caption, MenuCommandName(c.tag));
+    if (c.action == HubAction::kMessage || c.action == HubAction::kNotAvailable)
+      EXPECT_EQ(a.caption, MenuCommandName(c.tag));
   }
   g.aktliga.vyssi = "CZE0";
   EXPECT_EQ(AnswerMenuCommand(g, 55).text, "O tento pohár se hraje pouze v první lize.");
@@ -211,9 +214,10 @@ TEST(HubLineup, SwapsFollowTheMode) {
     int b;
     bool allowed;
   } cases[] = {
-      {"vastym", 2, 13, true}, {"vastym", 12, 17, true}, {"vastym", 2, 2, false}, {"vastym", 2, 18, false},
-      {"vastym", 0, 3, false}, {"zapas", 2, 13, true},   {"zapas", 2, 17, false}, {"zapas", 12, 13, false},
-      {"jinytym", 2, 13, false}, {"jinytymd", 2, 13, false}, {"jinytymv", 2, 13, false}, {"zapasjiny", 2, 13, false},
+      {"vastym", 2, 13, true},    {"vastym", 12, 17, true},   {"vastym", 2, 2, false},
+      {"vastym", 2, 18, false},   {"vastym", 0, 3, false},    {"zapas", 2, 13, true},
+      {"zapas", 2, 17, false},    {"zapas", 12, 13, false},   {"jinytym", 2, 13, false},
+      {"jinytymd", 2, 13, false}, {"jinytymv", 2, 13, false}, {"zapasjiny", 2, 13, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.a) + "-" + std::to_string(c.b));

@@ -156,7 +156,7 @@ TEST(WeekUpkeep, AgeDecidesDevelopmentAndGoalkeepersNeverDecline) {
 TEST(WeekUpkeep, TrainingInjuriesNeverLoopOnSquadsWithoutCandidates) {
   LeagueFixture f(16, 3);
   Game& g = *f.g;
-  g.tymy[5] = testing::MakeClub("K5", "BB");  // nobody to injure among field players
+  g.tymy[5] = testing::MakeClub("K5", "BB");   // nobody to injure among field players
   g.tymy[6] = testing::MakeClub("K6", "OOO");  // no goalkeeper to injure
   for (int week = 0; week < 500; ++week) TrainingInjuries(g);
   for (const Thrac& p : g.tymy[5].hraci) {

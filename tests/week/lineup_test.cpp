@@ -16,7 +16,7 @@ TEST(Lineup, StrongerFitPlayersOfThePositionStart) {
   club.hraci[18].schopnost1 = 40;  // a strong defender among the reserves
   club.hraci[17].schopnost1 = 45;  // a strong goalkeeper, but injured
   club.hraci[17].nehraje = 2;
-  club.hraci[2].nehraje = 3;       // an injured starter is not looked at himself
+  club.hraci[2].nehraje = 3;  // an injured starter is not looked at himself
   OrderLineup(club);
   EXPECT_EQ(club.hraci[2].jmeno, Text<60>("Hráč,A18"));
   EXPECT_EQ(club.hraci[1].jmeno, Text<60>("Hráč,A1"));
@@ -63,8 +63,8 @@ TEST(Lineup, AutomaticManagerMakesTheLineupValid) {
   g.sestavatym.hraci[3].nehraje = 2;     // injured defender
   g.sestavatym.hraci[12].trestliga = 1;  // a ban only counts through nehraje
   g.sestavatym.hraci[12].nehraje = 1;
-  g.sestavatym.hraci[20].cena = 49;      // ended trialist
-  g.sestavatym.hraci[7].cena = -4;       // away on loan
+  g.sestavatym.hraci[20].cena = 49;  // ended trialist
+  g.sestavatym.hraci[7].cena = -4;   // away on loan
   AutoManageLineup(g);
   EXPECT_FALSE(LineupHasProblems(g.sestavatym));
   EXPECT_EQ(PlayerCount(g.sestavatym), 22);

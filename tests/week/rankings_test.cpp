@@ -18,7 +18,7 @@ TEST(Table, TiesAreBrokenByGoalDifferenceThenGoalsScored) {
     g.tymy[c].golydane = static_cast<uint16_t>(scored);
     g.tymy[c].golydostane = static_cast<uint16_t>(conceded);
   };
-  set(1, 30, 18, 8);   // same points and difference as club 2, fewer goals
+  set(1, 30, 18, 8);  // same points and difference as club 2, fewer goals
   set(2, 30, 20, 10);
   set(3, 30, 25, 10);  // better difference
   set(4, 31, 0, 30);   // most points
@@ -99,13 +99,13 @@ TEST(Rankings, MarksAndGoalkeepersCompareFourCharacters) {
     p.znamky = static_cast<uint16_t>(marks);
     p.goly = static_cast<int8_t>(goals);
   };
-  play(1, 5, 3, 22);        // 7.333
-  play(2, 5, 3, 22);        // the same average: ranked after, in club order
-  play(2, 6, 9, 67);        // 7.444
-  play(3, 6, 1, 10);        // too few matches
-  play(1, 1, 10, 60, 12);   // goalkeeper, 1.2 a match
-  play(2, 1, 10, 60, 8);    // goalkeeper, 0.8 a match
-  play(3, 1, 2, 12, 0);     // not more than two matches: not ranked
+  play(1, 5, 3, 22);       // 7.333
+  play(2, 5, 3, 22);       // the same average: ranked after, in club order
+  play(2, 6, 9, 67);       // 7.444
+  play(3, 6, 1, 10);       // too few matches
+  play(1, 1, 10, 60, 12);  // goalkeeper, 1.2 a match
+  play(2, 1, 10, 60, 8);   // goalkeeper, 0.8 a match
+  play(3, 1, 2, 12, 0);    // not more than two matches: not ranked
   RankMarks(g);
   RankGoalkeepers(g);
   EXPECT_EQ(g.tymy[2].hraci[6].poradiznamek, 1);
@@ -126,7 +126,7 @@ TEST(Rankings, AllStarsTakeTheBestOfEachPosition) {
   g.kolo = 4;
   AllStars(g);
   EXPECT_TRUE(g.week.hvezdy[1].jmeno.empty());  // nothing before round 6
-  g.kolo = 7;  // needs four matches
+  g.kolo = 7;                                   // needs four matches
   for (int c = 1; c <= 4; ++c) {
     for (Thrac& p : g.tymy[c].hraci) p.zapasy = 6;
   }
@@ -135,8 +135,8 @@ TEST(Rankings, AllStarsTakeTheBestOfEachPosition) {
   g.tymy[2].hraci[6].poradistrelcu = 4;  // midfielders
   g.tymy[4].hraci[7].poradistrelcu = 2;
   g.tymy[1].hraci[8].poradistrelcu = 9;
-  g.tymy[2].hraci[1].poradiznamek = 1;   // the second goalkeeper comes in by marks
-  g.tymy[3].hraci[1].poradiznamek = 2;   // already chosen
+  g.tymy[2].hraci[1].poradiznamek = 1;  // the second goalkeeper comes in by marks
+  g.tymy[3].hraci[1].poradiznamek = 2;  // already chosen
   AllStars(g);
   EXPECT_EQ(g.week.hvezdy[1].jmeno, Text<60>("Hráč,K31"));
   EXPECT_EQ(g.week.hvezdy[1].klub, 3);

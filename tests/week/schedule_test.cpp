@@ -35,8 +35,9 @@ TEST(Schedule, OptionalWeeksCountByTheLeagueSize) {
 
 TEST(Schedule, FirstTwoOfEachBlockCountForSixteenClubs) {
   // Optional weeks 1, 2 and 11, 12 count; 3..10 and 13..20 do not.
-  const std::vector<std::string> entries = {"p", "*", "*", "*", "l", "*", "*", "*", "*", "*", "*", "*",
-                                            "n", "*", "*", "*", "*", "*", "*", "*", "*", "*", "*"};
+  const std::vector<std::string> entries = {"p", "*", "*", "*", "l", "*", "*", "*",
+                                            "*", "*", "*", "*", "n", "*", "*", "*",
+                                            "*", "*", "*", "*", "*", "*", "*"};
   const auto weeks = CountedWeeks(entries, 2);
   EXPECT_EQ(std::string(weeks.begin(), weeks.end()), "plllnll");
 }

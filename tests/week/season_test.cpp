@@ -31,8 +31,8 @@ std::string Table(const Game& g) {
   std::string out;
   for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
     const Ttym& t = g.tymy[c];
-    out += std::to_string(t.poradi) + ":" + std::to_string(t.body) + ":" + std::to_string(t.golydane) + "-" +
-           std::to_string(t.golydostane) + " ";
+    out += std::to_string(t.poradi) + ":" + std::to_string(t.body) + ":" +
+           std::to_string(t.golydane) + "-" + std::to_string(t.golydostane) + " ";
   }
   return out;
 }
@@ -67,7 +67,8 @@ TEST_P(WholeSeason, KeepsTheLeaguesInvariants) {
     place_taken[static_cast<size_t>(t.poradi)] = true;
     const int players = PlayerCount(t);
     EXPECT_LE(players, kMaxSquad);
-    for (int s = players + 1; s <= kMaxSquad; ++s) EXPECT_FALSE(t.hraci[s].occupied()) << "gap before slot " << s;
+    for (int s = players + 1; s <= kMaxSquad; ++s)
+      EXPECT_FALSE(t.hraci[s].occupied()) << "gap before slot " << s;
     const int64_t booked = std::accumulate(t.prijmy.begin(), t.prijmy.end(), int64_t{0});
     EXPECT_EQ(int64_t{t.penize} - cash[static_cast<size_t>(c)], booked);
   }
@@ -83,7 +84,8 @@ TEST_P(WholeSeason, KeepsTheLeaguesInvariants) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LeagueSizesAndSeeds, WholeSeason,
-                         ::testing::Values(std::make_pair(16, uint64_t{1}), std::make_pair(16, uint64_t{2}),
+                         ::testing::Values(std::make_pair(16, uint64_t{1}),
+                                           std::make_pair(16, uint64_t{2}),
                                            std::make_pair(14, uint64_t{3})));
 
 TEST(Season, SameSeedSameSeason) {

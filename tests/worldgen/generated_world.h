@@ -12,7 +12,9 @@ namespace dux::worldgen::testing {
 
 inline constexpr uint64_t kSeed = 2001;
 
-inline std::filesystem::path AssetsDir() { return DUX_ASSETS_DIR; }
+inline std::filesystem::path AssetsDir() {
+  return DUX_ASSETS_DIR;
+}
 
 struct GeneratedWorld {
   dux::testing::TestDir dir;

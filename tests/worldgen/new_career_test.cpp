@@ -51,8 +51,11 @@ void ExpectCompleteOutput(const Game& g) {
 }
 
 TEST(NewCareer, StartsInEveryLeague) {
-  const char* choices[][2] = {{"CZE1", "CZEHAVIR"}, {"CZE2", "CZEJORDA"}, {"SVK1", "SVKZOBOR"},
-                              {"ENG1", "ENGMANAL"}, {"SCO1", "SCOPERTH"}};
+  const char* choices[][2] = {{"CZE1", "CZEHAVIR"},
+                              {"CZE2", "CZEJORDA"},
+                              {"SVK1", "SVKZOBOR"},
+                              {"ENG1", "ENGMANAL"},
+                              {"SCO1", "SCOPERTH"}};
   for (const auto& [league, club] : choices) {
     SCOPED_TRACE(league);
     testing::TestDir career;
@@ -112,7 +115,8 @@ TEST(NewCareer, TheSameSeedStartsTheSameCareer) {
   }
   EXPECT_EQ(ga->vastym, gb->vastym);
   for (const auto& entry : std::filesystem::directory_iterator(a.path() / "output")) {
-    EXPECT_EQ(ReadFileBytes(entry.path()), ReadFileBytes(b.path() / "output" / entry.path().filename()))
+    EXPECT_EQ(ReadFileBytes(entry.path()),
+              ReadFileBytes(b.path() / "output" / entry.path().filename()))
         << entry.path().filename();
   }
 }
@@ -125,7 +129,8 @@ TEST(NewCareer, ABadChoiceChangesNothing) {
   };
   const Case cases[] = {
       {"XYZ1", "CZEHAVIR", "Liga \"XYZ1\" neexistuje."},
-      {"CZE1", "ENGMANAL", "Klub Manchester Albion nehraje v lize 1. česká liga, ale v lize Anglická první liga."},
+      {"CZE1", "ENGMANAL",
+       "Klub Manchester Albion nehraje v lize 1. česká liga, ale v lize Anglická první liga."},
       {"CZE1", "NIKDO", "Klub \"NIKDO\" neexistuje."},
       {"..", "CZEHAVIR", "Liga \"..\" neexistuje."},
   };
@@ -151,7 +156,8 @@ TEST(NewCareer, ABadChoiceChangesNothing) {
 class DamagedWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::copy(World().dir.path(), world.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(World().dir.path(), world.path(),
+                          std::filesystem::copy_options::recursive);
   }
   void ExpectRefusedBeforeWriting() {
     auto g = NewGame();
@@ -182,7 +188,8 @@ TEST_F(DamagedWorld, AClubCountryWithoutNames) {
 }
 
 TEST_F(DamagedWorld, TooFewNeutralVenues) {
-  WriteNeutralVenues(world.path() / "data" / "stadiony.dux", {{"Stadion", 60000}, {"Stadion 2", 20000}});
+  WriteNeutralVenues(world.path() / "data" / "stadiony.dux",
+                     {{"Stadion", 60000}, {"Stadion 2", 20000}});
   ExpectRefusedBeforeWriting();
 }
 

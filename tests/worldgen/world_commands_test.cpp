@@ -5,8 +5,8 @@
 
 #include <sstream>
 
-#include "tools/duxtool/commands.h"
 #include "tests/worldgen/generated_world.h"
+#include "tools/duxtool/commands.h"
 
 namespace dux::tool {
 namespace {
@@ -39,7 +39,8 @@ TEST(NewGameCommand, StartsACareerOrExplainsTheChoice) {
     EXPECT_EQ(StartNewGame(o, out, err), c.status);
     const std::string text = c.status == kExitOk ? out.str() : err.str();
     EXPECT_NE(text.find(c.expected), std::string::npos) << text;
-    EXPECT_EQ(std::filesystem::exists(career.path() / "output" / "rozpis.dux"), c.status == kExitOk);
+    EXPECT_EQ(std::filesystem::exists(career.path() / "output" / "rozpis.dux"),
+              c.status == kExitOk);
   }
 }
 
@@ -47,7 +48,8 @@ TEST(WorldCommand, SummarisesEveryLeague) {
   std::ostringstream out, err;
   ASSERT_EQ(PrintWorld(World().dir.path(), out, err), kExitOk) << err.str();
   for (const auto& league : World().sources.leagues) {
-    EXPECT_NE(out.str().find(league.key + "  " + league.name + ": " + std::to_string(league.clubs) + " týmů"),
+    EXPECT_NE(out.str().find(league.key + "  " + league.name + ": " + std::to_string(league.clubs) +
+                             " týmů"),
               std::string::npos)
         << league.key;
   }

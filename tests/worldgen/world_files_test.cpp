@@ -7,11 +7,11 @@
 
 #include "engine/commentary.h"
 #include "model/club_file.h"
+#include "model/league_definition_file.h"
 #include "model/menu_file.h"
+#include "model/name_file.h"
 #include "model/national_formation_file.h"
 #include "model/schedule_file.h"
-#include "model/league_definition_file.h"
-#include "model/name_file.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
 #include "season/fixture_pattern.h"
@@ -25,7 +25,9 @@ namespace {
 
 using testing::World;
 
-std::filesystem::path Root() { return World().dir.path(); }
+std::filesystem::path Root() {
+  return World().dir.path();
+}
 
 // Reads a line-oriented file: its header, then every value as text.
 std::vector<std::string> Values(const std::string& relative) {
@@ -40,7 +42,9 @@ std::vector<std::string> Values(const std::string& relative) {
   return values;
 }
 
-int Number(const std::string& text) { return std::stoi(text); }
+int Number(const std::string& text) {
+  return std::stoi(text);
+}
 
 struct League {
   Tliga definition;
@@ -132,16 +136,22 @@ TEST(WorldFiles, StrongClubsAndTopLeaguesAreClearlyStronger) {
     for (const auto& c : l.clubs) sum += StartingAverage(c);
     league_average[l.definition.klic.str()] = sum / static_cast<double>(l.clubs.size());
     // The strongest club of the source leads its weakest by a margin a season will show.
-    const auto& source = *std::find_if(World().sources.leagues.begin(), World().sources.leagues.end(),
-                                       [&](const LeagueSource& s) { return s.key == l.definition.klic.str(); });
-    const auto strongest = std::max_element(source.club_list.begin(), source.club_list.end(),
-                                            [](const ClubSource& a, const ClubSource& b) { return a.strength < b.strength; });
-    const auto weakest = std::min_element(source.club_list.begin(), source.club_list.end(),
-                                          [](const ClubSource& a, const ClubSource& b) { return a.strength < b.strength; });
+    const auto& source =
+        *std::find_if(World().sources.leagues.begin(), World().sources.leagues.end(),
+                      [&](const LeagueSource& s) { return s.key == l.definition.klic.str(); });
+    const auto strongest = std::max_element(
+        source.club_list.begin(), source.club_list.end(),
+        [](const ClubSource& a, const ClubSource& b) { return a.strength < b.strength; });
+    const auto weakest = std::min_element(
+        source.club_list.begin(), source.club_list.end(),
+        [](const ClubSource& a, const ClubSource& b) { return a.strength < b.strength; });
     const auto club_of = [&](const std::string& key) {
-      return *std::find_if(l.clubs.begin(), l.clubs.end(), [&](const Ttym& c) { return c.kod == key; });
+      return *std::find_if(l.clubs.begin(), l.clubs.end(),
+                           [&](const Ttym& c) { return c.kod == key; });
     };
-    EXPECT_GT(StartingAverage(club_of(strongest->key)), StartingAverage(club_of(weakest->key)) + 1.5) << source.key;
+    EXPECT_GT(StartingAverage(club_of(strongest->key)),
+              StartingAverage(club_of(weakest->key)) + 1.5)
+        << source.key;
   }
   EXPECT_GT(league_average["ENG1"], league_average["CZE1"] + 4);
   EXPECT_GT(league_average["CZE1"], league_average["CZE2"] + 2);
@@ -152,7 +162,8 @@ TEST(WorldFiles, FixturePatternsServeEveryLeague) {
   for (const auto& l : Leagues()) {
     const int n = l.definition.pocettymu;
     const int rounds = (n - 1) * l.definition.opakovani;
-    const FixturePattern p = ReadFixturePattern(Root() / "data" / FixturePatternFileName(n), n, rounds);
+    const FixturePattern p =
+        ReadFixturePattern(Root() / "data" / FixturePatternFileName(n), n, rounds);
     std::map<std::pair<int, int>, int> meetings;
     for (const auto& round : p.rounds) {
       for (const auto& m : round) ++meetings[std::make_pair(m.home, m.away)];
@@ -239,8 +250,9 @@ TEST(WorldFiles, CountryFilesServeTheNationalCup) {
       int total = 0;
       for (const auto& group : block->groups) {
         total += group.count;
-        const auto league = std::find_if(leagues.begin(), leagues.end(),
-                                         [&](const League& l) { return l.definition.klic == group.code; });
+        const auto league = std::find_if(leagues.begin(), leagues.end(), [&](const League& l) {
+          return l.definition.klic == group.code;
+        });
         if (league != leagues.end()) {
           EXPECT_LE(group.count, league->definition.pocettymu);
         } else {
@@ -424,13 +436,15 @@ TEST(WorldFiles, SmallDataFilesHoldTheirCounts) {
   const auto limits = Values("data/stlimity.dux");
   ASSERT_EQ(limits.size(), 20u);
   for (int i = 2; i <= 19; ++i) EXPECT_GT(Number(limits[i]), Number(limits[i - 1]));
-  for (const auto& [clubs, unused] : std::map<int, int>{{10, 0}, {12, 0}, {16, 0}, {18, 0}, {20, 0}}) {
+  for (const auto& [clubs, unused] :
+       std::map<int, int>{{10, 0}, {12, 0}, {16, 0}, {18, 0}, {20, 0}}) {
     for (const std::string name : {"spon", "platy"}) {
       const auto rounds = Values("data/" + name + std::to_string(clubs) + ".dux");
       ASSERT_EQ(static_cast<int>(rounds.size()), Number(rounds[0]) + 1) << name << clubs;
     }
   }
-  for (const char* name : {"data/5kol.dux", "data/obchody.dux", "data/tab1.dux", "data/tab2.dux", "help/tabs.zkr"}) {
+  for (const char* name :
+       {"data/5kol.dux", "data/obchody.dux", "data/tab1.dux", "data/tab2.dux", "help/tabs.zkr"}) {
     const auto values = Values(name);
     ASSERT_FALSE(values.empty()) << name;
     EXPECT_EQ(static_cast<int>(values.size()), Number(values[0]) + 1) << name;
@@ -451,7 +465,8 @@ TEST(WorldFiles, DerbiesNameClubsOfOneCountry) {
   for (const auto& l : Leagues()) {
     for (const auto& c : l.clubs) {
       std::string key = c.kod.str();
-      std::transform(key.begin(), key.end(), key.begin(), [](char ch) { return static_cast<char>(std::tolower(ch)); });
+      std::transform(key.begin(), key.end(), key.begin(),
+                     [](char ch) { return static_cast<char>(std::tolower(ch)); });
       country_of[key] = l.definition.zeme.str();
     }
   }
@@ -473,9 +488,11 @@ TEST(WorldFiles, DerbiesNameClubsOfOneCountry) {
     ASSERT_EQ(v.front(), '*');
     const size_t split = v.find("**");
     ASSERT_NE(split, std::string::npos);
-    for (const std::string& key : {v.substr(1, split - 1), v.substr(split + 2, v.size() - split - 3)}) {
+    for (const std::string& key :
+         {v.substr(1, split - 1), v.substr(split + 2, v.size() - split - 3)}) {
       std::string upper = country_of[key];
-      std::transform(upper.begin(), upper.end(), upper.begin(), [](char ch) { return static_cast<char>(std::tolower(ch)); });
+      std::transform(upper.begin(), upper.end(), upper.begin(),
+                     [](char ch) { return static_cast<char>(std::tolower(ch)); });
       EXPECT_EQ(upper, section) << v;
     }
   }

@@ -19,12 +19,15 @@ TEST(WorldGeneration, TheSameSeedGivesTheSameBytes) {
   dux::testing::TestDir again;
   const auto files = GenerateWorld(World().sources, again.path(), testing::kSeed);
   ASSERT_EQ(files, World().files);
-  for (const auto& f : files) EXPECT_EQ(ReadFileBytes(again.path() / f), ReadFileBytes(World().dir.path() / f)) << f;
+  for (const auto& f : files)
+    EXPECT_EQ(ReadFileBytes(again.path() / f), ReadFileBytes(World().dir.path() / f)) << f;
 
   dux::testing::TestDir other;
   GenerateWorld(World().sources, other.path(), testing::kSeed + 1);
-  EXPECT_NE(ReadFileBytes(other.path() / "ligy/CZE1tymy.dux"), ReadFileBytes(World().dir.path() / "ligy/CZE1tymy.dux"));
-  EXPECT_EQ(ReadFileBytes(other.path() / "data/komentar.dux"), ReadFileBytes(World().dir.path() / "data/komentar.dux"));
+  EXPECT_NE(ReadFileBytes(other.path() / "ligy/CZE1tymy.dux"),
+            ReadFileBytes(World().dir.path() / "ligy/CZE1tymy.dux"));
+  EXPECT_EQ(ReadFileBytes(other.path() / "data/komentar.dux"),
+            ReadFileBytes(World().dir.path() / "data/komentar.dux"));
 }
 
 // A copy of the assets with one file's text replaced.
@@ -52,7 +55,9 @@ class BrokenSources : public ::testing::Test {
   dux::testing::TestDir dir;
 };
 
-TEST_F(BrokenSources, TheRepositoryAssetsAreSound) { EXPECT_NO_THROW(LoadWorldSources(dir.path())); }
+TEST_F(BrokenSources, TheRepositoryAssetsAreSound) {
+  EXPECT_NO_THROW(LoadWorldSources(dir.path()));
+}
 
 TEST_F(BrokenSources, ATextTheGameCannotShow) {
   Replace("world/clubs/CZE1.json", "AC Hvězda Praha", "AC Hvězda Praha ☆");
@@ -60,8 +65,10 @@ TEST_F(BrokenSources, ATextTheGameCannotShow) {
 }
 
 TEST_F(BrokenSources, ALeagueTheCalendarCannotHold) {
-  Replace("world/leagues.json", R"("key": "SCO1", "name": "Skotská premier liga", "country": "SCO", "clubs": 12, "meetings": 4)",
-          R"("key": "SCO1", "name": "Skotská premier liga", "country": "SCO", "clubs": 12, "meetings": 3)");
+  Replace(
+      "world/leagues.json",
+      R"("key": "SCO1", "name": "Skotská premier liga", "country": "SCO", "clubs": 12, "meetings": 4)",
+      R"("key": "SCO1", "name": "Skotská premier liga", "country": "SCO", "clubs": 12, "meetings": 3)");
   ExpectRefused("SCO1");
 }
 
@@ -76,7 +83,8 @@ TEST_F(BrokenSources, AMissingCommentaryKey) {
 }
 
 TEST_F(BrokenSources, EuropeanPlacesThatDoNotFillTheRounds) {
-  Replace("world/europe.json", R"("ESP": {"champions": [0, 0, 2, 2])", R"("ESP": {"champions": [0, 0, 2, 3])");
+  Replace("world/europe.json", R"("ESP": {"champions": [0, 0, 2, 2])",
+          R"("ESP": {"champions": [0, 0, 2, 3])");
   ExpectRefused("rounds");
 }
 

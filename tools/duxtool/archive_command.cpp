@@ -1,11 +1,10 @@
 // duxtool archive list|extract|add over the game's picture archives.
 #include "tools/duxtool/archive_command.h"
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
 #include <string>
-
-#include <CLI/CLI.hpp>
 
 #include "model/file_error.h"
 #include "model/picture_archive.h"
@@ -41,8 +40,8 @@ int ListArchive(const fs::path& archive, std::ostream& out, std::ostream& err) {
   }
 }
 
-int ExtractMember(const fs::path& archive, std::string_view member, const fs::path& file, std::ostream& out,
-                  std::ostream& err) {
+int ExtractMember(const fs::path& archive, std::string_view member, const fs::path& file,
+                  std::ostream& out, std::ostream& err) {
   try {
     const auto found = FindArchiveMember(ArchiveBase(archive), member);
     if (!found) {
@@ -60,10 +59,12 @@ int ExtractMember(const fs::path& archive, std::string_view member, const fs::pa
   }
 }
 
-int AddMember(const fs::path& archive, std::string_view member, const fs::path& file, std::ostream& err) {
+int AddMember(const fs::path& archive, std::string_view member, const fs::path& file,
+              std::ostream& err) {
   try {
     if (member.empty() || member.find('*') != std::string_view::npos) {
-      err << "error: a member name is not empty and holds no \"*\" (it would split a picture key)\n";
+      err << "error: a member name is not empty and holds no \"*\" (it would split a picture "
+             "key)\n";
       return kExitFailure;
     }
     const fs::path base = ArchiveBase(archive);
@@ -72,7 +73,8 @@ int AddMember(const fs::path& archive, std::string_view member, const fs::path& 
       const std::vector<ArchiveIndexEntry> index = ReadArchiveIndex(ArchiveIndexFile(base));
       const std::vector<ArchiveMember> members = ReadWholeArchive(base);
       if (members.size() != index.size())
-        throw FileError(ArchiveDataFile(base), "some members cannot be read; the archive is left as it is");
+        throw FileError(ArchiveDataFile(base),
+                        "some members cannot be read; the archive is left as it is");
       for (const ArchiveMember& m : members) writer.Add(m.name, m.bytes);
     }
     writer.Add(std::string(member), ReadFileBytes(file));
@@ -89,14 +91,16 @@ void RegisterArchiveCommand(CLI::App& app, ToolContext& ctx) {
     std::string archive, member, file;
   };
   auto args = std::make_shared<Args>();  // kept alive by the callbacks
-  CLI::App* cmd = app.add_subcommand("archive", "List, extract or add the members of a picture archive");
+  CLI::App* cmd =
+      app.add_subcommand("archive", "List, extract or add the members of a picture archive");
   cmd->require_subcommand(1);
 
   CLI::App* list = cmd->add_subcommand("list", "List the members: name, offset, size");
   list->add_option("ARCHIVE", args->archive, "The archive, with or without .dux/.ind")->required();
   list->callback([&ctx, args] { ctx.status = ListArchive(args->archive, ctx.out, ctx.err); });
 
-  CLI::App* extract = cmd->add_subcommand("extract", "Write a member's bytes to FILE or standard output");
+  CLI::App* extract =
+      cmd->add_subcommand("extract", "Write a member's bytes to FILE or standard output");
   extract->add_option("ARCHIVE", args->archive, "The archive")->required();
   extract->add_option("MEMBER", args->member, "The member's name (any letter case)")->required();
   extract->add_option("FILE", args->file, "Where to write it");
@@ -108,7 +112,8 @@ void RegisterArchiveCommand(CLI::App& app, ToolContext& ctx) {
   add->add_option("ARCHIVE", args->archive, "The archive (created when missing)")->required();
   add->add_option("MEMBER", args->member, "The member's name")->required();
   add->add_option("FILE", args->file, "The picture file")->required();
-  add->callback([&ctx, args] { ctx.status = AddMember(args->archive, args->member, args->file, ctx.err); });
+  add->callback(
+      [&ctx, args] { ctx.status = AddMember(args->archive, args->member, args->file, ctx.err); });
 }
 
 }  // namespace dux::tool

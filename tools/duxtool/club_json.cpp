@@ -96,7 +96,8 @@ Ttym ClubFromJson(const json& j, ClubFileMode mode, const std::string& where) {
   r.Byte("uroven", club.uroven);
   if (const json* players = r.Array("hraci")) {
     if (players->size() > static_cast<size_t>(kMaxSquad)) {
-      throw JsonFieldError(r.Name("hraci") + ": a club holds at most " + std::to_string(kMaxSquad) + " players");
+      throw JsonFieldError(r.Name("hraci") + ": a club holds at most " + std::to_string(kMaxSquad) +
+                           " players");
     }
     int s = 0;
     for (const json& p : *players) {
@@ -118,7 +119,8 @@ std::vector<Ttym> ClubsFromJson(const json& j, ClubFileMode mode) {
   if (!j.is_array()) throw JsonFieldError("the top level: expected an array of clubs");
   std::vector<Ttym> clubs;
   clubs.reserve(j.size());
-  for (size_t i = 0; i < j.size(); ++i) clubs.push_back(ClubFromJson(j[i], mode, "[" + std::to_string(i) + "]"));
+  for (size_t i = 0; i < j.size(); ++i)
+    clubs.push_back(ClubFromJson(j[i], mode, "[" + std::to_string(i) + "]"));
   return clubs;
 }
 

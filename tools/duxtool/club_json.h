@@ -1,10 +1,9 @@
 // Clubs as JSON: every field a club file holds, in the mode of the file.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "model/club_file.h"
 #include "model/records.h"

@@ -4,11 +4,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "model/cp1250.h"
 #include "model/text.h"
@@ -70,7 +69,8 @@ class JsonObjectReader {
   // Throws when the object holds a key that no field has read.
   void Finish() const {
     for (const auto& item : object_.items()) {
-      if (read_.count(item.key()) == 0) throw JsonFieldError(Name(item.key().c_str()) + ": unknown field");
+      if (read_.count(item.key()) == 0)
+        throw JsonFieldError(Name(item.key().c_str()) + ": unknown field");
     }
   }
 
@@ -91,22 +91,24 @@ class JsonObjectReader {
   std::string CheckedText(const char* key, const std::string& utf8, int max) const {
     const std::string cp = Utf8ToCp1250(utf8);
     if (Cp1250ToUtf8(cp) != utf8) {
-      throw JsonFieldError(Name(key) + ": \"" + utf8 + "\" holds a character Windows-1250 cannot store");
+      throw JsonFieldError(Name(key) + ": \"" + utf8 +
+                           "\" holds a character Windows-1250 cannot store");
     }
     for (unsigned char c : cp) {
       if (c < 32) throw JsonFieldError(Name(key) + ": a text cannot hold control characters");
     }
     const int limit = std::min(max, kMaxEncodedText);
     if (static_cast<int>(cp.size()) > limit) {
-      throw JsonFieldError(Name(key) + ": \"" + utf8 + "\" is longer than " + std::to_string(limit) +
-                           " characters");
+      throw JsonFieldError(Name(key) + ": \"" + utf8 + "\" is longer than " +
+                           std::to_string(limit) + " characters");
     }
     return cp;
   }
 
   int64_t CheckedNumber(const char* key, const nlohmann::json& v, int64_t lo, int64_t hi) const {
     const std::string range = " " + std::to_string(lo) + ".." + std::to_string(hi);
-    if (!v.is_number_integer()) throw JsonFieldError(Name(key) + ": expected a whole number" + range);
+    if (!v.is_number_integer())
+      throw JsonFieldError(Name(key) + ": expected a whole number" + range);
     if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(hi)) {
       throw JsonFieldError(Name(key) + ": " + v.dump() + " is outside" + range);
     }

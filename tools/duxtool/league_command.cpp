@@ -1,10 +1,9 @@
 // duxtool league: a league definition file as JSON.
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
-#include <string>
-
-#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "model/file_error.h"
 #include "model/league_definition_file.h"

@@ -1,7 +1,6 @@
 // duxtool: the command line over the game's data files.
-#include <iostream>
-
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 #include "tools/duxtool/commands.h"
 

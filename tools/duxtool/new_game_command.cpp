@@ -1,8 +1,7 @@
 // duxtool new-game: starts a career in the generated world.
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
-
-#include <CLI/CLI.hpp>
 
 #include "model/file_error.h"
 #include "model/game.h"
@@ -61,7 +60,8 @@ int StartNewGame(const NewGameOptions& o, std::ostream& out, std::ostream& err) 
 
 void RegisterNewGameCommand(CLI::App& app, ToolContext& ctx) {
   auto o = std::make_shared<NewGameOptions>();  // kept alive by the callback
-  CLI::App* cmd = app.add_subcommand("new-game", "Start a career: write the output folder for a league and a club");
+  CLI::App* cmd = app.add_subcommand(
+      "new-game", "Start a career: write the output folder for a league and a club");
   cmd->add_option("--league", o->league, "Key of the league, e.g. CZE1")->required();
   cmd->add_option("--club", o->club, "Key of a club of that league")->required();
   cmd->add_option("--seed", o->seed, "Seed of the random generator");

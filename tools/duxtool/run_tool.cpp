@@ -1,8 +1,7 @@
 // Parsing duxtool's command line and turning every failure into a message and exit status 1.
+#include <CLI/CLI.hpp>
 #include <exception>
 #include <iostream>
-
-#include <CLI/CLI.hpp>
 
 #include "tools/duxtool/commands.h"
 

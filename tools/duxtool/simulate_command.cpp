@@ -3,16 +3,15 @@
 
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
 #include <memory>
-#include <vector>
-
-#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
@@ -50,7 +49,8 @@ class TemporaryFolder {
 std::vector<int> TableOrder(const Game& g) {
   std::vector<int> order;
   for (int c = 1; c <= g.aktliga.pocettymu; ++c) order.push_back(c);
-  std::stable_sort(order.begin(), order.end(), [&g](int a, int b) { return g.tymy[a].poradi < g.tymy[b].poradi; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&g](int a, int b) { return g.tymy[a].poradi < g.tymy[b].poradi; });
   return order;
 }
 
@@ -92,7 +92,10 @@ ordered_json SeasonJson(const Game& g, int season) {
   ordered_json scorers = ordered_json::array();
   for (const Scorer& s : Scorers(g)) {
     const Thrac& p = g.tymy[s.club].hraci[s.slot];
-    scorers.push_back({{"rank", p.poradistrelcu}, {"name", FullName(p.jmeno)}, {"club", g.tymy[s.club].nazev.str()}, {"goals", p.goly}});
+    scorers.push_back({{"rank", p.poradistrelcu},
+                       {"name", FullName(p.jmeno)},
+                       {"club", g.tymy[s.club].nazev.str()},
+                       {"goals", p.goly}});
   }
   ordered_json money = ordered_json::array();
   for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
@@ -109,13 +112,14 @@ std::string PadRight(const std::string& utf8, size_t width) {
 }
 
 void PrintSeason(const Game& g, int season, double seconds, std::ostream& out) {
-  out << "Sezóna " << season << ": " << g.aktliga.nazevligy.str() << " (" << std::fixed << std::setprecision(2)
-      << seconds << " s)\n";
+  out << "Sezóna " << season << ": " << g.aktliga.nazevligy.str() << " (" << std::fixed
+      << std::setprecision(2) << seconds << " s)\n";
   for (int c : TableOrder(g)) {
     const Ttym& t = g.tymy[c];
     char line[200];
-    std::snprintf(line, sizeof line, "%3d. %s %3d %3d %3d %3d %4d:%-4d %4d%s\n", t.poradi, PadRight(t.nazev.str(), 30).c_str(),
-                  t.vyhry + t.remizy + t.prohry, t.vyhry, t.remizy, t.prohry, t.golydane, t.golydostane, t.body,
+    std::snprintf(line, sizeof line, "%3d. %s %3d %3d %3d %3d %4d:%-4d %4d%s\n", t.poradi,
+                  PadRight(t.nazev.str(), 30).c_str(), t.vyhry + t.remizy + t.prohry, t.vyhry,
+                  t.remizy, t.prohry, t.golydane, t.golydostane, t.body,
                   c == g.vastym ? "  <" : "");
     out << line;
   }
@@ -123,12 +127,13 @@ void PrintSeason(const Game& g, int season, double seconds, std::ostream& out) {
   const auto scorers = Scorers(g);
   for (size_t i = 0; i < scorers.size() && i < 3; ++i) {
     const Thrac& p = g.tymy[scorers[i].club].hraci[scorers[i].slot];
-    out << "  " << i + 1 << ". " << FullName(p.jmeno) << " (" << g.tymy[scorers[i].club].nazev.str() << ") "
-        << int{p.goly} << "\n";
+    out << "  " << i + 1 << ". " << FullName(p.jmeno) << " (" << g.tymy[scorers[i].club].nazev.str()
+        << ") " << int{p.goly} << "\n";
   }
 }
 
-int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostream& out, std::ostream& err) {
+int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostream& out,
+        std::ostream& err) {
   HeadlessFrontend ui;
   ui.headless_screens().SetLineupPolicy(AutoManageLineup);
   auto g = NewGame();
@@ -144,17 +149,20 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     int weeks = 0;
     // In the automatic mode every week is a league round; the season ends with its last round.
     const auto season_done = [&] {
-      return o.automatic ? g->kolo > LeagueRounds(g->aktliga) : result != ContinueResult::kWeekPlayed;
+      return o.automatic ? g->kolo > LeagueRounds(g->aktliga)
+                         : result != ContinueResult::kWeekPlayed;
     };
     while (!season_done()) {
       result = Continue(*g);
       ++weeks;
-      if (weeks % 10 == 0) err << "Sezóna " << season << ", týden " << weeks << ", kolo " << int{g->kolo} - 1 << "\n";
+      if (weeks % 10 == 0)
+        err << "Sezóna " << season << ", týden " << weeks << ", kolo " << int{g->kolo} - 1 << "\n";
       ui.ClearLog();
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    err << "Sezóna " << season << " odehrána: " << weeks << " týdnů za " << std::fixed << std::setprecision(2) << seconds
-        << " s\n";
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    err << "Sezóna " << season << " odehrána: " << weeks << " týdnů za " << std::fixed
+        << std::setprecision(2) << seconds << " s\n";
     if (o.json) {
       seasons.push_back(SeasonJson(*g, season));
     } else {
@@ -168,7 +176,12 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     }
   }
   if (o.json) {
-    out << ordered_json{{"league", o.league}, {"club", o.club}, {"seed", o.seed}, {"automatic", o.automatic}, {"seasons", seasons}}.dump(1)
+    out << ordered_json{{"league", o.league},
+                        {"club", o.club},
+                        {"seed", o.seed},
+                        {"automatic", o.automatic},
+                        {"seasons", seasons}}
+               .dump(1)
         << '\n';
   }
   return kExitOk;
@@ -188,7 +201,8 @@ int Simulate(const SimulateOptions& o, std::ostream& out, std::ostream& err) {
 
 void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx) {
   auto o = std::make_shared<SimulateOptions>();  // kept alive by the callback
-  CLI::App* cmd = app.add_subcommand("simulate", "Play a career without a window and report every season");
+  CLI::App* cmd =
+      app.add_subcommand("simulate", "Play a career without a window and report every season");
   cmd->add_option("--league", o->league, "Key of the league, e.g. CZE1")->required();
   cmd->add_option("--club", o->club, "Key of the user's club")->required();
   cmd->add_option("--seasons", o->seasons, "Seasons to play");

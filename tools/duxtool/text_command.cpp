@@ -1,10 +1,9 @@
 // duxtool text: one text in and out of the game's scrambled form.
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <string>
-
-#include <CLI/CLI.hpp>
 
 #include "model/cp1250.h"
 #include "model/file_error.h"
@@ -62,11 +61,13 @@ void RegisterTextCommand(CLI::App& app, ToolContext& ctx) {
   text->require_subcommand(1);
 
   auto plain = std::make_shared<std::string>();  // kept alive by the callback
-  CLI::App* encode = text->add_subcommand("encode", "Print TEXT (UTF-8) as it is stored: length character and scrambled characters");
+  CLI::App* encode = text->add_subcommand(
+      "encode", "Print TEXT (UTF-8) as it is stored: length character and scrambled characters");
   encode->add_option("TEXT", *plain, "The text, in UTF-8")->required();
   encode->callback([&ctx, plain] { ctx.status = EncodeText(*plain, ctx.out, ctx.err); });
 
-  CLI::App* decode = text->add_subcommand("decode", "Read one stored text on standard input and print it as UTF-8");
+  CLI::App* decode = text->add_subcommand(
+      "decode", "Read one stored text on standard input and print it as UTF-8");
   decode->callback([&ctx] { ctx.status = DecodeText(ctx.in, ctx.out, ctx.err); });
 }
 

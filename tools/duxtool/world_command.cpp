@@ -1,11 +1,10 @@
 // duxtool world: a summary of the generated world.
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iomanip>
 #include <iostream>
 #include <map>
 #include <memory>
-
-#include <CLI/CLI.hpp>
 
 #include "model/club_file.h"
 #include "model/file_error.h"
@@ -55,17 +54,19 @@ int PrintWorld(const std::filesystem::path& world, std::ostream& out, std::ostre
       const auto clubs = ReadClubFile(world / "ligy" / (k + "tymy.dux"));
       double league_sum = 0;
       for (const auto& c : clubs) league_sum += Average(c, 1, kStarters);
-      out << k << "  " << liga.nazevligy.str() << ": " << clubs.size() << " týmů, úroveň " << int{liga.uroven}
-          << ", " << int{liga.opakovani} << "× každý s každým, průměr základní sestavy "
+      out << k << "  " << liga.nazevligy.str() << ": " << clubs.size() << " týmů, úroveň "
+          << int{liga.uroven} << ", " << int{liga.opakovani}
+          << "× každý s každým, průměr základní sestavy "
           << (clubs.empty() ? 0.0 : league_sum / clubs.size()) << '\n';
       std::vector<const Ttym*> order;
       for (const auto& c : clubs) order.push_back(&c);
-      std::stable_sort(order.begin(), order.end(),
-                       [](const Ttym* a, const Ttym* b) { return Average(*a, 1, kStarters) > Average(*b, 1, kStarters); });
+      std::stable_sort(order.begin(), order.end(), [](const Ttym* a, const Ttym* b) {
+        return Average(*a, 1, kStarters) > Average(*b, 1, kStarters);
+      });
       for (const Ttym* c : order) {
         const int n = PlayerCount(*c);
-        out << "    " << Padded(c->nazev.str(), 34) << " sestava "
-            << Average(*c, 1, kStarters) << ", lavička " << Average(*c, 12, kLastSubstitute) << ", celkem "
+        out << "    " << Padded(c->nazev.str(), 34) << " sestava " << Average(*c, 1, kStarters)
+            << ", lavička " << Average(*c, 12, kLastSubstitute) << ", celkem "
             << Average(*c, 1, kMaxSquad) << ", hráčů " << n << '\n';
         ++sizes[n];
         for (int i = 1; i <= n; ++i) {
@@ -94,9 +95,12 @@ int PrintWorld(const std::filesystem::path& world, std::ostream& out, std::ostre
 
 void RegisterWorldCommand(CLI::App& app, ToolContext& ctx) {
   auto world = std::make_shared<std::filesystem::path>();
-  CLI::App* cmd = app.add_subcommand("world", "Summarise the generated world: leagues, clubs, skills, squads");
+  CLI::App* cmd =
+      app.add_subcommand("world", "Summarise the generated world: leagues, clubs, skills, squads");
   cmd->add_option("--world", *world, "Root of the generated world (ligy below it)");
-  cmd->callback([&ctx, world] { ctx.status = PrintWorld(world->empty() ? DefaultWorld() : *world, ctx.out, ctx.err); });
+  cmd->callback([&ctx, world] {
+    ctx.status = PrintWorld(world->empty() ? DefaultWorld() : *world, ctx.out, ctx.err);
+  });
 }
 
 }  // namespace dux::tool

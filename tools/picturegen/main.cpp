@@ -46,11 +46,12 @@ int Run(const fs::path& manifest_path, const fs::path& world, const fs::path& ou
       try {
         drawings = DrawKind(e.kind, e.width, e.height, QString::fromStdString(e.text));
       } catch (const std::exception& ex) {
-        throw std::runtime_error(manifest_path.string() + ":" + std::to_string(e.line) + ": " + ex.what());
+        throw std::runtime_error(manifest_path.string() + ":" + std::to_string(e.line) + ": " +
+                                 ex.what());
       }
       if (drawings.size() != members.size())
-        throw std::runtime_error(manifest_path.string() + ":" + std::to_string(e.line) + ": kind " + e.kind +
-                                 " draws a different number of pictures");
+        throw std::runtime_error(manifest_path.string() + ":" + std::to_string(e.line) + ": kind " +
+                                 e.kind + " draws a different number of pictures");
       for (size_t i = 0; i < members.size(); ++i) {
         const std::string bytes = Encode(members[i], drawings[i]);
         if (section.files) {
@@ -67,12 +68,13 @@ int Run(const fs::path& manifest_path, const fs::path& world, const fs::path& ou
 
   if (HasWorld(world)) {
     const WorldPictureCount n = AddWorldPictures(world, archives);
-    std::cout << "picturegen: " << n.countries << " flags, " << n.clubs << " crests and stadiums of " << n.leagues
-              << " leagues\n";
+    std::cout << "picturegen: " << n.countries << " flags, " << n.clubs
+              << " crests and stadiums of " << n.leagues << " leagues\n";
   } else {
     std::cout << "picturegen: no world sources in " << world << ", so no crests or flags\n";
   }
-  for (const std::string& name : AddMenuPictures(world, archives)) expected.emplace_back(archives::kMenu, name);
+  for (const std::string& name : AddMenuPictures(world, archives))
+    expected.emplace_back(archives::kMenu, name);
 
   for (const auto& [name, writer] : archives) {
     const fs::path archive = ResolveArchive(out, name);
@@ -83,16 +85,18 @@ int Run(const fs::path& manifest_path, const fs::path& world, const fs::path& ou
   // Every name the game uses must be found the way the game looks for it.
   int missing = 0;
   for (const auto& [archive, member] : expected) {
-    const bool found = archive.empty() ? fs::exists(out / "data" / member)
-                                       : FindArchiveMember(ResolveArchive(out, archive), member).has_value();
+    const bool found = archive.empty()
+                           ? fs::exists(out / "data" / member)
+                           : FindArchiveMember(ResolveArchive(out, archive), member).has_value();
     if (!found) {
-      std::cerr << "picturegen: " << member << " is missing from " << (archive.empty() ? "data" : archive) << "\n";
+      std::cerr << "picturegen: " << member << " is missing from "
+                << (archive.empty() ? "data" : archive) << "\n";
       ++missing;
     }
   }
   if (missing > 0) return 1;
-  std::cout << "picturegen: " << drawn << " named pictures in " << archives.size() << " archives under " << out
-            << "\n";
+  std::cout << "picturegen: " << drawn << " named pictures in " << archives.size()
+            << " archives under " << out << "\n";
   return 0;
 }
 

@@ -66,7 +66,8 @@ std::vector<ManifestSection> ReadManifest(const std::filesystem::path& path) {
       } catch (const std::exception&) {
         fail("a size is written WxH, not \"" + size + "\"");
       }
-      if (e.width <= 0 || e.height <= 0 || e.width > 2000 || e.height > 2000) fail("size out of range");
+      if (e.width <= 0 || e.height <= 0 || e.width > 2000 || e.height > 2000)
+        fail("size out of range");
     }
     sections.back().entries.push_back(std::move(e));
   }

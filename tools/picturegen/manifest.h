@@ -10,15 +10,15 @@ namespace dux::picturegen {
 struct PictureEntry {
   std::string kind;
   std::string member;
-  int width = 0;   // 0: the kind's own size
+  int width = 0;  // 0: the kind's own size
   int height = 0;
   std::string text;  // UTF-8
   int line = 0;      // in the manifest, for messages
 };
 
 struct ManifestSection {
-  std::string name;     // archive name, or a folder for plain files
-  bool files = false;   // plain files instead of an archive
+  std::string name;    // archive name, or a folder for plain files
+  bool files = false;  // plain files instead of an archive
   std::vector<PictureEntry> entries;
 };
 

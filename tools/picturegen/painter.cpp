@@ -25,7 +25,9 @@ QImage Canvas(int w, int h, QColor fill = Qt::transparent) {
   return img;
 }
 
-QImage Finish(const QImage& img) { return img.convertToFormat(QImage::Format_ARGB32); }
+QImage Finish(const QImage& img) {
+  return img.convertToFormat(QImage::Format_ARGB32);
+}
 
 void Prepare(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, true);
@@ -76,8 +78,10 @@ struct ButtonStyle {
 };
 
 const ButtonStyle kNavyButton{kNavyLight, kNavy, kNavyDark, kPaper, kNavyDark};
-const ButtonStyle kGrassButton{kGrassLight, kGrass, QColor(0x1a, 0x40, 0x22), kPaper, QColor(0x12, 0x30, 0x18)};
-const ButtonStyle kGoldButton{kGoldLight, kGold, QColor(0x9a, 0x72, 0x18), kNavyDark, Qt::transparent};
+const ButtonStyle kGrassButton{kGrassLight, kGrass, QColor(0x1a, 0x40, 0x22), kPaper,
+                               QColor(0x12, 0x30, 0x18)};
+const ButtonStyle kGoldButton{kGoldLight, kGold, QColor(0x9a, 0x72, 0x18), kNavyDark,
+                              Qt::transparent};
 
 QImage Button(int w, int h, const QString& text, const ButtonStyle& s, double radius) {
   QImage img = Canvas(w, h);
@@ -116,8 +120,8 @@ QImage ContinueFace(int w, int h, const QString& text, bool lit, int arrow_shift
   p.setPen(QPen(WithAlpha(kWhite, 80), 1));
   p.drawLine(QPointF(9, 2), QPointF(w - 9, 2));
   const QFont f = Fit(text, w - 56, 17, true);
-  Text(p, QRect(14, 0, w - 50, h), text, f, lit ? kNavyDark : kPaper, Qt::AlignVCenter | Qt::AlignLeft,
-       lit ? QColor(Qt::transparent) : WithAlpha(kNavyDark, 180));
+  Text(p, QRect(14, 0, w - 50, h), text, f, lit ? kNavyDark : kPaper,
+       Qt::AlignVCenter | Qt::AlignLeft, lit ? QColor(Qt::transparent) : WithAlpha(kNavyDark, 180));
   // The arrow that points on to the next week.
   const double ax = w - 34 + arrow_shift, ay = h / 2.0;
   QPainterPath arrow;
@@ -359,7 +363,8 @@ QImage Panel(int w, int h, const QString& text) {
   p.fillRect(QRectF(8, 8, 4, h - 16), kGold);
   p.setFont(GameFont(12, true));
   p.setPen(kInk);
-  p.drawText(QRect(20, 4, w - 28, h - 8), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text);
+  p.drawText(QRect(20, 4, w - 28, h - 8), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+             text);
   p.end();
   return Finish(img);
 }
@@ -381,8 +386,8 @@ QImage MenuItem(int w, int h, const QString& text, MenuLook look) {
       p.setPen(over ? QColor(0x9a, 0x72, 0x18) : kNavyDark);
       p.drawLine(w - 1, 3, w - 1, h - 4);
       p.drawLine(0, h - 1, w, h - 1);
-      Text(p, img.rect(), text, Fit(text, w - 10, 14, true), over ? kNavyDark : kPaper, Qt::AlignCenter,
-           over ? QColor(Qt::transparent) : WithAlpha(kNavyDark, 170));
+      Text(p, img.rect(), text, Fit(text, w - 10, 14, true), over ? kNavyDark : kPaper,
+           Qt::AlignCenter, over ? QColor(Qt::transparent) : WithAlpha(kNavyDark, 170));
       break;
     }
     default: {
@@ -399,7 +404,8 @@ QImage MenuItem(int w, int h, const QString& text, MenuLook look) {
       p.setBrush(off ? QColor(0xa8, 0xa2, 0x90) : kGold);
       p.drawEllipse(QPointF(11, h / 2.0), 3, 3);
       const QColor ink = off ? QColor(0x8c, 0x86, 0x76) : (over ? kWhite : kInk);
-      Text(p, QRect(22, 0, w - 26, h), text, Fit(text, w - 28, 12, !off), ink, Qt::AlignVCenter | Qt::AlignLeft);
+      Text(p, QRect(22, 0, w - 26, h), text, Fit(text, w - 28, 12, !off), ink,
+           Qt::AlignVCenter | Qt::AlignLeft);
       break;
     }
   }
@@ -462,11 +468,13 @@ void Watermark(QPainter& p, int w, int h, const QString& title) {
   } else if (title.contains(QStringLiteral("Liga mistrů"))) {
     p.setOpacity(0.2);
     StarRing(p, c, 100);
-  } else if (title.contains(QStringLiteral("Program")) || title.contains(QStringLiteral("Zápasy"))) {
+  } else if (title.contains(QStringLiteral("Program")) ||
+             title.contains(QStringLiteral("Zápasy"))) {
     p.setPen(QPen(ink, 6));
     p.drawRoundedRect(QRectF(c.x() - 100, c.y() - 80, 200, 170), 12, 12);
     for (int i = 0; i < 4; ++i)
-      for (int j = 0; j < 3; ++j) p.drawRect(QRectF(c.x() - 80 + i * 42, c.y() - 30 + j * 38, 26, 24));
+      for (int j = 0; j < 3; ++j)
+        p.drawRect(QRectF(c.x() - 80 + i * 42, c.y() - 30 + j * 38, 26, 24));
     p.drawLine(QPointF(c.x() - 100, c.y() - 48), QPointF(c.x() + 100, c.y() - 48));
   } else if (title.contains(QStringLiteral("Scénáře")) || title.contains(QStringLiteral("Návod")) ||
              title.contains(QStringLiteral("Autoři"))) {
@@ -474,15 +482,18 @@ void Watermark(QPainter& p, int w, int h, const QString& title) {
     p.drawRoundedRect(QRectF(c.x() + 10, c.y() - 80, 100, 160), 6, 6);
     for (int k = 0; k < 4; ++k) {
       p.setPen(QPen(ink, 5));
-      p.drawLine(QPointF(c.x() - 90, c.y() - 40 + k * 30), QPointF(c.x() - 30, c.y() - 40 + k * 30));
-      p.drawLine(QPointF(c.x() + 30, c.y() - 40 + k * 30), QPointF(c.x() + 90, c.y() - 40 + k * 30));
+      p.drawLine(QPointF(c.x() - 90, c.y() - 40 + k * 30),
+                 QPointF(c.x() - 30, c.y() - 40 + k * 30));
+      p.drawLine(QPointF(c.x() + 30, c.y() - 40 + k * 30),
+                 QPointF(c.x() + 90, c.y() - 40 + k * 30));
     }
   } else {
     // Tables: a few ruled rows.
     p.setPen(QPen(ink, 6));
     p.drawRoundedRect(QRectF(c.x() - 110, c.y() - 90, 220, 180), 10, 10);
     for (int k = 1; k < 5; ++k)
-      p.drawLine(QPointF(c.x() - 110, c.y() - 90 + k * 36), QPointF(c.x() + 110, c.y() - 90 + k * 36));
+      p.drawLine(QPointF(c.x() - 110, c.y() - 90 + k * 36),
+                 QPointF(c.x() + 110, c.y() - 90 + k * 36));
     p.drawLine(QPointF(c.x() - 60, c.y() - 90), QPointF(c.x() - 60, c.y() + 90));
   }
   p.restore();
@@ -540,7 +551,8 @@ QImage Cover(int w, int h, const QString& title, bool derby) {
   p.drawLine(w / 2, 0, w / 2, h);
   p.drawEllipse(QPointF(w / 2.0, h / 2.0), h * 0.22, h * 0.22);
   p.fillRect(QRect(0, h / 2 - 30, w, 60), WithAlpha(derby ? kRed.darker(140) : kNavyDark, 190));
-  Text(p, QRect(0, h / 2 - 30, w, 60), title, GameFont(30, true), kPaper, Qt::AlignCenter, kNavyDark);
+  Text(p, QRect(0, h / 2 - 30, w, 60), title, GameFont(30, true), kPaper, Qt::AlignCenter,
+       kNavyDark);
   p.end();
   return img.convertToFormat(QImage::Format_RGB32);
 }
@@ -610,7 +622,8 @@ QImage Wait(int w, int h, const QString& text) {
        Qt::AlignLeft | Qt::AlignVCenter);
   const QImage ball = Ball(40, 40);
   p.drawImage(QPoint(34, 66), ball);
-  Text(p, QRect(84, 52, w - 100, 68), text, GameFont(22, true), kInk, Qt::AlignLeft | Qt::AlignVCenter);
+  Text(p, QRect(84, 52, w - 100, 68), text, GameFont(22, true), kInk,
+       Qt::AlignLeft | Qt::AlignVCenter);
   p.setPen(QPen(kNavyDark, 2));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(1, 1, w - 2, h - 2));
@@ -641,13 +654,15 @@ void Trophy(QPainter& p, const QPointF& c, double s) {
   QPainterPath cup;
   cup.moveTo(c.x() - s * 0.5, c.y() - s * 0.6);
   cup.lineTo(c.x() + s * 0.5, c.y() - s * 0.6);
-  cup.cubicTo(c.x() + s * 0.5, c.y() + s * 0.1, c.x() + s * 0.15, c.y() + s * 0.2, c.x() + s * 0.1, c.y() + s * 0.3);
+  cup.cubicTo(c.x() + s * 0.5, c.y() + s * 0.1, c.x() + s * 0.15, c.y() + s * 0.2, c.x() + s * 0.1,
+              c.y() + s * 0.3);
   cup.lineTo(c.x() + s * 0.1, c.y() + s * 0.5);
   cup.lineTo(c.x() + s * 0.3, c.y() + s * 0.6);
   cup.lineTo(c.x() - s * 0.3, c.y() + s * 0.6);
   cup.lineTo(c.x() - s * 0.1, c.y() + s * 0.5);
   cup.lineTo(c.x() - s * 0.1, c.y() + s * 0.3);
-  cup.cubicTo(c.x() - s * 0.15, c.y() + s * 0.2, c.x() - s * 0.5, c.y() + s * 0.1, c.x() - s * 0.5, c.y() - s * 0.6);
+  cup.cubicTo(c.x() - s * 0.15, c.y() + s * 0.2, c.x() - s * 0.5, c.y() + s * 0.1, c.x() - s * 0.5,
+              c.y() - s * 0.6);
   QLinearGradient g(c.x() - s * 0.5, 0, c.x() + s * 0.5, 0);
   g.setColorAt(0, kGold.darker(130));
   g.setColorAt(0.4, kGoldLight);
@@ -696,8 +711,8 @@ QImage Motif(int w, int h, const QString& title, int style) {
     p.setBrush(WithAlpha(kWhite, 40));
     p.drawEllipse(QPointF(w * 0.3, h * 0.42), h * 0.25, h * 0.25);
     p.drawEllipse(QPointF(w * 0.7, h * 0.42), h * 0.25, h * 0.25);
-    Text(p, QRect(0, 0, w, h * 0.84), QStringLiteral("VS"), GameFont(40, true), kGold, Qt::AlignCenter,
-         QColor(0, 0, 0, 180));
+    Text(p, QRect(0, 0, w, h * 0.84), QStringLiteral("VS"), GameFont(40, true), kGold,
+         Qt::AlignCenter, QColor(0, 0, 0, 180));
   } else {
     StarRing(p, QPointF(w / 2.0, h * 0.42), h * 0.28);
     const QImage ball = Ball(static_cast<int>(h * 0.24), static_cast<int>(h * 0.24));
@@ -718,18 +733,23 @@ QImage Check(int w, int h, bool ticked, bool selected) {
   p.drawRect(QRectF(2.5, 2.5, w - 5, h - 5));
   if (ticked) {
     p.setPen(QPen(selected ? kGoldLight : kGrass, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({QPointF(w * 0.28, h * 0.52), QPointF(w * 0.45, h * 0.7), QPointF(w * 0.75, h * 0.3)}));
+    p.drawPolyline(QPolygonF(
+        {QPointF(w * 0.28, h * 0.52), QPointF(w * 0.45, h * 0.7), QPointF(w * 0.75, h * 0.3)}));
   }
   p.end();
   return img.convertToFormat(QImage::Format_RGB32);
 }
 
-std::vector<Drawing> One(QImage img) { return {Drawing{{std::move(img)}, {0}}}; }
+std::vector<Drawing> One(QImage img) {
+  return {Drawing{{std::move(img)}, {0}}};
+}
 std::vector<Drawing> Pair(QImage normal, QImage over) {
   return {Drawing{{std::move(normal)}, {0}}, Drawing{{std::move(over)}, {0}}};
 }
 
-int Or(int v, int fallback) { return v > 0 ? v : fallback; }
+int Or(int v, int fallback) {
+  return v > 0 ? v : fallback;
+}
 
 }  // namespace
 
@@ -753,7 +773,8 @@ std::vector<Drawing> DrawKind(const std::string& kind, int width, int height, co
     constexpr int kFrames = 8;
     for (int k = 0; k < kFrames; ++k) {
       const double t = k / double(kFrames - 1);
-      over.frames.push_back(AnimatedFrame(w, h, text, t, static_cast<int>(std::lround(6 * std::sin(t * kPi)))));
+      over.frames.push_back(
+          AnimatedFrame(w, h, text, t, static_cast<int>(std::lround(6 * std::sin(t * kPi)))));
       over.delays_ms.push_back(k == kFrames - 1 ? 0 : 60);
     }
     return {Drawing{{AnimatedFrame(w, h, text, 0, 0)}, {0}}, std::move(over)};
@@ -762,7 +783,8 @@ std::vector<Drawing> DrawKind(const std::string& kind, int width, int height, co
   if (kind == "fill") return One(Fill(Or(width, 64), Or(height, 64), text == "2"));
   if (kind == "coin") return One(Coin(Or(width, 40), Or(height, 40)));
   if (kind == "help") return One(Help(Or(width, 22), Or(height, 22)));
-  if (kind == "arrowleft" || kind == "arrowright") return One(Arrow(Or(width, 24), Or(height, 24), kind == "arrowleft", text == "over"));
+  if (kind == "arrowleft" || kind == "arrowright")
+    return One(Arrow(Or(width, 24), Or(height, 24), kind == "arrowleft", text == "over"));
   if (kind == "cross") return One(Cross(Or(width, 16), Or(height, 16)));
   if (kind == "line") return One(EventLine(Or(width, 260), Or(height, 18), text == "derby"));
   if (kind == "ball") return One(Ball(Or(width, 16), Or(height, 16)));
@@ -773,20 +795,27 @@ std::vector<Drawing> DrawKind(const std::string& kind, int width, int height, co
   if (kind == "clock") return One(Clock(Or(width, 48), Or(height, 48), text == "derby"));
   if (kind == "panel") return One(Panel(Or(width, 240), Or(height, 56), text));
   if (kind == "menu") return One(MenuItem(Or(width, 110), Or(height, 26), text, MenuLook::kMain));
-  if (kind == "menuover") return One(MenuItem(Or(width, 110), Or(height, 26), text, MenuLook::kMainOver));
+  if (kind == "menuover")
+    return One(MenuItem(Or(width, 110), Or(height, 26), text, MenuLook::kMainOver));
   if (kind == "sub") return One(MenuItem(Or(width, 170), Or(height, 22), text, MenuLook::kSub));
-  if (kind == "subover") return One(MenuItem(Or(width, 170), Or(height, 22), text, MenuLook::kSubOver));
-  if (kind == "suboff") return One(MenuItem(Or(width, 170), Or(height, 22), text, MenuLook::kSubOff));
-  if (kind == "suboffover") return One(MenuItem(Or(width, 170), Or(height, 22), text, MenuLook::kSubOffOver));
+  if (kind == "subover")
+    return One(MenuItem(Or(width, 170), Or(height, 22), text, MenuLook::kSubOver));
+  if (kind == "suboff")
+    return One(MenuItem(Or(width, 170), Or(height, 22), text, MenuLook::kSubOff));
+  if (kind == "suboffover")
+    return One(MenuItem(Or(width, 170), Or(height, 22), text, MenuLook::kSubOffOver));
   if (kind == "screen") return One(Screen(Or(width, 800), Or(height, 600), text));
-  if (kind == "pitch") return One(PitchScreen(Or(width, 800), Or(height, 600), text, text.contains("Derby")));
-  if (kind == "cover") return One(Cover(Or(width, 400), Or(height, 300), text, text.contains("Derby")));
+  if (kind == "pitch")
+    return One(PitchScreen(Or(width, 800), Or(height, 600), text, text.contains("Derby")));
+  if (kind == "cover")
+    return One(Cover(Or(width, 400), Or(height, 300), text, text.contains("Derby")));
   if (kind == "hub") return One(Hub(Or(width, 800), Or(height, 600), text));
   if (kind == "wait") return One(Wait(Or(width, 360), Or(height, 180), text));
   if (kind == "caption") return One(DrawCaption(text, Or(width, 320), Or(height, 44)));
   if (kind == "digit") return One(Digit(Or(width, 64), Or(height, 84), text));
   if (kind == "motif") {
-    const int style = text.contains("Derby") || text.contains("derby") || text.contains("rivalů") ? 1
+    const int style = text.contains("Derby") || text.contains("derby") || text.contains("rivalů")
+                          ? 1
                       : text.contains("Evrop") || text.contains("Pohárový") ? 2
                                                                             : 0;
     return One(Motif(Or(width, 280), Or(height, 160), text, style));
@@ -837,7 +866,8 @@ QImage DrawNationalCrest(const QImage& flag, const QString& code) {
   const QPainterPath shield = Shield(w, h);
   p.save();
   p.setClipPath(shield);
-  p.drawImage(QRect(0, 0, w, h), flag.copy(flag.width() / 8, 0, flag.width() * 3 / 4, flag.height()));
+  p.drawImage(QRect(0, 0, w, h),
+              flag.copy(flag.width() / 8, 0, flag.width() * 3 / 4, flag.height()));
   p.restore();
   p.setPen(QPen(kNavyDark, 1));
   p.setBrush(WithAlpha(kPaper, 235));
@@ -917,9 +947,11 @@ QImage DrawFlag(const std::string& layout, const std::vector<QColor>& colours, i
   p.setPen(Qt::NoPen);
   const int n = std::max<int>(1, static_cast<int>(colours.size()));
   if (layout == "h") {
-    for (int i = 0; i < n; ++i) p.fillRect(QRectF(0, h * i / double(n), w, h / double(n) + 1), col(i));
+    for (int i = 0; i < n; ++i)
+      p.fillRect(QRectF(0, h * i / double(n), w, h / double(n) + 1), col(i));
   } else if (layout == "v") {
-    for (int i = 0; i < n; ++i) p.fillRect(QRectF(w * i / double(n), 0, w / double(n) + 1, h), col(i));
+    for (int i = 0; i < n; ++i)
+      p.fillRect(QRectF(w * i / double(n), 0, w / double(n) + 1, h), col(i));
   } else if (layout == "nordic") {
     const double cx = w * 0.36, t = h * 0.22;
     p.fillRect(QRectF(cx - t / 2, 0, t, h), col(1));
@@ -981,7 +1013,8 @@ QImage DrawFlag(const std::string& layout, const std::vector<QColor>& colours, i
     p.drawPolygon(star);
   } else if (layout == "diamond") {
     p.setBrush(col(1));
-    p.drawPolygon(QPolygonF({QPointF(w / 2.0, 3), QPointF(w - 4, h / 2.0), QPointF(w / 2.0, h - 3), QPointF(4, h / 2.0)}));
+    p.drawPolygon(QPolygonF({QPointF(w / 2.0, 3), QPointF(w - 4, h / 2.0), QPointF(w / 2.0, h - 3),
+                             QPointF(4, h / 2.0)}));
     p.setBrush(col(2));
     p.drawEllipse(QPointF(w / 2.0, h / 2.0), h * 0.18, h * 0.18);
   } else if (layout == "diagonal") {
@@ -1014,7 +1047,8 @@ QImage DrawFlag(const std::string& layout, const std::vector<QColor>& colours, i
   return img.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage DrawStadiumMotif(const QString& stadium, const QString& club, const std::vector<QColor>& colours) {
+QImage DrawStadiumMotif(const QString& stadium, const QString& club,
+                        const std::vector<QColor>& colours) {
   constexpr int w = 280, h = 160;
   const QColor c1 = ClubColour(colours, 0, kNavy);
   const QColor c2 = ClubColour(colours, 1, kWhite);
@@ -1091,16 +1125,20 @@ QImage DrawBanner(const QString& club, const QString& city, const std::vector<QC
   p.setBrush(WithAlpha(c2, 170));
   for (int k = 0; k < 4; ++k) {
     const double x = w - 70 + k * 18;
-    p.drawPolygon(QPolygonF({QPointF(x, h), QPointF(x + 9, h), QPointF(x + 29, 0), QPointF(x + 20, 0)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(x, h), QPointF(x + 9, h), QPointF(x + 29, 0), QPointF(x + 20, 0)}));
   }
   p.fillRect(QRect(0, 0, w, 1), WithAlpha(kWhite, 80));
   p.setPen(QPen(kNavyDark, 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
-  const QColor ink = (c1.red() * 299 + c1.green() * 587 + c1.blue() * 114) / 1000 > 150 ? kNavyDark : kWhite;
-  Text(p, QRect(12, 4, w - 96, 24), club, Fit(club, w - 100, 16, true), ink, Qt::AlignLeft | Qt::AlignVCenter);
+  const QColor ink =
+      (c1.red() * 299 + c1.green() * 587 + c1.blue() * 114) / 1000 > 150 ? kNavyDark : kWhite;
+  Text(p, QRect(12, 4, w - 96, 24), club, Fit(club, w - 100, 16, true), ink,
+       Qt::AlignLeft | Qt::AlignVCenter);
   const QString line = QStringLiteral("Fandíme s vámi – ") + city;
-  Text(p, QRect(12, 26, w - 96, 20), line, Fit(line, w - 100, 11, false), ink, Qt::AlignLeft | Qt::AlignVCenter);
+  Text(p, QRect(12, 26, w - 96, 20), line, Fit(line, w - 100, 11, false), ink,
+       Qt::AlignLeft | Qt::AlignVCenter);
   p.end();
   return img.convertToFormat(QImage::Format_RGB32);
 }
@@ -1115,7 +1153,8 @@ QImage DrawWebSign(const QString& club, const std::vector<QColor>& colours) {
   p.setPen(QPen(kNavyDark, 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
-  Text(p, QRect(14, 3, w - 18, 22), QStringLiteral("www"), GameFont(16, true), kNavy, Qt::AlignLeft | Qt::AlignVCenter);
+  Text(p, QRect(14, 3, w - 18, 22), QStringLiteral("www"), GameFont(16, true), kNavy,
+       Qt::AlignLeft | Qt::AlignVCenter);
   const QString line = QStringLiteral("stránky klubu ") + club;
   p.setFont(GameFont(9));
   p.setPen(kInk);

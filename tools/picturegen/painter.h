@@ -28,7 +28,8 @@ QImage DrawNationalCrest(const QImage& flag, const QString& code);
 QImage DrawFlag(const std::string& layout, const std::vector<QColor>& colours, int width = 60,
                 int height = 40);
 QImage DrawCaption(const QString& title, int width = 320, int height = 44);
-QImage DrawStadiumMotif(const QString& stadium, const QString& club, const std::vector<QColor>& colours);
+QImage DrawStadiumMotif(const QString& stadium, const QString& club,
+                        const std::vector<QColor>& colours);
 // A club's advertising pictures on the hub: a wide banner and a small web sign.
 QImage DrawBanner(const QString& club, const QString& city, const std::vector<QColor>& colours);
 QImage DrawWebSign(const QString& club, const std::vector<QColor>& colours);

@@ -27,7 +27,9 @@ json ReadJson(const fs::path& path) {
   }
 }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 std::vector<QColor> Colours(const json& list) {
   std::vector<QColor> out;
@@ -49,7 +51,8 @@ unsigned Fnv(const std::string& s) {
 }  // namespace
 
 bool HasWorld(const fs::path& world) {
-  return fs::exists(world / "countries.json") && fs::exists(world / "leagues.json") && fs::is_directory(world / "clubs");
+  return fs::exists(world / "countries.json") && fs::exists(world / "leagues.json") &&
+         fs::is_directory(world / "clubs");
 }
 
 WorldPictureCount AddWorldPictures(const fs::path& world, ArchiveSet& archives) {
@@ -60,12 +63,13 @@ WorldPictureCount AddWorldPictures(const fs::path& world, ArchiveSet& archives) 
   for (const json& c : country_source.at("countries")) {
     const std::string code = c.at("code").get<std::string>();
     const json& flag = c.at("flag");
-    const QImage image = DrawFlag(flag.at("layout").get<std::string>(), Colours(flag.at("colours")));
+    const QImage image =
+        DrawFlag(flag.at("layout").get<std::string>(), Colours(flag.at("colours")));
     flags[code] = image;
     countries[code] = c;
     archives[std::string(archives::kFlags)].Add(code + ".gif", EncodeGif(image));
-    archives[archives::CrestArchive(archives::kNationalCrests)].Add(code + ".gif",
-                                                                    EncodeGif(DrawNationalCrest(image, Q(code))));
+    archives[archives::CrestArchive(archives::kNationalCrests)].Add(
+        code + ".gif", EncodeGif(DrawNationalCrest(image, Q(code))));
     ++count.countries;
   }
 
@@ -76,48 +80,57 @@ WorldPictureCount AddWorldPictures(const fs::path& world, ArchiveSet& archives) 
     const std::string country = league.at("country").get<std::string>();
     league_countries.insert(country);
     ++count.leagues;
-    archives[std::string(archives::kCaptions)].Add("i_" + key.substr(0, 6) + ".jpg",
-                                                   EncodeJpeg(DrawCaption(Q(league.at("name").get<std::string>()))));
+    archives[std::string(archives::kCaptions)].Add(
+        "i_" + key.substr(0, 6) + ".jpg",
+        EncodeJpeg(DrawCaption(Q(league.at("name").get<std::string>()))));
     const fs::path club_file = world / "clubs" / (key + ".json");
     if (!fs::exists(club_file)) continue;
     const json club_source = ReadJson(club_file);
     for (const json& club : club_source.at("clubs")) {
       const std::string club_key = club.at("key").get<std::string>();
       const std::vector<QColor> colours = Colours(club.value("colours", json::array()));
-      const std::string crest = EncodeGif(DrawCrest(Q(club.at("short").get<std::string>()), colours, Fnv(club_key)));
+      const std::string crest =
+          EncodeGif(DrawCrest(Q(club.at("short").get<std::string>()), colours, Fnv(club_key)));
       // A league's crests, and the crests of its country's leagues together.
       archives[archives::CrestArchive(key)].Add(club_key + ".gif", crest);
       archives[archives::CrestArchive(country)].Add(club_key + ".gif", crest);
       archives[archives::MotifArchive("stmots")].Add(
           "is_" + club_key + ".jpg",
-          EncodeJpeg(DrawStadiumMotif(Q(club.at("stadium").get<std::string>()), Q(club.at("name").get<std::string>()),
-                                      colours)));
+          EncodeJpeg(DrawStadiumMotif(Q(club.at("stadium").get<std::string>()),
+                                      Q(club.at("name").get<std::string>()), colours)));
       const QString short_name = Q(club.at("short").get<std::string>());
       archives[std::string(archives::kAdverts)].Add(
           club_key + "_banner.gif",
-          EncodeGif(DrawBanner(Q(club.at("name").get<std::string>()), Q(club.value("city", std::string())), colours)));
-      archives[std::string(archives::kAdverts)].Add(club_key + "_www.gif", EncodeGif(DrawWebSign(short_name, colours)));
+          EncodeGif(DrawBanner(Q(club.at("name").get<std::string>()),
+                               Q(club.value("city", std::string())), colours)));
+      archives[std::string(archives::kAdverts)].Add(club_key + "_www.gif",
+                                                    EncodeGif(DrawWebSign(short_name, colours)));
       ++count.clubs;
     }
   }
 
   for (const std::string& code : league_countries) {
     const auto it = countries.find(code);
-    if (it == countries.end()) throw std::runtime_error("a league's country " + code + " is not among the countries");
+    if (it == countries.end())
+      throw std::runtime_error("a league's country " + code + " is not among the countries");
     const json& c = it->second;
     const QString name = Q(c.at("name").get<std::string>());
     const QString team = Q(c.value("team", c.at("name").get<std::string>()));
     const QString cup = Q(c.value("cup", std::string("Národní pohár")));
-    archives[std::string(archives::kCaptions)].Add("i_cup_" + code + ".jpg", EncodeJpeg(DrawCaption(cup)));
-    archives[std::string(archives::kCaptions)].Add("i_s_" + code.substr(0, 7) + ".jpg",
-                                                   EncodeJpeg(DrawCaption(QStringLiteral("Reprezentace – ") + team)));
+    archives[std::string(archives::kCaptions)].Add("i_cup_" + code + ".jpg",
+                                                   EncodeJpeg(DrawCaption(cup)));
+    archives[std::string(archives::kCaptions)].Add(
+        "i_s_" + code.substr(0, 7) + ".jpg",
+        EncodeJpeg(DrawCaption(QStringLiteral("Reprezentace – ") + team)));
     archives[archives::MotifArchive("repmots")].Add(
-        "ir_" + code + ".jpg", EncodeJpeg(DrawCountryMotif(QStringLiteral("Reprezentace – ") + team, flags[code], 0)));
+        "ir_" + code + ".jpg",
+        EncodeJpeg(DrawCountryMotif(QStringLiteral("Reprezentace – ") + team, flags[code], 0)));
     const QString titles[] = {QStringLiteral("Fotbal – ") + name, QStringLiteral("Ligový den"),
                               QStringLiteral("Národní pohár")};
     for (int v = 0; v < 3; ++v) {
       archives[archives::MotifArchive(code + "mots")].Add(
-          code + "_" + std::to_string(v + 1) + ".jpg", EncodeJpeg(DrawCountryMotif(titles[v], flags[code], v + 1)));
+          code + "_" + std::to_string(v + 1) + ".jpg",
+          EncodeJpeg(DrawCountryMotif(titles[v], flags[code], v + 1)));
     }
   }
   return count;

@@ -1,24 +1,25 @@
 // worldgen: writes the game's fixed data folders from the world's sources.
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
-
 #include "model/file_error.h"
 #include "tools/worldgen/world_generator.h"
 #include "tools/worldgen/world_sources.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Writes the game's fixed data (data, ligy, repre, jmena, help) from the world's sources."};
+  CLI::App app{
+      "Writes the game's fixed data (data, ligy, repre, jmena, help) from the world's sources."};
   std::string assets;
   std::string out;
   uint64_t seed = 2001;
   app.add_option("--assets", assets, "folder holding world/, commentary/ and help/")->required();
   app.add_option("--out", out, "folder the data folders are written into")->required();
-  app.add_option("--seed", seed, "seed of the generated players (the same seed gives the same files)");
+  app.add_option("--seed", seed,
+                 "seed of the generated players (the same seed gives the same files)");
   CLI11_PARSE(app, argc, argv);
   try {
     const auto world = dux::worldgen::LoadWorldSources(assets);
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
     }
     const auto files = dux::worldgen::GenerateWorld(world, out, seed);
     for (const auto& old : previous) {
-      if (std::find(files.begin(), files.end(), old) == files.end() && old.find("..") == std::string::npos) {
+      if (std::find(files.begin(), files.end(), old) == files.end() &&
+          old.find("..") == std::string::npos) {
         std::filesystem::remove(std::filesystem::path(out) / old);
       }
     }

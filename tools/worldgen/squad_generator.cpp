@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::array<const char*, 4> kPosts = {"B", "O", "Z", "U"};
 
-int Between(Random& random, int low, int high) { return low + random(high - low + 1); }
+int Between(Random& random, int low, int high) {
+  return low + random(high - low + 1);
+}
 
 int DrawAge(const SquadRules& rules, Random& random) {
   int total = 0;
@@ -30,7 +32,8 @@ std::string DrawNationality(const WorldSources& world, const LeagueSource& leagu
   const SquadRules& rules = world.squads;
   const auto share = rules.foreign_share.find(league.level);
   const auto from = rules.foreign_from.find(league.level);
-  if (share == rules.foreign_share.end() || from == rules.foreign_from.end() || from->second.empty()) {
+  if (share == rules.foreign_share.end() || from == rules.foreign_from.end() ||
+      from->second.empty()) {
     return league.country;
   }
   if (random(100) >= share->second) return league.country;
@@ -56,7 +59,8 @@ struct Draft {
 
 }  // namespace
 
-Ttym GenerateClub(const WorldSources& world, const LeagueSource& league, const ClubSource& source, Random& random) {
+Ttym GenerateClub(const WorldSources& world, const LeagueSource& league, const ClubSource& source,
+                  Random& random) {
   const SquadRules& rules = world.squads;
   Ttym club;
   club.kod = source.key;
@@ -99,8 +103,10 @@ Ttym GenerateClub(const WorldSources& world, const LeagueSource& league, const C
   // league are drawn closer to the league's mean than their sources rank them.
   int league_sum = 0;
   for (const auto& c : league.club_list) league_sum += c.strength;
-  const double mean = static_cast<double>(league_sum) / static_cast<double>(league.club_list.size());
-  const int strength = static_cast<int>(std::lround(mean + (source.strength - mean) * rules.spread));
+  const double mean =
+      static_cast<double>(league_sum) / static_cast<double>(league.club_list.size());
+  const int strength =
+      static_cast<int>(std::lround(mean + (source.strength - mean) * rules.spread));
   const int floor = ValueFloor(league.level);
   std::vector<Draft> drafts;
   std::set<std::string> names;

@@ -46,7 +46,8 @@ class LineFile {
 class Output {
  public:
   explicit Output(fs::path root) : root_(std::move(root)) {
-    for (const char* folder : {"data", "ligy", "repre", "jmena", "help"}) fs::create_directories(root_ / folder);
+    for (const char* folder : {"data", "ligy", "repre", "jmena", "help"})
+      fs::create_directories(root_ / folder);
   }
   void Write(const std::string& relative, const std::string& bytes) {
     WriteFileAtomic(root_ / relative, bytes);
@@ -80,7 +81,8 @@ const LeagueSource* FirstLeague(const WorldSources& w, const std::string& countr
 std::vector<std::string> LeagueCountries(const WorldSources& w) {
   std::vector<std::string> countries;
   for (const auto& l : w.leagues) {
-    if (std::find(countries.begin(), countries.end(), l.country) == countries.end()) countries.push_back(l.country);
+    if (std::find(countries.begin(), countries.end(), l.country) == countries.end())
+      countries.push_back(l.country);
   }
   return countries;
 }
@@ -187,12 +189,14 @@ void WriteEurope(const WorldSources& w, Output& out, Random& random) {
   const std::vector<std::string> loaded = LeagueCountries(w);
   int clubs = 0;
   for (const auto& [code, list] : w.foreign) {
-    if (std::find(loaded.begin(), loaded.end(), code) == loaded.end()) clubs += static_cast<int>(list.size());
+    if (std::find(loaded.begin(), loaded.end(), code) == loaded.end())
+      clubs += static_cast<int>(list.size());
   }
   LineFile foreign;
   foreign.Number(7 * clubs);
   for (const auto& [code, unused] : w.places) {
-    if (std::find(loaded.begin(), loaded.end(), code) != loaded.end() || !w.foreign.count(code)) continue;
+    if (std::find(loaded.begin(), loaded.end(), code) != loaded.end() || !w.foreign.count(code))
+      continue;
     for (const auto& club : w.foreign.at(code)) {
       foreign.Text(code).Text(club.name).Text(club.stadium);
       for (int k = 0; k < 4; ++k) foreign.Number(std::clamp(club.strength - 1 + random(3), 0, 50));
@@ -223,8 +227,9 @@ void WriteVenues(const WorldSources& w, Output& out) {
   for (const auto& c : w.countries) {
     if (c.region == "europe") europe.push_back(&c);
   }
-  std::stable_sort(europe.begin(), europe.end(),
-                   [](const CountrySource* a, const CountrySource* b) { return a->capacity > b->capacity; });
+  std::stable_sort(
+      europe.begin(), europe.end(),
+      [](const CountrySource* a, const CountrySource* b) { return a->capacity > b->capacity; });
   std::vector<Venue> venues;
   for (const CountrySource* c : europe) venues.push_back({Utf8ToCp1250(c->stadium), c->capacity});
   WriteNeutralVenues(out.Path("data/stadiony.dux"), venues);
@@ -232,7 +237,8 @@ void WriteVenues(const WorldSources& w, Output& out) {
 
 void WriteFixtures(const WorldSources& w, Output& out) {
   for (const auto& [clubs, meetings] : PatternMeetings(w)) {
-    WriteFixturePattern(out.Path("data/" + FixturePatternFileName(clubs)), MakeRoundRobin(clubs, meetings));
+    WriteFixturePattern(out.Path("data/" + FixturePatternFileName(clubs)),
+                        MakeRoundRobin(clubs, meetings));
   }
   LineFile calendar;
   const auto weeks = SeasonCalendar();
@@ -268,8 +274,9 @@ void WriteMarketCalendars(const WorldSources& w, Output& out) {
 
 void WriteStadiumLimits(Output& out) {
   // The largest capacity a ground of quality coefficient 2..20 may have.
-  static constexpr int kLimits[19] = {3000,  5000,  7000,  9000,  12000, 15000, 18000, 22000, 26000, 30000,
-                                      35000, 40000, 45000, 52000, 60000, 70000, 80000, 95000, 150000};
+  static constexpr int kLimits[19] = {3000,  5000,  7000,  9000,  12000, 15000, 18000,
+                                      22000, 26000, 30000, 35000, 40000, 45000, 52000,
+                                      60000, 70000, 80000, 95000, 150000};
   LineFile file;
   file.Number(19);
   for (int n : kLimits) file.Number(n);
@@ -298,7 +305,8 @@ void WriteDerbies(const WorldSources& w, Output& out) {
     }
     for (const auto& derby : w.derbies) {
       const bool ours = std::all_of(derby.begin(), derby.end(), [&](const std::string& key) {
-        return std::any_of(clubs.begin(), clubs.end(), [&](const ClubSource* c) { return c->key == key; });
+        return std::any_of(clubs.begin(), clubs.end(),
+                           [&](const ClubSource* c) { return c->key == key; });
       });
       if (ours && derby.size() == 2) pair(derby[0], derby[1]);
     }
@@ -330,7 +338,8 @@ void WriteNationalTeams(const WorldSources& w, Output& out) {
   const auto pot = [&](const std::string& name, const std::vector<std::string>& regions) {
     std::vector<std::string> codes;
     for (const auto& c : w.countries) {
-      if (std::find(regions.begin(), regions.end(), c.region) != regions.end()) codes.push_back(c.code);
+      if (std::find(regions.begin(), regions.end(), c.region) != regions.end())
+        codes.push_back(c.code);
     }
     LineFile file;
     file.Number(static_cast<int64_t>(codes.size()));
@@ -370,13 +379,14 @@ void WriteNationalTeams(const WorldSources& w, Output& out) {
     for (const auto& code : codes) file.Text(code);
     out.Write("repre/" + name, file.bytes());
   };
-  hosts("porms.dux", {"GER", "JPN", "KOR", "USA", "MEX", "BRA", "ARG", "FRA", "ENG", "ITA", "ESP", "RSA", "NED",
-                      "POR", "CHN", "AUS"});
-  hosts("porme.dux", {"POR", "AUT", "SUI", "POL", "UKR", "BEL", "NED", "CZE", "SWE", "DEN", "GRE", "SCO", "IRL",
-                      "TUR", "HUN", "GER", "FRA", "ENG", "ITA", "ESP"});
+  hosts("porms.dux", {"GER", "JPN", "KOR", "USA", "MEX", "BRA", "ARG", "FRA", "ENG", "ITA", "ESP",
+                      "RSA", "NED", "POR", "CHN", "AUS"});
+  hosts("porme.dux", {"POR", "AUT", "SUI", "POL", "UKR", "BEL", "NED", "CZE", "SWE", "DEN",
+                      "GRE", "SCO", "IRL", "TUR", "HUN", "GER", "FRA", "ENG", "ITA", "ESP"});
 
   // The national squad: a goalkeeper and a 4-4-2 eleven, five substitutes and nine more.
-  static constexpr int kSquad[25] = {1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 1, 2, 3, 3, 4, 1, 2, 2, 2, 3, 3, 3, 4, 4};
+  static constexpr int kSquad[25] = {1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 1, 2,
+                                     3, 3, 4, 1, 2, 2, 2, 3, 3, 3, 4, 4};
   LineFile squad;
   squad.Number(25);
   for (int p : kSquad) squad.Number(p);
@@ -387,10 +397,13 @@ void WriteInterfaceFiles(const WorldSources& w, Output& out) {
   LineFile items;
   items.Number(0).Number(static_cast<int64_t>(w.menu.size()));
   for (const auto& m : w.menu) {
-    items.Text(m.picture + ".gif").Text(m.picture + "_over.gif").Number(static_cast<int64_t>(m.items.size()));
+    items.Text(m.picture + ".gif")
+        .Text(m.picture + "_over.gif")
+        .Number(static_cast<int64_t>(m.items.size()));
   }
   for (const auto& m : w.menu) {
-    for (const auto& [picture, caption] : m.items) items.Text(picture + ".gif").Text(picture + "_over.gif");
+    for (const auto& [picture, caption] : m.items)
+      items.Text(picture + ".gif").Text(picture + "_over.gif");
   }
   out.Write("data/items.dat", items.bytes());
 
@@ -482,16 +495,17 @@ std::vector<std::string> SeasonCalendar() {
       if (c != ' ') weeks.emplace_back(1, c);
     }
   };
-  add("p p c r p c u p c u p c s");                                              // summer
-  add("l c l c r l u l c n l u r l c l u l c r l n l c l u l c l c r");          // autumn
-  add("* * * * * * * * * *");                                                    // extra rounds
-  add("p p p p p");                                                              // winter
-  add("* * * * * * * * * *");                                                    // extra rounds
+  add("p p c r p c u p c u p c s");                                      // summer
+  add("l c l c r l u l c n l u r l c l u l c r l n l c l u l c l c r");  // autumn
+  add("* * * * * * * * * *");                                            // extra rounds
+  add("p p p p p");                                                      // winter
+  add("* * * * * * * * * *");                                            // extra rounds
   add("u c u l c l u r l c u l n c l u r l c u l n r l c u l r n l l u l n u r l c o");  // spring
   return weeks;
 }
 
-std::vector<std::string> GenerateWorld(const WorldSources& world, const fs::path& root, uint64_t seed) {
+std::vector<std::string> GenerateWorld(const WorldSources& world, const fs::path& root,
+                                       uint64_t seed) {
   Output out(root);
   Random random(seed);
   WriteLeagues(world, out, random);

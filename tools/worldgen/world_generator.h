@@ -16,6 +16,7 @@ std::vector<std::string> SeasonCalendar();
 
 // Writes the data folders (data, ligy, repre, jmena, help) below `root`. The same sources and
 // seed give byte-identical files. Returns the files written, relative to `root`, in order.
-std::vector<std::string> GenerateWorld(const WorldSources& world, const std::filesystem::path& root, uint64_t seed);
+std::vector<std::string> GenerateWorld(const WorldSources& world, const std::filesystem::path& root,
+                                       uint64_t seed);
 
 }  // namespace dux::worldgen

@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "model/cp1250.h"
 #include "model/game_paths.h"
@@ -26,14 +25,16 @@ json ReadJson(const std::filesystem::path& path) {
 }
 
 // Fails unless the text survives the game's code page and fits `max` characters.
-void CheckText(const std::filesystem::path& file, const std::string& text, int max, std::string_view what) {
+void CheckText(const std::filesystem::path& file, const std::string& text, int max,
+               std::string_view what) {
   const std::string stored = Utf8ToCp1250(text);
   if (Cp1250ToUtf8(stored) != text) {
-    throw SourceError(file.string() + ": " + std::string(what) + " \"" + text + "\" has characters the game cannot show");
+    throw SourceError(file.string() + ": " + std::string(what) + " \"" + text +
+                      "\" has characters the game cannot show");
   }
   if (max > 0 && static_cast<int>(stored.size()) > max) {
-    throw SourceError(file.string() + ": " + std::string(what) + " \"" + text + "\" is longer than " +
-                      std::to_string(max) + " characters");
+    throw SourceError(file.string() + ": " + std::string(what) + " \"" + text +
+                      "\" is longer than " + std::to_string(max) + " characters");
   }
 }
 
@@ -55,8 +56,8 @@ std::string Text(const std::filesystem::path& file, const json& j, const char* f
 
 void CheckKey(const std::filesystem::path& file, const std::string& key, size_t max) {
   if (key.empty() || key.size() > max || !IsSafeNamePart(key)) {
-    throw SourceError(file.string() + ": \"" + key + "\" is not a key of up to " + std::to_string(max) +
-                      " letters and digits");
+    throw SourceError(file.string() + ": \"" + key + "\" is not a key of up to " +
+                      std::to_string(max) + " letters and digits");
   }
 }
 
@@ -67,7 +68,8 @@ void LoadCountries(const std::filesystem::path& world, WorldSources& w) {
     CountrySource country;
     country.code = Get<std::string>(file, c, "code");
     CheckKey(file, country.code, 3);
-    if (!codes.insert(country.code).second) throw SourceError(file.string() + ": country " + country.code + " twice");
+    if (!codes.insert(country.code).second)
+      throw SourceError(file.string() + ": country " + country.code + " twice");
     country.name = Text(file, c, "name", 40);
     country.team = Text(file, c, "team", 25);
     country.cup = Text(file, c, "cup", 30);
@@ -75,7 +77,8 @@ void LoadCountries(const std::filesystem::path& world, WorldSources& w) {
     country.capacity = Get<int>(file, c, "capacity");
     country.region = Get<std::string>(file, c, "region");
     const auto skills = Get<std::vector<int>>(file, c, "skills");
-    if (skills.size() != 4) throw SourceError(file.string() + ": " + country.code + " needs four skills");
+    if (skills.size() != 4)
+      throw SourceError(file.string() + ": " + country.code + " needs four skills");
     for (int i = 0; i < 4; ++i) country.skills[i] = std::clamp(skills[i], 0, 50);
     w.countries.push_back(std::move(country));
   }
@@ -90,7 +93,8 @@ void LoadLeagues(const std::filesystem::path& world, WorldSources& w) {
     CheckKey(file, league.key, 4);
     league.name = Text(file, l, "name", 30);
     league.country = Get<std::string>(file, l, "country");
-    if (!w.Country(league.country)) throw SourceError(file.string() + ": unknown country " + league.country);
+    if (!w.Country(league.country))
+      throw SourceError(file.string() + ": unknown country " + league.country);
     league.clubs = Get<int>(file, l, "clubs");
     league.meetings = Get<int>(file, l, "meetings");
     league.level = Get<int>(file, l, "level");
@@ -99,27 +103,32 @@ void LoadLeagues(const std::filesystem::path& world, WorldSources& w) {
     league.above = Get<std::string>(file, l, "above");
     league.below = Get<std::string>(file, l, "below");
     const auto ratio = Get<std::vector<int>>(file, l, "ratio");
-    if (ratio.size() != 2 || ratio[0] < 1 || ratio[1] < 1) throw SourceError(file.string() + ": bad ratio");
+    if (ratio.size() != 2 || ratio[0] < 1 || ratio[1] < 1)
+      throw SourceError(file.string() + ": bad ratio");
     league.ratio1 = ratio[0];
     league.ratio2 = ratio[1];
     const auto texts = Get<std::vector<std::string>>(file, l, "texts");
-    if (texts.size() != 2) throw SourceError(file.string() + ": " + league.key + " needs two texts");
+    if (texts.size() != 2)
+      throw SourceError(file.string() + ": " + league.key + " needs two texts");
     league.text1 = texts[0];
     league.text2 = texts[1];
     CheckText(file, league.text1, 20, "texts");
     CheckText(file, league.text2, 20, "texts");
     const int half = (league.clubs - 1) * league.meetings / 2;
     // The calendar has 13 fixed and up to 10 optional league weeks in each half of the season.
-    if (league.clubs < 2 || league.clubs > 24 || league.clubs % 2 != 0 || league.meetings % 2 != 0 || half < 13 ||
-        half > 23 || league.level < 1 || league.level > 3 || (league.key.back() != '1' && league.key.back() != '2')) {
-      throw SourceError(file.string() + ": league " + league.key + " does not fit the records and the calendar");
+    if (league.clubs < 2 || league.clubs > 24 || league.clubs % 2 != 0 ||
+        league.meetings % 2 != 0 || half < 13 || half > 23 || league.level < 1 ||
+        league.level > 3 || (league.key.back() != '1' && league.key.back() != '2')) {
+      throw SourceError(file.string() + ": league " + league.key +
+                        " does not fit the records and the calendar");
     }
     const auto clubs_file = world / "clubs" / (league.key + ".json");
     for (const auto& c : Get<json>(clubs_file, ReadJson(clubs_file), "clubs")) {
       ClubSource club;
       club.key = Get<std::string>(clubs_file, c, "key");
       CheckKey(clubs_file, club.key, 8);
-      if (!club_keys.insert(club.key).second) throw SourceError(clubs_file.string() + ": club key " + club.key + " twice");
+      if (!club_keys.insert(club.key).second)
+        throw SourceError(clubs_file.string() + ": club key " + club.key + " twice");
       club.name = Text(clubs_file, c, "name", 40);
       club.short_name = Text(clubs_file, c, "short", 25);
       club.city = Text(clubs_file, c, "city", 0);
@@ -130,17 +139,19 @@ void LoadLeagues(const std::filesystem::path& world, WorldSources& w) {
       league.club_list.push_back(std::move(club));
     }
     if (static_cast<int>(league.club_list.size()) != league.clubs) {
-      throw SourceError(clubs_file.string() + ": " + std::to_string(league.club_list.size()) + " clubs, the league has " +
-                        std::to_string(league.clubs));
+      throw SourceError(clubs_file.string() + ": " + std::to_string(league.club_list.size()) +
+                        " clubs, the league has " + std::to_string(league.clubs));
     }
     w.leagues.push_back(std::move(league));
   }
-  if (w.leagues.empty() || w.leagues.size() > 25) throw SourceError(file.string() + ": 1..25 leagues");
+  if (w.leagues.empty() || w.leagues.size() > 25)
+    throw SourceError(file.string() + ": 1..25 leagues");
   for (const auto& league : w.leagues) {
     for (const auto& other : {league.above, league.below}) {
       if (!other.empty() && std::none_of(w.leagues.begin(), w.leagues.end(),
                                          [&](const LeagueSource& l) { return l.key == other; })) {
-        throw SourceError(file.string() + ": " + league.key + " refers to the unknown league " + other);
+        throw SourceError(file.string() + ": " + league.key + " refers to the unknown league " +
+                          other);
       }
     }
   }
@@ -162,7 +173,8 @@ void LoadEurope(const std::filesystem::path& world, WorldSources& w) {
     EuropeanPlaces places;
     const auto cl = Get<std::vector<int>>(file, p, "champions");
     const auto uefa = Get<std::vector<int>>(file, p, "uefa");
-    if (cl.size() != 4 || uefa.size() != 2) throw SourceError(file.string() + ": " + code + " needs 4 + 2 numbers");
+    if (cl.size() != 4 || uefa.size() != 2)
+      throw SourceError(file.string() + ": " + code + " needs 4 + 2 numbers");
     std::copy(cl.begin(), cl.end(), places.champions.begin());
     std::copy(uefa.begin(), uefa.end(), places.uefa.begin());
     for (int i = 0; i < 4; ++i) totals[i] += cl[i];
@@ -170,10 +182,13 @@ void LoadEurope(const std::filesystem::path& world, WorldSources& w) {
     w.places.emplace_back(code, places);
   }
   // Entrants at each stage: the first round alone, later stages beside the winners before them.
-  const std::array<int, 6> expected{w.champions_rounds[0], w.champions_rounds[2] - w.champions_rounds[0] / 2,
-                                    w.champions_rounds[4] - w.champions_rounds[2] / 2,
-                                    w.champions_rounds[6] - w.champions_rounds[4] / 2, w.uefa_rounds[0],
-                                    w.uefa_rounds[2] - w.uefa_rounds[0] / 2 - w.champions_rounds[4] / 2};
+  const std::array<int, 6> expected{
+      w.champions_rounds[0],
+      w.champions_rounds[2] - w.champions_rounds[0] / 2,
+      w.champions_rounds[4] - w.champions_rounds[2] / 2,
+      w.champions_rounds[6] - w.champions_rounds[4] / 2,
+      w.uefa_rounds[0],
+      w.uefa_rounds[2] - w.uefa_rounds[0] / 2 - w.champions_rounds[4] / 2};
   if (totals != expected) throw SourceError(file.string() + ": the places do not fill the rounds");
 }
 
@@ -197,7 +212,8 @@ void LoadForeign(const std::filesystem::path& world, WorldSources& w) {
     for (int n : places.champions) needed += n;
     for (int n : places.uefa) needed += n;
     if (!loaded && static_cast<int>(w.foreign[code].size()) < needed) {
-      throw SourceError(file.string() + ": " + code + " needs at least " + std::to_string(needed) + " clubs");
+      throw SourceError(file.string() + ": " + code + " needs at least " + std::to_string(needed) +
+                        " clubs");
     }
   }
 }
@@ -209,18 +225,21 @@ void LoadLower(const std::filesystem::path& world, WorldSources& w) {
     LowerDivisionSource lower;
     lower.level = Get<int>(file, c, "level");
     const auto strength = Get<std::vector<int>>(file, c, "strength");
-    if (strength.size() != 2 || strength[0] > strength[1]) throw SourceError(file.string() + ": bad strength of " + code);
+    if (strength.size() != 2 || strength[0] > strength[1])
+      throw SourceError(file.string() + ": bad strength of " + code);
     lower.weakest = strength[0];
     lower.strongest = strength[1];
     lower.patterns = Get<std::vector<std::string>>(file, c, "patterns");
     lower.towns = Get<std::vector<std::string>>(file, c, "towns");
-    if (lower.patterns.empty() || lower.towns.empty()) throw SourceError(file.string() + ": " + code + " needs towns");
+    if (lower.patterns.empty() || lower.towns.empty())
+      throw SourceError(file.string() + ": " + code + " needs towns");
     for (const auto& p : lower.patterns) CheckText(file, p, 0, "pattern");
     for (const auto& t : lower.towns) CheckText(file, t, 30, "town");
     w.lower[code] = std::move(lower);
   }
   for (const auto& league : w.leagues) {
-    if (!w.lower.count(league.country)) throw SourceError(file.string() + ": no lower division for " + league.country);
+    if (!w.lower.count(league.country))
+      throw SourceError(file.string() + ": no lower division for " + league.country);
   }
 }
 
@@ -232,7 +251,8 @@ void LoadNames(const std::filesystem::path& world, WorldSources& w) {
     NameSource names;
     names.first = Get<std::vector<std::string>>(file, j, "first");
     names.last = Get<std::vector<std::string>>(file, j, "last");
-    if (names.first.empty() || names.last.empty()) throw SourceError(file.string() + ": empty name list");
+    if (names.first.empty() || names.last.empty())
+      throw SourceError(file.string() + ": empty name list");
     for (const auto& n : names.first) CheckText(file, n, 25, "first name");
     for (const auto& n : names.last) CheckText(file, n, 30, "surname");
     w.names[file.stem().string()] = std::move(names);
@@ -252,13 +272,15 @@ void LoadSquads(const std::filesystem::path& world, WorldSources& w) {
   int max_total = 0;
   for (const char* post : {"B", "O", "Z", "U"}) {
     const auto range = Get<std::vector<int>>(file, Get<json>(file, j, "positions"), post);
-    if (range.size() != 2 || range[0] > range[1] || range[0] < 1) throw SourceError(file.string() + ": bad range of " + post);
+    if (range.size() != 2 || range[0] > range[1] || range[0] < 1)
+      throw SourceError(file.string() + ": bad range of " + post);
     r.positions[post] = {range[0], range[1]};
     min_total += range[0];
     max_total += range[1];
   }
   r.lineup = Get<std::vector<std::string>>(file, j, "lineup");
-  if (r.lineup.size() != 16 || r.min_size < min_total || r.max_size > max_total || r.max_size > 30) {
+  if (r.lineup.size() != 16 || r.min_size < min_total || r.max_size > max_total ||
+      r.max_size > 30) {
     throw SourceError(file.string() + ": squad sizes, positions and line-up do not agree");
   }
   const json& age = Get<json>(file, j, "age");
@@ -285,7 +307,9 @@ void LoadSquads(const std::filesystem::path& world, WorldSources& w) {
   const json from = Get<json>(file, foreign, "from");
   for (const auto& [level, list] : from.items()) {
     for (const auto& code : list) {
-      if (!w.names.count(code)) throw SourceError(file.string() + ": no name list for foreign players from " + std::string(code));
+      if (!w.names.count(code))
+        throw SourceError(file.string() + ": no name list for foreign players from " +
+                          std::string(code));
     }
     r.foreign_from[std::stoi(level)] = list.get<std::vector<std::string>>();
   }
@@ -305,7 +329,8 @@ void LoadCommentary(const std::filesystem::path& assets, WorldSources& w) {
     w.commentary.push_back({key, list});
   }
   for (const auto& [key, list] : phrases.items()) {
-    if (std::find(CommentaryKeys().begin(), CommentaryKeys().end(), key) == CommentaryKeys().end()) {
+    if (std::find(CommentaryKeys().begin(), CommentaryKeys().end(), key) ==
+        CommentaryKeys().end()) {
       throw SourceError(file.string() + ": unknown commentary key " + key);
     }
   }
@@ -330,7 +355,8 @@ void LoadExtras(const std::filesystem::path& assets, WorldSources& w) {
     item.picture = Get<std::string>(menu_file, m, "picture");
     item.caption = Text(menu_file, m, "caption", 0);
     for (const auto& s : Get<json>(menu_file, m, "items")) {
-      item.items.emplace_back(Get<std::string>(menu_file, s, "picture"), Text(menu_file, s, "caption", 0));
+      item.items.emplace_back(Get<std::string>(menu_file, s, "picture"),
+                              Text(menu_file, s, "caption", 0));
     }
     w.menu.push_back(std::move(item));
   }
@@ -361,12 +387,12 @@ const CountrySource* WorldSources::Country(std::string_view code) const {
 
 const std::vector<std::string>& CommentaryKeys() {
   static const std::vector<std::string> keys = {
-      "roz1pol", "roz2pol", "roz1pr",   "roz2pr",    "utok",     "kmici1",  "kmici",    "primak",  "umice",
-      "prihs",   "prihz",   "prihv",    "cens",      "cenz",     "cenv",    "cennep",   "bezi",    "strili",
-      "netref",  "gol",     "chyta",    "naroh",     "roh",      "rohbran", "rohobr",   "rohutok", "rohnep",
-      "micbere", "ufaul",   "ufaulsam", "ofaul",     "ofaulsam", "penalta", "penkop1",  "penkop2", "penkop3",
-      "pennetref", "penchyta", "pengol", "zluta",    "2zluta",   "cervena", "zraneni",  "strida",  "stridaoff",
-      "stridaon"};
+      "roz1pol", "roz2pol", "roz1pr",  "roz2pr",  "utok",      "kmici1",   "kmici",  "primak",
+      "umice",   "prihs",   "prihz",   "prihv",   "cens",      "cenz",     "cenv",   "cennep",
+      "bezi",    "strili",  "netref",  "gol",     "chyta",     "naroh",    "roh",    "rohbran",
+      "rohobr",  "rohutok", "rohnep",  "micbere", "ufaul",     "ufaulsam", "ofaul",  "ofaulsam",
+      "penalta", "penkop1", "penkop2", "penkop3", "pennetref", "penchyta", "pengol", "zluta",
+      "2zluta",  "cervena", "zraneni", "strida",  "stridaoff", "stridaon"};
   return keys;
 }
 

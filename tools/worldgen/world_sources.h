@@ -67,9 +67,10 @@ struct SquadRules {
   int min_age = 17, max_age = 36;
   std::vector<int> age_weights;
   double spread = 1.0;  // share of a club's distance from its league's mean strength that is kept
-  int starters = 0, substitutes = -3, reserves = -6, noise = 3, split = 3, young = -4, veteran = -2, max_skill = 50;
-  std::map<int, int> foreign_share;                       // league level -> percent
-  std::map<int, std::vector<std::string>> foreign_from;   // league level -> countries
+  int starters = 0, substitutes = -3, reserves = -6, noise = 3, split = 3, young = -4, veteran = -2,
+      max_skill = 50;
+  std::map<int, int> foreign_share;                      // league level -> percent
+  std::map<int, std::vector<std::string>> foreign_from;  // league level -> countries
 };
 
 struct CommentarySection {

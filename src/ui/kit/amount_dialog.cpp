@@ -23,7 +23,9 @@ constexpr int kWidth = 320;
 constexpr int kHeight = 170;
 constexpr int kStripHeight = 22;
 
-QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())); }
+QString Q(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
+}
 
 }  // namespace
 

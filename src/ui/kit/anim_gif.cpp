@@ -9,7 +9,8 @@
 
 namespace dux {
 
-TAnimGif::TAnimGif(const PictureSource& source, QWidget* parent) : QWidget(parent), source_(source) {
+TAnimGif::TAnimGif(const PictureSource& source, QWidget* parent)
+    : QWidget(parent), source_(source) {
   timer_.setSingleShot(false);
   connect(&timer_, &QTimer::timeout, this, &TAnimGif::Tick);
   setAttribute(Qt::WA_TranslucentBackground);
@@ -107,7 +108,8 @@ void TAnimGif::leaveEvent(QEvent* event) {
 }
 
 void TAnimGif::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    emit clicked();
   QWidget::mouseReleaseEvent(event);
 }
 

@@ -8,7 +8,9 @@ namespace dux {
 
 DragStrip::DragStrip(QWidget* window) : QObject(window), window_(window) {}
 
-void DragStrip::Watch(QWidget* w) { w->installEventFilter(this); }
+void DragStrip::Watch(QWidget* w) {
+  w->installEventFilter(this);
+}
 
 bool DragStrip::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {

@@ -24,7 +24,9 @@ void TKColButton::SetColorOnFocus(QColor c) {
   update();
 }
 
-QColor TKColButton::FaceColor() const { return (hasFocus() || isDefault()) ? color_on_focus_ : color_; }
+QColor TKColButton::FaceColor() const {
+  return (hasFocus() || isDefault()) ? color_on_focus_ : color_;
+}
 
 bool TKColButton::event(QEvent* e) {
   // Becoming or ceasing to be the default button changes the face.

@@ -24,7 +24,9 @@ constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 22;
 constexpr int kRowWidth = 245;  // the rightmost button ends here
 
-QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())); }
+QString Q(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
+}
 
 void CentreOnScreen(QWidget& w) {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -147,7 +149,8 @@ void Tzpravaf::showEvent(QShowEvent* event) {
   try {
     source_.LoadArchivePicture(*lista, archives::kInterface, "lista2.gif");
     source_.LoadArchivePicture(*vypln, archives::kInterface, "vypln2.gif");
-    for (TSwapImage* b : Bu) b->SetPictures(buttons + "db_hranaty.gif", buttons + "db_hranaty_over.gif");
+    for (TSwapImage* b : Bu)
+      b->SetPictures(buttons + "db_hranaty.gif", buttons + "db_hranaty_over.gif");
   } catch (const FileError&) {
     // Without its pictures the dialog still shows its texts on the painted background.
   }
@@ -176,8 +179,8 @@ std::string Tzpravaf::result() const {
 
 void Tzpravaf::keyPressEvent(QKeyEvent* event) {
   // Enter answers a one-button dialog; its only button is the middle one.
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !SIBu[0]->isVisibleTo(this) &&
-      SIBu[1]->isVisibleTo(this)) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      !SIBu[0]->isVisibleTo(this) && SIBu[1]->isVisibleTo(this)) {
     Press(2);
     return;
   }

@@ -3,10 +3,10 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
 #include <memory>
 
 // jpeglib.h needs size_t and FILE declared before it.
@@ -59,7 +59,8 @@ bool DecodeJpegInto(const unsigned char* data, unsigned long size, QImage* out) 
   jpeg_start_decompress(&cinfo);
   if (cinfo.output_width == 0 || cinfo.output_height == 0 ||
       cinfo.output_width > static_cast<unsigned>(kMaxPictureSide) ||
-      cinfo.output_height > static_cast<unsigned>(kMaxPictureSide) || cinfo.output_components != 3) {
+      cinfo.output_height > static_cast<unsigned>(kMaxPictureSide) ||
+      cinfo.output_components != 3) {
     jpeg_destroy_decompress(&cinfo);
     return false;
   }
@@ -113,8 +114,8 @@ QImage DecodeJpeg(std::string_view bytes) {
 QImage DecodeBmp(std::string_view bytes) {
   QImage image;
   if (bytes.empty()) return image;
-  if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
-                          "BMP"))
+  if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                          static_cast<int>(bytes.size()), "BMP"))
     return QImage();
   return image;
 }
@@ -129,7 +130,8 @@ Picture DecodeGif(std::string_view bytes) {
   // The screen size is known before any frame is read: a damaged one stops here.
   const int width = gif->SWidth;
   const int height = gif->SHeight;
-  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return picture;
+  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide)
+    return picture;
   if (DGifSlurp(gif.get()) != GIF_OK || gif->ImageCount < 1) return picture;
 
   QImage canvas(width, height, QImage::Format_ARGB32);

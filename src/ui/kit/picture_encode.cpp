@@ -22,7 +22,9 @@ struct ColourCount {
   int count;
 };
 
-int Channel(QRgb c, int ch) { return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c); }
+int Channel(QRgb c, int ch) {
+  return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c);
+}
 
 // Median cut over the picture's distinct colours, weighted by how often each occurs.
 std::vector<QRgb> MedianCut(std::vector<ColourCount> colours) {
@@ -57,10 +59,11 @@ std::vector<QRgb> MedianCut(std::vector<ColourCount> colours) {
     }
     if (best < 0) break;
     Box b = boxes[best];
-    std::sort(colours.begin() + b.begin, colours.begin() + b.end, [&](const ColourCount& x, const ColourCount& y) {
-      const int cx = Channel(x.rgb, best_ch), cy = Channel(y.rgb, best_ch);
-      return cx != cy ? cx < cy : x.rgb < y.rgb;
-    });
+    std::sort(colours.begin() + b.begin, colours.begin() + b.end,
+              [&](const ColourCount& x, const ColourCount& y) {
+                const int cx = Channel(x.rgb, best_ch), cy = Channel(y.rgb, best_ch);
+                return cx != cy ? cx < cy : x.rgb < y.rgb;
+              });
     int64_t total = 0;
     for (size_t i = b.begin; i < b.end; ++i) total += colours[i].count;
     int64_t acc = 0;
@@ -82,8 +85,9 @@ std::vector<QRgb> MedianCut(std::vector<ColourCount> colours) {
       bl += int64_t{qBlue(colours[i].rgb)} * colours[i].count;
       n += colours[i].count;
     }
-    if (n > 0) palette.push_back(qRgb(static_cast<int>((r + n / 2) / n), static_cast<int>((g + n / 2) / n),
-                                      static_cast<int>((bl + n / 2) / n)));
+    if (n > 0)
+      palette.push_back(qRgb(static_cast<int>((r + n / 2) / n), static_cast<int>((g + n / 2) / n),
+                             static_cast<int>((bl + n / 2) / n)));
   }
   return palette;
 }
@@ -111,7 +115,8 @@ Indexed Quantise(const QImage& source) {
   std::vector<ColourCount> colours;
   colours.reserve(counts.size());
   for (const auto& [rgb, n] : counts) colours.push_back({rgb, n});
-  std::sort(colours.begin(), colours.end(), [](const ColourCount& a, const ColourCount& b) { return a.rgb < b.rgb; });
+  std::sort(colours.begin(), colours.end(),
+            [](const ColourCount& a, const ColourCount& b) { return a.rgb < b.rgb; });
 
   Indexed out;
   out.has_transparency = transparent;
@@ -155,7 +160,8 @@ Indexed Quantise(const QImage& source) {
 }
 
 int GifWrite(GifFileType* gif, const GifByteType* data, int len) {
-  static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(data), static_cast<size_t>(len));
+  static_cast<std::string*>(gif->UserData)
+      ->append(reinterpret_cast<const char*>(data), static_cast<size_t>(len));
   return len;
 }
 
@@ -186,7 +192,9 @@ std::string EncodeGif(const std::vector<QImage>& frames, const std::vector<int>&
   const int width = frames.front().width();
   const int height = frames.front().height();
   std::vector<Indexed> indexed;
-  for (const QImage& f : frames) indexed.push_back(Quantise(f.size() == frames.front().size() ? f : f.copy(0, 0, width, height)));
+  for (const QImage& f : frames)
+    indexed.push_back(
+        Quantise(f.size() == frames.front().size() ? f : f.copy(0, 0, width, height)));
 
   std::string out;
   int error = 0;
@@ -219,16 +227,21 @@ std::string EncodeGif(const std::vector<QImage>& frames, const std::vector<int>&
     gcb.TransparentColor = f.has_transparency ? kMaxColours : NO_TRANSPARENT_COLOR;
     GifByteType ext[4];
     const size_t len = EGifGCBToExtension(&gcb, ext);
-    Check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(len), ext), "control block");
+    Check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(len), ext),
+          "control block");
     auto local = MakeMap(f.palette);
-    Check(EGifPutImageDesc(gif, 0, 0, width, height, false, k == 0 ? nullptr : local.get()), "frame");
+    Check(EGifPutImageDesc(gif, 0, 0, width, height, false, k == 0 ? nullptr : local.get()),
+          "frame");
     for (int y = 0; y < height; ++y) {
-      Check(EGifPutLine(gif, const_cast<GifByteType*>(f.pixels.data() + static_cast<size_t>(y) * width), width),
+      Check(EGifPutLine(gif,
+                        const_cast<GifByteType*>(f.pixels.data() + static_cast<size_t>(y) * width),
+                        width),
             "pixels");
     }
   }
   closer.g = nullptr;
-  if (EGifCloseFile(gif, &error) != GIF_OK) throw std::runtime_error("GIF writing failed to finish");
+  if (EGifCloseFile(gif, &error) != GIF_OK)
+    throw std::runtime_error("GIF writing failed to finish");
   return out;
 }
 
@@ -245,7 +258,8 @@ std::string EncodeBmp(const QImage& image) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) throw std::runtime_error("BMP writing failed");
+  if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP"))
+    throw std::runtime_error("BMP writing failed");
   return bytes.toStdString();
 }
 

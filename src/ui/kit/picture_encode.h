@@ -12,7 +12,9 @@ namespace dux {
 // (exactly when the picture has no more). Every frame is a whole picture of the first frame's
 // size; delays are in milliseconds (kept to the GIF's hundredths). More than one frame loops.
 std::string EncodeGif(const std::vector<QImage>& frames, const std::vector<int>& delays_ms = {});
-inline std::string EncodeGif(const QImage& image) { return EncodeGif(std::vector<QImage>{image}); }
+inline std::string EncodeGif(const QImage& image) {
+  return EncodeGif(std::vector<QImage>{image});
+}
 
 std::string EncodeJpeg(const QImage& image, int quality = 90);
 std::string EncodeBmp(const QImage& image);

@@ -8,7 +8,8 @@
 
 namespace dux {
 
-std::optional<Picture> PictureSource::Load(std::string_view archive, std::string_view member) const {
+std::optional<Picture> PictureSource::Load(std::string_view archive,
+                                           std::string_view member) const {
   std::optional<ArchiveMember> found = LoadArchiveMember(root_, archive, member, scenario_);
   if (!found) return std::nullopt;
   return DecodePicture(found->name, found->bytes);

@@ -12,7 +12,8 @@
 
 namespace dux {
 
-QtFrontend::QtFrontend(PictureSource source, QWidget* parent) : source_(std::move(source)), parent_(parent) {}
+QtFrontend::QtFrontend(PictureSource source, QWidget* parent)
+    : source_(std::move(source)), parent_(parent) {}
 
 QtFrontend::~QtFrontend() = default;
 
@@ -32,7 +33,9 @@ bool QtFrontend::RecordMessage(std::string_view text) {
   return false;
 }
 
-void QtFrontend::TraceStep(std::string_view step) { steps_.emplace_back(step); }
+void QtFrontend::TraceStep(std::string_view step) {
+  steps_.emplace_back(step);
+}
 
 Tioform& QtFrontend::cekani() {
   if (!cekani_) cekani_ = std::make_unique<Tioform>(source_, parent_);
@@ -48,7 +51,9 @@ void QtFrontend::ShowWait() {
   RepaintWait();
 }
 
-void QtFrontend::SetWaitProgress(int percent) { cekani().bar->setValue(std::clamp(percent, 0, 100)); }
+void QtFrontend::SetWaitProgress(int percent) {
+  cekani().bar->setValue(std::clamp(percent, 0, 100));
+}
 
 void QtFrontend::RepaintWait() {
   cekani().repaint();

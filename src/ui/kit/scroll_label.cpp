@@ -42,7 +42,9 @@ void TNKScrollLabel::SetFont(const QFont& f) {
   update();
 }
 
-int TNKScrollLabel::TextWidth() const { return QFontMetrics(font()).horizontalAdvance(text_); }
+int TNKScrollLabel::TextWidth() const {
+  return QFontMetrics(font()).horizontalAdvance(text_);
+}
 
 void TNKScrollLabel::Step() {
   x_ -= Jump;

@@ -23,7 +23,8 @@ void TSwapLabel::mousePressEvent(QMouseEvent* event) {
 }
 
 void TSwapLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    emit clicked();
   QLabel::mouseReleaseEvent(event);
 }
 

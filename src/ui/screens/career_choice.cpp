@@ -18,7 +18,8 @@ std::vector<ChoiceLeague> ReadWorldChoice(const GamePaths& paths) {
     league.zeme = definition.zeme.str();
     league.uroven = definition.uroven;
     for (const Ttym& club : ReadClubFile(paths.ligy(std::string(key.raw()) + "tymy.dux"))) {
-      league.kluby.push_back({club.kod, club.nazev.str(), club.stadion.str(), club.kapacita, AverageStrength(club)});
+      league.kluby.push_back(
+          {club.kod, club.nazev.str(), club.stadion.str(), club.kapacita, AverageStrength(club)});
     }
     world.push_back(std::move(league));
   }
@@ -27,7 +28,8 @@ std::vector<ChoiceLeague> ReadWorldChoice(const GamePaths& paths) {
 
 std::pair<int, int> DefaultChoice(const std::vector<ChoiceLeague>& world) {
   for (size_t l = 0; l < world.size(); ++l) {
-    if (world[l].zeme == "CZE" && world[l].uroven == 1 && !world[l].kluby.empty()) return {static_cast<int>(l), 0};
+    if (world[l].zeme == "CZE" && world[l].uroven == 1 && !world[l].kluby.empty())
+      return {static_cast<int>(l), 0};
   }
   for (size_t l = 0; l < world.size(); ++l) {
     if (!world[l].kluby.empty()) return {static_cast<int>(l), 0};

@@ -18,8 +18,11 @@ const QColor kUserRow{0xc9, 0xd9, 0xef};
 
 }  // namespace
 
-Trozlosf::Trozlosf(const PictureSource& source, Game& g, bool results, bool continue_button, QWidget* parent)
-    : GameScreen(source, results ? QStringLiteral("vysledky") : QStringLiteral("rozlosovani"), parent), g_(g) {
+Trozlosf::Trozlosf(const PictureSource& source, Game& g, bool results, bool continue_button,
+                   QWidget* parent)
+    : GameScreen(source, results ? QStringLiteral("vysledky") : QStringLiteral("rozlosovani"),
+                 parent),
+      g_(g) {
   SetBackground(archives::kScreens, "prehled.jpg");
   rozloskolo_ = FixturesOpeningRound(g, results);
 
@@ -33,8 +36,10 @@ Trozlosf::Trozlosf(const PictureSource& source, Game& g, bool results, bool cont
     iliga->hide();
   }
 
-  auto* left = new PictureButton(source, archives::kInterface, "sipka_left.gif", QStringLiteral("◀"), this);
-  auto* right = new PictureButton(source, archives::kInterface, "sipka_right.gif", QStringLiteral("▶"), this);
+  auto* left =
+      new PictureButton(source, archives::kInterface, "sipka_left.gif", QStringLiteral("◀"), this);
+  auto* right =
+      new PictureButton(source, archives::kInterface, "sipka_right.gif", QStringLiteral("▶"), this);
   if (!left->has_picture()) left->resize(30, 26);
   if (!right->has_picture()) right->resize(30, 26);
   left->move(700, kContentTop + 12);
@@ -49,7 +54,8 @@ Trozlosf::Trozlosf(const PictureSource& source, Game& g, bool results, bool cont
   zapssg_->verticalHeader()->setDefaultSectionSize(25);
   zapssg_->setFont(look::GameFont(13));
   zapssg_->setColumnCount(3);
-  zapssg_->setHorizontalHeaderLabels({QStringLiteral("Domácí tým"), QStringLiteral("Hostující tým"), QStringLiteral("V")});
+  zapssg_->setHorizontalHeaderLabels(
+      {QStringLiteral("Domácí tým"), QStringLiteral("Hostující tým"), QStringLiteral("V")});
   zapssg_->setColumnWidth(0, 290);
   zapssg_->setColumnWidth(1, 290);
   zapssg_->horizontalHeader()->setStretchLastSection(true);
@@ -61,17 +67,21 @@ Trozlosf::Trozlosf(const PictureSource& source, Game& g, bool results, bool cont
   legend_->setGeometry(60, 456, 680, 40);
   legend_->setWordWrap(true);
   legend_->setFont(look::GameFont(11));
-  legend_->setStyleSheet(QStringLiteral("color: #1b2430; background: rgba(244,239,223,210); padding: 3px;"));
-  legend_->setText(QStringLiteral("Zlatě označené zápasy budete sledovat. Klikněte na výsledek nehraného zápasu a "
-                                  "tlačítkem změňte sledování; klikněte na tým a tlačítkem ukažte jeho soupisku."));
+  legend_->setStyleSheet(
+      QStringLiteral("color: #1b2430; background: rgba(244,239,223,210); padding: 3px;"));
+  legend_->setText(QStringLiteral(
+      "Zlatě označené zápasy budete sledovat. Klikněte na výsledek nehraného zápasu a "
+      "tlačítkem změňte sledování; klikněte na tým a tlačítkem ukažte jeho soupisku."));
 
-  ukazatb_ = new PictureButton(source, archives::kButtons, "b_ukazat.gif", QStringLiteral("Ukázat"), this);
+  ukazatb_ =
+      new PictureButton(source, archives::kButtons, "b_ukazat.gif", QStringLiteral("Ukázat"), this);
   ukazatb_->move(60, 555);
   ukazatb_->hide();
   connect(ukazatb_, &PictureButton::clicked, this, &Trozlosf::Show);
 
-  auto* zpetb = new PictureButton(source, archives::kButtons, continue_button ? "b_pokracovat.gif" : "b_zpet.gif",
-                                  continue_button ? QStringLiteral("Pokračovat") : QStringLiteral("Zpět"), this);
+  auto* zpetb = new PictureButton(
+      source, archives::kButtons, continue_button ? "b_pokracovat.gif" : "b_zpet.gif",
+      continue_button ? QStringLiteral("Pokračovat") : QStringLiteral("Zpět"), this);
   zpetb->move(740 - zpetb->width(), 555);
   connect(zpetb, &PictureButton::clicked, this, &Trozlosf::CloseScreen);
 
@@ -151,7 +161,8 @@ void Trozlosf::Show() {
   const FixtureRow& r = rows[static_cast<size_t>(row_)];
   if (column_ == kScoreColumn) {
     if (rozloskolo_ < g_.kolo) {
-      g_.frontend->MessageDialog("Podrobnosti zápasu", "Podrobnosti odehraných zápasů zatím nejsou k dispozici.", "OK");
+      g_.frontend->MessageDialog("Podrobnosti zápasu",
+                                 "Podrobnosti odehraných zápasů zatím nejsou k dispozici.", "OK");
       return;
     }
     const int row = row_;

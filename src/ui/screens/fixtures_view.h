@@ -15,7 +15,8 @@ class Trozlosf : public GameScreen {
  public:
   // `results`: shown by the league round after its matches (the round just played).
   // `continue_button`: the week waits behind the window.
-  Trozlosf(const PictureSource& source, Game& g, bool results, bool continue_button, QWidget* parent = nullptr);
+  Trozlosf(const PictureSource& source, Game& g, bool results, bool continue_button,
+           QWidget* parent = nullptr);
 
   int rozloskolo() const { return rozloskolo_; }
   QTableWidget* zapssg() const { return zapssg_; }

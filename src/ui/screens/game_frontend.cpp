@@ -23,9 +23,11 @@ void QtScreens::ShowLineup(Game& g) {
 GameFrontend::GameFrontend(const PictureSource& source, QWidget* parent)
     : QtFrontend(source, parent), source_ref_(source), parent_(parent), screens_(source, parent) {}
 
-std::string GameFrontend::MessageDialog(std::string_view caption, std::string_view text, std::string_view button1,
-                                        std::string_view button2, std::string_view button3) {
-  if (!answer_first_ && !HasShownHook()) return QtFrontend::MessageDialog(caption, text, button1, button2, button3);
+std::string GameFrontend::MessageDialog(std::string_view caption, std::string_view text,
+                                        std::string_view button1, std::string_view button2,
+                                        std::string_view button3) {
+  if (!answer_first_ && !HasShownHook())
+    return QtFrontend::MessageDialog(caption, text, button1, button2, button3);
   Tzpravaf form(source_ref_, parent_);
   form.Setup(caption, text, button1, button2, button3);
   if (answer_first_) {

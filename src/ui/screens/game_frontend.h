@@ -32,8 +32,9 @@ class GameFrontend : public QtFrontend {
   // shown-hook still sees it.
   void SetAnswerFirstButton(bool on) { answer_first_ = on; }
 
-  std::string MessageDialog(std::string_view caption, std::string_view text, std::string_view button1,
-                            std::string_view button2 = {}, std::string_view button3 = {}) override;
+  std::string MessageDialog(std::string_view caption, std::string_view text,
+                            std::string_view button1, std::string_view button2 = {},
+                            std::string_view button3 = {}) override;
   // Kept in the log and among the week's news; shown as a pop-up too.
   bool RecordMessage(std::string_view text) override;
   Screens* screens() override { return &screens_; }

@@ -20,11 +20,11 @@
 #include "ui/kit/anim_gif.h"
 #include "ui/kit/look.h"
 #include "ui/kit/picture_source.h"
+#include "ui/kit/qt_frontend.h"
 #include "ui/kit/scroll_label.h"
 #include "ui/screens/fixtures_view.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/message_log.h"
-#include "ui/kit/qt_frontend.h"
 #include "ui/screens/other_clubs.h"
 #include "ui/screens/programme_view.h"
 #include "week/week.h"
@@ -32,7 +32,7 @@
 namespace dux {
 namespace {
 
-constexpr int kMenuTop = 92;  // under the title band of the background
+constexpr int kMenuTop = 92;   // under the title band of the background
 constexpr int kMenuLeft = 70;  // the row of six is centred
 constexpr int kMainWidth = 110;
 constexpr int kMainHeight = 26;
@@ -44,11 +44,13 @@ constexpr int kSubHeight = 22;
 std::vector<MenuItem> BuiltInMenu() {
   const int counts[] = {4, 7, 7, 3, 5, 4};
   std::vector<MenuItem> items(6);
-  for (int i = 0; i < 6; ++i) items[static_cast<size_t>(i)].sub.resize(static_cast<size_t>(counts[i]));
+  for (int i = 0; i < 6; ++i)
+    items[static_cast<size_t>(i)].sub.resize(static_cast<size_t>(counts[i]));
   return items;
 }
 
-QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, int size, bool bold, const QString& colour) {
+QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, int size, bool bold,
+                  const QString& colour) {
   auto* l = new QLabel(parent);
   l->setGeometry(x, y, w, h);
   l->setFont(look::GameFont(size, bold));
@@ -61,10 +63,12 @@ QProgressBar* MakeGauge(QWidget* parent, int x, int y, int w) {
   bar->setGeometry(x, y, w, 16);
   bar->setTextVisible(true);
   bar->setFont(look::GameFont(10, true));
-  bar->setStyleSheet(QStringLiteral(
-      "QProgressBar { border: 1px solid #121c2c; border-radius: 3px; background: #e2d8bd; color: #1b2430;"
-      "  text-align: center; }"
-      "QProgressBar::chunk { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #f6d77a, stop:1 #e3b23c); }"));
+  bar->setStyleSheet(
+      QStringLiteral("QProgressBar { border: 1px solid #121c2c; border-radius: 3px; background: "
+                     "#e2d8bd; color: #1b2430;"
+                     "  text-align: center; }"
+                     "QProgressBar::chunk { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, "
+                     "stop:0 #f6d77a, stop:1 #e3b23c); }"));
   return bar;
 }
 
@@ -90,14 +94,16 @@ QImage PaintedCrest(const QString& name) {
   for (const QString& word : name.split(' ', Qt::SkipEmptyParts)) {
     if (word.size() > 2 && initials.size() < 3) initials += word.front().toUpper();
   }
-  p.drawText(QRect(6, 8, 52, 44), Qt::AlignCenter, initials.isEmpty() ? QStringLiteral("FC") : initials);
+  p.drawText(QRect(6, 8, 52, 44), Qt::AlignCenter,
+             initials.isEmpty() ? QStringLiteral("FC") : initials);
   return img;
 }
 
 // Sets a label's text in the largest size up to `size` that fits its width (at least 11).
 void SetFittingText(QLabel* label, const QString& text, int size) {
   int px = size;
-  while (px > 11 && QFontMetrics(look::GameFont(px, true)).horizontalAdvance(text) > label->width()) --px;
+  while (px > 11 && QFontMetrics(look::GameFont(px, true)).horizontalAdvance(text) > label->width())
+    --px;
   label->setFont(look::GameFont(px, true));
   label->setText(text);
 }
@@ -110,7 +116,11 @@ bool DeveloperFlag() {
 }
 
 TMenuPic::TMenuPic(int tag, QImage normal, QImage over, QString caption, bool main, QWidget* parent)
-    : QWidget(parent), tag_(tag), normal_(std::move(normal)), over_(std::move(over)), caption_(std::move(caption)),
+    : QWidget(parent),
+      tag_(tag),
+      normal_(std::move(normal)),
+      over_(std::move(over)),
+      caption_(std::move(caption)),
       main_(main) {
   setCursor(Qt::PointingHandCursor);
   resize(main ? kMainWidth : kSubWidth, main ? kMainHeight : kSubHeight);
@@ -135,7 +145,8 @@ void TMenuPic::paintEvent(QPaintEvent*) {
   p.drawLine(0, height() - 1, width(), height() - 1);
   p.setFont(look::GameFont(main_ ? 13 : 12, main_));
   p.setPen(hover_ ? look::kGoldLight : look::kWhite);
-  p.drawText(rect().adjusted(8, 0, -4, 0), (main_ ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, caption_);
+  p.drawText(rect().adjusted(8, 0, -4, 0),
+             (main_ ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, caption_);
 }
 
 void TMenuPic::enterEvent(QEnterEvent*) {
@@ -150,10 +161,12 @@ void TMenuPic::leaveEvent(QEvent*) {
 }
 
 void TMenuPic::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit chosen(tag_);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    emit chosen(tag_);
 }
 
-Thlmenuf::Thlmenuf(const PictureSource& source, Game& g, QWidget* parent) : QWidget(parent), source_(source), g_(g) {
+Thlmenuf::Thlmenuf(const PictureSource& source, Game& g, QWidget* parent)
+    : QWidget(parent), source_(source), g_(g) {
   look::PrepareForm(*this);
   setWindowTitle(QStringLiteral("DUX 2001"));
   setFixedSize(kGameWidth, kGameHeight);
@@ -164,9 +177,12 @@ Thlmenuf::Thlmenuf(const PictureSource& source, Game& g, QWidget* parent) : QWid
   connect(&menu_timer_, &QTimer::timeout, this, [this] {
     if (open_menu_ == 0) return;
     const QPoint at = mapFromGlobal(QCursor::pos());
-    const bool over_main = QRect(kMenuLeft, kMenuTop, kMainWidth * static_cast<int>(main_items_.size()), kMainHeight).contains(at);
+    const bool over_main =
+        QRect(kMenuLeft, kMenuTop, kMainWidth * static_cast<int>(main_items_.size()), kMainHeight)
+            .contains(at);
     bool over_sub = false;
-    for (TMenuPic* item : sub_items_[static_cast<size_t>(open_menu_ - 1)]) over_sub = over_sub || item->geometry().contains(at);
+    for (TMenuPic* item : sub_items_[static_cast<size_t>(open_menu_ - 1)])
+      over_sub = over_sub || item->geometry().contains(at);
     if (!over_main && !over_sub) CloseSubMenus();
   });
 }
@@ -182,10 +198,12 @@ void Thlmenuf::BuildMenu() {
     const int tag = static_cast<int>(i) + 1;
     const MenuItem& item = items[i];
     auto* main = new TMenuPic(tag, TryPicture(source_, archives::kMenu, item.picture),
-                              TryPicture(source_, archives::kMenu, item.picture_over), Q(MenuCommandName(tag)), true, this);
+                              TryPicture(source_, archives::kMenu, item.picture_over),
+                              Q(MenuCommandName(tag)), true, this);
     main->move(kMenuLeft + static_cast<int>(i) * kMainWidth, kMenuTop);
     connect(main, &TMenuPic::pointed, this, &Thlmenuf::OpenSubMenu);
-    connect(main, &TMenuPic::chosen, this, [this](int t) { open_menu_ == t ? CloseSubMenus() : OpenSubMenu(t); });
+    connect(main, &TMenuPic::chosen, this,
+            [this](int t) { open_menu_ == t ? CloseSubMenus() : OpenSubMenu(t); });
     main_items_.push_back(main);
     std::vector<TMenuPic*> subs;
     for (size_t s = 0; s < item.sub.size() && s < 9; ++s) {
@@ -193,7 +211,8 @@ void Thlmenuf::BuildMenu() {
       auto* sub = new TMenuPic(sub_tag, TryPicture(source_, archives::kMenu, item.sub[s].picture),
                                TryPicture(source_, archives::kMenu, item.sub[s].picture_over),
                                Q(MenuCommandName(sub_tag)), false, this);
-      sub->move(kMenuLeft + static_cast<int>(i) * kMainWidth, kMenuTop + kMainHeight + static_cast<int>(s) * kSubHeight);
+      sub->move(kMenuLeft + static_cast<int>(i) * kMainWidth,
+                kMenuTop + kMainHeight + static_cast<int>(s) * kSubHeight);
       sub->hide();
       connect(sub, &TMenuPic::chosen, this, &Thlmenuf::RunCommand);
       subs.push_back(sub);
@@ -253,8 +272,9 @@ void Thlmenuf::BuildPanel() {
   tab_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   tab_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   tab_->setFont(look::GameFont(12, true));
-  tab_->setStyleSheet(QStringLiteral("QTableWidget { background: rgba(244,239,223,235); color: #1b2430;"
-                                     " border: 2px solid #1f314d; }"));
+  tab_->setStyleSheet(
+      QStringLiteral("QTableWidget { background: rgba(244,239,223,235); color: #1b2430;"
+                     " border: 2px solid #1f314d; }"));
 
   // Right: the season programme.
   auto* program_title = MakeLabel(this, 418, 136, 354, 20, 13, true, navy);
@@ -277,7 +297,8 @@ void Thlmenuf::BuildPanel() {
   program_->setStyleSheet(QStringLiteral(
       "QTableWidget { background: rgba(244,239,223,235); color: #1b2430; border: 2px solid #1f314d;"
       "  selection-background-color: #e3b23c; selection-color: #1b2430; }"
-      "QHeaderView::section { background: #1f314d; color: #f6d77a; border: none; padding: 2px 4px; }"));
+      "QHeaderView::section { background: #1f314d; color: #f6d77a; border: none; padding: 2px 4px; "
+      "}"));
 
   // The four picture buttons and the picture that names what they open.
   buts_ = new QLabel(this);
@@ -285,7 +306,8 @@ void Thlmenuf::BuildPanel() {
   buts_->setAlignment(Qt::AlignCenter);
   buts_->setWordWrap(true);
   buts_->setFont(look::GameFont(12, true));
-  buts_->setStyleSheet(QStringLiteral("color: #f6d77a; background: #1f314d; border: 2px solid #121c2c;"));
+  buts_->setStyleSheet(
+      QStringLiteral("color: #f6d77a; background: #1f314d; border: 2px solid #121c2c;"));
   PointButton(-1);
   const struct {
     const char* caption;
@@ -304,7 +326,8 @@ void Thlmenuf::BuildPanel() {
   // The continue button: the animated picture, or a plate with its caption.
   next_ = new TAnimGif(source_, this);
   next_->Looping = true;
-  next_->SetPictures(MakePictureKey(archives::kButtons, "b_next.gif"), MakePictureKey(archives::kButtons, "b_next_over.gif"));
+  next_->SetPictures(MakePictureKey(archives::kButtons, "b_next.gif"),
+                     MakePictureKey(archives::kButtons, "b_next_over.gif"));
   if (next_->frame_count() == 0) {
     next_->hide();
     next_fallback_ = new PictureButton(source_, "", "", QStringLiteral("Pokračovat ▶"), this);
@@ -355,7 +378,8 @@ void Thlmenuf::FormShow() {
   // The club's advertising, unless the game data says the adverts are off.
   const bool adverts = !std::filesystem::exists(g_.paths.data("ingames.dux")) && g_.vastym >= 1;
   const std::string kod = adverts ? g_.tymy[g_.vastym].kod.str() : std::string();
-  const QImage banner = adverts ? TryPicture(source_, archives::kAdverts, kod + "_banner.gif") : QImage();
+  const QImage banner =
+      adverts ? TryPicture(source_, archives::kAdverts, kod + "_banner.gif") : QImage();
   const QImage www = adverts ? TryPicture(source_, archives::kAdverts, kod + "_www.gif") : QImage();
   rekl_banner_->setPixmap(QPixmap::fromImage(banner));
   rekl_banner_->setVisible(!banner.isNull());
@@ -389,14 +413,19 @@ void Thlmenuf::InfoRefresh() {
   lsezona_->setText(Q(SeasonLabel(g_)) + QStringLiteral("  ") + Q(g_.aktliga.nazevligy.str()));
   guplnost_->setRange(0, SeasonGaugeMaximum(g_));
   guplnost_->setValue(SeasonGaugePosition(g_));
-  guplnost_->setFormat(QStringLiteral("týden %1 z %2").arg(SeasonGaugePosition(g_) + 1).arg(SeasonGaugeMaximum(g_)));
+  guplnost_->setFormat(
+      QStringLiteral("týden %1 z %2").arg(SeasonGaugePosition(g_) + 1).arg(SeasonGaugeMaximum(g_)));
 
   next_match_ = NextMatch(g_, programme_);
   SetFittingText(tyml_, Q(CzechUpper(club.nazev.str())), 19);
-  QImage crest = TryPicture(source_, archives::CrestArchive(g_.aktliga.zeme.str()), club.kod.str() + ".gif");
-  if (crest.isNull()) crest = TryPicture(source_, archives::CrestArchive(g_.aktliga.klic.str()), club.kod.str() + ".gif");
+  QImage crest =
+      TryPicture(source_, archives::CrestArchive(g_.aktliga.zeme.str()), club.kod.str() + ".gif");
+  if (crest.isNull())
+    crest =
+        TryPicture(source_, archives::CrestArchive(g_.aktliga.klic.str()), club.kod.str() + ".gif");
   if (crest.isNull()) crest = PaintedCrest(Q(club.nazev.str()));
-  znak_->setPixmap(QPixmap::fromImage(crest.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  znak_->setPixmap(
+      QPixmap::fromImage(crest.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
   penizel_->setText(Q(FormatMoney(club.penize)) + QStringLiteral(" Ł"));
   stadionl_->setText(Q(club.stadion.str()) + QStringLiteral(", ") + Q(FormatMoney(club.kapacita)) +
                      QStringLiteral(" míst"));
@@ -406,7 +435,8 @@ void Thlmenuf::InfoRefresh() {
   tab_->setRowCount(static_cast<int>(rows.size()));
   for (size_t r = 0; r < rows.size(); ++r) {
     const int row = static_cast<int>(r);
-    const QStringList cells = {QString::number(rows[r].place) + QStringLiteral("."), Q(rows[r].name),
+    const QStringList cells = {QString::number(rows[r].place) + QStringLiteral("."),
+                               Q(rows[r].name),
                                QString::number(rows[r].points) + QStringLiteral("b")};
     for (int c = 0; c < 3; ++c) {
       auto* item = new QTableWidgetItem(cells[c]);
@@ -444,7 +474,9 @@ void Thlmenuf::InfoRefresh() {
   label1_->setText(next_match_ ? QStringLiteral("Další:") : QString());
   SetFittingText(souperl_, next_match_ ? Q(CzechUpper(next_match_->opponent)) : QString(), 14);
   souptabl_->setText(next_match_ ? Q(next_match_->competition) +
-                                       (next_match_->venue.empty() ? QString() : QStringLiteral(", ") + Q(next_match_->venue))
+                                       (next_match_->venue.empty()
+                                            ? QString()
+                                            : QStringLiteral(", ") + Q(next_match_->venue))
                                  : QString());
   g_.frontend->TraceStep("INFO_K");
 }
@@ -454,7 +486,8 @@ void Thlmenuf::MenuPictures() {
     for (const auto& subs : sub_items_) {
       for (TMenuPic* item : subs) {
         if (item->tag() == tag) {
-          item->SetPictures(TryPicture(source_, archives::kMenu, normal), TryPicture(source_, archives::kMenu, over));
+          item->SetPictures(TryPicture(source_, archives::kMenu, normal),
+                            TryPicture(source_, archives::kMenu, over));
         }
       }
     }
@@ -571,9 +604,11 @@ void Thlmenuf::ShowMessageLog() {
 
 void Thlmenuf::Pokracovat() {
   CloseSubMenus();
-  if (!g_.dalsityden.empty() && g_.dalsityden.raw()[0] == kWeekSeasonEnd && g_.kariera.sezona < kMaxSeasons) {
+  if (!g_.dalsityden.empty() && g_.dalsityden.raw()[0] == kWeekSeasonEnd &&
+      g_.kariera.sezona < kMaxSeasons) {
     Message("Konec sezóny",
-            "Sezóna je u konce. Přechod do další sezóny zatím není k dispozici; tabulky, soupisky a program "
+            "Sezóna je u konce. Přechod do další sezóny zatím není k dispozici; tabulky, soupisky "
+            "a program "
             "sezóny si můžete dál prohlížet.");
     return;
   }
@@ -601,10 +636,14 @@ void Thlmenuf::EndCareer() {
 }
 
 bool Thlmenuf::QuitGame() {
-  if (g_.frontend->MessageDialog("Ukončit hru", "Opravdu chcete ukončit hru?", "Ano", "", "Ne") != "Ano") return false;
-  if (g_.frontend->MessageDialog("Uložení hry", "Chcete hru před ukončením uložit?", "Ano", "", "Ne") == "Ano") {
+  if (g_.frontend->MessageDialog("Ukončit hru", "Opravdu chcete ukončit hru?", "Ano", "", "Ne") !=
+      "Ano")
+    return false;
+  if (g_.frontend->MessageDialog("Uložení hry", "Chcete hru před ukončením uložit?", "Ano", "",
+                                 "Ne") == "Ano") {
     // The career would be lost with the output folder: without a finished save the game goes on.
-    Message("Uložení hry", "Ukládání her zatím není k dispozici. Hra nebyla ukončena, aby se kariéra neztratila.");
+    Message("Uložení hry",
+            "Ukládání her zatím není k dispozici. Hra nebyla ukončena, aby se kariéra neztratila.");
     return false;
   }
   EndCareer();
@@ -614,9 +653,11 @@ bool Thlmenuf::QuitGame() {
 void Thlmenuf::PointButton(int which) {
   if (which == pointed_button_ && which != -1) return;
   pointed_button_ = which;
-  static const char* const kPictures[] = {"p_mujtym.gif", "p_jinetymy.gif", "p_trh.gif", "p_prestupy.gif"};
-  static const char* const kTexts[] = {"Můj tým: sestava, hráči a smlouvy", "Ostatní týmy ligy a jejich soupisky",
-                                       "Domácí trh hráčů na prodej", "Přestupová listina: Vaše jednání"};
+  static const char* const kPictures[] = {"p_mujtym.gif", "p_jinetymy.gif", "p_trh.gif",
+                                          "p_prestupy.gif"};
+  static const char* const kTexts[] = {
+      "Můj tým: sestava, hráči a smlouvy", "Ostatní týmy ligy a jejich soupisky",
+      "Domácí trh hráčů na prodej", "Přestupová listina: Vaše jednání"};
   const char* member = which >= 0 && which < 4 ? kPictures[which] : "p_nic.gif";
   const QImage picture = TryPicture(source_, archives::kInterface, member);
   if (!picture.isNull()) {

@@ -67,7 +67,8 @@ void PitchView::SetClub(const Ttym& club) {
     const Thrac& p = club.hraci[i];
     if (!p.occupied()) continue;
     const std::string family = FamilyName(p.jmeno);
-    markers_.push_back({p.post.empty() ? 'Z' : p.post.raw()[0], Q(family.empty() ? DisplayName(p.jmeno) : family),
+    markers_.push_back({p.post.empty() ? 'Z' : p.post.raw()[0],
+                        Q(family.empty() ? DisplayName(p.jmeno) : family),
                         p.nehraje == 0 && !IsOnLoan(p) && !IsTrialEnded(p)});
   }
   update();
@@ -81,7 +82,8 @@ void PitchView::paintEvent(QPaintEvent*) {
   const int stripes = 8;
   for (int s = 0; s < stripes; ++s) {
     const qreal h = field.height() / stripes;
-    p.fillRect(QRectF(field.left(), field.top() + s * h, field.width(), h + 1), s % 2 ? look::kGrass : look::kGrassLight);
+    p.fillRect(QRectF(field.left(), field.top() + s * h, field.width(), h + 1),
+               s % 2 ? look::kGrass : look::kGrassLight);
   }
   p.setPen(QPen(QColor(255, 255, 255, 200), 1.5));
   p.setBrush(Qt::NoBrush);
@@ -138,7 +140,8 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
   QStringList headers;
   for (const Column& c : kColumns) headers << QString::fromUtf8(c.title);
   grid_->setHorizontalHeaderLabels(headers);
-  for (size_t c = 0; c < kColumns.size(); ++c) grid_->setColumnWidth(static_cast<int>(c), kColumns[c].width);
+  for (size_t c = 0; c < kColumns.size(); ++c)
+    grid_->setColumnWidth(static_cast<int>(c), kColumns[c].width);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
   grid_->setFocusPolicy(Qt::NoFocus);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -152,26 +155,32 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
   info_->setFont(look::GameFont(12));
   info_->setWordWrap(true);
   info_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  info_->setStyleSheet(QStringLiteral("background: rgba(244,239,223,230); border: 2px solid #1f314d; padding: 4px;"));
+  info_->setStyleSheet(QStringLiteral(
+      "background: rgba(244,239,223,230); border: 2px solid #1f314d; padding: 4px;"));
 
   hint_ = new QLabel(this);
   hint_->setGeometry(602, 422, 190, 70);
   hint_->setFont(look::GameFont(11));
   hint_->setWordWrap(true);
   hint_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  hint_->setStyleSheet(QStringLiteral("color: #1b2430; background: rgba(244,239,223,200); padding: 3px;"));
-  hint_->setText(LineupEditable(mode_)
-                     ? (mode_ == "zapas" ? QStringLiteral("Střídání: klikněte na hráče na hřišti a pak na náhradníka.")
-                                         : QStringLiteral("Výměna: přetáhněte hráče na jiného, nebo klikněte na dva "
-                                                          "hráče po sobě."))
-                     : QStringLiteral("Soupisku cizího týmu si můžete jen prohlédnout."));
+  hint_->setStyleSheet(
+      QStringLiteral("color: #1b2430; background: rgba(244,239,223,200); padding: 3px;"));
+  hint_->setText(
+      LineupEditable(mode_)
+          ? (mode_ == "zapas"
+                 ? QStringLiteral("Střídání: klikněte na hráče na hřišti a pak na náhradníka.")
+                 : QStringLiteral("Výměna: přetáhněte hráče na jiného, nebo klikněte na dva "
+                                  "hráče po sobě."))
+          : QStringLiteral("Soupisku cizího týmu si můžete jen prohlédnout."));
 
-  zpetb_ = new PictureButton(source, archives::kButtons, continue_button ? "b_pokracovat.gif" : "b_zpet.gif",
-                             continue_button ? QStringLiteral("Pokračovat") : QStringLiteral("Zpět"), this);
+  zpetb_ = new PictureButton(
+      source, archives::kButtons, continue_button ? "b_pokracovat.gif" : "b_zpet.gif",
+      continue_button ? QStringLiteral("Pokračovat") : QStringLiteral("Zpět"), this);
   zpetb_->move(800 - zpetb_->width() - 10, 560);
   connect(zpetb_, &PictureButton::clicked, this, &Tsestavaf::CloseScreen);
   if (mode_ == "vastym") {
-    autob_ = new PictureButton(source, archives::kButtons, "b_sestava.gif", QStringLiteral("Sestava"), this);
+    autob_ = new PictureButton(source, archives::kButtons, "b_sestava.gif",
+                               QStringLiteral("Sestava"), this);
     autob_->setToolTip(QStringLiteral("Postaví nejsilnější dostupnou sestavu."));
     autob_->move(8, 560);
     connect(autob_, &PictureButton::clicked, this, &Tsestavaf::AutoLineup);
@@ -181,9 +190,11 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
     connect(propustitb_, &PictureButton::clicked, this, &Tsestavaf::Release);
   }
   // The opener may name a player to show first (a search result).
-  if (g.sestavahrac >= 1 && g.sestavahrac <= PlayerCount(g.sestavatym)) preselected_ = g.sestavahrac;
+  if (g.sestavahrac >= 1 && g.sestavahrac <= PlayerCount(g.sestavatym))
+    preselected_ = g.sestavahrac;
   Fill();
-  if (preselected_ > 0) grid_->scrollToItem(grid_->item(preselected_ - 1, 1), QAbstractItemView::PositionAtCenter);
+  if (preselected_ > 0)
+    grid_->scrollToItem(grid_->item(preselected_ - 1, 1), QAbstractItemView::PositionAtCenter);
 }
 
 void Tsestavaf::Fill() {
@@ -193,23 +204,16 @@ void Tsestavaf::Fill() {
   for (int s = 1; s <= count; ++s) {
     const Thrac& p = club.hraci[s];
     const int row = s - 1;
-    const QStringList cells = {SlotLabel(s),
-                               Q(DisplayName(p.jmeno)),
-                               Q(p.post.str()),
-                               QString::number(p.vek),
-                               QString::number(p.schopnost1),
-                               QString::number(p.schopnost2),
-                               QString::number(p.forma),
-                               // Condition is first set by the week; until then it is unknown.
-                               p.kondice > 0 ? QString::number(static_cast<int>(p.kondice)) + QStringLiteral("%")
-                                             : QStringLiteral("–"),
-                               Q(PlayerStatusText(p)),
-                               ValueText(p),
-                               Q(FormatMoney(p.plat)),
-                               QString::number(p.smlouva)};
-    const QColor background = s == pending_ ? kPendingRow
-                              : s == preselected_ ? kPreselectedRow
-                              : s <= kStarters ? kStarterRow
+    const QStringList cells = {
+        SlotLabel(s), Q(DisplayName(p.jmeno)), Q(p.post.str()), QString::number(p.vek),
+        QString::number(p.schopnost1), QString::number(p.schopnost2), QString::number(p.forma),
+        // Condition is first set by the week; until then it is unknown.
+        p.kondice > 0 ? QString::number(static_cast<int>(p.kondice)) + QStringLiteral("%")
+                      : QStringLiteral("–"),
+        Q(PlayerStatusText(p)), ValueText(p), Q(FormatMoney(p.plat)), QString::number(p.smlouva)};
+    const QColor background = s == pending_          ? kPendingRow
+                              : s == preselected_    ? kPreselectedRow
+                              : s <= kStarters       ? kStarterRow
                               : s <= kLastSubstitute ? kSubstituteRow
                                                      : kReserveRow;
     const bool unfit = p.nehraje > 0 || IsOnLoan(p) || IsTrialEnded(p);
@@ -225,12 +229,14 @@ void Tsestavaf::Fill() {
   }
   pitch_->SetClub(club);
   int starters_fit = 0;
-  for (int i = 1; i <= kStarters; ++i) starters_fit += club.hraci[i].occupied() && club.hraci[i].nehraje == 0;
-  info_->setText(QStringLiteral("<b>Rozestavení %1</b><br>Hráčů v kádru: %2<br>Připraveno: %3 z 11<br>%4")
-                     .arg(Q(FormationText(club)))
-                     .arg(count)
-                     .arg(starters_fit)
-                     .arg(Q(club.stadion.str())));
+  for (int i = 1; i <= kStarters; ++i)
+    starters_fit += club.hraci[i].occupied() && club.hraci[i].nehraje == 0;
+  info_->setText(
+      QStringLiteral("<b>Rozestavení %1</b><br>Hráčů v kádru: %2<br>Připraveno: %3 z 11<br>%4")
+          .arg(Q(FormationText(club)))
+          .arg(count)
+          .arg(starters_fit)
+          .arg(Q(club.stadion.str())));
   if (propustitb_ != nullptr) {
     bool ended = false;
     for (int s = 1; s <= count; ++s) ended = ended || IsTrialEnded(club.hraci[s]);

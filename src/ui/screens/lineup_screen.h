@@ -64,9 +64,9 @@ class Tsestavaf : public GameScreen {
   PictureButton* zpetb_;
   PictureButton* propustitb_ = nullptr;
   PictureButton* autob_ = nullptr;
-  int pending_ = 0;     // slot chosen by the first click
+  int pending_ = 0;      // slot chosen by the first click
   int preselected_ = 0;  // slot named by `sestavahrac`
-  int press_row_ = -1;  // row under a mouse press, for dragging
+  int press_row_ = -1;   // row under a mouse press, for dragging
 };
 
 // "Můj tým", "Soupiska týmu", … for the mode.

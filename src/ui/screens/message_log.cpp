@@ -6,7 +6,8 @@
 
 namespace dux {
 
-Tzpravyf::Tzpravyf(const PictureSource& source, const std::vector<std::string>& messages, QWidget* parent)
+Tzpravyf::Tzpravyf(const PictureSource& source, const std::vector<std::string>& messages,
+                   QWidget* parent)
     : GameScreen(source, QStringLiteral("zpravy"), parent) {
   SetBackground(archives::kScreens, "prehled.jpg");
   SetCaption(QStringLiteral("Zprávy"));
@@ -21,7 +22,8 @@ Tzpravyf::Tzpravyf(const PictureSource& source, const std::vector<std::string>& 
       "QListWidget::item { padding: 4px; }"));
   for (auto it = messages.rbegin(); it != messages.rend(); ++it) list_->addItem(Q(*it));
   if (messages.empty()) list_->addItem(QStringLiteral("Zatím žádné zprávy."));
-  auto* zpetb = new PictureButton(source, archives::kButtons, "b_zpet.gif", QStringLiteral("Zpět"), this);
+  auto* zpetb =
+      new PictureButton(source, archives::kButtons, "b_zpet.gif", QStringLiteral("Zpět"), this);
   zpetb->move(760 - zpetb->width(), 555);
   connect(zpetb, &PictureButton::clicked, this, &Tzpravyf::CloseScreen);
 }

@@ -13,7 +13,8 @@ namespace dux {
 class Tzpravyf : public GameScreen {
   Q_OBJECT
  public:
-  Tzpravyf(const PictureSource& source, const std::vector<std::string>& messages, QWidget* parent = nullptr);
+  Tzpravyf(const PictureSource& source, const std::vector<std::string>& messages,
+           QWidget* parent = nullptr);
   QListWidget* zpravy() const { return list_; }
 
  private:

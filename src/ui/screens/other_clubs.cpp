@@ -23,7 +23,8 @@ Tjinetymyf::Tjinetymyf(const PictureSource& source, Game& g, QWidget* parent)
   ligy_->setFont(look::GameFont(13));
   ligy_->setStyleSheet(QStringLiteral(
       "QListWidget { background: #f4efdf; color: #1b2430; border: 2px solid #1f314d; }"
-      "QListWidget::item { padding: 3px; } QListWidget::item:selected { background: #1f314d; color: #ffffff; }"));
+      "QListWidget::item { padding: 3px; } QListWidget::item:selected { background: #1f314d; "
+      "color: #ffffff; }"));
   for (int l = 1; l <= g.pocetlig; ++l) ligy_->addItem(Q(g.ligy[l].nazev.str()));
 
   kluby_ = new QTableWidget(this);
@@ -41,13 +42,14 @@ Tjinetymyf::Tjinetymyf(const PictureSource& source, Game& g, QWidget* parent)
   connect(kluby_, &QTableWidget::cellDoubleClicked, this,
           [this](int row, int) { ShowClub(ligy_->currentRow() + 1, row + 1); });
 
-  auto* ukazatb =
-      new PictureButton(source, archives::kButtons, "b_ukazat_sestavu.gif", QStringLiteral("Ukázat sestavu"), this);
+  auto* ukazatb = new PictureButton(source, archives::kButtons, "b_ukazat_sestavu.gif",
+                                    QStringLiteral("Ukázat sestavu"), this);
   ukazatb->move(285, 555);
   connect(ukazatb, &PictureButton::clicked, this, [this] {
     if (kluby_->currentRow() >= 0) ShowClub(ligy_->currentRow() + 1, kluby_->currentRow() + 1);
   });
-  auto* zpetb = new PictureButton(source, archives::kButtons, "b_zpet.gif", QStringLiteral("Zpět"), this);
+  auto* zpetb =
+      new PictureButton(source, archives::kButtons, "b_zpet.gif", QStringLiteral("Zpět"), this);
   zpetb->move(780 - zpetb->width(), 555);
   connect(zpetb, &PictureButton::clicked, this, &Tjinetymyf::CloseScreen);
 
@@ -66,7 +68,8 @@ void Tjinetymyf::FillClubs(int league) {
   kluby_->setRowCount(n);
   for (int c = 1; c <= n; ++c) {
     auto* name = new QTableWidgetItem(Q(info.kluby[c].nazev.str()));
-    if (info.klic == g_.aktliga.klic && g_.vastym >= 1 && info.kluby[c].kod == g_.tymy[g_.vastym].kod) {
+    if (info.klic == g_.aktliga.klic && g_.vastym >= 1 &&
+        info.kluby[c].kod == g_.tymy[g_.vastym].kod) {
       name->setFont(look::GameFont(12, true));
     }
     kluby_->setItem(c - 1, 0, name);

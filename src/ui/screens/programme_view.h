@@ -13,7 +13,8 @@ namespace dux {
 class Trozpisf : public GameScreen {
   Q_OBJECT
  public:
-  Trozpisf(const PictureSource& source, const Game& g, const SeasonProgramme& programme, QWidget* parent = nullptr);
+  Trozpisf(const PictureSource& source, const Game& g, const SeasonProgramme& programme,
+           QWidget* parent = nullptr);
   QTableWidget* rozpissg() const { return grid_; }
 
  private:

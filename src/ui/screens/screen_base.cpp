@@ -32,29 +32,35 @@ QImage TryPicture(const PictureSource& source, std::string_view archive, std::st
   }
 }
 
-void SetShownHook(ShownHook hook) { Hook() = std::move(hook); }
-bool HasShownHook() { return static_cast<bool>(Hook()); }
+void SetShownHook(ShownHook hook) {
+  Hook() = std::move(hook);
+}
+bool HasShownHook() {
+  return static_cast<bool>(Hook());
+}
 
 void NotifyShown(QWidget& window, const QString& name) {
   if (Hook()) Hook()(window, name);
 }
 
-PictureButton::PictureButton(const PictureSource& source, std::string_view archive, std::string_view member,
-                             const QString& caption, QWidget* parent)
+PictureButton::PictureButton(const PictureSource& source, std::string_view archive,
+                             std::string_view member, const QString& caption, QWidget* parent)
     : QWidget(parent), source_(source) {
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover);
   SetPicture(archive, member, caption);
 }
 
-void PictureButton::SetPicture(std::string_view archive, std::string_view member, const QString& caption) {
+void PictureButton::SetPicture(std::string_view archive, std::string_view member,
+                               const QString& caption) {
   caption_ = caption;
   normal_ = member.empty() ? QImage() : TryPicture(source_, archive, member);
   over_ = member.empty() ? QImage() : TryPicture(source_, archive, OverName(member));
   if (!normal_.isNull()) {
     resize(normal_.size());
   } else if (width() < 20) {
-    resize(std::max(90, QFontMetrics(look::GameFont(12, true)).horizontalAdvance(caption) + 28), 26);
+    resize(std::max(90, QFontMetrics(look::GameFont(12, true)).horizontalAdvance(caption) + 28),
+           26);
   }
   update();
 }
@@ -86,7 +92,8 @@ void PictureButton::leaveEvent(QEvent*) {
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    emit clicked();
 }
 
 GameScreen::GameScreen(const PictureSource& source, const QString& name, QWidget* parent)
@@ -107,7 +114,9 @@ void GameScreen::SetBackground(std::string_view archive, std::string_view member
   update();
 }
 
-void GameScreen::SetCaption(const QString& text) { napis_->setText(text); }
+void GameScreen::SetCaption(const QString& text) {
+  napis_->setText(text);
+}
 
 void GameScreen::CloseScreen() {
   muzezavrit_ = true;
@@ -160,8 +169,10 @@ void GameScreen::StyleGrid(QTableWidget& grid) {
   grid.verticalHeader()->setDefaultSectionSize(21);
   grid.setStyleSheet(QStringLiteral(
       "QTableWidget { background: #f4efdf; alternate-background-color: #ebe3cc; color: #1b2430;"
-      "  border: 2px solid #1f314d; selection-background-color: #1f314d; selection-color: #ffffff; }"
-      "QHeaderView::section { background: #1f314d; color: #f6d77a; border: none; padding: 3px 4px; }"));
+      "  border: 2px solid #1f314d; selection-background-color: #1f314d; selection-color: #ffffff; "
+      "}"
+      "QHeaderView::section { background: #1f314d; color: #f6d77a; border: none; padding: 3px 4px; "
+      "}"));
 }
 
 }  // namespace dux

@@ -34,8 +34,12 @@ bool HasShownHook();
 void NotifyShown(QWidget& window, const QString& name);
 
 // UTF-8 → QString.
-inline QString Q(const std::string& s) { return QString::fromStdString(s); }
-inline QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+inline QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // A picture button: the normal picture, the "_over" picture under the mouse; without pictures
 // a navy plate with the caption in the game's typeface.

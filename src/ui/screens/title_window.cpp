@@ -18,7 +18,8 @@ Tuvodf::Tuvodf(const PictureSource& source, QWidget* parent) : QWidget(parent) {
   const struct {
     PictureButton** button;
     const char* caption;
-  } buttons[] = {{&novab_, "Nová kariéra"}, {&nahratb_, "Nahrát uloženou kariéru"}, {&konecb_, "Konec hry"}};
+  } buttons[] = {
+      {&novab_, "Nová kariéra"}, {&nahratb_, "Nahrát uloženou kariéru"}, {&konecb_, "Konec hry"}};
   for (int b = 0; b < 3; ++b) {
     auto* button = new PictureButton(source, "", "", QString::fromUtf8(buttons[b].caption), this);
     button->resize(280, 40);
@@ -73,7 +74,8 @@ Tnovaf::Tnovaf(const PictureSource& source, std::vector<ChoiceLeague> world, QWi
   ligy_->setFont(look::GameFont(13));
   ligy_->setStyleSheet(QStringLiteral(
       "QListWidget { background: #f4efdf; color: #1b2430; border: 2px solid #1f314d; }"
-      "QListWidget::item { padding: 4px; } QListWidget::item:selected { background: #1f314d; color: #ffffff; }"));
+      "QListWidget::item { padding: 4px; } QListWidget::item:selected { background: #1f314d; "
+      "color: #ffffff; }"));
   for (const ChoiceLeague& l : world_) ligy_->addItem(Q(l.nazev));
 
   kluby_ = new QTableWidget(this);
@@ -98,7 +100,8 @@ Tnovaf::Tnovaf(const PictureSource& source, std::vector<ChoiceLeague> world, QWi
   startb->resize(170, 30);
   startb->move(784 - 170, 556);
   connect(startb, &PictureButton::clicked, this, &Tnovaf::Start);
-  auto* zpetb = new PictureButton(source, archives::kButtons, "b_zpet.gif", QStringLiteral("Zpět"), this);
+  auto* zpetb =
+      new PictureButton(source, archives::kButtons, "b_zpet.gif", QStringLiteral("Zpět"), this);
   zpetb->move(16, 556);
   connect(zpetb, &PictureButton::clicked, this, &Tnovaf::Back);
 
@@ -118,7 +121,8 @@ void Tnovaf::FillClubs(int league) {
     const ChoiceClub& club = l.kluby[c];
     const int row = static_cast<int>(c);
     QImage crest = TryPicture(source(), archives::CrestArchive(l.zeme), club.kod.str() + ".gif");
-    if (crest.isNull()) crest = TryPicture(source(), archives::CrestArchive(l.klic.str()), club.kod.str() + ".gif");
+    if (crest.isNull())
+      crest = TryPicture(source(), archives::CrestArchive(l.klic.str()), club.kod.str() + ".gif");
     auto* icon = new QTableWidgetItem;
     if (!crest.isNull()) icon->setIcon(QIcon(QPixmap::fromImage(crest)));
     kluby_->setItem(row, 0, icon);
@@ -148,7 +152,9 @@ const ChoiceLeague* Tnovaf::league() const {
 const ChoiceClub* Tnovaf::club() const {
   const ChoiceLeague* l = league();
   const int c = kluby_->currentRow();
-  return l != nullptr && c >= 0 && c < static_cast<int>(l->kluby.size()) ? &l->kluby[static_cast<size_t>(c)] : nullptr;
+  return l != nullptr && c >= 0 && c < static_cast<int>(l->kluby.size())
+             ? &l->kluby[static_cast<size_t>(c)]
+             : nullptr;
 }
 
 void Tnovaf::Start() {

@@ -30,7 +30,9 @@ void Leave(QWidget* w) {
   QApplication::sendEvent(w, &e);
 }
 
-QRgb Shown(const QLabel& l) { return l.pixmap().isNull() ? 0 : l.pixmap().toImage().pixel(0, 0); }
+QRgb Shown(const QLabel& l) {
+  return l.pixmap().isNull() ? 0 : l.pixmap().toImage().pixel(0, 0);
+}
 
 class ControlsTest : public ::testing::Test {
  protected:

@@ -24,11 +24,10 @@ using testing::KitArchive;
 class DialogsTest : public ::testing::Test {
  protected:
   DialogsTest() : archive_({}, "data/grafika"), source_(archive_.root()) {
-    archive_.Add(std::string(archives::kInterface),
-                 {{"lista.gif", GifOfColours({Qt::darkBlue})},
-                  {"lista2.gif", GifOfColours({Qt::darkBlue})},
-                  {"vypln.gif", GifOfColours({Qt::white})},
-                  {"vypln2.gif", GifOfColours({Qt::white})}});
+    archive_.Add(std::string(archives::kInterface), {{"lista.gif", GifOfColours({Qt::darkBlue})},
+                                                     {"lista2.gif", GifOfColours({Qt::darkBlue})},
+                                                     {"vypln.gif", GifOfColours({Qt::white})},
+                                                     {"vypln2.gif", GifOfColours({Qt::white})}});
     archive_.Add(std::string(archives::kButtons),
                  {{"db_hranaty.gif", GifOfColours({Qt::blue}, 80, 22)},
                   {"db_hranaty_over.gif", GifOfColours({Qt::yellow}, 80, 22)},
@@ -126,15 +125,16 @@ TEST_F(DialogsTest, DraggingTheStripMovesTheDialog) {
   form.show();
   const QPoint start = form.pos();
   const QPointF local(10, 10);
-  QMouseEvent press(QEvent::MouseButtonPress, local, local, form.lista->mapToGlobal(local), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, local, local, form.lista->mapToGlobal(local),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(form.lista, &press);
   const QPointF global = form.lista->mapToGlobal(local) + QPointF(40, 25);
-  QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
   QApplication::sendEvent(form.lista, &move);
   EXPECT_EQ(form.pos(), start + QPoint(40, 25));
-  QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(form.lista, &release);
 }
 
@@ -155,7 +155,8 @@ TEST_F(DialogsTest, MessageDialogRunsModallyUntilAButtonIsPressed) {
     form->Press(3);
   };
   QTimer::singleShot(0, answer);
-  EXPECT_EQ(MessageDialog(source_, "Ukončit hru", "Opravdu chcete ukončit hru?", "Ano", "", "Ne"), "Ne");
+  EXPECT_EQ(MessageDialog(source_, "Ukončit hru", "Opravdu chcete ukončit hru?", "Ano", "", "Ne"),
+            "Ne");
   EXPECT_EQ(attempts, 2);
 }
 

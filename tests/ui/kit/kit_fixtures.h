@@ -19,7 +19,8 @@ inline QImage Solid(int w, int h, QColor c) {
 }
 
 // A GIF whose frame k is filled with colours[k].
-inline std::string GifOfColours(const std::vector<QColor>& colours, int w = 6, int h = 4, int delay_ms = 50) {
+inline std::string GifOfColours(const std::vector<QColor>& colours, int w = 6, int h = 4,
+                                int delay_ms = 50) {
   std::vector<QImage> frames;
   std::vector<int> delays;
   for (const QColor& c : colours) {

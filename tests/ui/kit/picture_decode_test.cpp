@@ -57,7 +57,8 @@ TEST(PictureDecode, DamagedJpegsGiveAnEmptyPicture) {
   }
   // Scan data scrambled in the middle may decode to a wrong picture; it must simply not fail.
   std::string scrambled = good;
-  for (size_t i = good.size() / 3; i < good.size() / 2; ++i) scrambled[i] = static_cast<char>(i * 37);
+  for (size_t i = good.size() / 3; i < good.size() / 2; ++i)
+    scrambled[i] = static_cast<char>(i * 37);
   const QImage wrong = DecodeJpeg(scrambled);
   if (!wrong.isNull()) {
     EXPECT_EQ(wrong.size(), QSize(64, 48));
@@ -105,9 +106,16 @@ TEST(PictureDecode, DamagedGifsGiveAnEmptyPicture) {
   huge_screen[6] = huge_screen[7] = huge_screen[8] = huge_screen[9] = '\xff';
   // A frame claiming 65535 × 65535 pixels on a small screen, with no data behind it.
   std::string huge_frame = good.substr(0, desc + 10);
-  huge_frame[desc + 5] = huge_frame[desc + 6] = huge_frame[desc + 7] = huge_frame[desc + 8] = '\xff';
-  const std::string cases[] = {"", "GIF89a", "GIF89a\x10\x00\x10\x00", good.substr(0, good.size() / 2),
-                               good.substr(0, 13), "garbage that is no picture", huge_screen, huge_frame};
+  huge_frame[desc + 5] = huge_frame[desc + 6] = huge_frame[desc + 7] = huge_frame[desc + 8] =
+      '\xff';
+  const std::string cases[] = {"",
+                               "GIF89a",
+                               "GIF89a\x10\x00\x10\x00",
+                               good.substr(0, good.size() / 2),
+                               good.substr(0, 13),
+                               "garbage that is no picture",
+                               huge_screen,
+                               huge_frame};
   for (const std::string& c : cases) {
     SCOPED_TRACE(c.size());
     EXPECT_TRUE(DecodeGif(c).empty());

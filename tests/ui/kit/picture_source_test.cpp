@@ -15,7 +15,9 @@ using testing::GifOfColours;
 using testing::KitArchive;
 using testing::Solid;
 
-QRgb Colour(const QImage& img) { return img.isNull() ? 0 : img.pixel(0, 0); }
+QRgb Colour(const QImage& img) {
+  return img.isNull() ? 0 : img.pixel(0, 0);
+}
 
 class PictureSourceTest : public ::testing::Test {
  protected:
@@ -63,7 +65,8 @@ TEST_F(PictureSourceTest, MissingArchiveIsAFileErrorAndChangesNothing) {
 }
 
 TEST_F(PictureSourceTest, ScenarioReplacesCrestsAndSmallPictures) {
-  archive_.Add("data/znaky/CZEznk", {{"SPA.gif", GifOfColours({Qt::red})}, {"BAN.gif", GifOfColours({Qt::red})}});
+  archive_.Add("data/znaky/CZEznk",
+               {{"SPA.gif", GifOfColours({Qt::red})}, {"BAN.gif", GifOfColours({Qt::red})}});
   archive_.Add("data/small", {{"i_lm.jpg", EncodeJpeg(Solid(4, 4, Qt::red))}});
   archive_.Add("data/scenare", {{"ost_SPA.gif", GifOfColours({Qt::blue})},
                                 {"ost_s_i_lm.jpg", EncodeJpeg(Solid(4, 4, Qt::blue))}});

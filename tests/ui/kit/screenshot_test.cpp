@@ -47,11 +47,12 @@ TEST_F(Screenshots, MessageDialogInItsThreeLayouts) {
     const char* b2;
     const char* b3;
   } cases[] = {
-      {"message_one.png", "Zranění", "Hráč Petr Novák se zranil a bude 3 týdny mimo hru.", "OK", "", ""},
+      {"message_one.png", "Zranění", "Hráč Petr Novák se zranil a bude 3 týdny mimo hru.", "OK", "",
+       ""},
       {"message_two.png", "Ukončit hru", "Opravdu chcete ukončit hru?", "Ano", "", "Ne"},
       {"message_three.png", "Nabídka za hráče",
-       "Klub SK Slavoj Žižkov nabízí za hráče Jiřího Dvořáka 4 500 000 Ł. Přijímáte nabídku?", "Ano", "Ne",
-       "Počkat"},
+       "Klub SK Slavoj Žižkov nabízí za hráče Jiřího Dvořáka 4 500 000 Ł. Přijímáte nabídku?",
+       "Ano", "Ne", "Počkat"},
   };
   for (const auto& c : cases) {
     Tzpravaf form(source_);
@@ -97,15 +98,16 @@ TEST_F(Screenshots, PictureButtonInBothStates) {
 
 TEST_F(Screenshots, EveryPictureTheKitNamesIsGenerated) {
   const std::pair<std::string_view, const char*> names[] = {
-      {archives::kInterface, "lista.gif"},       {archives::kInterface, "lista2.gif"},
-      {archives::kInterface, "vypln.gif"},       {archives::kInterface, "vypln2.gif"},
-      {archives::kButtons, "db_hranaty.gif"},    {archives::kButtons, "db_hranaty_over.gif"},
-      {archives::kButtons, "b_potvrdit.gif"},    {archives::kButtons, "b_potvrdit_over.gif"},
-      {archives::kButtons, "b_zrusit.gif"},      {archives::kButtons, "b_zrusit_over.gif"},
+      {archives::kInterface, "lista.gif"},    {archives::kInterface, "lista2.gif"},
+      {archives::kInterface, "vypln.gif"},    {archives::kInterface, "vypln2.gif"},
+      {archives::kButtons, "db_hranaty.gif"}, {archives::kButtons, "db_hranaty_over.gif"},
+      {archives::kButtons, "b_potvrdit.gif"}, {archives::kButtons, "b_potvrdit_over.gif"},
+      {archives::kButtons, "b_zrusit.gif"},   {archives::kButtons, "b_zrusit_over.gif"},
       {archives::kLargeScreens, "wait.jpg"},
   };
   for (const auto& [archive, member] : names) {
-    EXPECT_TRUE(FindArchiveMember(ResolveArchive(kGameData, archive), member)) << archive << " " << member;
+    EXPECT_TRUE(FindArchiveMember(ResolveArchive(kGameData, archive), member))
+        << archive << " " << member;
   }
 }
 
@@ -129,7 +131,8 @@ TEST_F(Screenshots, ContactSheetOfEveryGeneratedPicture) {
       const Picture p = DecodePicture(m.name, m.bytes);
       EXPECT_FALSE(p.empty()) << archive << " " << m.name;
       if (!p.empty())
-        entries.push_back({QString::fromStdString(archive.filename().string() + "/" + m.name), p.first()});
+        entries.push_back(
+            {QString::fromStdString(archive.filename().string() + "/" + m.name), p.first()});
     }
   }
   constexpr int kCell = 150, kThumb = 120, kColumns = 8, kRows = 6;
@@ -142,16 +145,19 @@ TEST_F(Screenshots, ContactSheetOfEveryGeneratedPicture) {
     for (size_t k = 0; k < kColumns * kRows; ++k) {
       const size_t i = page * kColumns * kRows + k;
       if (i >= entries.size()) break;
-      const int x = static_cast<int>(k % kColumns) * kCell, y = static_cast<int>(k / kColumns) * kCell;
-      const QImage thumb = entries[i].image.scaled(kThumb, kThumb, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+      const int x = static_cast<int>(k % kColumns) * kCell,
+                y = static_cast<int>(k / kColumns) * kCell;
+      const QImage thumb =
+          entries[i].image.scaled(kThumb, kThumb, Qt::KeepAspectRatio, Qt::SmoothTransformation);
       p.drawImage(x + (kCell - thumb.width()) / 2, y + 4 + (kThumb - thumb.height()) / 2, thumb);
       p.setPen(Qt::white);
-      p.drawText(QRect(x + 2, y + kThumb + 8, kCell - 4, 20), Qt::AlignCenter | Qt::TextWrapAnywhere,
-                 entries[i].label);
+      p.drawText(QRect(x + 2, y + kThumb + 8, kCell - 4, 20),
+                 Qt::AlignCenter | Qt::TextWrapAnywhere, entries[i].label);
     }
     p.end();
     QDir().mkpath(kShots);
-    ASSERT_TRUE(sheet.save(kShots + QString("/contact_sheet_%1.png").arg(page + 1, 2, 10, QChar('0'))));
+    ASSERT_TRUE(
+        sheet.save(kShots + QString("/contact_sheet_%1.png").arg(page + 1, 2, 10, QChar('0'))));
   }
 }
 

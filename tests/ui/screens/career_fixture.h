@@ -52,10 +52,12 @@ class CareerFixture : public ::testing::Test {
     SetShownHook([this](QWidget& w, const QString& name) {
       shown.push_back(name.toStdString());
       if (auto* dialog = qobject_cast<Tzpravaf*>(&w)) {
-        dialogs.push_back({dialog->nadpis->text().toStdString(), dialog->text->text().toStdString()});
+        dialogs.push_back(
+            {dialog->nadpis->text().toStdString(), dialog->text->text().toStdString()});
       }
       if (on_shown) on_shown(w, name);
-      if (auto* screen = qobject_cast<GameScreen*>(&w); screen != nullptr && close_screens) screen->CloseScreen();
+      if (auto* screen = qobject_cast<GameScreen*>(&w); screen != nullptr && close_screens)
+        screen->CloseScreen();
     });
     const auto world = ReadWorldChoice(game->paths);
     const auto [league, club] = DefaultChoice(world);

@@ -1,9 +1,10 @@
 // The fixtures view over a new career: the round's fixtures, the watch marks, the round
 // arrows and the results after a round.
+#include "ui/screens/fixtures_view.h"
+
 #include <gtest/gtest.h>
 
 #include "career_fixture.h"
-#include "ui/screens/fixtures_view.h"
 #include "week/hub.h"
 #include "week/league_round.h"
 

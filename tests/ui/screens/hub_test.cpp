@@ -1,5 +1,7 @@
 // The hub over a new career in the Czech first league: three weeks continued, the information
 // panel, the news ticker and the menu's answers.
+#include "week/hub.h"
+
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -8,7 +10,6 @@
 
 #include "career_fixture.h"
 #include "ui/kit/scroll_label.h"
-#include "week/hub.h"
 #include "week/schedule.h"
 
 namespace dux {
@@ -58,12 +59,13 @@ TEST_F(Hub, TableExcerptAndPointsAfterTheFirstRounds) {
   const Ttym& user = game->tymy[game->vastym];
   bool user_listed = false;
   for (int r = 0; r < 5; ++r) {
-    user_listed = user_listed || hub->tab()->item(r, 1)->text().toStdString() == CzechUpper(user.kratkynazev.str());
+    user_listed = user_listed || hub->tab()->item(r, 1)->text().toStdString() ==
+                                     CzechUpper(user.kratkynazev.str());
   }
   EXPECT_TRUE(user_listed);
   const std::string standing = hub->tabll()->text().toStdString();
-  EXPECT_EQ(standing, "TABULKA:  " + std::to_string(user.poradi) + ". místo, " + std::to_string(user.body) +
-                          PointsUnit(user.body));
+  EXPECT_EQ(standing, "TABULKA:  " + std::to_string(user.poradi) + ". místo, " +
+                          std::to_string(user.body) + PointsUnit(user.body));
   testing::SaveShot(*hub, "hub_after_round_2.png");
 }
 

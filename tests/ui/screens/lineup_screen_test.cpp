@@ -1,5 +1,7 @@
 // The line-up screen: swapping by two clicks and by dragging, the modes that only show, and
 // releasing an ended trialist.
+#include "ui/screens/lineup_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -8,7 +10,6 @@
 #include "engine/names.h"
 #include "model/squad.h"
 #include "support/club_factory.h"
-#include "ui/screens/lineup_screen.h"
 
 namespace dux {
 namespace {
@@ -21,7 +22,8 @@ class LineupScreen : public ::testing::Test {
   }
   QPoint RowCentre(Tsestavaf& form, int row) {
     QTableWidget* grid = form.hraci();
-    return QPoint(grid->columnViewportPosition(1) + 20, grid->rowViewportPosition(row) + grid->rowHeight(row) / 2);
+    return QPoint(grid->columnViewportPosition(1) + 20,
+                  grid->rowViewportPosition(row) + grid->rowHeight(row) / 2);
   }
   std::unique_ptr<Game> g = NewGame();
   PictureSource source{testing::kGameData};
@@ -38,7 +40,8 @@ TEST_F(LineupScreen, TwoClicksSwapTwoPlayers) {
   EXPECT_EQ(form.pending_slot(), 0);
   EXPECT_EQ(g->sestavatym.hraci[2].jmeno.str(), b);
   EXPECT_EQ(g->sestavatym.hraci[13].jmeno.str(), a);
-  EXPECT_EQ(form.hraci()->item(1, 1)->text().toStdString(), DisplayName(g->sestavatym.hraci[2].jmeno));
+  EXPECT_EQ(form.hraci()->item(1, 1)->text().toStdString(),
+            DisplayName(g->sestavatym.hraci[2].jmeno));
   // A click on the chosen player again drops the choice.
   QTest::mouseClick(form.hraci()->viewport(), Qt::LeftButton, {}, RowCentre(form, 4));
   QTest::mouseClick(form.hraci()->viewport(), Qt::LeftButton, {}, RowCentre(form, 4));
@@ -65,7 +68,7 @@ TEST_F(LineupScreen, ViewModesAndMatchModeKeepTheirRules) {
     int from;
     int to;
     bool swaps;
-  } cases[] = {{"jinytym", 0, 12, false},  {"jinytymd", 0, 12, false}, {"jinytymv", 0, 12, false},
+  } cases[] = {{"jinytym", 0, 12, false},   {"jinytymd", 0, 12, false}, {"jinytymv", 0, 12, false},
                {"zapasjiny", 0, 12, false}, {"zapas", 1, 12, true},     {"zapas", 1, 17, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
