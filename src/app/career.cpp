@@ -7,7 +7,7 @@
 
 #include "model/file_error.h"
 #include "season/new_career.h"
-#include "ui/screens/career_choice.h"
+#include "season/career_choice.h"
 
 namespace dux {
 
@@ -17,7 +17,6 @@ GameSession::GameSession(std::filesystem::path data_root, std::filesystem::path 
   game_->paths = GamePaths(std::move(data_root), std::move(career_root));
   hub_ = std::make_unique<Thlmenuf>(source_, *game_);
   frontend_ = std::make_unique<GameFrontend>(source_, hub_.get());
-  frontend_->SetGame(game_.get());
   game_->frontend = frontend_.get();
   title_ = std::make_unique<Tuvodf>(source_);
   connect(title_.get(), &Tuvodf::newCareer, this, [this] { StartNewCareer(); });

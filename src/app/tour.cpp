@@ -87,18 +87,21 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
     return false;
   }
   Thlmenuf& hub = session.hub();
-  hub.CloseSubMenus();
+  hub.menu()->CloseSubMenus();
   camera.Shoot(hub, QStringLiteral("hub"));
-  hub.OpenSubMenu(2);
+  hub.menu()->OpenSubMenu(2);
   camera.Shoot(hub, QStringLiteral("hub_menu_klub"));
-  hub.CloseSubMenus();
-  for (int tag : {21, 22, 41, 42, 31, 13}) hub.RunCommand(tag);
+  hub.menu()->CloseSubMenus();
+  for (MenuCommand command :
+       {MenuCommand::kMyClub, MenuCommand::kOtherClubs, MenuCommand::kLeagueMatches,
+        MenuCommand::kSeasonProgramme, MenuCommand::kLeagueTable, MenuCommand::kSaveGame})
+    hub.RunCommand(command);
   hub.ShowMessageLog();
   hub.ShowOpponent();
   // Three weeks, and on until three league rounds have been played, so that the round's windows
   // (fixtures, line-up check, results) appear even when the season opens with other weeks.
   const auto shoot_hub = [&](const QString& name) {
-    hub.CloseSubMenus();
+    hub.menu()->CloseSubMenus();
     // Let the news run into view.
     for (int step = 0; step < 280 && hub.ticker()->isVisible(); ++step) hub.ticker()->Step();
     camera.Shoot(hub, name);
@@ -117,11 +120,11 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   session.frontend().SetWaitProgress(40);
   camera.Shoot(session.frontend().cekani(), QStringLiteral("cekani"));
   session.frontend().CloseWait();
-  hub.OpenSubMenu(3);
+  hub.menu()->OpenSubMenu(3);
   camera.Shoot(hub, QStringLiteral("hub_menu_liga"));
-  hub.RunCommand(31);
-  hub.RunCommand(41);
-  hub.RunCommand(14);  // the quit questions; the save answer keeps the game
+  hub.RunCommand(MenuCommand::kLeagueTable);
+  hub.RunCommand(MenuCommand::kLeagueMatches);
+  hub.RunCommand(MenuCommand::kQuit);  // the quit questions; the save answer keeps the game
   SetShownHook(nullptr);
   pictures = camera.count();
   return !camera.failed();

@@ -12,6 +12,7 @@
 #include "engine/simulation.h"
 #include "model/game.h"
 #include "model/numeric.h"
+#include "model/squad.h"
 
 namespace dux {
 namespace {
@@ -326,7 +327,7 @@ void Shot(Game& g, int a, int shooter) {
 }  // namespace
 
 bool IsAvailable(const Thrac& p) {
-  return p.occupied() && p.vyloucen == 0 && p.zraneni < 1;
+  return CanStillPlay(p);
 }
 
 int ColumnBand(int column) {

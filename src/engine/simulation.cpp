@@ -15,6 +15,7 @@
 #include "model/game.h"
 #include "model/numeric.h"
 #include "model/squad.h"
+#include "model/week_code.h"
 
 namespace dux {
 namespace {
@@ -22,17 +23,14 @@ namespace {
 inline constexpr int kMaxGoalsFromPlay = 10;  // the side block holds ten scorers
 inline constexpr int kMaxFouls = 15;
 
-std::string_view Code(const Game& g) {
-  return g.tyden.raw();
-}
-
 bool CountsPlayerGoals(const Game& g) {
-  return Code(g) == "l" || Code(g) == "m";
+  const char c = WeekCode(g.tyden);
+  return c == kWeekLeague || c == kWeekTournament;
 }
 
 bool InjuriesCount(const Game& g) {
-  const std::string_view c = Code(g);
-  return c != "o" && c != "s" && c != "p" && c != "r";
+  const char c = WeekCode(g.tyden);
+  return c != kWeekDuxCup && c != kWeekSuperCup && c != kWeekFriendly && c != kWeekNationalTeam;
 }
 
 void AddFoul(Game& g, int t) {
@@ -92,13 +90,13 @@ void SendOff(Game& g, int t, int slot) {
 }
 
 void RedCardCounters(Game& g, Thrac& p) {
-  const std::string_view c = Code(g);
-  if (c == "l" || c == "m") {
+  const char c = WeekCode(g.tyden);
+  if (c == kWeekLeague || c == kWeekTournament) {
     Increment(p.cervenaliga);
     Increment(p.cervene);
-  } else if (c == "n") {
+  } else if (c == kWeekNationalCup) {
     Increment(p.cervenapohar);
-  } else if (c == "c" || c == "u") {
+  } else if (c == kWeekChampionsLeague || c == kWeekUefaCup) {
     Increment(p.cervenaevropa);
   }
 }
@@ -374,13 +372,13 @@ void YellowCard(Game& g, int t, int slot) {
   Thrac& p = g.zapastymy[t].hraci[slot];
   Increment(g.aktzapas.sestavy[t].zlute);
   Comment(g, "zluta");
-  const std::string_view c = Code(g);
-  if (c == "l" || c == "m") {
+  const char c = WeekCode(g.tyden);
+  if (c == kWeekLeague || c == kWeekTournament) {
     Increment(p.zluteliga);
     Increment(p.zlute);
-  } else if (c == "n") {
+  } else if (c == kWeekNationalCup) {
     Increment(p.zlutepohar);
-  } else if (c == "c" || c == "u") {
+  } else if (c == kWeekChampionsLeague || c == kWeekUefaCup) {
     Increment(p.zluteevropa);
   }
   if (p.zlutakarta != 0) {

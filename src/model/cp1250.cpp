@@ -91,4 +91,44 @@ std::string Cp1250ToUtf8(std::string_view cp1250) {
   return out;
 }
 
+namespace {
+
+// Lower-case Windows-1250 letters and their capitals.
+unsigned char UpperCp1250(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
+  switch (c) {
+    case 0x9A:
+      return 0x8A;  // š
+    case 0x9C:
+      return 0x8C;  // ś
+    case 0x9D:
+      return 0x8D;  // ť
+    case 0x9E:
+      return 0x8E;  // ž
+    case 0x9F:
+      return 0x8F;  // ź
+    case 0xB3:
+      return 0xA3;  // ł
+    case 0xB9:
+      return 0xA5;  // ą
+    case 0xBA:
+      return 0xAA;  // ş
+    case 0xBE:
+      return 0xBC;  // ľ
+    case 0xBF:
+      return 0xAF;  // ż
+    default:
+      return c;
+  }
+}
+
+}  // namespace
+
+std::string CzechUpper(const std::string& text) {
+  std::string bytes = Utf8ToCp1250(text);
+  for (char& c : bytes) c = static_cast<char>(UpperCp1250(static_cast<unsigned char>(c)));
+  return Cp1250ToUtf8(bytes);
+}
+
 }  // namespace dux

@@ -14,4 +14,7 @@ std::string Utf8ToCp1250(std::string_view utf8);
 // characters of the same number, so every byte sequence survives a round trip.
 std::string Cp1250ToUtf8(std::string_view cp1250);
 
+// UTF-8 upper case of a Czech (or other Windows-1250) text.
+std::string CzechUpper(const std::string& text);
+
 }  // namespace dux

@@ -89,6 +89,11 @@ struct Game {
   Arr<Tevropskamista, 1, kMaxLeagues> evropskamista;
 };
 
+// Whether `vastym` names a club of the user's league, as it does once a career has started.
+inline bool UserSlotValid(const Game& g) {
+  return g.vastym >= 1 && g.vastym <= g.aktliga.pocettymu;
+}
+
 inline std::unique_ptr<Game> NewGame() {
   return std::make_unique<Game>();
 }

@@ -242,6 +242,11 @@ struct Tliga {
   int8_t opakovani = 0;
 };
 
+// Number of rounds of a league's season: every club meets every other `opakovani` times.
+inline int LeagueRounds(const Tliga& liga) {
+  return (liga.pocettymu - 1) * liga.opakovani;
+}
+
 // A club of a registry league.
 struct Tligaklub {
   Text<40> nazev;

@@ -66,4 +66,16 @@ void RemovePlayer(Ttym& club, int s) {
   CloseSquadGap(club, hole);
 }
 
+int AverageStrength(const Ttym& club) {
+  int sum = 0;
+  int count = 0;
+  for (int i = 1; i <= kStarters; ++i) {
+    const Thrac& p = club.hraci[i];
+    if (!p.occupied()) continue;
+    sum += p.schopnost1 + p.schopnost2;
+    count += 2;
+  }
+  return count == 0 ? 0 : (sum + count / 2) / count;
+}
+
 }  // namespace dux

@@ -18,6 +18,9 @@ void CloseSquadGap(Ttym& club, int s);
 // of his position, a substitute by the first reserve of his position; then the gap is closed.
 void RemovePlayer(Ttym& club, int s);
 
+// The mean skill (both skills, rounded) of the starting eleven: a club's strength at a glance.
+int AverageStrength(const Ttym& club);
+
 // Meaning of `cena` (decided by range).
 inline bool IsOnTrial(const Thrac& p) {
   return p.cena >= 1 && p.cena <= 50;
@@ -34,6 +37,23 @@ inline bool HasMarketValue(const Thrac& p) {
 // The slot in `tymy` of the club that owns a loaned player (valid only when IsOnLoan).
 inline int LoanOwnerSlot(const Thrac& p) {
   return -p.cena;
+}
+// The owning club's record of a player lent to another club: its `smlouva` keeps his real
+// contract, where the borrower's record counts the loan weeks up to 0.
+inline bool IsAwayOnLoan(const Thrac& p) {
+  return IsOnLoan(p) && p.smlouva >= 1;
+}
+
+// Whether the player may be picked for the coming match: not injured, banned or tired
+// (`nehraje`), not away on loan, and not at the end of a youth trial.
+inline bool CanPlay(const Thrac& p) {
+  return p.occupied() && p.nehraje <= 0 && !IsAwayOnLoan(p) && !IsTrialEnded(p);
+}
+
+// Whether a player of a side can still take part in the match being played: one who could play
+// and has been neither sent off nor injured in it.
+inline bool CanStillPlay(const Thrac& p) {
+  return CanPlay(p) && p.vyloucen == 0 && p.zraneni < 1;
 }
 
 }  // namespace dux

@@ -10,8 +10,10 @@
 #include "frontend/frontend.h"
 #include "frontend/screens.h"
 #include "model/numeric.h"
+#include "model/squad.h"
 #include "week/league_upkeep.h"
 #include "week/lineup.h"
+#include "week/lineup_rules.h"
 #include "week/midseason_friendlies.h"
 #include "week/notify.h"
 #include "week/rankings.h"
@@ -36,12 +38,12 @@ bool LineupCanImprove(const Ttym& club) {
   bool missing = false;
   for (int i = 1; i <= kLastSubstitute; ++i) {
     const Thrac& p = club.hraci[i];
-    missing = missing || (p.occupied() && (p.nehraje >= 1 || p.cena < 0));
+    missing = missing || (p.occupied() && !CanPlay(p));
   }
   if (!missing) return false;
   for (int j = kLastSubstitute + 1; j <= kMaxSquad; ++j) {
     const Thrac& p = club.hraci[j];
-    if (p.occupied() && p.nehraje == 0 && p.cena >= 0 && p.cena != 49) return true;
+    if (CanPlay(p)) return true;
   }
   return false;
 }
@@ -58,12 +60,12 @@ bool ReportLineupProblems(Game& g) {
     ShowMessage(
         g, caption,
         PlayerDisplayName(p) +
-            (p.cena >= 0 ? " nemůže do utkání nastoupit kvůli zranění nebo trestu za karty v lize."
-                         : " je na hostování v jiném týmu."));
+            (!IsOnLoan(p) ? " nemůže do utkání nastoupit kvůli zranění nebo trestu za karty v lize."
+                          : " je na hostování v jiném týmu."));
   }
   for (int i = 1; i <= kMaxSquad; ++i) {
     const Thrac& p = club.hraci[i];
-    if (!p.occupied() || p.cena != 49) continue;
+    if (!p.occupied() || !IsTrialEnded(p)) continue;
     found = true;
     ShowMessage(g, caption,
                 "Dorostenec " + PlayerDisplayName(p) +
@@ -183,10 +185,6 @@ void BookSide(Game& g, Ttym& club, int scored, int conceded) {
 
 }  // namespace
 
-int LeagueRounds(const Tliga& liga) {
-  return (liga.pocettymu - 1) * liga.opakovani;
-}
-
 void CheckUserLineup(Game& g) {
   if (g.vastym < 1 || g.vastym > g.aktliga.pocettymu) return;
   if (g.automat) {
@@ -200,12 +198,8 @@ void CheckUserLineup(Game& g) {
   while (true) {
     const auto before = SquadOrder(g.tymy[g.vastym]);
     if (Screens* screens = ScreensOf(g)) {
-      g.sestavatym = g.tymy[g.vastym];
-      g.sestavaklic = "vastym";
-      g.sestavaliga = g.aktliga.klic;
-      screens->ShowLineup(g);
-      g.tymy[g.vastym] = g.sestavatym;
-      g.sestavatym = g.BlankClub;
+      HandOverToLineupScreen(g, g.tymy[g.vastym], "vastym", g.aktliga.klic.str(),
+                             [&] { screens->ShowLineup(g); });
     }
     if (!ReportLineupProblems(g)) return;
     // Asking again helps only when the line-up could be mended and the last screen changed

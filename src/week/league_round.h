@@ -5,9 +5,6 @@
 
 namespace dux {
 
-// Number of rounds of the current league's season.
-int LeagueRounds(const Tliga& liga);
-
 // Plays round `kolo` and runs the weekly upkeep of the league's clubs.
 void PlayLeagueRound(Game& g);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/frontend.h"
+#include "frontend/record_message.h"
 #include "model/numeric.h"
 #include "model/squad.h"
 #include "valuation/valuation.h"
@@ -109,7 +110,7 @@ void RecoverCondition(Game& g) {
 
 void ProcessLoans(Game& g) {
   ForEachPlayer(g, [](int, int, Thrac& p) {
-    if (p.cena >= 0) return;
+    if (!IsOnLoan(p)) return;
     if (p.smlouva < 0) {
       ++p.smlouva;
     } else if (p.zraneni > 0) {
@@ -122,7 +123,7 @@ void ProcessLoans(Game& g) {
       returned = false;
       for (int u = 1; u <= kMaxSquad && !returned; ++u) {
         const Thrac& p = g.tymy[c].hraci[u];
-        if (p.occupied() && p.cena < 0 && p.smlouva == 0) {
+        if (p.occupied() && IsOnLoan(p) && p.smlouva == 0) {
           ReturnFromLoan(g, c, u);
           returned = true;
         }
@@ -278,7 +279,7 @@ void MarkTiredPlayers(Game& g) {
     if (!IsUser(g, c)) return;
     const std::string name = PlayerDisplayName(p);
     const std::string log_text = name + " je unaven a nebude moci nastoupit po dobu jednoho týdne.";
-    if (!g.frontend->RecordMessage(log_text)) {
+    if (!RecordMessage(g, log_text)) {
       g.frontend->MessageDialog(
           name, "Tento hráč je unaven a nebude moci nastoupit po dobu jednoho týdne.", "OK");
     }
@@ -291,7 +292,7 @@ void ReportTrainingInjury(Game& g, const Thrac& p, bool goalkeeper) {
   const std::string text = PlayerDisplayName(p) +
                            " se při tréninku zranil a bude se léčit po dobu " +
                            Weeks(p.zraneni, " týdne.", " týdnů.");
-  if (!g.frontend->RecordMessage(goalkeeper ? "Brankář " + text : text)) {
+  if (!RecordMessage(g, goalkeeper ? "Brankář " + text : text)) {
     g.frontend->MessageDialog("Zranění", text, "OK");
   }
 }

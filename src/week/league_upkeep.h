@@ -6,11 +6,6 @@
 
 namespace dux {
 
-// A player's record at his own club while he plays for another on loan.
-inline bool IsAwayOnLoan(const Thrac& p) {
-  return p.cena < 0 && p.smlouva >= 1;
-}
-
 void RecoverCondition(Game& g);
 void ProcessLoans(Game& g);
 void HealInjuries(Game& g);

@@ -64,10 +64,6 @@ bool IsUsersClub(const Game& g, const Ttym& club) {
   return g.vastym >= 1 && g.vastym <= kMaxLeagueClubs && club.kod == g.tymy[g.vastym].kod;
 }
 
-bool Unavailable(const Thrac& p) {
-  return p.occupied() && (p.nehraje > 0 || p.cena < 0);
-}
-
 }  // namespace
 
 int LineupStrength(const Thrac& p) {
@@ -113,13 +109,13 @@ void AutoManageLineup(Game& g) {
     if (IsTrialEnded(club.hraci[s])) RemovePlayer(club, s);
   }
   for (int i = 1; i <= kLastSubstitute && i <= PlayerCount(club); ++i) {
-    if (!Unavailable(club.hraci[i])) continue;
+    if (CanPlay(club.hraci[i])) continue;
     // The best available player behind the bench: of the same position when there is one.
     int best = 0;
     for (bool same_post : {true, false}) {
       for (int j = kLastSubstitute + 1; j <= PlayerCount(club); ++j) {
         const Thrac& r = club.hraci[j];
-        if (Unavailable(r) || (same_post && !(r.post == club.hraci[i].post))) continue;
+        if (!CanPlay(r) || (same_post && !(r.post == club.hraci[i].post))) continue;
         if (best == 0 || LineupStrength(r) > LineupStrength(club.hraci[best])) best = j;
       }
       if (best != 0) break;
@@ -131,7 +127,7 @@ void AutoManageLineup(Game& g) {
 
 bool LineupHasProblems(const Ttym& club) {
   for (int i = 1; i <= kLastSubstitute; ++i) {
-    if (Unavailable(club.hraci[i])) return true;
+    if (club.hraci[i].occupied() && !CanPlay(club.hraci[i])) return true;
   }
   for (int s = 1; s <= kMaxSquad; ++s) {
     if (club.hraci[s].occupied() && IsTrialEnded(club.hraci[s])) return true;

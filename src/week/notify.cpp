@@ -3,12 +3,13 @@
 
 #include "engine/names.h"
 #include "frontend/frontend.h"
+#include "frontend/record_message.h"
 
 namespace dux {
 
 void Notify(Game& g, std::string_view caption, std::string_view text,
             std::string_view dialog_text) {
-  if (g.frontend->RecordMessage(text)) return;
+  if (RecordMessage(g, text)) return;
   g.frontend->MessageDialog(caption, dialog_text.empty() ? text : dialog_text, "OK");
 }
 

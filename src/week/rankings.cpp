@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/names.h"
-#include "week/league_upkeep.h"
+#include "model/squad.h"
 
 namespace dux {
 namespace {
@@ -25,7 +25,7 @@ Trocnik& Season(Game& g) {
 
 // Neither the owner's record of a player away on loan nor a trialist counts in the rankings.
 bool Counts(const Thrac& p) {
-  return p.occupied() && !IsAwayOnLoan(p) && (p.cena < 0 || p.cena >= 51);
+  return p.occupied() && !IsAwayOnLoan(p) && (IsOnLoan(p) || HasMarketValue(p));
 }
 
 std::string RankingName(const Thrac& p) {

@@ -2,11 +2,13 @@
 #include "week/week.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/names.h"
 #include "frontend/frontend.h"
+#include "frontend/record_message.h"
 #include "frontend/screens.h"
 #include "model/club_file.h"
 #include "model/league_registry.h"
@@ -18,17 +20,12 @@
 #include "week/league_round.h"
 #include "week/league_upkeep.h"
 #include "week/lineup.h"
+#include "week/lineup_rules.h"
 #include "week/notify.h"
 #include "week/schedule.h"
 
 namespace dux {
 namespace {
-
-constexpr int kLastSeason = 16;
-
-char Code(const Text<1>& t) {
-  return t.empty() ? '\0' : t.raw()[0];
-}
 
 template <typename F>
 void ForEachPlayer(Game& g, F f) {
@@ -66,12 +63,12 @@ std::string CompetitionName(const Game& g, char code) {
 // there its week is passed over and the log says so.
 void PassOverWeek(Game& g, char code) {
   ++g.pozice;
-  g.frontend->RecordMessage("Tento týden se měla hrát soutěž " + CompetitionName(g, code) +
-                            ", která zatím není k dispozici; týden byl přeskočen.");
+  RecordMessage(g, "Tento týden se měla hrát soutěž " + CompetitionName(g, code) +
+                       ", která zatím není k dispozici; týden byl přeskočen.");
 }
 
 void RunHandler(Game& g) {
-  const char code = Code(g.tyden);
+  const char code = WeekCode(g.tyden);
   if (code == kWeekLeague) {
     PlayLeagueRound(g);
   } else {
@@ -89,7 +86,7 @@ ContinueResult Continue(Game& g) {
   // The scenario's season check and the national tournament's match days belong to their own
   // rules and run here once they exist.
   for (auto& news : g.novinky) news.clear();
-  if (Code(g.dalsityden) == kWeekSeasonEnd && g.kariera.sezona >= kLastSeason) {
+  if (WeekCode(g.dalsityden) == kWeekSeasonEnd && g.kariera.sezona >= kMaxSeasons) {
     g.frontend->MessageDialog(
         "Konec kariéry",
         "Šestnáctá sezóna v pozici manažera týmu skončila. Vaše náročná dlouholetá práce je "
@@ -98,10 +95,24 @@ ContinueResult Continue(Game& g) {
         "Ukončit hru", "", "Kariéra");
     return ContinueResult::kCareerOver;
   }
-  if (Code(g.dalsityden) == kWeekSeasonEnd) return ContinueResult::kSeasonOver;
+  if (WeekCode(g.dalsityden) == kWeekSeasonEnd) {
+    // The change to the next season is not part of the game yet: the season stays open to look
+    // at, and nothing is played.
+    ShowMessage(g, "Konec sezóny",
+                "Sezóna je u konce. Přechod do další sezóny zatím není k dispozici; tabulky, "
+                "soupisky a program sezóny si můžete dál prohlížet.");
+    return ContinueResult::kSeasonOver;
+  }
   PlayWeek(g);
-  return Code(g.dalsityden) == kWeekSeasonEnd ? ContinueResult::kSeasonOver
-                                              : ContinueResult::kWeekPlayed;
+  return WeekCode(g.dalsityden) == kWeekSeasonEnd ? ContinueResult::kSeasonOver
+                                                  : ContinueResult::kWeekPlayed;
+}
+
+void EndCareer(Game& g) {
+  // The career lives in its output folder, which goes with it; a folder that cannot be removed
+  // is left for the next start to replace.
+  std::error_code ec;
+  std::filesystem::remove_all(g.paths.output(), ec);
 }
 
 void PlayWeek(Game& g) {
@@ -113,14 +124,14 @@ void PlayWeek(Game& g) {
     g.tyden = std::string(1, kWeekLeague);
     g.dalsityden.clear();
   }
-  const bool league_week = Code(g.tyden) == kWeekLeague;
+  const bool league_week = WeekCode(g.tyden) == kWeekLeague;
   if (!league_week) ui.ShowWait();
   g.week.tydenhotov = 0;
   ui.TraceStep("POKR_D1");
   RunHandler(g);
   ui.TraceStep("POKR_D2");
   g.week.tydenhotov = 1;
-  if (Code(g.dalsityden) == kWeekDuxCup && !g.aktliga.vyssi.empty()) {
+  if (WeekCode(g.dalsityden) == kWeekDuxCup && !g.aktliga.vyssi.empty()) {
     // Only top-league clubs play the DUX cup.
     g.dalsityden = std::string(1, kWeekChampionsLeague);
     ++g.pozice;
@@ -131,17 +142,17 @@ void PlayWeek(Game& g) {
   OrderComputerLineups(g);
   UpdateWeeklyValues(g);
   if (league_week && g.kolo > LeagueRounds(g.aktliga)) TakeSeasonSnapshot(g);
-  if (g.week.narodnivyber == 1 && Code(g.tyden) != kWeekNationalTeam) EndNationalWeek(g);
-  if (Code(g.dalsityden) == kWeekNationalTeam) NominateNationalSquad(g);
+  if (g.week.narodnivyber == 1 && WeekCode(g.tyden) != kWeekNationalTeam) EndNationalWeek(g);
+  if (WeekCode(g.dalsityden) == kWeekNationalTeam) NominateNationalSquad(g);
   // The preparation of a summer tournament joins the end of the trials once the national
   // team's tournaments exist.
-  if (Code(g.dalsityden) == kWeekSeasonEnd) EndYouthTrials(g);
+  if (WeekCode(g.dalsityden) == kWeekSeasonEnd) EndYouthTrials(g);
   ui.CloseWait();
   ui.TraceStep("NORM");
 }
 
 void SetAvailability(Game& g) {
-  const char next = Code(g.dalsityden);
+  const char next = WeekCode(g.dalsityden);
   const bool clear_injuries = g.automat || next == kWeekSeasonEnd;
   ForEachPlayer(g, [&](int, Thrac& p) {
     if (clear_injuries) p.zraneni = 0;
@@ -160,7 +171,7 @@ void OrderComputerLineups(Game& g) {
 }
 
 void UpdateWeeklyValues(Game& g) {
-  const bool league_week = Code(g.tyden) == kWeekLeague;
+  const bool league_week = WeekCode(g.tyden) == kWeekLeague;
   const int season = CurrentSeason(g);
   ForEachPlayer(g, [&](int, Thrac& p) {
     if (HasMarketValue(p)) {
@@ -376,9 +387,9 @@ void NominateNationalSquad(Game& g) {
   squad = g.BlankClub;
   g.week.kandidati = {};
   if (nominee_count == 1) {
-    ui.RecordMessage("Váš hráč " + nominees + " byl nominován do reprezentace.");
+    RecordMessage(g, "Váš hráč " + nominees + " byl nominován do reprezentace.");
   } else if (nominee_count > 1) {
-    ui.RecordMessage("Váši hráči " + nominees + " byli nominováni do reprezentace.");
+    RecordMessage(g, "Vaši hráči " + nominees + " byli nominováni do reprezentace.");
   }
   // The opponent's squad file is written by the national team's rules once they exist.
   ui.CloseWait();
@@ -408,12 +419,8 @@ void EndYouthTrials(Game& g) {
     Screens* screens = g.automat ? nullptr : g.frontend->screens();
     const int before = PlayerCount(user);
     if (screens != nullptr) {
-      g.sestavatym = user;
-      g.sestavaklic = "vastym";
-      g.sestavaliga = g.aktliga.klic;
-      screens->ShowLineup(g);
-      user = g.sestavatym;
-      g.sestavatym = g.BlankClub;
+      HandOverToLineupScreen(g, user, "vastym", g.aktliga.klic.str(),
+                             [&] { screens->ShowLineup(g); });
     }
     // The trial is over either way: a player the screen did not release leaves now.
     if (PlayerCount(user) == before) {

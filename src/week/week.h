@@ -15,6 +15,9 @@ enum class ContinueResult {
 // The hub's continue command.
 ContinueResult Continue(Game& g);
 
+// The career is over (quit, or the last season ended): its output folder is deleted.
+void EndCareer(Game& g);
+
 // Plays the week at `pozice` and the weekly upkeep after it.
 void PlayWeek(Game& g);
 

@@ -111,5 +111,43 @@ TEST(Squad, MeaningOfCena) {
   EXPECT_EQ(LoanOwnerSlot(loaned), 3);
 }
 
+TEST(Squad, CanPlayOverThePlayersStates) {
+  struct Case {
+    const char* name;
+    void (*change)(Thrac&);
+    bool can_play;
+    bool can_still_play;
+  } cases[] = {
+      {"fit", [](Thrac&) {}, true, true},
+      {"injured or banned for the week", [](Thrac& p) { p.nehraje = 2; }, false, false},
+      {"a trialist", [](Thrac& p) { p.cena = 12; }, true, true},
+      {"a trialist whose trial has ended", [](Thrac& p) { p.cena = 49; }, false, false},
+      {"away on loan (the owner's record)",
+       [](Thrac& p) {
+         p.cena = -3;
+         p.smlouva = 2;
+       },
+       false, false},
+      {"here on loan (the borrower's record)",
+       [](Thrac& p) {
+         p.cena = -3;
+         p.smlouva = -4;
+       },
+       true, true},
+      {"sent off in the match", [](Thrac& p) { p.vyloucen = 1; }, true, false},
+      {"injured in the match", [](Thrac& p) { p.zraneni = 1; }, true, false},
+      {"an empty slot", [](Thrac& p) { p = Thrac{}; }, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Thrac p = MakeClub("A", "Z").hraci[1];
+    p.cena = 500000;
+    p.smlouva = 3;
+    c.change(p);
+    EXPECT_EQ(CanPlay(p), c.can_play);
+    EXPECT_EQ(CanStillPlay(p), c.can_still_play);
+  }
+}
+
 }  // namespace
 }  // namespace dux

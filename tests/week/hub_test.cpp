@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/record_message.h"
 #include "model/club_file.h"
 #include "model/squad.h"
 #include "support/club_factory.h"
@@ -171,38 +172,46 @@ TEST(HubMenu, AnswersBeforeRoundTwoAndBeforeRoundSix) {
   Game& g = *f.g;
   const struct {
     int kolo;
-    int tag;
+    MenuCommand command;
     HubAction action;
     const char* text;
   } cases[] = {
-      {1, 31, HubAction::kMessage, "Liga ještě nebyla rozehrána."},
-      {1, 34, HubAction::kMessage, "Liga ještě nebyla rozehrána."},
-      {2, 31, HubAction::kNotAvailable, "Tato část hry zatím není k dispozici."},
-      {5, 35, HubAction::kMessage, "Tato statistika je přístupná až po 5. ligovém kole."},
-      {5, 37, HubAction::kMessage, "Tato tabulka je přístupná až po 5. ligovém kole."},
-      {6, 35, HubAction::kNotAvailable, "Tato část hry zatím není k dispozici."},
-      {6, 37, HubAction::kNotAvailable, "Tato část hry zatím není k dispozici."},
-      {1, 55, HubAction::kMessage,
+      {1, MenuCommand::kLeagueTable, HubAction::kMessage, "Liga ještě nebyla rozehrána."},
+      {1, MenuCommand::kBestMarks, HubAction::kMessage, "Liga ještě nebyla rozehrána."},
+      {2, MenuCommand::kLeagueTable, HubAction::kNotAvailable,
+       "Tato část hry zatím není k dispozici."},
+      {5, MenuCommand::kAllStars, HubAction::kMessage,
+       "Tato statistika je přístupná až po 5. ligovém kole."},
+      {5, MenuCommand::kAttendance, HubAction::kMessage,
+       "Tato tabulka je přístupná až po 5. ligovém kole."},
+      {6, MenuCommand::kAllStars, HubAction::kNotAvailable,
+       "Tato část hry zatím není k dispozici."},
+      {6, MenuCommand::kAttendance, HubAction::kNotAvailable,
+       "Tato část hry zatím není k dispozici."},
+      {1, MenuCommand::kDuxCup, HubAction::kMessage,
        "Liga ještě nebyla dohrána, toto menu tedy ještě není přístupné."},
-      {1, 21, HubAction::kLineup, ""},
-      {1, 22, HubAction::kOtherClubs, ""},
-      {1, 41, HubAction::kFixtures, ""},
-      {1, 42, HubAction::kProgramme, ""},
-      {1, 14, HubAction::kQuit, ""},
-      {1, 13, HubAction::kNotAvailable, "Tato část hry zatím není k dispozici."},
-      {1, 62, HubAction::kMessage, "Reprezentační tým zatím nebyl nominován."},
+      {1, MenuCommand::kMyClub, HubAction::kLineup, ""},
+      {1, MenuCommand::kOtherClubs, HubAction::kOtherClubs, ""},
+      {1, MenuCommand::kLeagueMatches, HubAction::kFixtures, ""},
+      {1, MenuCommand::kSeasonProgramme, HubAction::kProgramme, ""},
+      {1, MenuCommand::kQuit, HubAction::kQuit, ""},
+      {1, MenuCommand::kSaveGame, HubAction::kNotAvailable,
+       "Tato část hry zatím není k dispozici."},
+      {1, MenuCommand::kNomination, HubAction::kMessage,
+       "Reprezentační tým zatím nebyl nominován."},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.kolo) + "/" + std::to_string(c.tag));
+    SCOPED_TRACE(std::to_string(c.kolo) + "/" + std::to_string(static_cast<int>(c.command)));
     g.kolo = static_cast<int8_t>(c.kolo);
-    const HubAnswer a = AnswerMenuCommand(g, c.tag);
+    const HubAnswer a = AnswerMenuCommand(g, c.command);
     EXPECT_EQ(a.action, c.action);
     EXPECT_EQ(a.text, c.text);
     if (c.action == HubAction::kMessage || c.action == HubAction::kNotAvailable)
-      EXPECT_EQ(a.caption, MenuCommandName(c.tag));
+      EXPECT_EQ(a.caption, MenuCommandName(c.command));
   }
   g.aktliga.vyssi = "CZE0";
-  EXPECT_EQ(AnswerMenuCommand(g, 55).text, "O tento pohár se hraje pouze v první lize.");
+  EXPECT_EQ(AnswerMenuCommand(g, MenuCommand::kDuxCup).text,
+            "O tento pohár se hraje pouze v první lize.");
 }
 
 TEST(HubLineup, SwapsFollowTheMode) {

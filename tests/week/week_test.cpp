@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "model/squad.h"
@@ -37,7 +39,9 @@ TEST(Nominations, TheBestOfTheCountryAreNumberedAndTheUserIsTold) {
   EXPECT_EQ(g.tymy[5].hraci[4].reprezentace, 0);
   EXPECT_EQ(g.week.narodnivyber, 1);
   ASSERT_FALSE(f.ui.messages().empty());
-  EXPECT_NE(f.ui.messages().back().find("Váši hráči "), std::string::npos);
+  EXPECT_NE(f.ui.messages().back().find("Vaši hráči "), std::string::npos);
+  // The week's news hold what the message log was told, with or without a window.
+  EXPECT_EQ(g.novinky[1].str(), f.ui.messages().back());
   EXPECT_NE(f.ui.messages().back().find(" a "), std::string::npos);
 
   g.tyden = "l";
@@ -92,7 +96,22 @@ TEST(Continue, TheSixteenthSeasonEndsTheCareer) {
   ASSERT_FALSE(f.ui.dialogs().empty());
   EXPECT_EQ(f.ui.dialogs().back().caption, "Konec kariéry");
   g.kariera.sezona = 3;
+  const int pozice = g.pozice;
   EXPECT_EQ(Continue(g), ContinueResult::kSeasonOver);
+  EXPECT_EQ(g.pozice, pozice);
+  EXPECT_EQ(f.ui.dialogs().back().caption, "Konec sezóny");
+}
+
+TEST(EndCareer, TheOutputFolderGoesAndTheRestOfTheCareerRootStays) {
+  LeagueFixture f(4, 2);
+  Game& g = *f.g;
+  const std::filesystem::path beside = g.paths.output().parent_path() / "beside.txt";
+  std::ofstream(beside) << "x";
+  ASSERT_TRUE(std::filesystem::exists(g.paths.output("rozpis.dux")));
+  EndCareer(g);
+  EXPECT_FALSE(std::filesystem::exists(g.paths.output()));
+  EXPECT_TRUE(std::filesystem::exists(beside));
+  EndCareer(g);  // a second end finds nothing to delete and is harmless
 }
 
 }  // namespace

@@ -174,16 +174,8 @@ void Trozlosf::Show() {
     return;
   }
   const int slot = column_ == 0 ? r.home : r.away;
-  g_.sestavatym = g_.tymy[slot];
-  g_.sestavaklic = slot == g_.vastym ? "vastym" : "jinytymd";
-  g_.sestavaliga = g_.aktliga.klic;
-  {
-    Tsestavaf lineup(source(), g_, false, this);
-    lineup.exec();
-  }
-  g_.tymy[slot] = g_.sestavatym;
-  g_.sestavatym = g_.BlankClub;
-  g_.sestavaklic.clear();
+  OpenLineupScreen(source(), g_, g_.tymy[slot], slot == g_.vastym ? "vastym" : "jinytymd",
+                   g_.aktliga.klic.str(), this);
   Fill();
 }
 

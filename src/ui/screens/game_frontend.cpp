@@ -5,7 +5,6 @@
 #include "ui/screens/fixtures_view.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/screen_base.h"
-#include "week/hub.h"
 
 namespace dux {
 
@@ -42,11 +41,6 @@ std::string GameFrontend::MessageDialog(std::string_view caption, std::string_vi
   NotifyShown(form, QStringLiteral("zprava"));
   form.hide();
   return QtFrontend::MessageDialog(caption, text, button1, button2, button3);
-}
-
-bool GameFrontend::RecordMessage(std::string_view text) {
-  if (game_ != nullptr) AddNews(*game_, std::string(text));
-  return QtFrontend::RecordMessage(text);
 }
 
 }  // namespace dux

@@ -1,5 +1,5 @@
-// The Qt frontend of a career: the kit's dialogs, the news of the week, and the windows the
-// week opens (the fixtures view and the line-up screen).
+// The Qt frontend of a career: the kit's dialogs and the windows the week opens (the fixtures
+// view and the line-up screen).
 #pragma once
 
 #include <QWidget>
@@ -26,8 +26,6 @@ class GameFrontend : public QtFrontend {
   // `source` must outlive the frontend; the windows open over `parent`.
   GameFrontend(const PictureSource& source, QWidget* parent);
 
-  // The game whose news the messages feed.
-  void SetGame(Game* g) { game_ = g; }
   // Every message dialog is answered with its first button at once (the tour, tests); the
   // shown-hook still sees it.
   void SetAnswerFirstButton(bool on) { answer_first_ = on; }
@@ -35,14 +33,11 @@ class GameFrontend : public QtFrontend {
   std::string MessageDialog(std::string_view caption, std::string_view text,
                             std::string_view button1, std::string_view button2 = {},
                             std::string_view button3 = {}) override;
-  // Kept in the log and among the week's news; shown as a pop-up too.
-  bool RecordMessage(std::string_view text) override;
   Screens* screens() override { return &screens_; }
 
  private:
   const PictureSource& source_ref_;
   QWidget* parent_;
-  Game* game_ = nullptr;
   bool answer_first_ = false;
   QtScreens screens_;
 };

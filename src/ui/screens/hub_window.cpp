@@ -32,23 +32,6 @@
 namespace dux {
 namespace {
 
-constexpr int kMenuTop = 92;   // under the title band of the background
-constexpr int kMenuLeft = 70;  // the row of six is centred
-constexpr int kMainWidth = 110;
-constexpr int kMainHeight = 26;
-constexpr int kSubWidth = 170;
-constexpr int kSubHeight = 22;
-
-// The menu's shape when data/items.dat cannot be read: six main items with their sub-items,
-// shown by caption.
-std::vector<MenuItem> BuiltInMenu() {
-  const int counts[] = {4, 7, 7, 3, 5, 4};
-  std::vector<MenuItem> items(6);
-  for (int i = 0; i < 6; ++i)
-    items[static_cast<size_t>(i)].sub.resize(static_cast<size_t>(counts[i]));
-  return items;
-}
-
 QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, int size, bool bold,
                   const QString& colour) {
   auto* l = new QLabel(parent);
@@ -115,56 +98,6 @@ bool DeveloperFlag() {
   return v != nullptr && *v != '\0' && std::string(v) != "0";
 }
 
-TMenuPic::TMenuPic(int tag, QImage normal, QImage over, QString caption, bool main, QWidget* parent)
-    : QWidget(parent),
-      tag_(tag),
-      normal_(std::move(normal)),
-      over_(std::move(over)),
-      caption_(std::move(caption)),
-      main_(main) {
-  setCursor(Qt::PointingHandCursor);
-  resize(main ? kMainWidth : kSubWidth, main ? kMainHeight : kSubHeight);
-}
-
-void TMenuPic::SetPictures(QImage normal, QImage over) {
-  if (normal.isNull()) return;
-  normal_ = std::move(normal);
-  over_ = std::move(over);
-  update();
-}
-
-void TMenuPic::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  const QImage& picture = hover_ && !over_.isNull() ? over_ : normal_;
-  if (!picture.isNull()) {
-    p.drawImage(rect(), picture);
-    return;
-  }
-  p.fillRect(rect(), hover_ ? look::kNavyLight : (main_ ? look::kNavy : look::kNavyDark));
-  p.setPen(look::kGold);
-  p.drawLine(0, height() - 1, width(), height() - 1);
-  p.setFont(look::GameFont(main_ ? 13 : 12, main_));
-  p.setPen(hover_ ? look::kGoldLight : look::kWhite);
-  p.drawText(rect().adjusted(8, 0, -4, 0),
-             (main_ ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, caption_);
-}
-
-void TMenuPic::enterEvent(QEnterEvent*) {
-  hover_ = true;
-  update();
-  emit pointed(tag_);
-}
-
-void TMenuPic::leaveEvent(QEvent*) {
-  hover_ = false;
-  update();
-}
-
-void TMenuPic::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    emit chosen(tag_);
-}
-
 Thlmenuf::Thlmenuf(const PictureSource& source, Game& g, QWidget* parent)
     : QWidget(parent), source_(source), g_(g) {
   look::PrepareForm(*this);
@@ -172,53 +105,8 @@ Thlmenuf::Thlmenuf(const PictureSource& source, Game& g, QWidget* parent)
   setFixedSize(kGameWidth, kGameHeight);
   background_ = TryPicture(source, archives::kLargeScreens, "hlmenu.jpg");
   BuildPanel();
-  BuildMenu();
-  menu_timer_.setInterval(200);
-  connect(&menu_timer_, &QTimer::timeout, this, [this] {
-    if (open_menu_ == 0) return;
-    const QPoint at = mapFromGlobal(QCursor::pos());
-    const bool over_main =
-        QRect(kMenuLeft, kMenuTop, kMainWidth * static_cast<int>(main_items_.size()), kMainHeight)
-            .contains(at);
-    bool over_sub = false;
-    for (TMenuPic* item : sub_items_[static_cast<size_t>(open_menu_ - 1)])
-      over_sub = over_sub || item->geometry().contains(at);
-    if (!over_main && !over_sub) CloseSubMenus();
-  });
-}
-
-void Thlmenuf::BuildMenu() {
-  std::vector<MenuItem> items;
-  try {
-    items = ReadMenuFile(g_.paths.data("items.dat"));
-  } catch (const FileError&) {
-    items = BuiltInMenu();
-  }
-  for (size_t i = 0; i < items.size() && i < 9; ++i) {
-    const int tag = static_cast<int>(i) + 1;
-    const MenuItem& item = items[i];
-    auto* main = new TMenuPic(tag, TryPicture(source_, archives::kMenu, item.picture),
-                              TryPicture(source_, archives::kMenu, item.picture_over),
-                              Q(MenuCommandName(tag)), true, this);
-    main->move(kMenuLeft + static_cast<int>(i) * kMainWidth, kMenuTop);
-    connect(main, &TMenuPic::pointed, this, &Thlmenuf::OpenSubMenu);
-    connect(main, &TMenuPic::chosen, this,
-            [this](int t) { open_menu_ == t ? CloseSubMenus() : OpenSubMenu(t); });
-    main_items_.push_back(main);
-    std::vector<TMenuPic*> subs;
-    for (size_t s = 0; s < item.sub.size() && s < 9; ++s) {
-      const int sub_tag = 10 * tag + static_cast<int>(s) + 1;
-      auto* sub = new TMenuPic(sub_tag, TryPicture(source_, archives::kMenu, item.sub[s].picture),
-                               TryPicture(source_, archives::kMenu, item.sub[s].picture_over),
-                               Q(MenuCommandName(sub_tag)), false, this);
-      sub->move(kMenuLeft + static_cast<int>(i) * kMainWidth,
-                kMenuTop + kMainHeight + static_cast<int>(s) * kSubHeight);
-      sub->hide();
-      connect(sub, &TMenuPic::chosen, this, &Thlmenuf::RunCommand);
-      subs.push_back(sub);
-    }
-    sub_items_.push_back(std::move(subs));
-  }
+  menu_ = new HubMenu(source, g_.paths.data("items.dat"), this);
+  connect(menu_, &HubMenu::chosen, this, &Thlmenuf::RunCommand);
 }
 
 void Thlmenuf::BuildPanel() {
@@ -311,16 +199,19 @@ void Thlmenuf::BuildPanel() {
   PointButton(-1);
   const struct {
     const char* caption;
-    int tag;
-  } buttons[] = {{"Můj tým", 21}, {"Ostatní týmy", 22}, {"Trh hráčů", 24}, {"Přestupy", 36}};
+    MenuCommand command;
+  } buttons[] = {{"Můj tým", MenuCommand::kMyClub},
+                 {"Ostatní týmy", MenuCommand::kOtherClubs},
+                 {"Trh hráčů", MenuCommand::kDomesticMarket},
+                 {"Přestupy", MenuCommand::kTransferList}};
   for (int b = 0; b < 4; ++b) {
     auto* button = new PictureButton(source_, "", "", QString::fromUtf8(buttons[b].caption), this);
     button->resize(118, 28);
     button->move(20 + (b % 2) * 124, 472 + (b / 2) * 32);
     button->installEventFilter(this);
     button->setProperty("pointed", b);
-    const int tag = buttons[b].tag;
-    connect(button, &PictureButton::clicked, this, [this, tag] { RunCommand(tag); });
+    const MenuCommand command = buttons[b].command;
+    connect(button, &PictureButton::clicked, this, [this, command] { RunCommand(command); });
   }
 
   // The continue button: the animated picture, or a plate with its caption.
@@ -371,10 +262,7 @@ void Thlmenuf::BuildPanel() {
 
 void Thlmenuf::FormShow() {
   g_.frontend->TraceStep("HL_FS");
-  if (g_.aktliga.koef1 == 0 || g_.aktliga.koef2 == 0) {
-    g_.aktliga.koef1 = 1;
-    g_.aktliga.koef2 = 1;
-  }
+  RepairAttendanceFactors(g_);
   // The club's advertising, unless the game data says the adverts are off.
   const bool adverts = !std::filesystem::exists(g_.paths.data("ingames.dux")) && g_.vastym >= 1;
   const std::string kod = adverts ? g_.tymy[g_.vastym].kod.str() : std::string();
@@ -398,7 +286,7 @@ void Thlmenuf::FormShow() {
   }
   InfoRefresh();
   MenuPictures();
-  CloseSubMenus();
+  menu_->CloseSubMenus();
   g_.frontend->TraceStep("NORM");
 }
 
@@ -482,46 +370,18 @@ void Thlmenuf::InfoRefresh() {
 }
 
 void Thlmenuf::MenuPictures() {
-  const auto set = [this](int tag, const char* normal, const char* over) {
-    for (const auto& subs : sub_items_) {
-      for (TMenuPic* item : subs) {
-        if (item->tag() == tag) {
-          item->SetPictures(TryPicture(source_, archives::kMenu, normal),
-                            TryPicture(source_, archives::kMenu, over));
-        }
-      }
-    }
-  };
   if (g_.week.narodnivyber != 0) {
-    set(62, "m_nominace.gif", "m_nominace_over.gif");
+    menu_->SetItemPictures(MenuCommand::kNomination, "m_nominace.gif", "m_nominace_over.gif");
   } else {
-    set(62, "m_nominace_nic.gif", "m_nominace_nic1.gif");
+    menu_->SetItemPictures(MenuCommand::kNomination, "m_nominace_nic.gif", "m_nominace_nic1.gif");
   }
   if (g_.week.narodnisoubor != 0) {
-    set(63, "m_nominace_soupere.gif", "m_nominace_soupere_over.gif");
+    menu_->SetItemPictures(MenuCommand::kOpponentNominations, "m_nominace_soupere.gif",
+                           "m_nominace_soupere_over.gif");
   } else {
-    set(63, "m_nominace_soupere_nic.gif", "m_nominace_soupere_nic1.gif");
+    menu_->SetItemPictures(MenuCommand::kOpponentNominations, "m_nominace_soupere_nic.gif",
+                           "m_nominace_soupere_nic1.gif");
   }
-}
-
-void Thlmenuf::OpenSubMenu(int main_tag) {
-  if (main_tag < 1 || main_tag > static_cast<int>(sub_items_.size())) return;
-  if (open_menu_ == main_tag) return;
-  CloseSubMenus();
-  open_menu_ = main_tag;
-  for (TMenuPic* item : sub_items_[static_cast<size_t>(main_tag - 1)]) {
-    item->show();
-    item->raise();
-  }
-  menu_timer_.start();
-}
-
-void Thlmenuf::CloseSubMenus() {
-  for (const auto& subs : sub_items_) {
-    for (TMenuPic* item : subs) item->hide();
-  }
-  open_menu_ = 0;
-  menu_timer_.stop();
 }
 
 void Thlmenuf::Message(const std::string& caption, const std::string& text) {
@@ -530,22 +390,13 @@ void Thlmenuf::Message(const std::string& caption, const std::string& text) {
 
 void Thlmenuf::OpenLineup() {
   if (g_.vastym < 1 || g_.vastym > g_.aktliga.pocettymu) return;
-  g_.sestavatym = g_.tymy[g_.vastym];
-  g_.sestavaklic = "vastym";
-  g_.sestavaliga = g_.aktliga.klic;
-  {
-    Tsestavaf lineup(source_, g_, false, this);
-    lineup.exec();
-  }
-  g_.tymy[g_.vastym] = g_.sestavatym;
-  g_.sestavatym = g_.BlankClub;
-  g_.sestavaklic.clear();
+  OpenLineupScreen(source_, g_, g_.tymy[g_.vastym], "vastym", g_.aktliga.klic.str(), this);
   InfoRefresh();
 }
 
-void Thlmenuf::RunCommand(int tag) {
-  if (tag >= 11 && tag <= 99) CloseSubMenus();
-  const HubAnswer answer = AnswerMenuCommand(g_, tag);
+void Thlmenuf::RunCommand(MenuCommand command) {
+  menu_->CloseSubMenus();
+  const HubAnswer answer = AnswerMenuCommand(g_, command);
   switch (answer.action) {
     case HubAction::kLineup:
       OpenLineup();
@@ -583,16 +434,8 @@ void Thlmenuf::ShowOpponent() {
     Message("Příští soupeř", "U tohoto týmu není k dispozici soupiska.");
     return;
   }
-  const int slot = next_match_->opponent_slot;
-  g_.sestavatym = g_.tymy[slot];
-  g_.sestavaklic = "jinytym";
-  g_.sestavaliga = g_.aktliga.klic;
-  {
-    Tsestavaf lineup(source_, g_, false, this);
-    lineup.exec();
-  }
-  g_.sestavatym = g_.BlankClub;
-  g_.sestavaklic.clear();
+  OpenLineupScreen(source_, g_, g_.tymy[next_match_->opponent_slot], "jinytym",
+                   g_.aktliga.klic.str(), this);
 }
 
 void Thlmenuf::ShowMessageLog() {
@@ -603,15 +446,7 @@ void Thlmenuf::ShowMessageLog() {
 }
 
 void Thlmenuf::Pokracovat() {
-  CloseSubMenus();
-  if (!g_.dalsityden.empty() && g_.dalsityden.raw()[0] == kWeekSeasonEnd &&
-      g_.kariera.sezona < kMaxSeasons) {
-    Message("Konec sezóny",
-            "Sezóna je u konce. Přechod do další sezóny zatím není k dispozici; tabulky, soupisky "
-            "a program "
-            "sezóny si můžete dál prohlížet.");
-    return;
-  }
+  menu_->CloseSubMenus();
   ContinueResult result = ContinueResult::kWeekPlayed;
   try {
     ticker_->SetActive(false);
@@ -627,8 +462,7 @@ void Thlmenuf::Pokracovat() {
 
 void Thlmenuf::EndCareer() {
   ticker_->SetActive(false);
-  std::error_code ec;
-  std::filesystem::remove_all(g_.paths.output(), ec);
+  dux::EndCareer(g_);
   muzezavrit_ = true;
   closed_by_quit_ = true;
   close();

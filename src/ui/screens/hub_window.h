@@ -11,6 +11,7 @@
 
 #include "model/game.h"
 #include "model/menu_file.h"
+#include "ui/screens/hub_menu.h"
 #include "ui/screens/screen_base.h"
 #include "week/hub.h"
 
@@ -19,33 +20,6 @@ namespace dux {
 class PictureSource;
 class TAnimGif;
 class TNKScrollLabel;
-
-// One picture of the menu: a main item (tag 1..m) or the s-th sub-item of main item i (10i + s).
-class TMenuPic : public QWidget {
-  Q_OBJECT
- public:
-  TMenuPic(int tag, QImage normal, QImage over, QString caption, bool main, QWidget* parent);
-  int tag() const { return tag_; }
-  void SetPictures(QImage normal, QImage over);
-
- signals:
-  void pointed(int tag);
-  void chosen(int tag);
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-  void enterEvent(QEnterEvent*) override;
-  void leaveEvent(QEvent*) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  int tag_;
-  QImage normal_;
-  QImage over_;
-  QString caption_;
-  bool main_;
-  bool hover_ = false;
-};
 
 class Thlmenuf : public QWidget {
   Q_OBJECT
@@ -56,14 +30,13 @@ class Thlmenuf : public QWidget {
   void FormShow();
   void InfoRefresh();
   void MenuPictures();
-  // A menu command by its tag.
-  void RunCommand(int tag);
+  // A menu command, chosen in the menu or by a picture button.
+  void RunCommand(MenuCommand command);
   // The continue button.
   void Pokracovat();
   // Asks, and on "Ano" deletes the career's output and closes the hub; true when it closed.
   bool QuitGame();
-  void OpenSubMenu(int main_tag);
-  void CloseSubMenus();
+  HubMenu* menu() const { return menu_; }
   // The next opponent's squad in view mode.
   void ShowOpponent();
   // Every message of the weekly processing (a click on the news label).
@@ -96,7 +69,6 @@ class Thlmenuf : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildMenu();
   void BuildPanel();
   void PointButton(int which);
   void OpenLineup();
@@ -107,10 +79,7 @@ class Thlmenuf : public QWidget {
   Game& g_;
   SeasonProgramme programme_;
   QImage background_;
-  std::vector<TMenuPic*> main_items_;
-  std::vector<std::vector<TMenuPic*>> sub_items_;
-  int open_menu_ = 0;
-  QTimer menu_timer_;
+  HubMenu* menu_;
 
   QLabel* znak_;
   QLabel* tyml_;

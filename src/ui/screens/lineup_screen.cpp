@@ -68,8 +68,7 @@ void PitchView::SetClub(const Ttym& club) {
     if (!p.occupied()) continue;
     const std::string family = FamilyName(p.jmeno);
     markers_.push_back({p.post.empty() ? 'Z' : p.post.raw()[0],
-                        Q(family.empty() ? DisplayName(p.jmeno) : family),
-                        p.nehraje == 0 && !IsOnLoan(p) && !IsTrialEnded(p)});
+                        Q(family.empty() ? DisplayName(p.jmeno) : family), CanPlay(p)});
   }
   update();
 }
@@ -216,7 +215,7 @@ void Tsestavaf::Fill() {
                               : s <= kStarters       ? kStarterRow
                               : s <= kLastSubstitute ? kSubstituteRow
                                                      : kReserveRow;
-    const bool unfit = p.nehraje > 0 || IsOnLoan(p) || IsTrialEnded(p);
+    const bool unfit = !CanPlay(p);
     for (int c = 0; c < cells.size(); ++c) {
       auto* item = new QTableWidgetItem(cells[c]);
       item->setBackground(background);
@@ -229,8 +228,7 @@ void Tsestavaf::Fill() {
   }
   pitch_->SetClub(club);
   int starters_fit = 0;
-  for (int i = 1; i <= kStarters; ++i)
-    starters_fit += club.hraci[i].occupied() && club.hraci[i].nehraje == 0;
+  for (int i = 1; i <= kStarters; ++i) starters_fit += CanPlay(club.hraci[i]);
   info_->setText(
       QStringLiteral("<b>Rozestavení %1</b><br>Hráčů v kádru: %2<br>Připraveno: %3 z 11<br>%4")
           .arg(Q(FormationText(club)))
@@ -310,6 +308,14 @@ bool Tsestavaf::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return GameScreen::eventFilter(watched, event);
+}
+
+void OpenLineupScreen(const PictureSource& source, Game& g, Ttym& club, const std::string& mode,
+                      std::string_view league, QWidget* parent) {
+  HandOverToLineupScreen(g, club, mode, league, [&] {
+    Tsestavaf lineup(source, g, false, parent);
+    lineup.exec();
+  });
 }
 
 }  // namespace dux

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QWidget>
 #include <string>
+#include <string_view>
 
 #include "model/game.h"
 #include "ui/screens/screen_base.h"
@@ -71,5 +72,10 @@ class Tsestavaf : public GameScreen {
 
 // "Můj tým", "Soupiska týmu", … for the mode.
 QString LineupModeTitle(const std::string& mode);
+
+// Opens `club` in the line-up screen in `mode` (the hand-over values name it, with the league
+// `league`), modally over `parent`; a mode in which the user may edit writes the result back.
+void OpenLineupScreen(const PictureSource& source, Game& g, Ttym& club, const std::string& mode,
+                      std::string_view league, QWidget* parent);
 
 }  // namespace dux

@@ -92,16 +92,9 @@ void Tjinetymyf::ShowClub(int league, int club) {
     g_.frontend->MessageDialog("Ostatní týmy", "U tohoto týmu není k dispozici soupiska.", "OK");
     return;
   }
-  g_.sestavatym = view;
-  g_.sestavaklic = mode;
-  {
-    Tsestavaf lineup(source(), g_, false, this);
-    lineup.exec();
-  }
-  // Only the user's own club can have changed; other clubs are shown as they are.
-  if (mode == "vastym") g_.tymy[g_.vastym] = g_.sestavatym;
-  g_.sestavatym = g_.BlankClub;
-  g_.sestavaklic.clear();
+  // The user's own club is edited in place; other clubs are shown as they are.
+  Ttym& shown = mode == "vastym" ? g_.tymy[g_.vastym] : view;
+  OpenLineupScreen(source(), g_, shown, mode, g_.sestavaliga.str(), this);
 }
 
 }  // namespace dux

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "ui/screens/career_choice.h"
+#include "season/career_choice.h"
 #include "ui/screens/screen_base.h"
 
 namespace dux {

@@ -17,7 +17,7 @@
 #include "support/test_dir.h"
 #include "ui/kit/message_dialog.h"
 #include "ui/kit/picture_source.h"
-#include "ui/screens/career_choice.h"
+#include "season/career_choice.h"
 #include "ui/screens/game_frontend.h"
 #include "ui/screens/hub_window.h"
 
@@ -46,7 +46,6 @@ class CareerFixture : public ::testing::Test {
     game->paths = GamePaths(kGameData, dir.path());
     hub = std::make_unique<Thlmenuf>(source, *game);
     ui = std::make_unique<GameFrontend>(source, hub.get());
-    ui->SetGame(game.get());
     ui->SetAnswerFirstButton(true);
     game->frontend = ui.get();
     SetShownHook([this](QWidget& w, const QString& name) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "career_fixture.h"
+#include "frontend/record_message.h"
 #include "ui/kit/scroll_label.h"
 #include "week/schedule.h"
 
@@ -75,7 +76,7 @@ TEST_F(Hub, NewsTickerAndItsFallbackText) {
   EXPECT_EQ(hub->lnews()->text(), QStringLiteral("ŽÁDNÉ NOVINKY"));
   EXPECT_FALSE(hub->ticker()->isVisible());
 
-  game->frontend->RecordMessage("Hráč Petr Novák se zranil.");
+  RecordMessage(*game, "Hráč Petr Novák se zranil.");
   hub->InfoRefresh();
   EXPECT_EQ(hub->lnews()->text(), QStringLiteral("NOVINKY"));
   EXPECT_TRUE(hub->ticker()->isVisible());
@@ -92,34 +93,36 @@ TEST_F(Hub, NewsTickerAndItsFallbackText) {
 }
 
 TEST_F(Hub, MenuAnswersBeforeRoundTwoAndBeforeRoundSix) {
-  const auto answer = [&](int tag) {
+  const auto answer = [&](MenuCommand command) {
     dialogs.clear();
-    hub->RunCommand(tag);
+    hub->RunCommand(command);
     return dialogs.empty() ? std::string("(nic)") : dialogs.back().text;
   };
-  EXPECT_EQ(answer(31), "Liga ještě nebyla rozehrána.");
-  EXPECT_EQ(answer(32), "Liga ještě nebyla rozehrána.");
-  EXPECT_EQ(answer(35), "Tato statistika je přístupná až po 5. ligovém kole.");
-  EXPECT_EQ(answer(37), "Tato tabulka je přístupná až po 5. ligovém kole.");
-  EXPECT_EQ(answer(13), "Tato část hry zatím není k dispozici.");
+  EXPECT_EQ(answer(MenuCommand::kLeagueTable), "Liga ještě nebyla rozehrána.");
+  EXPECT_EQ(answer(MenuCommand::kBestScorers), "Liga ještě nebyla rozehrána.");
+  EXPECT_EQ(answer(MenuCommand::kAllStars), "Tato statistika je přístupná až po 5. ligovém kole.");
+  EXPECT_EQ(answer(MenuCommand::kAttendance), "Tato tabulka je přístupná až po 5. ligovém kole.");
+  EXPECT_EQ(answer(MenuCommand::kSaveGame), "Tato část hry zatím není k dispozici.");
   EXPECT_EQ(dialogs.back().caption, "Uložit hru");
 
   ContinueUntilRound(2);
   ASSERT_EQ(game->kolo, 2);
-  EXPECT_EQ(answer(31), "Tato část hry zatím není k dispozici.");
-  EXPECT_EQ(answer(35), "Tato statistika je přístupná až po 5. ligovém kole.");
+  EXPECT_EQ(answer(MenuCommand::kLeagueTable), "Tato část hry zatím není k dispozici.");
+  EXPECT_EQ(answer(MenuCommand::kAllStars), "Tato statistika je přístupná až po 5. ligovém kole.");
   ContinueUntilRound(6);
   ASSERT_EQ(game->kolo, 6);
-  EXPECT_EQ(answer(35), "Tato část hry zatím není k dispozici.");
-  EXPECT_EQ(answer(37), "Tato část hry zatím není k dispozici.");
+  EXPECT_EQ(answer(MenuCommand::kAllStars), "Tato část hry zatím není k dispozici.");
+  EXPECT_EQ(answer(MenuCommand::kAttendance), "Tato část hry zatím není k dispozici.");
 
   // Every command of every menu item answers: a window or a dialog, never nothing.
   for (int tag : {11, 12, 23, 24, 25, 26, 27, 33, 34, 36, 43, 51, 52, 53, 54, 55, 61, 62, 63, 64}) {
     SCOPED_TRACE(tag);
-    EXPECT_NE(answer(tag), "(nic)");
+    EXPECT_NE(answer(*MenuCommandOfTag(tag)), "(nic)");
   }
   shown.clear();
-  for (int tag : {21, 22, 41, 42}) hub->RunCommand(tag);
+  for (MenuCommand command : {MenuCommand::kMyClub, MenuCommand::kOtherClubs,
+                              MenuCommand::kLeagueMatches, MenuCommand::kSeasonProgramme})
+    hub->RunCommand(command);
   EXPECT_EQ(shown, (std::vector<std::string>{"sestava", "jine_tymy", "rozlosovani", "program"}));
 }
 

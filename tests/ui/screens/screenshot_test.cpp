@@ -16,9 +16,9 @@ class Screenshots : public testing::CareerFixture {};
 TEST_F(Screenshots, EveryWindow) {
   close_screens = false;
   testing::SaveShot(*hub, "hub.png");
-  hub->OpenSubMenu(2);
+  hub->menu()->OpenSubMenu(2);
   testing::SaveShot(*hub, "hub_menu.png");
-  hub->CloseSubMenus();
+  hub->menu()->CloseSubMenus();
   {
     Tuvodf title(source);
     title.show();

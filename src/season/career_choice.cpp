@@ -1,10 +1,10 @@
 // Reading the world for the new-career window.
-#include "ui/screens/career_choice.h"
+#include "season/career_choice.h"
 
 #include "model/club_file.h"
 #include "model/league_definition_file.h"
+#include "model/squad.h"
 #include "season/season_data_files.h"
-#include "week/hub.h"
 
 namespace dux {
 

@@ -1,0 +1,24 @@
+// Numbers as the game's texts show them.
+#include "model/display_text.h"
+
+namespace dux {
+
+std::string FormatMoney(int64_t amount) {
+  const bool negative = amount < 0;
+  std::string digits = std::to_string(negative ? -amount : amount);
+  std::string out;
+  const int len = static_cast<int>(digits.size());
+  for (int i = 0; i < len; ++i) {
+    if (i > 0 && (len - i) % 3 == 0) out.push_back(' ');
+    out.push_back(digits[static_cast<size_t>(i)]);
+  }
+  return negative ? "-" + out : out;
+}
+
+std::string PointsUnit(int points) {
+  if (points == 1) return " bod";
+  if (points >= 2 && points <= 4) return " body";
+  return " bodů";
+}
+
+}  // namespace dux

@@ -1,0 +1,38 @@
+// The other clubs' view.
+#include "week/other_clubs.h"
+
+#include <algorithm>
+
+#include "model/club_file.h"
+#include "model/game_paths.h"
+#include "model/league_registry.h"
+#include "model/squad.h"
+#include "valuation/valuation.h"
+
+namespace dux {
+
+std::string LoadClubForView(Game& g, int league, int club, Ttym& out) {
+  out = g.BlankClub;
+  if (league < 1 || league > g.pocetlig) return {};
+  const Tligainfo& info = g.ligy[league];
+  if (club < 1 || club > std::min<int>(info.pocettymu, kMaxRegistryClubs)) return {};
+  const Text<8>& kod = info.kluby[club].kod;
+  g.sestavaliga = info.klic;
+  if (info.klic == g.aktliga.klic) {
+    const int slot = FindTeam(g, kod);
+    if (slot == 0) return {};
+    out = g.tymy[slot];
+    return slot == g.vastym ? "vastym" : "jinytym";
+  }
+  if (!IsSafeNamePart(info.klic.raw())) return {};
+  if (!LoadClub(g.paths.output(std::string(info.klic.raw()) + "tymy.dux"), kod, out)) return {};
+  // A club file keeps no values: each player is valued at his league's level.
+  for (Thrac& p : out.hraci) {
+    if (p.occupied() && (p.cena == 0 || HasMarketValue(p))) {
+      p.cena = PlayerValue(p.schopnost1, p.schopnost2, info.uroven, g.random);
+    }
+  }
+  return "jinytymv";
+}
+
+}  // namespace dux

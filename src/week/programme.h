@@ -1,0 +1,48 @@
+// The season programme: the counted weeks of the schedule with their competitions and rounds,
+// and what the hub reads from it (the current week, the user's next match, the season gauge).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/game.h"
+
+namespace dux {
+
+// One counted week of the season: its code and the programme's two columns.
+struct ProgrammeRow {
+  char code = 0;
+  std::string druh;  // "Druh utkání"
+  std::string kolo;  // "Kolo"
+};
+
+struct SeasonProgramme {
+  std::string programsezony;  // one code per counted week, then "k"
+  std::vector<ProgrammeRow> rows;
+};
+
+// The programme from the schedule's entries. The "*" weeks are counted by the week's own rule,
+// so row w is always the week that `pozice` = w plays.
+SeasonProgramme BuildSeasonProgramme(const Game& g, const std::vector<std::string>& schedule);
+// The same from output/rozpis.dux; throws FileError when it cannot be read.
+SeasonProgramme ReadSeasonProgramme(const Game& g);
+
+// The season gauge's range and position.
+int SeasonGaugeMaximum(const Game& g);
+int SeasonGaugePosition(const Game& g);
+
+// "Konec sezóny" after the last week, else the programme row of `pozice` ("Liga - 3. kolo").
+std::string CurrentWeekLabel(const Game& g, const SeasonProgramme& programme);
+
+struct NextMatchInfo {
+  std::string opponent;     // the opponent's name
+  std::string competition;  // "3. kolo ligy"
+  std::string venue;        // "Doma", "Venku" or empty
+  int opponent_slot = 0;    // slot in `tymy` when he plays in the user's league, else 0
+};
+// The user's next match from `pozice` on; none at the season's end. Only the competitions that
+// the week plays are looked at: a passed-over week holds no match.
+std::optional<NextMatchInfo> NextMatch(const Game& g, const SeasonProgramme& programme);
+
+}  // namespace dux
