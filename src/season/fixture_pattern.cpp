@@ -131,9 +131,8 @@ void ApplyFixturePattern(Game& g, const FixturePattern& pattern) {
 
 void PrepareLeagueFixtures(Game& g) {
   const int clubs = g.aktliga.pocettymu;
-  const int rounds = (clubs - 1) * g.aktliga.opakovani;
-  ApplyFixturePattern(
-      g, ReadFixturePattern(g.paths.data(FixturePatternFileName(clubs)), clubs, rounds));
+  ApplyFixturePattern(g, ReadFixturePattern(g.paths.data(FixturePatternFileName(clubs)), clubs,
+                                            LeagueRounds(g.aktliga)));
 }
 
 }  // namespace dux

@@ -188,7 +188,9 @@ TEST_F(AttackModelTest, AttacksOfThinSidesNameRealPlayersAndEnd) {
                            key == "rohobr" || key == "rohutok" || key == "micbere" ||
                            key == "ufaul" || key == "ofaul" || key == "ofaulsam" ||
                            key == "penkop1" || key == "zraneni";
-        if (named) EXPECT_EQ(line.text.find("[|"), std::string::npos) << line.text;
+        if (named) {
+          EXPECT_EQ(line.text.find("[|"), std::string::npos) << line.text;
+        }
       }
       for (int t = 1; t <= 2; ++t) {
         EXPECT_LE(g->aktzapas.sestavy[t].nabranu, g->aktzapas.sestavy[t].strely);
@@ -238,7 +240,9 @@ TEST_F(AttackModelTest, DefendersFoulNearGoalMayBePenaltyElsewhereFreeKick) {
     }
     SCOPED_TRACE(column);
     EXPECT_GT(free_kicks, 0);
-    if (column == 5) EXPECT_EQ(penalties, 0);
+    if (column == 5) {
+      EXPECT_EQ(penalties, 0);
+    }
     if (column == 1) {
       EXPECT_GT(penalties, 0);
       EXPECT_LT(penalties * 5, free_kicks);

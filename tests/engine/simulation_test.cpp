@@ -279,7 +279,9 @@ TEST_F(SimulationTest, HardFoulNeverBooksABookedPlayerAndEndsWhenAllAreBooked) {
     EXPECT_EQ(g->aktzapas.sestavy[2].fauly, 1);
     for (int i = 3; i <= 11; ++i) EXPECT_EQ(g->zapastymy[2].hraci[i].vyloucen, 0) << seed;
     EXPECT_EQ(g->zapastymy[2].hraci[3].zluteliga, 0);
-    if (seed % 2 == 1) EXPECT_EQ(g->zapastymy[2].hraci[2].vyloucen, 0);
+    if (seed % 2 == 1) {
+      EXPECT_EQ(g->zapastymy[2].hraci[2].vyloucen, 0);
+    }
   }
 }
 
@@ -331,7 +333,9 @@ TEST_F(SimulationTest, QuickSubstitutesAreOnlyUnusedOutfieldBenchPlayers) {
     for (int t = 1; t <= 2; ++t) {
       for (int s = 12; s <= 16; ++s) {
         const Thrac& p = g->zapastymy[t].hraci[s];
-        if (p.post == "B" || !p.occupied()) EXPECT_EQ(p.hral, 0);
+        if (p.post == "B" || !p.occupied()) {
+          EXPECT_EQ(p.hral, 0);
+        }
       }
     }
   }
@@ -390,7 +394,9 @@ TEST_F(SimulationTest, EdgeSquadsPlayWholeMatches) {
             PlayMatch(*g);
           }
           const Tzapas& z = g->aktzapas;
-          if (std::string_view(code) == "n") EXPECT_NE(z.strana[1].goly, z.strana[2].goly);
+          if (std::string_view(code) == "n") {
+            EXPECT_NE(z.strana[1].goly, z.strana[2].goly);
+          }
           for (int t = 1; t <= 2; ++t) {
             EXPECT_LE(z.strana[t].goly, 11);
             for (int k = 1; k <= std::min<int>(z.strana[t].goly, 10); ++k) {

@@ -206,8 +206,9 @@ TEST(HubMenu, AnswersBeforeRoundTwoAndBeforeRoundSix) {
     const HubAnswer a = AnswerMenuCommand(g, c.command);
     EXPECT_EQ(a.action, c.action);
     EXPECT_EQ(a.text, c.text);
-    if (c.action == HubAction::kMessage || c.action == HubAction::kNotAvailable)
+    if (c.action == HubAction::kMessage || c.action == HubAction::kNotAvailable) {
       EXPECT_EQ(a.caption, MenuCommandName(c.command));
+    }
   }
   g.aktliga.vyssi = "CZE0";
   EXPECT_EQ(AnswerMenuCommand(g, MenuCommand::kDuxCup).text,

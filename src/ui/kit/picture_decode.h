@@ -27,9 +27,5 @@ QImage DecodeBmp(std::string_view bytes);
 
 // By the member's name: "jpg", "gif" or "bmp" in any case; any other ending is empty.
 Picture DecodePicture(std::string_view name, std::string_view bytes);
-// GIF data whatever the name says (the animated control reads only GIFs).
-inline Picture DecodeAsGif(std::string_view bytes) {
-  return DecodeGif(bytes);
-}
 
 }  // namespace dux

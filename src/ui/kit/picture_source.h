@@ -22,7 +22,6 @@ class PictureSource {
   explicit PictureSource(std::filesystem::path root) : root_(std::move(root)) {}
 
   const std::filesystem::path& root() const { return root_; }
-  void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
   // Set while a scenario is played; an empty key switches the replacement off.
   void SetScenario(ScenarioPictures scenario) { scenario_ = std::move(scenario); }
   const ScenarioPictures& scenario() const { return scenario_; }
