@@ -5,6 +5,7 @@
 
 #include "model/file_error.h"
 #include "model/game_paths.h"
+#include "model/schedule_file.h"
 #include "model/value_encoding.h"
 
 namespace dux {
@@ -62,6 +63,20 @@ Tliga ReadLeagueDefinitionFile(const std::filesystem::path& path) {
   if ((liga.pocettymu - 1) * liga.opakovani > kMaxRounds) {
     in.Fail(std::to_string(liga.pocettymu) + " clubs meeting " + std::to_string(liga.opakovani) +
             " times need more than " + std::to_string(kMaxRounds) + " rounds");
+  }
+  // The calendar plays the season in two halves whose league weeks the rounds must fill.
+  if (liga.opakovani % 2 != 0) {
+    in.Fail("opakovani = " + std::to_string(liga.opakovani) +
+            " is odd, but the season is played in two halves");
+  }
+  const int half = (liga.pocettymu - 1) * (liga.opakovani / 2);
+  if (half < kFixedLeagueWeeksPerHalf ||
+      half > kFixedLeagueWeeksPerHalf + kOptionalLeagueWeeksPerHalf) {
+    in.Fail(std::to_string(liga.pocettymu) + " clubs meeting " + std::to_string(liga.opakovani) +
+            " times play " + std::to_string(half) + " rounds a half-season, but the calendar has " +
+            std::to_string(kFixedLeagueWeeksPerHalf) + " to " +
+            std::to_string(kFixedLeagueWeeksPerHalf + kOptionalLeagueWeeksPerHalf) +
+            " league weeks a half");
   }
   return liga;
 }

@@ -9,6 +9,15 @@
 
 namespace dux {
 
+// Each half of the calendar holds 13 league weeks and a block of 10 optional ("*") weeks, which
+// a league whose half-season has more than 13 rounds plays as league weeks.
+inline constexpr int kFixedLeagueWeeksPerHalf = 13;
+inline constexpr int kOptionalLeagueWeeksPerHalf = 10;
+
+}  // namespace dux
+
+namespace dux {
+
 // The entries in calendar order (UTF-8). Throws FileError for a missing file, a count that does
 // not fit it, or an entry without a code.
 std::vector<std::string> ReadSchedule(const std::filesystem::path& path);

@@ -1,6 +1,7 @@
 // The value and wage formulas per league level.
 #include "valuation/valuation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -55,10 +56,14 @@ double RawValue(double s, int t, Random* random) {
 
 int32_t Value(int a, int b, int level, Random* random) {
   const auto [s, t] = LevelOf(a, b, level);
+  // Below the lowest level's floor a player has no market value at all.
+  if (t < 1 || t > 3) return 0;
   double v = RawValue(s, t, random);
   if (t != level && level == 1) v *= 13;
   const int32_t value = RoundPrice(ToInteger(1.15 * v));
-  return value < 0 ? 0 : value;
+  // `cena` reads a value only from kMinMarketValue up: less would be a loan or trial weeks, and
+  // a weak player would be released as an ended trialist.
+  return std::max(value, kMinMarketValue);
 }
 
 int32_t Wage(int a, int b, int level, Random* random) {

@@ -10,7 +10,11 @@ namespace dux {
 // The skill average below which a level's formula gives way to the next lower level's.
 int ValueFloor(int level);
 
-// Market value. Never negative: a value below 0 would read as a loan (a negative `cena`).
+// The smallest market value: `cena` from 1 to 50 counts a youth trial's weeks.
+inline constexpr int32_t kMinMarketValue = 51;
+
+// Market value: at least kMinMarketValue, or 0 for a player below the lowest level's floor (or
+// of a level outside 1..3), who has none.
 int32_t PlayerValue(int a, int b, int level);
 int32_t PlayerValue(int a, int b, int level, Random& random);
 

@@ -6,7 +6,7 @@
 namespace dux {
 
 int ExtraRoundsPerHalf(const Tliga& liga) {
-  return (liga.pocettymu - 1) * (liga.opakovani / 2) - 13;
+  return (liga.pocettymu - 1) * (liga.opakovani / 2) - kFixedLeagueWeeksPerHalf;
 }
 
 std::vector<char> CountedWeeks(const std::vector<std::string>& entries, int extra_rounds) {
@@ -18,9 +18,11 @@ std::vector<char> CountedWeeks(const std::vector<std::string>& entries, int extr
       weeks.push_back(entry[0]);
       continue;
     }
-    // The "*" weeks come in two blocks of ten, one for each half of the season.
+    // The "*" weeks come in two blocks, one for each half of the season.
     ++optional_seen;
-    const int in_block = optional_seen <= 10 ? optional_seen : optional_seen - 10;
+    const int in_block = optional_seen <= kOptionalLeagueWeeksPerHalf
+                             ? optional_seen
+                             : optional_seen - kOptionalLeagueWeeksPerHalf;
     if (extra_rounds >= in_block) weeks.push_back(kWeekLeague);
   }
   return weeks;

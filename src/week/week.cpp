@@ -69,7 +69,11 @@ void PassOverWeek(Game& g, char code) {
 
 void RunHandler(Game& g) {
   const char code = WeekCode(g.tyden);
-  if (code == kWeekLeague) {
+  if (code == '\0') {
+    // A week the schedule holds no code for plays nothing; it is passed over, but never beyond
+    // the season's last week.
+    if (g.pozice <= SeasonWeeks(g.aktliga)) ++g.pozice;
+  } else if (code == kWeekLeague) {
     PlayLeagueRound(g);
   } else {
     PassOverWeek(g, code);
@@ -132,9 +136,11 @@ void PlayWeek(Game& g) {
   ui.TraceStep("POKR_D2");
   g.week.tydenhotov = 1;
   if (WeekCode(g.dalsityden) == kWeekDuxCup && !g.aktliga.vyssi.empty()) {
-    // Only top-league clubs play the DUX cup.
-    g.dalsityden = std::string(1, kWeekChampionsLeague);
+    // Only top-league clubs play the DUX cup. When it is the season's last week, skipping it
+    // reaches the season's end.
     ++g.pozice;
+    g.dalsityden =
+        std::string(1, g.pozice > SeasonWeeks(g.aktliga) ? kWeekSeasonEnd : kWeekChampionsLeague);
   }
   if (!league_week) ui.CloseWait();
 

@@ -75,6 +75,8 @@ TEST(LeagueDefinitionFile, RefusesLeaguesTheGameCannotHold) {
       {"relegating more than the league has", [](Tliga& l) { l.sestupuje = 17; }},
       {"a key leading out of the folder", [](Tliga& l) { l.nizsi = "../x"; }},
       {"an empty key", [](Tliga& l) { l.klic = ""; }},
+      {"an odd number of meetings", [](Tliga& l) { l.opakovani = 3; }},
+      {"too few clubs to fill the calendar's league weeks", [](Tliga& l) { l.pocettymu = 12; }},
   };
   testing::TestDir dir;
   for (const Case& c : cases) {
@@ -82,7 +84,24 @@ TEST(LeagueDefinitionFile, RefusesLeaguesTheGameCannotHold) {
     Tliga l = CzechFirstLeague();
     c.edit(l);
     WriteLeagueDefinitionFile(dir / "x.dux", l);
-    EXPECT_THROW(ReadLeagueDefinitionFile(dir / "x.dux"), FileError);
+    try {
+      ReadLeagueDefinitionFile(dir / "x.dux");
+      ADD_FAILURE() << "read without complaint";
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find("x.dux"), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(LeagueDefinitionFile, AcceptsEveryShapeTheCalendarPlays) {
+  testing::TestDir dir;
+  for (const auto [clubs, meetings] : {std::pair{10, 4}, {12, 4}, {14, 2}, {16, 2}, {24, 2}}) {
+    SCOPED_TRACE(::testing::Message() << clubs << "x" << meetings);
+    Tliga l = CzechFirstLeague();
+    l.pocettymu = static_cast<int8_t>(clubs);
+    l.opakovani = static_cast<int8_t>(meetings);
+    WriteLeagueDefinitionFile(dir / "x.dux", l);
+    EXPECT_EQ(ReadLeagueDefinitionFile(dir / "x.dux").opakovani, meetings);
   }
 }
 

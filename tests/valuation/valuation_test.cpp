@@ -25,13 +25,40 @@ TEST(Valuation, PlayerValueNotRandomized) {
       {31, 30, 1, 209000},                       // average 30.5: no floor step at level 1
       {30, 30, 2, 20200},    {20, 20, 3, 6710},  // below 27: + 4000
       {10, 10, 3, 0},                            // level 3 below 15 is worth nothing
-      {20, 20, 1, 0},         // the level-2 formula times 13 falls below zero: no negative value
+      {20, 20, 1, 51},        // the level-2 formula times 13 falls below zero: the least value
       {29, 29, 1, 189000},    // below the floor: the level-2 formula times 13
       {52, 52, 1, 60700000},  // skills boosted above 50: the products would overflow 32 bits
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << "," << c.b << " level " << c.level);
     EXPECT_EQ(PlayerValue(c.a, c.b, c.level), c.value);
+  }
+}
+
+TEST(Valuation, EveryLevelsBoundaryGivesAMarketValueOrNone) {
+  // Either no value (0: below the lowest floor) or a market value (51 and more): never a
+  // negative `cena` (a loan) nor 1..50 (a trial's weeks).
+  struct Case {
+    int a, b, level;
+    bool valued;
+  } cases[] = {
+      {30, 30, 1, true},  {30, 29, 1, true}, {26, 26, 1, true},  {22, 22, 1, true},
+      {21, 22, 1, true},  {21, 21, 1, true}, {0, 0, 1, true},    {26, 26, 2, true},
+      {26, 25, 2, true},  {15, 15, 2, true}, {0, 0, 2, true},    {15, 15, 3, true},
+      {15, 14, 3, false}, {0, 0, 3, false},  {30, 30, 0, false}, {30, 30, 4, false},
+  };
+  Random random;
+  random.Seed(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << "," << c.b << " level " << c.level);
+    for (const int32_t value :
+         {PlayerValue(c.a, c.b, c.level), PlayerValue(c.a, c.b, c.level, random)}) {
+      if (c.valued) {
+        EXPECT_GE(value, kMinMarketValue);
+      } else {
+        EXPECT_EQ(value, 0);
+      }
+    }
   }
 }
 
