@@ -3,5 +3,6 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 dux_install_packages
-dux_build >&2
+# Only what the game needs: the game itself, its data and its pictures.
+dux_build dux gamedata dux_pictures >&2
 exec "$DUX_BUILD/src/app/dux" "$@"

@@ -14,7 +14,7 @@ DUX_PACKAGES=(
   qt6-base-dev libjpeg-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   fonts-dejavu-core xvfb xauth
 )
 
@@ -36,13 +36,16 @@ dux_launcher() {
   return 0
 }
 
+# Configures the main tree once, then builds the targets named (every target when none is).
 dux_build() {
   local launcher
   read -r -a launcher <<< "$(dux_launcher)"
   if [ ! -f "$DUX_BUILD/build.ninja" ]; then
-    cmake -S "$DUX_ROOT" -B "$DUX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
+    cmake -S "$DUX_ROOT" -B "$DUX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
   fi
-  cmake --build "$DUX_BUILD" -j "$(nproc)"
+  local targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build "$DUX_BUILD" -j "$(nproc)" "${targets[@]}"
 }
 
 # The file layer, its tests and the fuzzers, built with clang and the sanitizers. DUX_FUZZ_SECONDS

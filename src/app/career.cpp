@@ -6,8 +6,8 @@
 #include <chrono>
 
 #include "model/file_error.h"
-#include "season/new_career.h"
 #include "season/career_choice.h"
+#include "season/new_career.h"
 
 namespace dux {
 

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "model/game.h"
+#include "season/career_choice.h"
 #include "season/new_career.h"
 #include "support/test_dir.h"
 #include "ui/kit/message_dialog.h"
 #include "ui/kit/picture_source.h"
-#include "season/career_choice.h"
 #include "ui/screens/game_frontend.h"
 #include "ui/screens/hub_window.h"
 
