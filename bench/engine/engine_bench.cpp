@@ -1,6 +1,7 @@
 // Match engine speed: quick matches, and watched matches with commentary but without pauses.
 #include <benchmark/benchmark.h>
 
+#include "engine/commentary_keys.h"
 #include "engine/match_day.h"
 #include "frontend/headless_frontend.h"
 #include "model/game.h"
@@ -17,13 +18,7 @@ void WritePhrases(const std::filesystem::path& file) {
   ValueWriter w;
   w.WriteText("komentar");
   w.WriteNumber(1);
-  for (const char* key :
-       {"roz1pol", "roz2pol", "roz1pr",  "roz2pr",  "utok",      "kmici1",   "kmici",  "primak",
-        "umice",   "prihs",   "prihz",   "prihv",   "cens",      "cenz",     "cenv",   "cennep",
-        "bezi",    "strili",  "netref",  "gol",     "chyta",     "naroh",    "roh",    "rohbran",
-        "rohobr",  "rohutok", "rohnep",  "micbere", "ufaul",     "ufaulsam", "ofaul",  "ofaulsam",
-        "penalta", "penkop1", "penkop2", "penkop3", "pennetref", "penchyta", "pengol", "zluta",
-        "2zluta",  "cervena", "zraneni", "strida",  "stridaoff", "stridaon"}) {
+  for (const std::string_view key : kCommentaryKeys) {
     w.WriteText(key);
     for (int i = 0; i < 4; ++i) w.WriteText(std::string(key) + " %s a %s " + std::to_string(i));
     w.WriteText("end");

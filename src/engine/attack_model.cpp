@@ -10,6 +10,7 @@
 #include "engine/match_day.h"
 #include "engine/names.h"
 #include "engine/simulation.h"
+#include "engine/simulation_internal.h"
 #include "model/game.h"
 #include "model/numeric.h"
 #include "model/squad.h"
@@ -17,8 +18,6 @@
 namespace dux {
 namespace {
 
-inline constexpr int kMaxGoalsFromPlay = 10;
-inline constexpr int kMaxFouls = 15;
 // An attack ends long before this; the bound only guards against a chain that never shoots.
 inline constexpr int kMaxAttackSteps = 200;
 
@@ -28,20 +27,6 @@ Thrac& Player(Game& g, int t, int slot) {
 
 int HomeBonus(const Game& g, int t) {
   return g.engine.domaci && t == 1 ? 2 : 0;
-}
-
-bool InjuriesCount(const Game& g) {
-  const std::string_view c = g.tyden.raw();
-  return c != "o" && c != "s" && c != "p" && c != "r";
-}
-
-void AddFoul(Game& g, int t) {
-  int8_t& f = g.aktzapas.sestavy[t].fauly;
-  if (f < kMaxFouls) ++f;
-}
-
-void Increment(int8_t& counter) {
-  counter = SaturateI8(counter + 1);
 }
 
 // Available players of squad slots 2..11 by position.
@@ -180,10 +165,7 @@ void Goal(Game& g, int a, int scorer) {
   Pause(g, 3);
   RecordGoal(g, a, scorer, e.minuta);
   e.golpadl = true;
-  SetCommentColour(g, 3);
-  WriteLine(g, g.zapastymy[1].nazev.str() + " vs. " + g.zapastymy[2].nazev.str() + "   " +
-                   std::to_string(g.aktzapas.strana[1].goly) + ":" +
-                   std::to_string(g.aktzapas.strana[2].goly));
+  WriteScoreLine(g);
 }
 
 // A booking after a duel foul: a yellow card with probability 1/5, else a straight red card
@@ -522,10 +504,7 @@ bool Duel(Game& g, int a, Tzona zone, int h, int action, int w) {
   if (scored) {
     RecordGoal(g, a, taker, e.minuta);
     e.golpadl = true;
-    SetCommentColour(g, 3);
-    WriteLine(g, g.zapastymy[1].nazev.str() + " vs. " + g.zapastymy[2].nazev.str() + "   " +
-                     std::to_string(g.aktzapas.strana[1].goly) + ":" +
-                     std::to_string(g.aktzapas.strana[2].goly));
+    WriteScoreLine(g);
   }
   return true;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/match_day.h"
 #include "model/game.h"
+#include "model/week_code.h"
 #include "valuation/valuation.h"
 
 namespace dux {
@@ -87,8 +88,8 @@ int CupAttendance(Game& g, int round, int level, int rating1, int capacity, int 
   return WithNoise(g, base, capacity);
 }
 
-int ReferencePrice(const Game& g, int level, int rating, std::string_view code) {
-  const bool european = code == "c" || code == "u";
+int ReferencePrice(const Game& g, int level, int rating, char code) {
+  const bool european = code == kWeekChampionsLeague || code == kWeekUefaCup;
   const bool league_above = !g.aktliga.vyssi.empty();
   const double f = rating;
   int r = 0;
@@ -102,10 +103,10 @@ int ReferencePrice(const Game& g, int level, int rating, std::string_view code) 
     r = rating < 30 ? 54 : static_cast<int>(((f - 30) * (f - 30) * 0.4 + 30) * 100) / 55;
     if (european) r = static_cast<int>(std::sqrt(r) * 66);
   } else {
-    r = code == "l" ? static_cast<int>(f / 165 * 200) : static_cast<int>(f / 55 * 100);
+    r = code == kWeekLeague ? static_cast<int>(f / 165 * 200) : static_cast<int>(f / 55 * 100);
     if (european) r = static_cast<int>(std::sqrt(std::max(r, 0)) * 66);
   }
-  if (code == "u") r /= 2;
+  if (code == kWeekUefaCup) r /= 2;
   return r;
 }
 

@@ -13,25 +13,28 @@
 #include "frontend/match_view.h"
 #include "model/game.h"
 #include "model/numeric.h"
+#include "model/week_code.h"
 
 namespace dux {
 namespace {
 
-bool IsCode(std::string_view code, std::initializer_list<std::string_view> codes) {
+bool IsCode(char code, std::initializer_list<char> codes) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-int RoundOf(const Game& g, std::string_view code) {
-  return code == "l" ? g.kolo : g.engine.kolosouteze;
+int RoundOf(const Game& g, char code) {
+  return code == kWeekLeague ? g.kolo : g.engine.kolosouteze;
 }
 
-bool IsFinal(std::string_view code, int round) {
-  return (code == "c" && round == 19) || (code == "u" && round == 15) ||
-         (code == "n" && round == 6);
+bool IsFinal(char code, int round) {
+  return (code == kWeekChampionsLeague && round == 19) || (code == kWeekUefaCup && round == 15) ||
+         (code == kWeekNationalCup && round == 6);
 }
 
-void SetStartingState(Game& g, std::string_view code, int round) {
-  const bool fresh = IsCode(code, {"s", "p", "r", "m", "o"}) || (code == "c" && round == 19);
+void SetStartingState(Game& g, char code, int round) {
+  const bool fresh = IsCode(code, {kWeekSuperCup, kWeekFriendly, kWeekNationalTeam, kWeekTournament,
+                                   kWeekDuxCup}) ||
+                     (code == kWeekChampionsLeague && round == 19);
   for (int t = 1; t <= 2; ++t) {
     for (int i = 1; i <= kLastSubstitute; ++i) {
       Thrac& p = g.zapastymy[t].hraci[i];
@@ -52,9 +55,9 @@ void SetStartingState(Game& g, std::string_view code, int round) {
   }
 }
 
-void SetVenueAndNames(Game& g, std::string_view code, int round) {
+void SetVenueAndNames(Game& g, char code, int round) {
   Tzapas& z = g.aktzapas;
-  if (!IsCode(code, {"m", "s", "o"})) {
+  if (!IsCode(code, {kWeekTournament, kWeekSuperCup, kWeekDuxCup})) {
     z.stadion = g.zapastymy[1].stadion;
     z.kapacita = g.zapastymy[1].kapacita;
   }
@@ -92,7 +95,7 @@ int EuropeanCrowd(Game& g, int cap, int r1, int r2, int round, double rounds) {
   return static_cast<int>(crowd * (round / rounds + 1));
 }
 
-void SetAttendance(Game& g, std::string_view code, int round) {
+void SetAttendance(Game& g, char code, int round) {
   Tzapas& z = g.aktzapas;
   const int cap = z.kapacita;
   const int r1 = TeamRating(g, 1);
@@ -103,29 +106,29 @@ void SetAttendance(Game& g, std::string_view code, int round) {
     z.divaci = PriceAdjustedAttendance(z.divaci, price(k), ReferencePrice(g, level, r1, code));
   };
 
-  if (code == "p" || code == "r") {
+  if (code == kWeekFriendly || code == kWeekNationalTeam) {
     double d = std::min(std::max(0, r1 - r2 + 5) * 0.03, 0.8);
-    if (code == "p") d += level == 1 ? 0.2 : 0.3;
-    if (code == "r") d -= 0.2;
+    if (code == kWeekFriendly) d += level == 1 ? 0.2 : 0.3;
+    if (code == kWeekNationalTeam) d -= 0.2;
     d = std::max(d, 0.0);
     z.divaci = static_cast<int32_t>(cap - (g.random(cap / 10 + 1) + (cap * d - cap / 20)));
     FloorAndCap(g, cap);
-  } else if (code == "s" || code == "o") {
+  } else if (code == kWeekSuperCup || code == kWeekDuxCup) {
     z.divaci = cap;
-  } else if (code == "l") {
+  } else if (code == kWeekLeague) {
     z.divaci = LeagueAttendance(g, round, level, r1, cap, g.zapastymy[2].poradi,
                                 g.zapastymy[1].poradi, r2);
     adjust(1);
     FloorAndCap(g, cap);
     BookReceipts(g, price(1));
-  } else if (code == "n") {
+  } else if (code == kWeekNationalCup) {
     z.divaci = CupAttendance(g, round, level, r1, cap, r2);
     const bool final = round == 6;
     if (!final) adjust(2);
     FloorAndCap(g, cap);
     if (!final) BookReceipts(g, price(2));
-  } else if (code == "c" || code == "u") {
-    const bool champions = code == "c";
+  } else if (code == kWeekChampionsLeague || code == kWeekUefaCup) {
+    const bool champions = code == kWeekChampionsLeague;
     const int k = champions ? 3 : 4;
     const bool final = round == (champions ? 19 : 15);
     z.divaci = EuropeanCrowd(g, cap, r1, r2, round, champions ? 26.0 : 15.0);
@@ -133,7 +136,7 @@ void SetAttendance(Game& g, std::string_view code, int round) {
     if (final) z.divaci = cap;
     FloorAndCap(g, cap);
     if (!final) BookReceipts(g, price(k));
-  } else if (code == "m") {
+  } else if (code == kWeekTournament) {
     const EngineState& e = g.engine;
     const bool host =
         (e.turnaj == "ms" && !e.hostitelms.empty() &&
@@ -148,47 +151,50 @@ void SetAttendance(Game& g, std::string_view code, int round) {
   }
 }
 
-void SetDecider(Game& g, std::string_view code, int round) {
+void SetDecider(Game& g, char code, int round) {
   EngineState& e = g.engine;
   e.prvnizapas.clear();
   e.druhzapasu.clear();
-  const bool second_leg = (code == "c" && round % 2 == 0 && (round < 7 || round > 12)) ||
-                          (code == "u" && round % 2 == 0);
-  if (IsCode(code, {"n", "s"}) || IsFinal(code, round) || (code == "m" && round > 3)) {
+  const bool second_leg =
+      (code == kWeekChampionsLeague && round % 2 == 0 && (round < 7 || round > 12)) ||
+      (code == kWeekUefaCup && round % 2 == 0);
+  if (IsCode(code, {kWeekNationalCup, kWeekSuperCup}) || IsFinal(code, round) ||
+      (code == kWeekTournament && round > 3)) {
     e.prvnizapas = "r";
     e.druhzapasu = "z";
   } else if (second_leg) {
     e.prvnizapas = e.prvninoha;
     e.druhzapasu = "n";
   }
-  e.domaci = !(IsCode(code, {"s", "m"}) || (code == "c" && round == 19) ||
-               (code == "u" && round == 15) || (code == "n" && round == 6));
+  e.domaci = !(IsCode(code, {kWeekSuperCup, kWeekTournament}) ||
+               (code == kWeekChampionsLeague && round == 19) ||
+               (code == kWeekUefaCup && round == 15) || (code == kWeekNationalCup && round == 6));
 }
 
-void StoreFinal(Game& g, std::string_view code, int round) {
+void StoreFinal(Game& g, char code, int round) {
   int slot = 0;
-  if (code == "s") slot = 1;
-  if (code == "u" && round == 15) slot = 2;
-  if (code == "n" && round == 6) slot = 3;
-  if (code == "c" && round == 19) slot = 4;
+  if (code == kWeekSuperCup) slot = 1;
+  if (code == kWeekUefaCup && round == 15) slot = 2;
+  if (code == kWeekNationalCup && round == 6) slot = 3;
+  if (code == kWeekChampionsLeague && round == 19) slot = 4;
   const int season = g.kariera.sezona;
   if (slot == 0 || season < 1 || season > kMaxSeasons) return;
   g.kariera.rocniky[season].finale[slot] = g.aktzapas;
 }
 
-std::string_view CompetitionLabel(std::string_view code) {
-  if (code == "l") return "L";
-  if (code == "c") return "LM";
-  if (code == "u") return "PU";
-  if (code == "n") return "NP";
-  if (code == "o") return "PD";
-  if (code == "s") return "SP";
+std::string_view CompetitionLabel(char code) {
+  if (code == kWeekLeague) return "L";
+  if (code == kWeekChampionsLeague) return "LM";
+  if (code == kWeekUefaCup) return "PU";
+  if (code == kWeekNationalCup) return "NP";
+  if (code == kWeekDuxCup) return "PD";
+  if (code == kWeekSuperCup) return "SP";
   return {};
 }
 
-void KeepBiggestResult(Game& g, std::string_view code) {
+void KeepBiggestResult(Game& g, char code) {
   const int season = g.kariera.sezona;
-  if (code == "p" || season < 1 || season > kMaxSeasons) return;
+  if (code == kWeekFriendly || season < 1 || season > kMaxSeasons) return;
   const std::string_view label = CompetitionLabel(code);
   if (label.empty()) return;
   int user = 0;
@@ -281,7 +287,7 @@ void PlayWatchedMatch(Game& g) {
 
 void PlayMatch(Game& g) {
   EngineState& e = g.engine;
-  const std::string code = g.tyden.str();
+  const char code = WeekCode(g.tyden);
   const int round = RoundOf(g, code);
 
   SetStartingState(g, code, round);
@@ -297,7 +303,7 @@ void PlayMatch(Game& g) {
     if (user != 0) g.tymy[g.vastym].penize = g.zapastymy[user].penize;
     e.rezim = 1;
     e.pauzy = true;
-    e.maxstridani = code == "p" ? 5 : 3;
+    e.maxstridani = code == kWeekFriendly ? 5 : 3;
     e.obrazovka = "zap";
     e.statistiky = g.aktzapas.sestavy;
     PlayWatchedMatch(g);

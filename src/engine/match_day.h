@@ -53,7 +53,7 @@ int LeagueAttendance(Game& g, int round, int level, int rating1, int capacity, i
 int CupAttendance(Game& g, int round, int level, int rating1, int capacity, int rating2);
 
 // The reference ticket price of a home side rated F for the competition code at the level.
-int ReferencePrice(const Game& g, int level, int rating, std::string_view code);
+int ReferencePrice(const Game& g, int level, int rating, char code);
 
 // Attendance after the price P against the reference price R.
 int PriceAdjustedAttendance(int divaci, int price, int reference);

@@ -11,6 +11,7 @@
 #include "engine/match_day.h"
 #include "engine/simulation.h"
 #include "model/game.h"
+#include "model/week_code.h"
 #include "valuation/valuation.h"
 
 namespace dux {
@@ -82,7 +83,7 @@ Text<25> ShortNameFromEnd(const Text<40>& nazev) {
 
 void FillPlayerValues(Game& g, int t) {
   Ttym& club = g.zapastymy[t];
-  const std::string code = g.tyden.str();
+  const char code = WeekCode(g.tyden);
   const int league = ClubLeague(g, club);
   int level = 0;
   if (league >= 1 && league == g.pocetlig) {
@@ -92,7 +93,7 @@ void FillPlayerValues(Game& g, int t) {
   } else {
     level = TeamRating(g, t) < 42 ? 2 : 1;
     for (int i = 1; i <= kMaxSquad && club.hraci[i].occupied(); ++i) {
-      if (club.kratkynazev.empty() && code != "r" && code != "m") {
+      if (club.kratkynazev.empty() && code != kWeekNationalTeam && code != kWeekTournament) {
         club.kratkynazev = ShortNameFromEnd(club.nazev);
       }
       if (!(g.aktzapas.strana[t].liga == "repre") && g.random(2) == 1) {

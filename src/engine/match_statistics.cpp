@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/match_day.h"
+#include "engine/simulation_internal.h"
 #include "model/game.h"
 
 namespace dux {
@@ -113,7 +114,7 @@ int MinutesOnPitch(const Text<255>& stridani, bool& known) {
 void FillMatchStatistics(Game& g) {
   EstimateCounts(g);
   Tzapas& z = g.aktzapas;
-  const std::string code = g.tyden.str();
+  const bool counts_marks = CountsPlayerGoals(g);
   const int diff = z.strana[1].goly - z.strana[2].goly;
   const int mark_class = MarkClass(diff);
   static constexpr int kHomeMark[] = {1, 2, 2, 3, 4, 4, 5};
@@ -158,7 +159,7 @@ void FillMatchStatistics(Game& g) {
         if (known && minutes < 10) mark = std::min(mark, 7);
       }
       entry.znamka = static_cast<int8_t>(mark);
-      if (code == "l" || code == "m") {
+      if (counts_marks) {
         p.znamky = static_cast<uint16_t>(std::min<int>(p.znamky + mark, 65535));
       }
     }

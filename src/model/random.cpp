@@ -1,8 +1,6 @@
 // PCG32 (XSH RR): small, fast and with a documented output for every seed.
 #include "model/random.h"
 
-#include <chrono>
-
 namespace dux {
 
 void Random::Seed(uint64_t seed) {
@@ -14,12 +12,8 @@ void Random::Seed(uint64_t seed) {
 }
 
 void Random::Reseed() {
-  if (reproducible_) {
-    const uint64_t hi = Next();
-    Seed((hi << 32) | Next());
-  } else {
-    Seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  }
+  const uint64_t hi = Next();
+  Seed((hi << 32) | Next());
 }
 
 uint32_t Random::Next() {

@@ -14,10 +14,6 @@ namespace dux {
 inline constexpr int kFixedLeagueWeeksPerHalf = 13;
 inline constexpr int kOptionalLeagueWeeksPerHalf = 10;
 
-}  // namespace dux
-
-namespace dux {
-
 // The entries in calendar order (UTF-8). Throws FileError for a missing file, a count that does
 // not fit it, or an entry without a code.
 std::vector<std::string> ReadSchedule(const std::filesystem::path& path);

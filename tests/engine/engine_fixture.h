@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/commentary_keys.h"
 #include "frontend/headless_frontend.h"
 #include "model/game.h"
 #include "model/value_encoding.h"
@@ -36,14 +37,8 @@ inline void WritePhraseFile(
 // Every key the engine writes, each with one phrase that shows the key and its names.
 inline std::vector<std::pair<std::string, std::vector<std::string>>> AllKeysPhrases() {
   std::vector<std::pair<std::string, std::vector<std::string>>> out;
-  for (const char* key :
-       {"roz1pol", "roz2pol", "roz1pr",  "roz2pr",  "utok",      "kmici1",   "kmici",  "primak",
-        "umice",   "prihs",   "prihz",   "prihv",   "cens",      "cenz",     "cenv",   "cennep",
-        "bezi",    "strili",  "netref",  "gol",     "chyta",     "naroh",    "roh",    "rohbran",
-        "rohobr",  "rohutok", "rohnep",  "micbere", "ufaul",     "ufaulsam", "ofaul",  "ofaulsam",
-        "penalta", "penkop1", "penkop2", "penkop3", "pennetref", "penchyta", "pengol", "zluta",
-        "2zluta",  "cervena", "zraneni", "strida",  "stridaoff", "stridaon"}) {
-    out.push_back({key, {std::string(key) + "[%s|%s]"}});
+  for (const std::string_view key : kCommentaryKeys) {
+    out.push_back({std::string(key), {std::string(key) + "[%s|%s]"}});
   }
   return out;
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine_fixture.h"
+#include "model/week_code.h"
 #include "valuation/valuation.h"
 
 namespace dux::testing {
@@ -134,7 +135,7 @@ TEST_F(MatchDayTest, ClubWithoutRatingGetsOnlyTheFloorCrowd) {
   PlayMatch(*g);
   EXPECT_GE(g->aktzapas.divaci, 12000 / 30);
   EXPECT_LE(g->aktzapas.divaci, 12000 / 30 + 100);
-  EXPECT_EQ(ReferencePrice(*g, 3, 0, "l"), 0);
+  EXPECT_EQ(ReferencePrice(*g, 3, 0, kWeekLeague), 0);
   EXPECT_EQ(PriceAdjustedAttendance(5000, 1000, 0), 0);
 }
 
@@ -178,15 +179,15 @@ TEST_F(MatchDayTest, ReferencePriceByLevelAndCompetition) {
   struct Case {
     int level;
     int rating;
-    const char* code;
+    char code;
     bool league_above;
     int price;
   };
   const Case cases[] = {
-      {1, 40, "l", false, 1032}, {1, 30, "l", false, 960},  {1, 40, "l", true, 344},
-      {1, 40, "c", false, 2756}, {1, 40, "u", false, 1378}, {1, 40, "c", true, 138},
-      {2, 40, "l", false, 127},  {2, 25, "n", false, 54},   {2, 40, "c", false, 743},
-      {3, 33, "l", false, 40},   {3, 33, "n", false, 60},   {3, 33, "u", false, 255},
+      {1, 40, 'l', false, 1032}, {1, 30, 'l', false, 960},  {1, 40, 'l', true, 344},
+      {1, 40, 'c', false, 2756}, {1, 40, 'u', false, 1378}, {1, 40, 'c', true, 138},
+      {2, 40, 'l', false, 127},  {2, 25, 'n', false, 54},   {2, 40, 'c', false, 743},
+      {3, 33, 'l', false, 40},   {3, 33, 'n', false, 60},   {3, 33, 'u', false, 255},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message()

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/commentary.h"
+#include "engine/commentary_keys.h"
 #include "model/club_file.h"
 #include "model/league_definition_file.h"
 #include "model/menu_file.h"
@@ -426,7 +427,8 @@ TEST(WorldFiles, CommentaryHoldsEveryKey) {
     }
     phrases[key] = n;
   }
-  for (const auto& key : CommentaryKeys()) {
+  for (const std::string_view k : kCommentaryKeys) {
+    const std::string key(k);
     EXPECT_GE(phrases[key], 6) << key;
     EXPECT_LE(phrases[key], 15) << key;
   }
@@ -502,9 +504,9 @@ TEST(WorldFiles, DerbiesNameClubsOfOneCountry) {
 // The game's own readers of the files other parts of the game own.
 TEST(WorldFiles, TheGamesReadersTakeTheFiles) {
   const auto commentary = ReadCommentary(Root() / "data" / "komentar.dux");
-  ASSERT_EQ(commentary.size(), CommentaryKeys().size());
+  ASSERT_EQ(commentary.size(), kCommentaryKeys.size());
   for (size_t k = 0; k < commentary.size(); ++k) {
-    EXPECT_EQ(commentary[k].key, CommentaryKeys()[k]);
+    EXPECT_EQ(commentary[k].key, kCommentaryKeys[k]);
     EXPECT_EQ(commentary[k].phrases.size(), World().sources.commentary[k].phrases.size());
   }
   EXPECT_EQ(ReadSchedule(Root() / "data" / "rozpis.dux"), SeasonCalendar());

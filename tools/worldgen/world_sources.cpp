@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/commentary_keys.h"
 #include "model/cp1250.h"
 #include "model/game_paths.h"
 
@@ -319,7 +320,8 @@ void LoadCommentary(const std::filesystem::path& assets, WorldSources& w) {
   const auto file = assets / "commentary" / "komentar.json";
   const json j = ReadJson(file);
   const json& phrases = Get<json>(file, j, "phrases");
-  for (const auto& key : CommentaryKeys()) {
+  for (const std::string_view k : kCommentaryKeys) {
+    const std::string key(k);
     const auto list = Get<std::vector<std::string>>(file, phrases, key.c_str());
     if (list.empty()) throw SourceError(file.string() + ": no phrases for " + key);
     for (const auto& phrase : list) {
@@ -329,8 +331,7 @@ void LoadCommentary(const std::filesystem::path& assets, WorldSources& w) {
     w.commentary.push_back({key, list});
   }
   for (const auto& [key, list] : phrases.items()) {
-    if (std::find(CommentaryKeys().begin(), CommentaryKeys().end(), key) ==
-        CommentaryKeys().end()) {
+    if (std::find(kCommentaryKeys.begin(), kCommentaryKeys.end(), key) == kCommentaryKeys.end()) {
       throw SourceError(file.string() + ": unknown commentary key " + key);
     }
   }
@@ -383,17 +384,6 @@ const CountrySource* WorldSources::Country(std::string_view code) const {
     if (c.code == code) return &c;
   }
   return nullptr;
-}
-
-const std::vector<std::string>& CommentaryKeys() {
-  static const std::vector<std::string> keys = {
-      "roz1pol", "roz2pol", "roz1pr",  "roz2pr",  "utok",      "kmici1",   "kmici",  "primak",
-      "umice",   "prihs",   "prihz",   "prihv",   "cens",      "cenz",     "cenv",   "cennep",
-      "bezi",    "strili",  "netref",  "gol",     "chyta",     "naroh",    "roh",    "rohbran",
-      "rohobr",  "rohutok", "rohnep",  "micbere", "ufaul",     "ufaulsam", "ofaul",  "ofaulsam",
-      "penalta", "penkop1", "penkop2", "penkop3", "pennetref", "penchyta", "pengol", "zluta",
-      "2zluta",  "cervena", "zraneni", "strida",  "stridaoff", "stridaon"};
-  return keys;
 }
 
 WorldSources LoadWorldSources(const std::filesystem::path& assets) {

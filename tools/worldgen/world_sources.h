@@ -107,7 +107,4 @@ struct WorldSources {
 // for every club country and every commentary key.
 WorldSources LoadWorldSources(const std::filesystem::path& assets);
 
-// The commentary keys the match engine asks for, each needing its phrases.
-const std::vector<std::string>& CommentaryKeys();
-
 }  // namespace dux::worldgen

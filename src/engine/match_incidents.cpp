@@ -1,0 +1,258 @@
+// The incidents of a match: hard fouls, cards and send-offs, injuries, substitutions and the
+// players' fatigue.
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "engine/attack_model.h"
+#include "engine/commentary.h"
+#include "engine/names.h"
+#include "engine/simulation.h"
+#include "engine/simulation_internal.h"
+#include "frontend/match_view.h"
+#include "model/game.h"
+#include "model/squad.h"
+
+namespace dux {
+namespace {
+
+// The player left the pitch: the user picks a substitute in the live view, and the lines close up.
+void LeavePitch(Game& g, int t) {
+  if (IsUserClub(g, t)) {
+    if (MatchView* view = LiveView(g)) view->RequestSubstitution();
+  }
+  BuildFormationGrid(g);
+  ChooseSetPieceTakers(g);
+}
+
+void SendOff(Game& g, int t, int slot) {
+  g.zapastymy[t].hraci[slot].vyloucen = 1;
+  g.engine.cervenatym[t] = true;
+  LeavePitch(g, t);
+}
+
+double Fatigue(int slot, int age) {
+  if (slot == 1) return 0.3;
+  if (age >= 14 && age <= 16) return 0.7;
+  if (age == 17) return 0.5;
+  if (age >= 18 && age <= 20) return 0.4;
+  if (age >= 21 && age <= 25) return 0.3;
+  if (age >= 26 && age <= 32) return 0.4;
+  if (age >= 33 && age <= 35) return 0.45;
+  if (age >= 36 && age <= 100) return 0.5;
+  return 0;
+}
+
+int ParseMinutes(const Text<255>& text) {
+  const std::string_view raw = text.raw();
+  int value = 0;
+  std::from_chars(raw.data(), raw.data() + raw.size(), value);
+  return value;
+}
+
+// The late substitutions of a computer club, minutes 71..90 of a watched match.
+void LateSubstitution(Game& g, int t) {
+  EngineState& e = g.engine;
+  Ttym& club = g.zapastymy[t];
+  if (IsUserClub(g, t) || e.minuta < 71 || e.minuta > 90) return;
+  if (g.random(10) != 0 || e.pocetstridani[t] > 1) return;
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    const int slot = 2 + g.random(10);
+    const Thrac& p = club.hraci[slot];
+    if (!IsAvailable(p) || p.kondice > 73) continue;
+    int substitute = 0;
+    for (int s = 12; s <= kLastSubstitute && substitute == 0; ++s) {
+      const Thrac& q = club.hraci[s];
+      if (q.occupied() && q.post == p.post && q.hral == 0) substitute = s;
+    }
+    if (substitute == 0) return;
+    Thrac& off = club.hraci[slot];
+    int minutes = e.minuta;
+    if (!off.stridani.empty()) minutes = ParseMinutes(off.stridani) + e.minuta - 90;
+    off.stridani = std::to_string(minutes);
+    club.hraci[substitute].stridani = std::to_string(90 - e.minuta);
+    Substitute(g, t, slot, substitute);
+    return;
+  }
+}
+
+}  // namespace
+
+void FatigueStep(Game& g, int t, int slot) {
+  Thrac& p = g.zapastymy[t].hraci[slot];
+  if (!IsAvailable(p)) return;
+  p.kondice -= Fatigue(slot, p.vek) + (30 - g.random(61)) / 100.0;
+}
+
+void YellowCard(Game& g, int t, int slot) {
+  Thrac& p = g.zapastymy[t].hraci[slot];
+  Increment(g.aktzapas.sestavy[t].zlute);
+  Comment(g, "zluta");
+  YellowCardCounters(g, p);
+  if (p.zlutakarta != 0) {
+    Increment(g.aktzapas.sestavy[t].cervene);
+    Comment(g, "2zluta");
+    RedCardCounters(g, p);
+    AddEvent(g, t, p.jmeno, g.engine.minuta, "zckarta.gif");
+    SendOff(g, t, slot);
+  } else {
+    p.zlutakarta = 1;
+    AddEvent(g, t, p.jmeno, g.engine.minuta, "zkarta.gif");
+  }
+  Pause(g, 3);
+}
+
+void RedCard(Game& g, int t, int slot) {
+  Thrac& p = g.zapastymy[t].hraci[slot];
+  Increment(g.aktzapas.sestavy[t].cervene);
+  Comment(g, "cervena");
+  RedCardCounters(g, p);
+  AddEvent(g, t, p.jmeno, g.engine.minuta, "ckarta.gif");
+  Pause(g, 3);
+  SendOff(g, t, slot);
+}
+
+void Injure(Game& g, int t, int slot) {
+  Thrac& p = g.zapastymy[t].hraci[slot];
+  g.engine.zranenytym[t] = true;
+  p.zraneni = static_cast<int8_t>(2 + g.random(3));
+  Comment(g, "zraneni", FamilyName(p.jmeno));
+  AddEvent(g, t, p.jmeno, g.engine.minuta, "zraneni.gif");
+  Pause(g, 3);
+  LeavePitch(g, t);
+}
+
+void Substitute(Game& g, int t, int slot, int substitute) {
+  EngineState& e = g.engine;
+  Ttym& club = g.zapastymy[t];
+  std::swap(club.hraci[slot], club.hraci[substitute]);
+  club.hraci[slot].hral = 1;
+  if (e.pocetstridani[t] < 5) {
+    ++e.pocetstridani[t];
+    Tstridacka& record = e.stridacky[t][e.pocetstridani[t]];
+    record.odchazi = club.hraci[substitute].jmeno;
+    record.prichazi = club.hraci[slot].jmeno;
+  }
+  Separator(g);
+  Heading(g, "STŘÍDÁNÍ");
+  SetCommentColour(g, t);
+  Comment(g, "strida", club.nazev.str());
+  Comment(g, "stridaoff", FullName(club.hraci[substitute].jmeno));
+  Comment(g, "stridaon", FullName(club.hraci[slot].jmeno));
+  Pause(g, 1);
+  BuildFormationGrid(g);
+  ChooseSetPieceTakers(g);
+}
+
+void UndoSubstitutions(Game& g) {
+  EngineState& e = g.engine;
+  for (int t = 1; t <= 2; ++t) {
+    Ttym& club = g.zapastymy[t];
+    // Last first: a substitute who was himself taken off goes back through his own swap.
+    for (int k = 5; k >= 1; --k) {
+      const Tstridacka& record = e.stridacky[t][k];
+      if (record.odchazi.empty()) continue;
+      const int a = FindPlayer(club, record.odchazi);
+      const int b = FindPlayer(club, record.prichazi);
+      if (a != 0 && b != 0) std::swap(club.hraci[a], club.hraci[b]);
+    }
+    e.stridacky[t] = {};
+  }
+}
+
+void InjurySubstitution(Game& g) {
+  EngineState& e = g.engine;
+  for (int t = 1; t <= 2; ++t) {
+    if (IsUserClub(g, t)) continue;
+    Ttym& club = g.zapastymy[t];
+    for (int j = 1; j <= kStarters; ++j) {
+      if (!club.hraci[j].occupied() || club.hraci[j].zraneni < 1) continue;
+      if (e.pocetstridani[t] < 3) {
+        for (int s = 12; s <= kLastSubstitute; ++s) {
+          const Thrac& q = club.hraci[s];
+          if (q.occupied() && q.post == club.hraci[j].post && q.hral == 0) {
+            Substitute(g, t, j, s);
+            break;
+          }
+        }
+      }
+      break;
+    }
+  }
+}
+
+void MinuteUpkeep(Game& g) {
+  for (int t = 1; t <= 2; ++t) {
+    for (int i = 1; i <= kStarters; ++i) FatigueStep(g, t, i);
+    LateSubstitution(g, t);
+  }
+}
+
+void HardFoul(Game& g, int a) {
+  EngineState& e = g.engine;
+  const int o = 3 - a;
+  BuildFormationGrid(g);
+  ResetWorkingGrid(g);
+  AddFoul(g, o);
+  Separator(g);
+  SetCommentColour(g, a);
+  WriteLine(g, std::to_string(e.minuta) + ". minuta");
+  Comment(g, "utok", g.zapastymy[a].nazev.str());
+
+  // The victim comes from a column that has players; the offender is an unbooked player of his
+  // column, else of another, so the draw always ends.
+  const int v = g.random(6) + 1;
+  const int victim_column = v <= 2 ? 5 : v <= 5 ? 3 : 1;
+  std::vector<int> victims = PlayersInColumn(g, a, victim_column);
+  for (int c : {5, 3, 1}) {
+    if (victims.empty()) victims = PlayersInColumn(g, a, c);
+  }
+  if (victims.empty()) return;
+  const int victim = victims[static_cast<size_t>(g.random(static_cast<int>(victims.size())))];
+
+  const int x = g.random(6) + 1;
+  const int offender_column = x <= 3 ? 5 : x <= 5 ? 3 : 1;
+  auto unbooked = [&](int c) {
+    std::vector<int> out;
+    for (int s : PlayersInColumn(g, o, c)) {
+      if (g.zapastymy[o].hraci[s].zlutakarta == 0) out.push_back(s);
+    }
+    return out;
+  };
+  std::vector<int> offenders = unbooked(offender_column);
+  for (int c : {5, 3, 1}) {
+    if (offenders.empty()) offenders = unbooked(c);
+  }
+  bool card = true;
+  if (offenders.empty()) {
+    // Everyone who could have done it is booked already: the foul goes without a card.
+    card = false;
+    offenders = PlayersInColumn(g, o, offender_column);
+    for (int c : {5, 3, 1}) {
+      if (offenders.empty()) offenders = PlayersInColumn(g, o, c);
+    }
+  }
+  if (offenders.empty()) return;
+  const int offender = offenders[static_cast<size_t>(g.random(static_cast<int>(offenders.size())))];
+
+  Comment(g, "kmici1", FamilyName(g.zapastymy[a].hraci[victim].jmeno));
+  Comment(g, "ofaulsam", FullName(g.zapastymy[o].hraci[offender].jmeno));
+  Pause(g, 2);
+  if (card) {
+    if (g.random(40) == 0 && CanBeSpared(g, o, offender) && !e.cervenatym[o]) {
+      RedCard(g, o, offender);
+    } else {
+      YellowCard(g, o, offender);
+    }
+  }
+  if (InjuriesCount(g) && g.random(40) == 0 && CanBeSpared(g, a, victim) && !e.zranenytym[a]) {
+    Injure(g, a, victim);
+  }
+  BuildFormationGrid(g);
+  ChooseSetPieceTakers(g);
+  ResetWorkingGrid(g);
+  InjurySubstitution(g);
+}
+
+}  // namespace dux

@@ -1,0 +1,126 @@
+// The quick match: a match the user does not watch, played in one call, each attack minute a
+// single chance decided by the teams' ratings.
+#include <algorithm>
+#include <vector>
+
+#include "engine/attack_model.h"
+#include "engine/simulation.h"
+#include "engine/simulation_internal.h"
+#include "model/game.h"
+
+namespace dux {
+namespace {
+
+void QuickChance(Game& g, int t, int k) {
+  EngineState& e = g.engine;
+  const Tzapas& z = g.aktzapas;
+  const int o = 3 - t;
+  if (!(g.random(100) + 1 <= 75 && g.random(100) + 1 <= 88)) return;
+  const int w = e.domaci && t == 1 ? 2 : 0;
+  const int h = e.domaci && o == 1 ? 2 : 0;
+  const int H = z.strana[1].goly;
+  const int A = z.strana[2].goly;
+  const int gd = e.rozdil;
+  bool forcing = false;
+  if (k == 6 || k == 9) {
+    if (t == 1) {
+      if (e.domaci) {
+        forcing = (gd == 1 && H <= A) || ((gd == 2 || gd == 3) && H - 1 <= A);
+      } else {
+        forcing = ((gd == 1 || gd == 2) && H <= A) || (gd == 3 && H - 1 <= A);
+      }
+    } else {
+      forcing = ((gd == -1 || gd == -2) && A <= H) || (gd == -3 && A - 1 <= H);
+    }
+  }
+  bool forced = false;
+  const bool allowed = GoalPermission(g, t, 4, forced);
+  forcing = forcing || forced;
+  const bool room = z.strana[t].goly < kMaxGoalsFromPlay;
+  bool goal = false;
+  if (allowed && room && g.random(2) == 0) {
+    const double edge =
+        w * 10 + e.sila[t] + e.sila[t] / 10.0 - (h * 10 + e.sila[o] + 10 + e.sila[o] / 10.0);
+    goal = g.random(120) + edge > 49;
+  } else if (allowed && forcing && room) {
+    goal = true;
+  }
+  if (goal) RecordGoal(g, t, ChooseScorer(g, t), e.minuta);
+}
+
+// The winner of a quick match's shoot-out gets the goal; a side block that is full keeps the
+// goal without an entry.
+void QuickShootout(Game& g) {
+  const int winner = g.random(5) < 2 ? 2 : 1;
+  std::vector<int> takers;
+  const Ttym& club = g.zapastymy[winner];
+  for (int i = 2; i <= kStarters; ++i) {
+    if (IsAvailable(club.hraci[i])) takers.push_back(i);
+  }
+  SortBySkill(club, takers);
+  int slot = 0;
+  if (!takers.empty()) {
+    const int rank = std::min<int>(4 + g.random(5), static_cast<int>(takers.size()));
+    slot = takers[static_cast<size_t>(rank - 1)];
+  }
+  RecordGoal(g, winner, slot, 121, false);
+}
+
+}  // namespace
+
+void SimulateQuick(Game& g) {
+  EngineState& e = g.engine;
+  BuildFormationGrid(g);
+  for (int minute = 1; minute <= 90; ++minute) {
+    e.minuta = minute;
+    for (int t = 1; t <= 2; ++t) {
+      for (int i = 1; i <= kStarters; ++i) {
+        double& k = g.zapastymy[t].hraci[i].kondice;
+        if (minute == 46) k = std::min(k + 10, 100.0);
+        FatigueStep(g, t, i);
+      }
+      for (int k = 1; k <= kMaxIncidents; ++k) {
+        if (e.incidenty[t][k] == minute) HardFoul(g, t);
+      }
+      for (int k = 1; k <= 20; ++k) {
+        if (e.utoky[t][k] == minute) QuickChance(g, t, k);
+      }
+    }
+  }
+  // Substitutes who came on: only unused outfield players of the bench, as many as there are.
+  for (int t : {2, 1}) {
+    Ttym& club = g.zapastymy[t];
+    const int count = g.random(3);
+    for (int n = 0; n < count; ++n) {
+      std::vector<int> bench;
+      for (int s = 12; s <= kLastSubstitute; ++s) {
+        const Thrac& q = club.hraci[s];
+        if (q.occupied() && !(q.post.raw() == "B") && q.hral == 0) bench.push_back(s);
+      }
+      if (bench.empty()) break;
+      const int s = bench[static_cast<size_t>(g.random(static_cast<int>(bench.size())))];
+      club.hraci[s].hral = 1;
+      club.hraci[s].stridani = "15";
+      const int steps = 10 + g.random(21);
+      for (int i = 0; i < steps; ++i) FatigueStep(g, t, s);
+    }
+  }
+  if (!WinnerRequired(g)) return;
+  for (int t = 1; t <= 2; ++t) {
+    for (int i = 1; i <= kLastSubstitute; ++i) {
+      if (g.zapastymy[t].hraci[i].hral == 0) continue;
+      const int steps = 5 + g.random(21);
+      for (int s = 0; s < steps; ++s) FatigueStep(g, t, i);
+    }
+  }
+  if (g.random(5) < 2) {
+    QuickShootout(g);
+    return;
+  }
+  // The extra-time goal decides the tie, so it counts even for a side whose block is full.
+  const int t = g.random(6) + e.sance[1] > g.random(6) + e.sance[2] ? 1 : 2;
+  const int scorer = ChooseScorer(g, t);
+  RecordGoal(g, t, scorer, 95 + g.random(21));
+}
+
+}  // namespace dux
