@@ -74,8 +74,11 @@ class RecordingMatchView : public MatchView {
 class HeadlessScreens : public Screens {
  public:
   using LineupPolicy = std::function<void(Game&)>;
+  using ContractPolicy = std::function<ContractOffer(Game&, const ContractRequest&)>;
 
   void SetLineupPolicy(LineupPolicy policy) { lineup_policy_ = std::move(policy); }
+  // By default the automatic manager offers every player the terms he asks.
+  void SetContractPolicy(ContractPolicy policy) { contract_policy_ = std::move(policy); }
   void ShowFixtures(Game&, std::string_view, bool results) override {
     ++(results ? results_shown : fixtures_shown);
   }
@@ -84,12 +87,20 @@ class HeadlessScreens : public Screens {
     if (lineup_policy_) lineup_policy_(g);
   }
 
+  std::optional<ContractOffer> ShowContract(Game& g, const ContractRequest& request) override {
+    contracts_shown.push_back(request);
+    if (contract_policy_) return contract_policy_(g, request);
+    return ContractOffer{request.roky, request.plat};
+  }
+
   int fixtures_shown = 0;
   int results_shown = 0;
   int lineups_shown = 0;
+  std::vector<ContractRequest> contracts_shown;
 
  private:
   LineupPolicy lineup_policy_;
+  ContractPolicy contract_policy_;
 };
 
 class HeadlessFrontend : public Frontend {

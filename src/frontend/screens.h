@@ -2,11 +2,30 @@
 // view of a league round, the line-up screen). Each is modal and returns when closed.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace dux {
 
 struct Game;
+
+// What a player asks for a contract: a youth player who joined the squad ("" mode) or a player
+// whose contract has run out ("prodl").
+struct ContractRequest {
+  std::string player;  // display name
+  std::string mode;
+  int32_t roky = 0;        // years demanded
+  int32_t plat = 0;        // wage demanded
+  bool must_sign = false;  // the club cannot let him go: the screen reopens until he signs
+};
+
+// The club's offer; zero years cancels the offer.
+struct ContractOffer {
+  int32_t roky = 0;
+  int32_t plat = 0;
+};
 
 class Screens {
  public:
@@ -21,6 +40,12 @@ class Screens {
   // "jinytym", …). On return `g.sestavatym` holds the club as edited; the opener copies it back.
   // Whatever it changes keeps the squad rules: no gaps, at most 30 players.
   virtual void ShowLineup(Game& g) = 0;
+
+  // The contract screen for one player. Without such a screen (nullopt) the club signs him on
+  // the terms he asks, as the clubs the computer manages do.
+  virtual std::optional<ContractOffer> ShowContract(Game& g, const ContractRequest& request) {
+    return std::nullopt;
+  }
 };
 
 }  // namespace dux

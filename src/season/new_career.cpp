@@ -13,7 +13,9 @@
 #include "model/squad.h"
 #include "model/value_encoding.h"
 #include "season/fixture_pattern.h"
+#include "season/new_season.h"
 #include "season/season_data_files.h"
+#include "season/season_end.h"
 #include "valuation/valuation.h"
 
 namespace dux {
@@ -23,23 +25,6 @@ struct WorldLeague {
   Tliga definition;
   std::vector<Ttym> clubs;
 };
-
-// Both skills summed over the starting eleven: the season rules rank clubs by it.
-int SkillSum(const Ttym& club) {
-  int sum = 0;
-  for (int i = 1; i <= kStarters; ++i) sum += club.hraci[i].schopnost1 + club.hraci[i].schopnost2;
-  return sum;
-}
-
-// The average of both skills over the starting eleven, as the money rules rate a club.
-int StartingStrength(const Ttym& club) {
-  return SkillSum(club) / 22;
-}
-
-double EconomyRatio(const Tliga& liga) {
-  if (liga.koef1 == 0 || liga.koef2 == 0) return 1.0;
-  return static_cast<double>(liga.koef1) / liga.koef2;
-}
 
 int32_t ClampMoney(double v) {
   if (v > 2147483647.0) return 2147483647;
@@ -51,25 +36,6 @@ uint16_t Price(double v) {
   return static_cast<uint16_t>(std::clamp(v, 0.0, 65535.0));
 }
 
-// A ground's quality from a skill average, by the league's level.
-int8_t GroundBand(int level, int s, int8_t current) {
-  if (s > 50) return current;
-  switch (level) {
-    case 1:
-      return s < 43 ? 7 : s <= 46 ? 8 : 9;
-    case 2:
-      return s < 34 ? 4 : s <= 35 ? 5 : s <= 38 ? 6 : 7;
-    case 3:
-      return s < 26 ? 1 : s <= 29 ? 2 : s <= 32 ? 3 : 4;
-    default:
-      return current;
-  }
-}
-int8_t EquipmentBand(int level, int s, int8_t current) {
-  if (level == 1 && s <= 50) return s < 43 ? 7 : s <= 45 ? 8 : 9;
-  return GroundBand(level, s, current);
-}
-
 void CopyWorldFile(const std::filesystem::path& from, const std::filesystem::path& to) {
   WriteFileAtomic(to, ReadFileBytes(from));
 }
@@ -78,65 +44,6 @@ void ClearFolder(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.is_regular_file()) std::filesystem::remove(entry.path());
-  }
-}
-
-// Part of the season set-up: shuffles the club order, with the registry list alongside.
-void ShuffleClubOrder(Game& g, int w) {
-  const int n = g.aktliga.pocettymu;
-  for (int i = 1; i <= n; ++i) {
-    const int d = g.random(n) + 1;
-    std::swap(g.tymy[i], g.tymy[d]);
-    std::swap(g.ligy[w].kluby[i], g.ligy[w].kluby[d]);
-    if (g.vastym == i) {
-      g.vastym = static_cast<int8_t>(d);
-    } else if (g.vastym == d) {
-      g.vastym = static_cast<int8_t>(i);
-    }
-  }
-  g.tymy[0] = g.BlankClub;
-  g.ligy[w].kluby[0] = {};
-}
-
-void RankBeforeSeason(Game& g) {
-  const int n = g.aktliga.pocettymu;
-  std::vector<int> order;
-  for (int i = 1; i <= n; ++i) order.push_back(i);
-  for (int pass = 0; pass < n; ++pass) {
-    for (int k = 0; k + 1 < n; ++k) {
-      if (SkillSum(g.tymy[order[k + 1]]) > SkillSum(g.tymy[order[k]]))
-        std::swap(order[k], order[k + 1]);
-    }
-  }
-  for (int place = 1; place <= n; ++place)
-    g.tymy[order[place - 1]].cilporadi = static_cast<int8_t>(place);
-}
-
-void SetGrounds(Game& g) {
-  const int n = g.aktliga.pocettymu;
-  const int level = g.aktliga.uroven;
-  for (int t = 1; t <= n; ++t) {
-    Ttym& club = g.tymy[t];
-    if (club.travnik >= 1) continue;
-    int s1 = 0;
-    int s2 = 0;
-    for (int i = 1; i <= kStarters; ++i) {
-      s1 += club.hraci[i].schopnost1;
-      s2 += club.hraci[i].schopnost2;
-    }
-    club.travnik = GroundBand(level, s1 / 11, club.travnik);
-    club.vybaveni = EquipmentBand(level, s2 / 11, club.vybaveni);
-  }
-  // Clubs sharing a stadium share its ground.
-  for (int a = 1; a <= n; ++a) {
-    for (int b = 1; b <= n; ++b) {
-      Ttym& x = g.tymy[a];
-      const Ttym& y = g.tymy[b];
-      if (a != b && x.stadion == y.stadion && x.travnik + x.vybaveni < y.travnik + y.vybaveni) {
-        x.travnik = y.travnik;
-        x.vybaveni = y.vybaveni;
-      }
-    }
   }
 }
 
@@ -367,9 +274,10 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
 
   for (int i = 1; i <= definition.pocettymu; ++i) PrepareEnteringClub(g, g.tymy[i]);
   ApplyFixturePattern(g, pattern);
-  ShuffleClubOrder(g, chosen);
+  ShuffleClubOrder(g);
   RankBeforeSeason(g);
   SetGrounds(g);
+  RecordSeasonStart(g);
 }
 
 }  // namespace dux

@@ -132,6 +132,26 @@ void ProcessLoans(Game& g) {
   }
 }
 
+void EndRunningLoans(Game& g) {
+  for (int c = 1; c <= ClubCount(g); ++c) {
+    for (int u = 1; u <= kMaxSquad; ++u) {
+      const Thrac& p = g.tymy[c].hraci[u];
+      if (p.occupied() && p.cena < 0 && p.smlouva <= 0) {
+        ReturnFromLoan(g, c, u);
+        --u;  // the squad closed up over his slot
+      }
+    }
+  }
+  ForEachPlayer(g, [&](int, int, Thrac& p) {
+    if (IsAwayOnLoan(p)) {
+      p.cena =
+          SaturateI32(int64_t{PlayerValue(p.schopnost1, p.schopnost2, p.urovenceny, g.random)} +
+                      int64_t{p.prechod} * p.prechodkrok);
+      p.zraneni = 0;
+    }
+  });
+}
+
 void HealInjuries(Game& g) {
   ForEachPlayer(g, [](int, int, Thrac& p) {
     if (IsAwayOnLoan(p)) return;

@@ -8,6 +8,9 @@ namespace dux {
 
 void RecoverCondition(Game& g);
 void ProcessLoans(Game& g);
+// Every borrowed player goes back to his club at once (the season's end); a player whose
+// borrower is gone is at home again.
+void EndRunningLoans(Game& g);
 void HealInjuries(Game& g);
 void ServeLeagueBans(Game& g);
 void ProcessYouthTrials(Game& g);

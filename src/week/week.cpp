@@ -16,6 +16,7 @@
 #include "model/numeric.h"
 #include "model/schedule_file.h"
 #include "model/squad.h"
+#include "season/season_end.h"
 #include "valuation/valuation.h"
 #include "week/league_round.h"
 #include "week/league_upkeep.h"
@@ -100,12 +101,8 @@ ContinueResult Continue(Game& g) {
     return ContinueResult::kCareerOver;
   }
   if (WeekCode(g.dalsityden) == kWeekSeasonEnd) {
-    // The change to the next season is not part of the game yet: the season stays open to look
-    // at, and nothing is played.
-    ShowMessage(g, "Konec sezóny",
-                "Sezóna je u konce. Přechod do další sezóny zatím není k dispozici; tabulky, "
-                "soupisky a program sezóny si můžete dál prohlížet.");
-    return ContinueResult::kSeasonOver;
+    EndSeason(g);
+    return ContinueResult::kNewSeason;
   }
   PlayWeek(g);
   return WeekCode(g.dalsityden) == kWeekSeasonEnd ? ContinueResult::kSeasonOver

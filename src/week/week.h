@@ -9,6 +9,7 @@ namespace dux {
 enum class ContinueResult {
   kWeekPlayed,
   kSeasonOver,  // the next week is the season change
+  kNewSeason,   // the season change has run: the new season waits for its first week
   kCareerOver,  // the sixteenth season has ended: the game quits
 };
 

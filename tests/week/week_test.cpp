@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "model/file_error.h"
 #include "model/squad.h"
 #include "support/league_fixture.h"
 #include "week/lineup.h"
@@ -95,11 +96,14 @@ TEST(Continue, TheSixteenthSeasonEndsTheCareer) {
   EXPECT_EQ(Continue(g), ContinueResult::kCareerOver);
   ASSERT_FALSE(f.ui.dialogs().empty());
   EXPECT_EQ(f.ui.dialogs().back().caption, "Konec kariéry");
+  // Earlier seasons change over; a world without its league files stops the change before it
+  // has touched the finished season.
   g.kariera.sezona = 3;
-  const int pozice = g.pozice;
-  EXPECT_EQ(Continue(g), ContinueResult::kSeasonOver);
-  EXPECT_EQ(g.pozice, pozice);
-  EXPECT_EQ(f.ui.dialogs().back().caption, "Konec sezóny");
+  const int32_t cash = g.tymy[2].penize;
+  EXPECT_THROW(Continue(g), FileError);
+  EXPECT_EQ(g.kariera.sezona, 3);
+  EXPECT_EQ(g.dalsityden, "k");
+  EXPECT_EQ(g.tymy[2].penize, cash);
 }
 
 TEST(EndCareer, TheOutputFolderGoesAndTheRestOfTheCareerRootStays) {

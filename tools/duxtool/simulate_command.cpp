@@ -15,8 +15,11 @@
 
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
+#include "model/club_file.h"
 #include "model/game.h"
 #include "season/new_career.h"
+#include "season/season_end.h"
+#include "season/squad_turnover.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/world_commands.h"
 #include "week/league_round.h"
@@ -104,6 +107,73 @@ ordered_json SeasonJson(const Game& g, int season) {
   return {{"season", season}, {"table", table}, {"scorers", scorers}, {"money", money}};
 }
 
+// A few figures of the whole world at the end of a season: players, their mean age, and the
+// mean skill of each league.
+ordered_json WorldJson(const Game& g) {
+  int64_t players = 0;
+  int64_t ages = 0;
+  ordered_json leagues = ordered_json::array();
+  for (int l = 1; l <= g.pocetlig; ++l) {
+    const Tligainfo& league = g.ligy[l];
+    std::vector<Ttym> clubs;
+    if (league.klic == g.aktliga.klic) {
+      clubs.assign(&g.tymy[1], &g.tymy[1] + g.aktliga.pocettymu);
+    } else {
+      clubs = ReadClubFile(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"));
+    }
+    int64_t skill = 0;
+    int64_t counted = 0;
+    for (const Ttym& club : clubs) {
+      for (const Thrac& p : club.hraci) {
+        if (!p.occupied()) continue;
+        ++counted;
+        skill += p.schopnost1 + p.schopnost2;
+        ages += p.vek;
+      }
+    }
+    players += counted;
+    leagues.push_back({{"league", league.klic.str()},
+                       {"clubs", clubs.size()},
+                       {"players", counted},
+                       {"mean_skill", counted == 0 ? 0.0 : double(skill) / (2.0 * counted)}});
+  }
+  return {{"players", players},
+          {"mean_age", players == 0 ? 0.0 : double(ages) / players},
+          {"leagues", leagues}};
+}
+
+// Every league's champion and the clubs its final standings send up and down.
+ordered_json LeaguesJson(const Game& g) {
+  const auto exchanges = PromotionExchanges(g);
+  ordered_json leagues = ordered_json::array();
+  for (int l = 1; l <= g.pocetlig; ++l) {
+    ordered_json promoted = ordered_json::array();
+    ordered_json relegated = ordered_json::array();
+    for (const PromotionExchange& x : exchanges) {
+      for (const auto& name : x.up) {
+        if (x.lower == l) promoted.push_back(name.str());
+      }
+      for (const auto& name : x.down) {
+        if (x.upper == l) relegated.push_back(name.str());
+      }
+    }
+    leagues.push_back({{"league", g.ligy[l].klic.str()},
+                       {"champion", g.konecneporadi[l][1].str()},
+                       {"promoted", promoted},
+                       {"relegated", relegated}});
+  }
+  return leagues;
+}
+
+// The season change's progress as the wait window's texts give it.
+std::string ChangeProgress(const HeadlessFrontend& ui) {
+  std::string out;
+  for (const std::string& step : ui.steps()) {
+    if (!step.empty() && step.back() == '%') out += " " + step;
+  }
+  return out;
+}
+
 // Pads a UTF-8 text to a width in characters, not bytes, so Czech names keep the columns.
 std::string PadRight(const std::string& utf8, size_t width) {
   size_t characters = 0;
@@ -163,17 +233,31 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     err << "Sezóna " << season << " odehrána: " << weeks << " týdnů za " << std::fixed
         << std::setprecision(2) << seconds << " s\n";
-    if (o.json) {
-      seasons.push_back(SeasonJson(*g, season));
-    } else {
-      PrintSeason(*g, season, seconds, out);
-    }
-    if (result == ContinueResult::kCareerOver) break;
-    if (season < o.seasons) {
-      // The change of season is played by its own rules; until they exist a career is one season.
-      err << "Změna sezóny zatím není k dispozici: kariéra končí po sezóně " << season << ".\n";
+    const Ttym& user = g->tymy[g->vastym];
+    ordered_json record = SeasonJson(*g, season);
+    record["user"] = {{"club", user.nazev.str()},
+                      {"key", user.kod.str()},
+                      {"league", g->aktliga.klic.str()},
+                      {"place", user.poradi}};
+    record["world"] = WorldJson(*g);
+    if (!o.json) PrintSeason(*g, season, seconds, out);
+    if (result == ContinueResult::kCareerOver || season == o.seasons) {
+      // The career ends here: the standings are made final without turning the world over.
+      RecordFinalStandings(*g);
+      record["leagues"] = LeaguesJson(*g);
+      seasons.push_back(record);
       break;
     }
+    if (o.automatic) {
+      EndSeason(*g);  // the automatic mode plays no season-end week
+    } else {
+      result = Continue(*g);
+    }
+    err << "Změna sezóny:" << ChangeProgress(ui) << "\n";
+    ui.ClearLog();
+    record["leagues"] = LeaguesJson(*g);
+    seasons.push_back(record);
+    if (result == ContinueResult::kCareerOver) break;
   }
   if (o.json) {
     out << ordered_json{{"league", o.league},

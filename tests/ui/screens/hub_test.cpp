@@ -147,13 +147,14 @@ TEST_F(Hub, DeveloperPanelOnlyWithTheFlag) {
 }
 
 TEST_F(Hub, SeasonEndAndCareerEnd) {
-  // Without the season change the continue button says so and changes nothing.
+  // At the end of a season the continue button changes the season: the second season waits
+  // for its first week and the panel says so.
   game->dalsityden = "k";
-  const int pozice = game->pozice;
   hub->Pokracovat();
-  EXPECT_EQ(game->pozice, pozice);
-  ASSERT_FALSE(dialogs.empty());
-  EXPECT_EQ(dialogs.back().caption, "Konec sezóny");
+  EXPECT_EQ(game->kariera.sezona, 2);
+  EXPECT_EQ(game->pozice, 1);
+  EXPECT_EQ(game->kolo, 1);
+  EXPECT_EQ(hub->pristikolol()->text().toStdString(), CurrentWeekLabel(*game, hub->programme()));
 
   // After the sixteenth season the career ends: the output folder goes and the hub closes.
   game->kariera.sezona = 16;

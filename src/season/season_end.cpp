@@ -1,0 +1,223 @@
+// The end of a season.
+#include "season/season_end.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/frontend.h"
+#include "model/club_file.h"
+#include "model/league_definition_file.h"
+#include "model/league_registry.h"
+#include "model/numeric.h"
+#include "season/fixture_pattern.h"
+#include "season/new_season.h"
+#include "season/squad_turnover.h"
+#include "valuation/valuation.h"
+#include "week/hub.h"
+#include "week/league_upkeep.h"
+#include "week/lineup.h"
+
+namespace dux {
+namespace {
+
+int CurrentSeason(const Game& g) {
+  return std::clamp<int>(g.kariera.sezona, 1, kMaxSeasons);
+}
+
+void Gauge(Game& g, int percent) {
+  g.frontend->SetWaitProgress(percent);
+  g.frontend->RepaintWait();
+}
+
+// Reads what the change will need, so that a missing or malformed file stops it before anything
+// has changed: every league's club file and definition, and the fixture pattern of every size
+// of league the user may end up in.
+void CheckSeasonChangeData(const Game& g) {
+  for (int l = 1; l <= g.pocetlig; ++l) {
+    const Tligainfo& league = g.ligy[l];
+    if (!(league.klic == g.aktliga.klic))
+      ReadClubFile(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"));
+    ReadLeagueDefinitionFile(g.paths.output(LeagueDefinitionFileName(league.klic)));
+    const Tliga definition =
+        ReadLeagueDefinitionFile(g.paths.ligy(LeagueDefinitionFileName(league.klic)));
+    ReadFixturePattern(g.paths.data(FixturePatternFileName(definition.pocettymu)),
+                       definition.pocettymu, (definition.pocettymu - 1) * definition.opakovani);
+  }
+}
+
+void PayEuropeanIncome(Game& g) {
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    Ttym& club = g.tymy[c];
+    const int32_t income = club.evropskeprijmy;
+    AddSaturating(club.penize, income);
+    if (c == g.vastym && income >= 1 && !g.automat) {
+      g.frontend->MessageDialog(
+          "Peníze", "Příjem za zápasy v evropských pohárech činí " + FormatMoney(income) + "Ł.",
+          "OK");
+    }
+  }
+  g.frontend->RepaintWait();
+}
+
+void ReturnBuildingMoney(Game& g) {
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    Ttym& club = g.tymy[c];
+    const int32_t fund = club.stavba;
+    if (fund >= 1) AddSaturating(club.penize, BuildingMoney(fund));
+    if (c == g.vastym && fund >= 1 && !g.automat) {
+      g.frontend->MessageDialog("Peníze na stadion",
+                                "Na přelomu sezóny se Vaše peníze, určené pro stavbu stadionu, "
+                                "přesouvají zpět na vaše konto.",
+                                "OK");
+    }
+  }
+  g.frontend->RepaintWait();
+}
+
+void ResetPlayer(Thrac& p) {
+  p.poznamka.clear();
+  p.zapasy = p.goly = p.cervene = p.zlute = 0;
+  p.cervenaliga = p.zluteliga = p.cervenapohar = p.zlutepohar = 0;
+  p.cervenaevropa = p.zluteevropa = p.zraneni = 0;
+  p.poradistrelcu = p.poradiznamek = 0;
+  p.reprezentace = p.vyvoj = 0;
+  p.hral = 0;
+  p.nuly = 0;
+  p.znamky = 0;
+  p.zlutakarta = p.vyloucen = 0;
+  p.kondice = 100;
+}
+
+void ResetClub(Ttym& club) {
+  club.poradi = club.vyhry = club.remizy = club.prohry = 0;
+  club.body = 0;
+  club.cilporadi = club.poradipolovina = 0;
+  club.stavba = club.evropskeprijmy = 0;
+  club.golydane = club.golydostane = 0;
+  club.prijmy = {};
+  for (Tpratelsky& friendly : club.pratelske) {
+    friendly = Tpratelsky{};
+    friendly.cekajici = true;
+  }
+  club.nakupy = {};
+  club.prodeje = {};
+  club.vymeny = {};
+  for (Thrac& p : club.hraci) {
+    if (p.occupied()) ResetPlayer(p);
+  }
+}
+
+}  // namespace
+
+int32_t ComputerClubCash(Game& g, const Ttym& club) {
+  const double r = EconomyRatio(g.aktliga);
+  const int64_t d = StartingStrength(club);
+  switch (g.aktliga.uroven) {
+    case 1:
+      return SaturateI32(static_cast<int64_t>(std::trunc(r * (8 * d * d * d * d) * 0.8 * 3 / 4)));
+    case 2:
+      return SaturateI32(static_cast<int64_t>(std::trunc(r * (9000000 * d - 180000000) / 4)) / 55);
+    case 3:
+      return SaturateI32(static_cast<int64_t>(std::trunc(r * (36000 * d * d) / 4)) / 55);
+    default:
+      return club.penize;
+  }
+}
+
+void EndSeason(Game& g) {
+  Frontend& ui = *g.frontend;
+  CheckSeasonChangeData(g);
+  ui.ShowWait();
+  ui.RepaintWait();
+  Gauge(g, 1);
+  // A loan still running would outlive the slots and files it refers to: every borrowed player
+  // goes home before the clubs are moved.
+  EndRunningLoans(g);
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    if (c != g.vastym) g.tymy[c].penize = ComputerClubCash(g, g.tymy[c]);
+  }
+  PayEuropeanIncome(g);
+  ReturnBuildingMoney(g);
+  g.kariera.sezona = static_cast<int8_t>(std::min<int>(g.kariera.sezona + 1, kMaxSeasons));
+  g.random.Reseed();
+  ui.TraceStep("00%");
+  Gauge(g, 2);
+  TurnOverSquads(g);
+  ui.TraceStep("4%");
+  ResetSeason(g);
+  ui.TraceStep("5%");
+  SetUpNewSeason(g);
+  FinishSeasonChange(g);
+  ui.TraceStep("21%");
+  Gauge(g, 100);
+  ui.CloseWait();
+}
+
+void ResetSeason(Game& g) {
+  Gauge(g, 83);
+  g.kariera.pocitadla = {};
+  for (auto& club : g.ligovezapasy) {
+    for (Tzapas& match : club) match = g.prazdnyzapas;
+  }
+  // The cup tables, the European tables, their entrant lists and groups, and the super cup and
+  // DUX cup records are cleared here with their round counters.
+  for (int c = 1; c <= kMaxLeagueClubs; ++c) ResetClub(g.tymy[c]);
+  for (auto& round : g.rozlosovani) round = {};
+  for (auto& programme : g.souperi) programme = {};
+  g.week.nominovani = {};
+  g.week.kandidati = {};
+  g.pozice = 0;
+  g.kolo = 0;
+  g.tyden.clear();
+  g.dalsityden.clear();
+  Gauge(g, 84);
+}
+
+void RecordSeasonStart(Game& g) {
+  const int season = CurrentSeason(g);
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    const Ttym& club = g.tymy[c];
+    for (Thrac& p : g.tymy[c].hraci) {
+      if (!p.occupied()) continue;
+      Tsezona& h = p.historie[season];
+      h.klub[1] = club.kratkynazev;
+      h.schopnost1[1] = p.schopnost1;
+      h.schopnost2[1] = p.schopnost2;
+      h.cena[1] = p.cena;
+    }
+  }
+  if (g.vastym >= 1 && g.vastym <= g.aktliga.pocettymu) {
+    Trocnik& entry = g.kariera.rocniky[season];
+    entry.klub = g.tymy[g.vastym].nazev;
+    entry.kod = g.tymy[g.vastym].kod;
+    entry.liga = static_cast<int8_t>(LeagueIndex(g, g.aktliga.klic));
+  }
+}
+
+void FinishSeasonChange(Game& g) {
+  Gauge(g, 98);
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    if (c != g.vastym) OrderLineup(g.tymy[c], true);
+  }
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    for (Thrac& p : g.tymy[c].hraci) {
+      if (p.occupied() && p.cena > 50) {
+        p.cena =
+            SaturateI32(int64_t{PlayerValue(p.schopnost1, p.schopnost2, p.urovenceny, g.random)} +
+                        int64_t{p.prechod} * p.prechodkrok);
+      }
+    }
+  }
+  RecordSeasonStart(g);
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    for (int s = 1; s <= kMaxSquad; ++s) {
+      Thrac& p = g.tymy[c].hraci[s];
+      if (!p.occupied()) continue;
+      p.forma = static_cast<int8_t>(g.random(11) + (s <= kStarters         ? 8
+                                                    : s <= kLastSubstitute ? 6
+                                                                           : 3));
+    }
+  }
+}
+
+}  // namespace dux
