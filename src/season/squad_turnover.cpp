@@ -169,8 +169,10 @@ int32_t DemandedWage(Game& g, const Thrac& p) {
   return wage;
 }
 
+// An offer of the whole demanded wage is always enough: a player who asks nothing (a weak
+// player's wage can be 0) would otherwise refuse every offer and the talks would never end.
 bool Accepts(const ContractOffer& offer, int32_t years, int32_t wage) {
-  return std::abs(offer.roky - years) < 2 && offer.plat > 0.97 * wage;
+  return std::abs(offer.roky - years) < 2 && (offer.plat > 0.97 * wage || offer.plat >= wage);
 }
 
 // The user's talks with one player. True when a contract is made; false when the user lets him
