@@ -104,15 +104,16 @@ TEST_P(SquadSize, YouthIntakeAndCut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SquadSize,
-    ::testing::Values(
-        SquadCase{"ElevenGetElevenYouths", "BOOOOZZZZUU", false, 22, 22},
-        SquadCase{"TwentyOneGetOne", "BOOOOZZZZUUBOZUZBOOZZ", false, 22, 22},
-        SquadCase{"TwentyThreeGetOneOrTwo", "BOOOOZZZZUUBOZUZBOOZZUU", false, 24, 25},
-        SquadCase{"ComputerSquadOfThirtyIsCutTo26", "BOOOOZZZZUUBOZUZBOOOZZZZUUUBOZ", false, 26, 26},
-        SquadCase{"UsersSquadOfThirtyStays", "BOOOOZZZZUUBOZUZBOOOZZZZUUUBOZ", true, 30, 30},
-        // Only goalkeepers among the reserves: the cut still ends.
-        SquadCase{"CutWithOnlyGoalkeepersInReserve", "BOOOOZZZZUUBOZUZBBBBBBBBBBBBBB", false, 26,
-                  26}),
+    ::testing::Values(SquadCase{"ElevenGetElevenYouths", "BOOOOZZZZUU", false, 22, 22},
+                      SquadCase{"TwentyOneGetOne", "BOOOOZZZZUUBOZUZBOOZZ", false, 22, 22},
+                      SquadCase{"TwentyThreeGetOneOrTwo", "BOOOOZZZZUUBOZUZBOOZZUU", false, 24, 25},
+                      SquadCase{"ComputerSquadOfThirtyIsCutTo26", "BOOOOZZZZUUBOZUZBOOOZZZZUUUBOZ",
+                                false, 26, 26},
+                      SquadCase{"UsersSquadOfThirtyStays", "BOOOOZZZZUUBOZUZBOOOZZZZUUUBOZ", true,
+                                30, 30},
+                      // Only goalkeepers among the reserves: the cut still ends.
+                      SquadCase{"CutWithOnlyGoalkeepersInReserve", "BOOOOZZZZUUBOZUZBBBBBBBBBBBBBB",
+                                false, 26, 26}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Contracts, UsersYouthIsAskedUntilHeSigns) {
@@ -147,7 +148,8 @@ TEST(Contracts, UsersYouthIsAskedUntilHeSigns) {
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[0].rfind("Dorostenec: Z dorostu do týmu přišel ", 0), 0u);
   EXPECT_EQ(texts[1], "Smlouva: Hráč vaši nabídku nepřijal. Musíte mu nabídnout novou smlouvu.");
-  EXPECT_EQ(texts[2], "Smlouva: Nabídka smlouvy byla zrušena. Musíte hráči nabídnout novou smlouvu.");
+  EXPECT_EQ(texts[2],
+            "Smlouva: Nabídka smlouvy byla zrušena. Musíte hráči nabídnout novou smlouvu.");
 }
 
 TEST(Contracts, APlayerTheUserLetsGoJoinsAClubOfTheLeagueForAFifthOfHisValue) {
@@ -166,8 +168,9 @@ TEST(Contracts, APlayerTheUserLetsGoJoinsAClubOfTheLeagueForAFifthOfHisValue) {
   const Text<60> name = user.hraci[slot].jmeno;
   const int before = PlayerCount(user);
   const int32_t cash = user.penize;
-  f.ui.headless_screens().SetContractPolicy(
-      [](Game&, const ContractRequest&) { return ContractOffer{0, 0}; });
+  f.ui.headless_screens().SetContractPolicy([](Game&, const ContractRequest&) {
+    return ContractOffer{0, 0};
+  });
   f.ui.SetPolicy([](const DialogRequest& r) {
     return r.buttons.size() == 2 ? std::string("Ne") : r.buttons.front();
   });
@@ -222,7 +225,8 @@ TEST(SeasonMoney, ComputerCashFollowsStrengthAndLevel) {
   EXPECT_EQ(ComputerClubCash(g, strong), (9000000LL * 40 - 180000000) / 4 / 55);
   g.aktliga.uroven = 1;
   g.aktliga.koef1 = 0;
-  EXPECT_EQ(ComputerClubCash(g, strong), static_cast<int32_t>(8.0 * 40 * 40 * 40 * 40 * 0.8 * 3 / 4));
+  EXPECT_EQ(ComputerClubCash(g, strong),
+            static_cast<int32_t>(8.0 * 40 * 40 * 40 * 40 * 0.8 * 3 / 4));
   EXPECT_EQ(g.aktliga.koef1, 1);  // a ratio with a 0 becomes 1 / 1 for good
   EXPECT_EQ(g.aktliga.koef2, 1);
 }
@@ -266,10 +270,13 @@ TEST(BoardRequirements, FollowThePreSeasonRankAndTheClub) {
     int players;
     const char* text;
   };
-  for (const Case& c : {Case{1, 21, "Mistr ligy"}, Case{4, 21, "Umístění na špici ligové tabulky, úspěch v národním poháru"},
-                        Case{8, 20, "Střed ligové tabulky, rozšíření kádru, příchod posil do týmu, "
-                                    "úspěch v národním poháru"},
-                        Case{14, 29, "Udržení se v lize, stabilizace kádru, příchod posil do týmu"}}) {
+  for (const Case& c :
+       {Case{1, 21, "Mistr ligy"},
+        Case{4, 21, "Umístění na špici ligové tabulky, úspěch v národním poháru"},
+        Case{8, 20,
+             "Střed ligové tabulky, rozšíření kádru, příchod posil do týmu, "
+             "úspěch v národním poháru"},
+        Case{14, 29, "Udržení se v lize, stabilizace kádru, příchod posil do týmu"}}) {
     SCOPED_TRACE(c.rank);
     user = MakeClub("K1", std::string(static_cast<size_t>(c.players), 'Z'), 30);
     user.kapacita = 30000;

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "tools/duxtool/commands.h"
@@ -62,6 +63,45 @@ TEST(DuxtoolSimulate, TheAutomaticModePlaysTheLeagueRoundsOnly) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto doc = nlohmann::json::parse(run.out);
   for (const auto& row : doc["seasons"][0]["table"]) EXPECT_EQ(row["played"].get<int>(), 30);
+}
+
+TEST(DuxtoolSimulate, SeasonsFollowEachOtherThroughTheSeasonChange) {
+  SimulateOptions o = Czech(6);
+  o.seasons = 3;
+  const SimulateRun run = Simulate(o);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("Změna sezóny: 00%"), std::string::npos);
+  const auto doc = nlohmann::json::parse(run.out);
+  ASSERT_EQ(doc["seasons"].size(), 3u);
+  for (size_t s = 0; s < 3; ++s) {
+    SCOPED_TRACE(s);
+    const auto& season = doc["seasons"][s];
+    EXPECT_EQ(season["season"].get<int>(), static_cast<int>(s) + 1);
+    EXPECT_EQ(season["user"]["key"], "CZEHVEZD");
+    ASSERT_EQ(season["leagues"].size(), 13u);
+    EXPECT_EQ(season["world"]["leagues"].size(), 13u);
+    for (const auto& league : season["leagues"]) {
+      EXPECT_FALSE(league["champion"].get<std::string>().empty());
+      const bool czech = league["league"] == "CZE1" || league["league"] == "CZE2";
+      EXPECT_EQ(league["promoted"].size() + league["relegated"].size(), czech ? 2u : 0u);
+    }
+    // The user's first league: its champion heads its table; the clubs it sends down are gone
+    // from next season's table and the clubs the second league sends up are in it.
+    if (season["user"]["league"] != "CZE1" || s == 2) continue;
+    const auto& next = doc["seasons"][s + 1];
+    if (next["user"]["league"] != "CZE1") continue;
+    std::set<std::string> next_table;
+    for (const auto& row : next["table"]) next_table.insert(row["club"]);
+    for (const auto& league : season["leagues"]) {
+      if (league["league"] == "CZE1") {
+        EXPECT_EQ(league["champion"], season["table"][0]["club"]);
+        for (const auto& club : league["relegated"]) EXPECT_EQ(next_table.count(club), 0u);
+      }
+      if (league["league"] == "CZE2") {
+        for (const auto& club : league["promoted"]) EXPECT_EQ(next_table.count(club), 1u);
+      }
+    }
+  }
 }
 
 TEST(DuxtoolSimulate, BadChoicesAreReportedWithStatusOne) {
