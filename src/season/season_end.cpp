@@ -29,14 +29,11 @@ void Gauge(Game& g, int percent) {
   g.frontend->RepaintWait();
 }
 
-// Reads what the change will need, so that a missing or malformed file stops it before anything
-// has changed: every league's club file and definition, and the fixture pattern of every size
-// of league the user may end up in.
+// Reads the definitions the change will need, and the fixture pattern of every size of league
+// the user may end up in, so that a missing or malformed file stops it before anything changes.
 void CheckSeasonChangeData(const Game& g) {
   for (int l = 1; l <= g.pocetlig; ++l) {
     const Tligainfo& league = g.ligy[l];
-    if (!(league.klic == g.aktliga.klic))
-      ReadClubFile(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"));
     ReadLeagueDefinitionFile(g.paths.output(LeagueDefinitionFileName(league.klic)));
     const Tliga definition =
         ReadLeagueDefinitionFile(g.paths.ligy(LeagueDefinitionFileName(league.klic)));
@@ -127,6 +124,7 @@ int32_t ComputerClubCash(Game& g, const Ttym& club) {
 void EndSeason(Game& g) {
   Frontend& ui = *g.frontend;
   CheckSeasonChangeData(g);
+  WorldClubs world(g);
   ui.ShowWait();
   ui.RepaintWait();
   Gauge(g, 1);
@@ -142,7 +140,7 @@ void EndSeason(Game& g) {
   g.random.Reseed();
   ui.TraceStep("00%");
   Gauge(g, 2);
-  TurnOverSquads(g);
+  TurnOverSquads(g, world);
   ui.TraceStep("4%");
   ResetSeason(g);
   ui.TraceStep("5%");

@@ -52,22 +52,6 @@ bool IsUsersClub(const Game& g, const Ttym& club) {
   return g.vastym >= 1 && g.vastym <= g.aktliga.pocettymu && club.kod == g.tymy[g.vastym].kod;
 }
 
-// Runs f(league, clubs, current) over every league of the registry: the user's league in
-// `tymy`, every other league read from its club file and written back.
-template <typename F>
-void ForEachLeague(Game& g, F f) {
-  for (int l = 1; l <= g.pocetlig; ++l) {
-    if (IsCurrentLeague(g, l)) {
-      f(l, std::span<Ttym>(&g.tymy[1], static_cast<size_t>(g.aktliga.pocettymu)), true);
-      continue;
-    }
-    const auto path = ClubFilePath(g, l);
-    std::vector<Ttym> clubs = ReadClubFile(path);
-    f(l, std::span<Ttym>(clubs), false);
-    WriteClubFile(path, clubs);
-  }
-}
-
 // The youth position that a squad lacks most among its reserves (slots 17..30).
 struct Reserves {
   int u = 0, z = 0, o = 0;
@@ -376,84 +360,91 @@ void Gauge(Game& g, int percent) {
   g.frontend->RepaintWait();
 }
 
-// The clubs of league l as a list in registry order, for moving clubs between leagues.
-std::vector<Ttym> LeagueClubs(const Game& g, int l) {
-  if (IsCurrentLeague(g, l)) {
-    return std::vector<Ttym>(&g.tymy[1], &g.tymy[1] + g.aktliga.pocettymu);
-  }
-  return ReadClubFile(ClubFilePath(g, l));
-}
-
-int IndexByName(const std::vector<Ttym>& clubs, const Text<40>& nazev) {
+// The club with this name in league l, nullptr when none.
+Ttym* FindByName(std::span<Ttym> clubs, const Text<40>& nazev, int& index) {
   for (size_t i = 0; i < clubs.size(); ++i) {
-    if (clubs[i].nazev == nazev) return static_cast<int>(i);
+    if (clubs[i].nazev == nazev) {
+      index = static_cast<int>(i) + 1;
+      return &clubs[i];
+    }
   }
-  return -1;
+  return nullptr;
 }
 
-// Makes league l the user's: its clubs into `tymy`, its definition into `aktliga`; the file of
-// the current league exists only while it is not being played.
-void MakeCurrentLeague(Game& g, int l, std::vector<Ttym>& clubs, const Text<8>& user_key) {
+// The user's club has moved to league l: the league it left is stored with the world, and l's
+// clubs come into `tymy` with its definition, every one prepared as a club entering the league.
+void MakeCurrentLeague(Game& g, WorldClubs& world, int l, const Text<8>& user_key) {
+  const int left = LeagueIndex(g, g.aktliga.klic);
+  world.Stored(left).assign(&g.tymy[1], &g.tymy[1] + g.aktliga.pocettymu);
+  std::vector<Ttym> joined = std::move(world.Stored(l));
+  world.Stored(l).clear();
   ReadLeagueDefinition(g, g.ligy[l].klic);
   for (auto& slot : g.tymy) slot = g.BlankClub;
-  for (int i = 1; i <= g.aktliga.pocettymu && i <= static_cast<int>(clubs.size()); ++i)
-    g.tymy[i] = clubs[static_cast<size_t>(i) - 1];
-  std::error_code ignored;
-  std::filesystem::remove(ClubFilePath(g, l), ignored);
+  for (int i = 1; i <= g.aktliga.pocettymu && i <= static_cast<int>(joined.size()); ++i)
+    g.tymy[i] = joined[static_cast<size_t>(i) - 1];
   g.vastym = static_cast<int8_t>(FindTeam(g, user_key));
   for (int i = 1; i <= g.aktliga.pocettymu; ++i) PrepareEnteringClub(g, g.tymy[i]);
 }
 
-void Exchange(Game& g, const PromotionExchange& x) {
-  std::vector<Ttym> upper = LeagueClubs(g, x.upper);
-  std::vector<Ttym> lower = LeagueClubs(g, x.lower);
-  const Text<8> user_key = g.vastym >= 1 ? g.tymy[g.vastym].kod : Text<8>();
+void Exchange(Game& g, WorldClubs& world, const PromotionExchange& x) {
+  const std::span<Ttym> upper = world.Clubs(g, x.upper);
+  const std::span<Ttym> lower = world.Clubs(g, x.lower);
   const bool upper_current = IsCurrentLeague(g, x.upper);
   const bool lower_current = IsCurrentLeague(g, x.lower);
-  std::vector<int> arrived;  // indexes in the current league of the clubs that came in
-  bool user_moved = false;
-  bool user_promoted = false;
+  const Text<8> user_key = g.vastym >= 1 ? g.tymy[g.vastym].kod : Text<8>();
+  std::vector<int> arrived;  // slots in `tymy` of the clubs that came into the user's league
+  int user_joins = 0;        // the league the user's club moves to
   for (size_t k = 0; k < x.up.size() && k < x.down.size(); ++k) {
-    const int a = IndexByName(upper, x.down[k]);
-    const int b = IndexByName(lower, x.up[k]);
-    if (a < 0 || b < 0) continue;
-    Ttym& going_down = upper[static_cast<size_t>(a)];
-    Ttym& going_up = lower[static_cast<size_t>(b)];
-    going_down.uroven = 2;
-    going_up.uroven = 1;
-    if (going_down.kod == user_key && upper_current) user_moved = true;
-    if (going_up.kod == user_key && lower_current) user_moved = user_promoted = true;
-    std::swap(going_down, going_up);
-    std::swap(g.ligy[x.upper].kluby[a + 1], g.ligy[x.lower].kluby[b + 1]);
-    g.ligy[x.upper].kluby[a + 1].uroven = 1;
-    g.ligy[x.lower].kluby[b + 1].uroven = 2;
-    arrived.push_back(upper_current ? a : b);
+    int a = 0;
+    int b = 0;
+    Ttym* going_down = FindByName(upper, x.down[k], a);
+    Ttym* going_up = FindByName(lower, x.up[k], b);
+    if (going_down == nullptr || going_up == nullptr) continue;
+    going_down->uroven = 2;
+    going_up->uroven = 1;
+    if (going_down->kod == user_key && upper_current) user_joins = x.lower;
+    if (going_up->kod == user_key && lower_current) user_joins = x.upper;
+    std::swap(*going_down, *going_up);
+    std::swap(g.ligy[x.upper].kluby[a], g.ligy[x.lower].kluby[b]);
+    g.ligy[x.upper].kluby[a].uroven = 1;
+    g.ligy[x.lower].kluby[b].uroven = 2;
+    if (upper_current) arrived.push_back(a);
+    if (lower_current) arrived.push_back(b);
   }
-  if (user_moved) {
-    const int left = user_promoted ? x.lower : x.upper;
-    const int joined = user_promoted ? x.upper : x.lower;
-    WriteClubFile(ClubFilePath(g, left), user_promoted ? lower : upper);
-    MakeCurrentLeague(g, joined, user_promoted ? upper : lower, user_key);
+  if (user_joins != 0) {
+    MakeCurrentLeague(g, world, user_joins, user_key);
     if (!g.automat && g.vastym >= 1) {
-      ShowMessage(
-          g, g.tymy[g.vastym].kratkynazev.str(),
-          user_promoted ? "Váš tým postoupil do první ligy." : "Váš tým sestoupil do druhé ligy.");
+      ShowMessage(g, g.tymy[g.vastym].kratkynazev.str(),
+                  user_joins == x.upper ? "Váš tým postoupil do první ligy."
+                                        : "Váš tým sestoupil do druhé ligy.");
     }
     return;
   }
-  for (int l : {x.upper, x.lower}) {
-    std::vector<Ttym>& clubs = l == x.upper ? upper : lower;
-    if (!IsCurrentLeague(g, l)) {
-      WriteClubFile(ClubFilePath(g, l), clubs);
-      continue;
-    }
-    for (int i = 1; i <= g.aktliga.pocettymu; ++i) g.tymy[i] = clubs[static_cast<size_t>(i) - 1];
-    for (int i : arrived) PrepareEnteringClub(g, g.tymy[i + 1]);
-    g.vastym = static_cast<int8_t>(FindTeam(g, user_key));
-  }
+  for (int slot : arrived) PrepareEnteringClub(g, g.tymy[slot]);
+  if (!arrived.empty()) g.vastym = static_cast<int8_t>(FindTeam(g, user_key));
 }
 
 }  // namespace
+
+WorldClubs::WorldClubs(const Game& g) : leagues_(static_cast<size_t>(g.pocetlig) + 1) {
+  for (int l = 1; l <= g.pocetlig; ++l) {
+    if (!IsCurrentLeague(g, l)) leagues_[static_cast<size_t>(l)] = ReadClubFile(ClubFilePath(g, l));
+  }
+}
+
+std::span<Ttym> WorldClubs::Clubs(Game& g, int l) {
+  if (IsCurrentLeague(g, l))
+    return std::span<Ttym>(&g.tymy[1], static_cast<size_t>(g.aktliga.pocettymu));
+  return Stored(l);
+}
+
+void WorldClubs::Write(const Game& g) const {
+  for (int l = 1; l <= g.pocetlig; ++l) {
+    if (!IsCurrentLeague(g, l)) WriteClubFile(ClubFilePath(g, l), leagues_[static_cast<size_t>(l)]);
+  }
+  std::error_code ignored;
+  std::filesystem::remove(ClubFilePath(g, LeagueIndex(g, g.aktliga.klic)), ignored);
+}
 
 PlayerNames::PlayerNames(const Game& g) {
   for (int l = 1; l <= g.pocetlig; ++l) {
@@ -492,14 +483,13 @@ void GeneratePlayer(Game& g, const PlayerNames& names, Ttym& club, int slot, con
   club.hraci[slot] = p;
 }
 
-void RecordFinalStandings(Game& g) {
+void RecordFinalStandings(Game& g, WorldClubs& world) {
   for (int l = 1; l <= g.pocetlig; ++l) {
     if (IsCurrentLeague(g, l)) {
-      StoreStandings(g, l, std::span<const Ttym>(&g.tymy[1], g.aktliga.pocettymu), TableOrder(g));
-      continue;
+      StoreStandings(g, l, world.Clubs(g, l), TableOrder(g));
+    } else {
+      StoreStandings(g, l, world.Clubs(g, l), RatedOrder(g, world.Clubs(g, l)));
     }
-    const std::vector<Ttym> clubs = ReadClubFile(ClubFilePath(g, l));
-    StoreStandings(g, l, clubs, RatedOrder(g, clubs));
   }
 }
 
@@ -603,44 +593,46 @@ std::vector<PromotionExchange> PromotionExchanges(const Game& g) {
   return exchanges;
 }
 
-void PromoteAndRelegate(Game& g) {
-  for (const PromotionExchange& x : PromotionExchanges(g)) Exchange(g, x);
+void PromoteAndRelegate(Game& g, WorldClubs& world) {
+  for (const PromotionExchange& x : PromotionExchanges(g)) Exchange(g, world, x);
 }
 
-void TurnOverSquads(Game& g) {
+void TurnOverSquads(Game& g, WorldClubs& world) {
   Frontend& ui = *g.frontend;
   // Everything the turnover reads is read before it changes anything.
   const PlayerNames names(g);
   ui.TraceStep("0%");
   Gauge(g, 3);
-  RecordFinalStandings(g);
+  RecordFinalStandings(g, world);
   ui.TraceStep("0.1%");
   // The European places of the coming season are decided here from the standings and the cup
   // holders.
   ui.TraceStep("0.2%");
   Gauge(g, 20);
-  ForEachLeague(g, [&](int l, std::span<Ttym> clubs, bool current) {
-    for (Ttym& club : clubs) {
+  for (int l = 1; l <= g.pocetlig; ++l) {
+    const bool current = IsCurrentLeague(g, l);
+    for (Ttym& club : world.Clubs(g, l)) {
       DevelopAndAge(g, club, LeagueLevel(g, l), current);
       ui.TraceStep("1%*" + std::string(g.ligy[l].klic.raw()) + "*" + std::string(club.kod.raw()));
     }
-    g.frontend->RepaintWait();
-  });
+    ui.RepaintWait();
+  }
   ui.TraceStep("1%");
   Gauge(g, 40);
   // The job offers are shown here; a club the user accepts becomes his, in its league.
-  ForEachLeague(g, [&](int l, std::span<Ttym> clubs, bool current) {
-    for (Ttym& club : clubs) {
+  for (int l = 1; l <= g.pocetlig; ++l) {
+    const bool current = IsCurrentLeague(g, l);
+    for (Ttym& club : world.Clubs(g, l)) {
       RenewSquad(g, names, club, LeagueLevel(g, l), current);
       ui.TraceStep("2%*" + std::string(g.ligy[l].klic.raw()) + "*" + std::string(club.kod.raw()));
     }
-    g.frontend->RepaintWait();
-  });
+    ui.RepaintWait();
+  }
   ui.TraceStep("2%");
   Gauge(g, 60);
   ExpireContracts(g);
   Gauge(g, 70);
-  PromoteAndRelegate(g);
+  PromoteAndRelegate(g, world);
   ui.TraceStep("3%");
   // The registry follows the user's league as it now stands.
   const int w = LeagueIndex(g, g.aktliga.klic);
@@ -648,6 +640,7 @@ void TurnOverSquads(Game& g) {
     for (int i = 1; i <= g.aktliga.pocettymu; ++i)
       g.ligy[w].kluby[i] = Tligaklub{g.tymy[i].nazev, g.tymy[i].kod, g.tymy[i].uroven};
   }
+  world.Write(g);
   Gauge(g, 82);
 }
 

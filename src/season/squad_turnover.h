@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,24 @@ class PlayerNames {
   std::string first_;
 };
 
+// The clubs of every league during the season change: the user's league stays in `tymy`,
+// every other league is read from its club file once, before anything changes, and written back
+// once when the turnover is done.
+class WorldClubs {
+ public:
+  // Throws FileError when a club file is missing or malformed.
+  explicit WorldClubs(const Game& g);
+  // The clubs of registry league l in registry order.
+  std::span<Ttym> Clubs(Game& g, int l);
+  // The stored list of a league that is not the user's.
+  std::vector<Ttym>& Stored(int l) { return leagues_[static_cast<size_t>(l)]; }
+  // Writes every league but the user's to its file; the user's league has none.
+  void Write(const Game& g) const;
+
+ private:
+  std::vector<std::vector<Ttym>> leagues_;  // by registry index
+};
+
 // Fills squad slot `slot` of `club` with a new player of position `post`: 17 to 19 years old,
 // skills random(4) + base - 7 raised to the level's floor (+ random(3)) when below it, valued at
 // that level, no contract yet. His name carries one "*" per career season, so names drawn in
@@ -35,7 +54,7 @@ void GeneratePlayer(Game& g, const PlayerNames& names, Ttym& club, int slot, con
 
 // The final standings of every registry league into `konecneporadi`: the user's league by its
 // table, every other league rated by its starting elevens with a little luck.
-void RecordFinalStandings(Game& g);
+void RecordFinalStandings(Game& g, WorldClubs& world);
 
 // Growth (clubs outside the user's league, whose players do not develop week by week), decline
 // of old outfield players down to the level's floor, and every player a year older.
@@ -65,9 +84,10 @@ std::vector<PromotionExchange> PromotionExchanges(const Game& g);
 
 // Carries out the exchanges in the registry, the club files and `tymy`; the user's club moves
 // with its league change and the league it arrives in becomes the current one.
-void PromoteAndRelegate(Game& g);
+void PromoteAndRelegate(Game& g, WorldClubs& world);
 
-// The whole turnover, in order. Runs inside EndSeason behind the wait window (gauge 3 to 82).
-void TurnOverSquads(Game& g);
+// The whole turnover, in order, ending with the world's club files written. Runs inside
+// EndSeason behind the wait window (gauge 3 to 82).
+void TurnOverSquads(Game& g, WorldClubs& world);
 
 }  // namespace dux

@@ -243,7 +243,8 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     if (!o.json) PrintSeason(*g, season, seconds, out);
     if (result == ContinueResult::kCareerOver || season == o.seasons) {
       // The career ends here: the standings are made final without turning the world over.
-      RecordFinalStandings(*g);
+      WorldClubs world(*g);
+      RecordFinalStandings(*g, world);
       record["leagues"] = LeaguesJson(*g);
       seasons.push_back(record);
       break;
