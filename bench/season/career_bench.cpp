@@ -1,0 +1,34 @@
+// Benchmark of a whole career: sixteen seasons of the Czech first league in the generated world,
+// headless, with every season change. Wall time and peak memory of the same career from the
+// command line: /usr/bin/time -v duxtool simulate --league CZE1 --club CZEHVEZD --seasons 16.
+#include <benchmark/benchmark.h>
+
+#include "frontend/headless_frontend.h"
+#include "season/new_career.h"
+#include "support/test_dir.h"
+#include "week/lineup.h"
+#include "week/week.h"
+
+namespace dux {
+namespace {
+
+void BM_SixteenSeasonCareer(benchmark::State& state) {
+  uint64_t seed = 5;
+  for (auto _ : state) {
+    state.PauseTiming();
+    testing::TestDir dir;
+    HeadlessFrontend ui;
+    ui.headless_screens().SetLineupPolicy(AutoManageLineup);
+    auto g = NewGame();
+    g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
+    g->frontend = &ui;
+    NewCareer(*g, Text<4>("CZE1"), Text<8>("CZEHVEZD"), seed++);
+    state.ResumeTiming();
+    while (Continue(*g) != ContinueResult::kCareerOver) ui.ClearLog();
+    benchmark::DoNotOptimize(g->kariera.sezona);
+  }
+}
+BENCHMARK(BM_SixteenSeasonCareer)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace dux
