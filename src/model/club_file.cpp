@@ -181,6 +181,8 @@ std::vector<Ttym> ReadClubFile(const std::filesystem::path& path, ClubFileMode m
   ValueReader in(bytes, path);
   in.SkipHeader();
   std::vector<Ttym> clubs;
+  // A club record is large: growing the list club by club would copy every club read so far.
+  clubs.reserve(kMaxLeagueClubs);
   while (true) {
     Ttym club = ReadClub(in, mode);
     if (in.eof()) break;
