@@ -191,6 +191,39 @@ TEST(Contracts, APlayerTheUserLetsGoJoinsAClubOfTheLeagueForAFifthOfHisValue) {
   EXPECT_EQ(joined, 1);
 }
 
+TEST(Contracts, APlayerNoClubHasRoomForLeavesTheLeagueAndTheUserIsStillPaid) {
+  LeagueFixture f(16, 7);
+  Game& g = *f.g;
+  Ttym& user = g.tymy[g.vastym];
+  for (Thrac& p : user.hraci) {
+    if (p.occupied()) p.smlouva = 5;
+  }
+  for (int c = 2; c <= 16; ++c) {
+    Ttym& club = g.tymy[c];
+    for (int s = PlayerCount(club) + 1; s <= kMaxSquad; ++s) {
+      club.hraci[s] = club.hraci[1];
+      club.hraci[s].jmeno = "Náhradník ," + std::to_string(c * 100 + s);
+      club.hraci[s].smlouva = 5;
+    }
+  }
+  user.hraci[23].smlouva = 1;
+  user.hraci[23].cena = 500000;
+  user.hraci[23].jmeno = "Jan ,Odcházející";
+  const int32_t cash = user.penize;
+  f.ui.headless_screens().SetContractPolicy([](Game&, const ContractRequest&) {
+    return ContractOffer{0, 0};
+  });
+  f.ui.SetPolicy([](const DialogRequest& r) {
+    return r.buttons.size() == 2 ? std::string("Ne") : r.buttons.front();
+  });
+  ExpireContracts(g);
+  EXPECT_EQ(user.penize, cash + 100000);
+  for (int c = 1; c <= 16; ++c) {
+    EXPECT_EQ(FindPlayer(g.tymy[c], "Jan ,Odcházející"), 0);
+    EXPECT_EQ(PlayerCount(g.tymy[c]), c == g.vastym ? 22 : 30);
+  }
+}
+
 TEST(Contracts, AGoalkeeperTheClubNeedsCannotBeLetGo) {
   LeagueFixture f(16, 8);
   Game& g = *f.g;

@@ -89,6 +89,37 @@ TEST(WeekUpkeep, ALoanedPlayerReturnsToHisClub) {
   EXPECT_NE(f.ui.messages().back().find("ukončil hostování ve Vašem klubu"), std::string::npos);
 }
 
+TEST(WeekUpkeep, RunningLoansEndAtTheSeasonsEnd) {
+  LeagueFixture f(16);
+  Game& g = *f.g;
+  // Club 3 lent its slot 20 to club 5 with ten weeks to go; club 6 lent its slot 21 to a club
+  // that no longer holds him.
+  Thrac& home = g.tymy[3].hraci[20];
+  home.cena = -1;
+  home.smlouva = 3;
+  home.zraneni = 10;
+  Thrac copy = home;
+  copy.cena = -3;
+  copy.smlouva = -10;
+  copy.post = g.tymy[5].hraci[20].post;
+  g.tymy[5].hraci[20] = copy;
+  Thrac& stranded = g.tymy[6].hraci[21];
+  stranded.cena = -1;
+  stranded.smlouva = 2;
+  stranded.zraneni = 7;
+  const int before = PlayerCount(g.tymy[5]);
+  EndRunningLoans(g);
+  EXPECT_GE(home.cena, 51);
+  EXPECT_EQ(home.smlouva, 3);
+  EXPECT_EQ(FindPlayer(g.tymy[5], copy.jmeno), 0);
+  EXPECT_EQ(PlayerCount(g.tymy[5]), before - 1);
+  EXPECT_GE(stranded.cena, 51);
+  EXPECT_EQ(stranded.zraneni, 0);
+  for (int c = 1; c <= 16; ++c) {
+    for (const Thrac& p : g.tymy[c].hraci) EXPECT_GE(p.cena, 0) << p.jmeno.str();
+  }
+}
+
 TEST(WeekUpkeep, ALoanWhoseOwnerLostHisRecordEndsOnceWithAnError) {
   LeagueFixture f(16);
   Game& g = *f.g;
