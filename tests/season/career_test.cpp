@@ -2,6 +2,7 @@
 // the invariants that must hold over every change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <set>
@@ -188,7 +189,13 @@ TEST(SeasonChange, TheUsersClubIsRelegatedAndPromoted) {
     }
   };
   place_user(true);
-  Continue(g);
+  EXPECT_EQ(Continue(g), ContinueResult::kNewSeason);
+  // The wait window went through the change and closed at its end.
+  EXPECT_FALSE(career.ui.wait_open());
+  EXPECT_EQ(career.ui.wait_progress(), 100);
+  const auto& steps = career.ui.steps();
+  EXPECT_EQ(steps.back(), "21%");
+  EXPECT_NE(std::find(steps.begin(), steps.end(), "00%"), steps.end());
   EXPECT_EQ(g.aktliga.klic, "CZE2");
   ASSERT_GE(g.vastym, 1);
   EXPECT_EQ(g.tymy[g.vastym].kod, key);
