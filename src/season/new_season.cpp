@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "frontend/frontend.h"
+#include "frontend/record_message.h"
+#include "model/display_text.h"
 #include "model/league_registry.h"
 #include "model/numeric.h"
 #include "season/fixture_pattern.h"
 #include "season/new_career.h"
 #include "valuation/valuation.h"
-#include "week/hub.h"
 
 namespace dux {
 namespace {
@@ -34,10 +35,6 @@ int8_t GroundBand(int level, int s, int8_t current) {
 int8_t EquipmentBand(int level, int s, int8_t current) {
   if (level == 1 && s <= 50) return s < 43 ? 7 : s <= 45 ? 8 : 9;
   return GroundBand(level, s, current);
-}
-
-bool UserSlotValid(const Game& g) {
-  return g.vastym >= 1 && g.vastym <= g.aktliga.pocettymu;
 }
 
 void Gauge(Game& g, int percent, const char* step = nullptr) {
@@ -63,7 +60,7 @@ void PayStartBonuses(Game& g) {
 void StateBoardRequirements(Game& g) {
   const std::string text = BoardRequirements(g);
   if (text.empty()) return;
-  if (!g.frontend->RecordMessage("Požadavky vedení: " + text + "."))
+  if (!RecordMessage(g, "Požadavky vedení: " + text + "."))
     g.frontend->MessageDialog("Požadavky vedení klubu", text + ".", "OK");
   g.frontend->RepaintWait();
 }

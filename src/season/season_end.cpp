@@ -6,6 +6,7 @@
 
 #include "frontend/frontend.h"
 #include "model/club_file.h"
+#include "model/display_text.h"
 #include "model/league_definition_file.h"
 #include "model/league_registry.h"
 #include "model/numeric.h"
@@ -13,7 +14,6 @@
 #include "season/new_season.h"
 #include "season/squad_turnover.h"
 #include "valuation/valuation.h"
-#include "week/hub.h"
 #include "week/league_upkeep.h"
 #include "week/lineup.h"
 

@@ -9,6 +9,7 @@
 #include "frontend/frontend.h"
 #include "frontend/screens.h"
 #include "model/club_file.h"
+#include "model/display_text.h"
 #include "model/file_error.h"
 #include "model/league_definition_file.h"
 #include "model/league_registry.h"
@@ -18,7 +19,6 @@
 #include "season/new_career.h"
 #include "season/new_season.h"
 #include "valuation/valuation.h"
-#include "week/hub.h"
 #include "week/lineup.h"
 #include "week/notify.h"
 
