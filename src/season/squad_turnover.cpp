@@ -83,6 +83,66 @@ const char* SurplusPosition(const Reserves& r) {
   return post;
 }
 
+// How a skill of a player outside the user's league grows at the season's end: young players
+// try often, and the last points below 50 are the hardest.
+enum class GrowthTest { kYoung, kTeen, kKeeper };
+
+bool Grows(Game& g, int v, GrowthTest test) {
+  switch (test) {
+    case GrowthTest::kYoung:
+      return (v < 47 || g.random(2) != 1) && (v < 48 || g.random(3) < 1) && v < 50;
+    case GrowthTest::kTeen:
+      return (v < 47 || g.random(3) < 1) && (v < 48 || g.random(3) < 1) && v < 50;
+    case GrowthTest::kKeeper:
+      return v < 50;
+  }
+  return false;
+}
+
+void Grow(Game& g, Thrac& p) {
+  if (p.schopnost1 >= 50 && p.schopnost2 >= 50) return;
+  int attempts = 0;
+  GrowthTest test = GrowthTest::kYoung;
+  if (p.vek >= 16 && p.vek <= 17) {
+    attempts = 1 + g.random(3);
+  } else if (p.vek >= 18 && p.vek <= 19) {
+    attempts = std::min(2 + g.random(3), 3);
+    test = GrowthTest::kTeen;
+  } else if (p.vek >= 20 && p.vek <= 21) {
+    attempts = std::min(1 + g.random(3), 2);
+    test = GrowthTest::kTeen;
+  } else if (p.vek >= 22 && p.vek <= 26) {
+    attempts = 1 + g.random(2);
+  } else if (p.vek >= 27 && p.vek <= 29) {
+    attempts = g.random(2);
+  } else if (p.vek >= 30 && p.vek <= 32 && Post(p) == 'B') {
+    attempts = g.random(2);
+    test = GrowthTest::kKeeper;
+  }
+  for (int a = 0; a < attempts; ++a) {
+    int8_t& v = g.random(2) == 1 ? p.schopnost1 : p.schopnost2;
+    if (Grows(g, v, test)) ++v;
+  }
+}
+
+// Old outfield players lose skill, never below the floor of the league's level.
+void Decline(Game& g, Thrac& p, int level) {
+  if (Post(p) == 'B') return;
+  const int floor = ValueFloor(level);
+  int attempts = 0;
+  if (p.vek >= 31 && p.vek <= 34) {
+    attempts = std::min(g.random(2), 1);
+  } else if (p.vek >= 35 && p.vek <= 36) {
+    attempts = g.random(3);
+  } else if (p.vek >= 37 && p.vek <= 39) {
+    attempts = std::min(1 + g.random(3), 2);
+  }
+  for (int a = 0; a < attempts; ++a) {
+    int8_t& v = g.random(8) < 3 ? p.schopnost2 : p.schopnost1;
+    if (v > floor) --v;
+  }
+}
+
 void Retire(Game& g, const PlayerNames& names, Ttym& club, int level, bool users) {
   for (int s = 1; s <= kMaxSquad; ++s) {
     const Thrac& p = club.hraci[s];
@@ -497,52 +557,8 @@ void DevelopAndAge(Game& g, Ttym& club, int level, bool current_league) {
   for (Thrac& p : club.hraci) {
     if (!p.occupied()) continue;
     if (!current_league) {
-      if (p.schopnost1 < 50 || p.schopnost2 < 50) {
-        int attempts = 0;
-        char test = 'A';
-        if (p.vek <= 15) {
-          attempts = 0;
-        } else if (p.vek <= 17) {
-          attempts = 1 + g.random(3);
-        } else if (p.vek <= 19) {
-          attempts = std::min(2 + g.random(3), 3), test = 'B';
-        } else if (p.vek <= 21) {
-          attempts = std::min(1 + g.random(3), 2), test = 'B';
-        } else if (p.vek <= 26) {
-          attempts = 1 + g.random(2);
-        } else if (p.vek <= 29) {
-          attempts = g.random(2);
-        } else if (p.vek <= 32 && Post(p) == 'B') {
-          attempts = g.random(2), test = 'K';
-        }
-        for (int a = 0; a < attempts; ++a) {
-          int8_t& v = g.random(2) == 1 ? p.schopnost1 : p.schopnost2;
-          bool grows = false;
-          if (test == 'A') {
-            grows = (v < 47 || g.random(2) != 1) && (v < 48 || g.random(3) < 1) && v < 50;
-          } else if (test == 'B') {
-            grows = (v < 47 || g.random(3) < 1) && (v < 48 || g.random(3) < 1) && v < 50;
-          } else {
-            grows = v < 50;
-          }
-          if (grows) ++v;
-        }
-      }
-      if (Post(p) != 'B') {
-        const int floor = ValueFloor(level);
-        int attempts = 0;
-        if (p.vek >= 31 && p.vek <= 34) {
-          attempts = std::min(g.random(2), 1);
-        } else if (p.vek >= 35 && p.vek <= 36) {
-          attempts = g.random(3);
-        } else if (p.vek >= 37 && p.vek <= 39) {
-          attempts = std::min(1 + g.random(3), 2);
-        }
-        for (int a = 0; a < attempts; ++a) {
-          int8_t& v = g.random(8) < 3 ? p.schopnost2 : p.schopnost1;
-          if (v > floor) --v;
-        }
-      }
+      Grow(g, p);
+      Decline(g, p, level);
     }
     p.vek = SaturateI8(p.vek + 1);
   }

@@ -70,6 +70,76 @@ TEST(RenewSquad, EveryPlayerRetiringIsReplacedInPlaceByAYouthOfHisPosition) {
   EXPECT_EQ(keepers_after, keepers_before);
 }
 
+TEST(DevelopAndAge, GrowthStopsAt50DeclineAtTheFloorAndEveryoneAges) {
+  LeagueFixture f(16, 5);
+  Game& g = *f.g;
+  struct Case {
+    const char* post;
+    int age;
+    int skill;
+    bool current;
+    int min_skill;
+    int max_skill;
+  };
+  const Case cases[] = {
+      {"Z", 16, 50, false, 50, 50},  // nothing left to grow
+      {"O", 31, 30, false, 30, 30},  // at the first level's floor: no decline
+      {"U", 38, 31, false, 30, 31},
+      {"Z", 17, 35, true, 35, 35},   // the user's league develops week by week instead
+      {"B", 31, 40, false, 40, 41},  // a goalkeeper may still grow, never declines
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.post) + std::to_string(c.age));
+    for (int run = 0; run < 40; ++run) {
+      Ttym club = MakeClub("X", c.post, c.skill);
+      club.hraci[1].vek = static_cast<int8_t>(c.age);
+      DevelopAndAge(g, club, 1, c.current);
+      const Thrac& p = club.hraci[1];
+      EXPECT_EQ(p.vek, c.age + 1);
+      for (int skill : {int{p.schopnost1}, int{p.schopnost2}}) {
+        EXPECT_GE(skill, c.min_skill);
+        EXPECT_LE(skill, c.max_skill);
+      }
+    }
+  }
+}
+
+TEST(RenewSquad, RetirementAgesByPosition) {
+  LeagueFixture f(16, 5);
+  Game& g = *f.g;
+  g.automat = 1;
+  const PlayerNames names(g);
+  struct Case {
+    const char* post;
+    int age;
+    bool sometimes;  // whether he may stay
+    bool always;     // whether he always goes
+  };
+  for (const Case& c :
+       {Case{"B", 37, false, false}, Case{"B", 39, true, false}, Case{"B", 40, false, true},
+        Case{"U", 33, false, false}, Case{"U", 34, true, false}, Case{"U", 37, false, true}}) {
+    SCOPED_TRACE(std::string(c.post) + std::to_string(c.age));
+    int retired = 0;
+    constexpr int kRuns = 60;
+    for (int run = 0; run < kRuns; ++run) {
+      Ttym club = MakeClub("X", "BOOOOZZZZUUBOZUZBOOZZUU", 35);
+      Thrac& p = club.hraci[c.post == std::string("B") ? 12 : 15];  // a goalkeeper, a forward
+      p.jmeno = "Jan ,Veterán";
+      p.vek = static_cast<int8_t>(c.age);
+      RenewSquad(g, names, club, 1, false);
+      retired += FindPlayer(club, "Jan ,Veterán") == 0;
+    }
+    if (c.always) {
+      EXPECT_EQ(retired, kRuns);
+    } else if (c.sometimes) {
+      EXPECT_GT(retired, 0);
+      EXPECT_LT(retired, kRuns);
+    } else {
+      EXPECT_EQ(retired, 0);
+    }
+  }
+}
+
 struct SquadCase {
   const char* name;
   std::string posts;  // the squad by position, slot 1 first
