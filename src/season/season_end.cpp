@@ -123,8 +123,10 @@ int32_t ComputerClubCash(Game& g, const Ttym& club) {
 
 void EndSeason(Game& g) {
   Frontend& ui = *g.frontend;
+  // Everything the change reads is read before it changes anything.
   CheckSeasonChangeData(g);
   WorldClubs world(g);
+  const PlayerNames names(g);
   ui.ShowWait();
   ui.RepaintWait();
   Gauge(g, 1);
@@ -140,7 +142,7 @@ void EndSeason(Game& g) {
   g.random.Reseed();
   ui.TraceStep("00%");
   Gauge(g, 2);
-  TurnOverSquads(g, world);
+  TurnOverSquads(g, world, names);
   ui.TraceStep("4%");
   ResetSeason(g);
   ui.TraceStep("5%");

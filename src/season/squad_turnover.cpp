@@ -613,10 +613,8 @@ void PromoteAndRelegate(Game& g, WorldClubs& world) {
   for (const PromotionExchange& x : PromotionExchanges(g)) Exchange(g, world, x);
 }
 
-void TurnOverSquads(Game& g, WorldClubs& world) {
+void TurnOverSquads(Game& g, WorldClubs& world, const PlayerNames& names) {
   Frontend& ui = *g.frontend;
-  // Everything the turnover reads is read before it changes anything.
-  const PlayerNames names(g);
   ui.TraceStep("0%");
   Gauge(g, 3);
   RecordFinalStandings(g, world);

@@ -88,6 +88,6 @@ void PromoteAndRelegate(Game& g, WorldClubs& world);
 
 // The whole turnover, in order, ending with the world's club files written. Runs inside
 // EndSeason behind the wait window (gauge 3 to 82).
-void TurnOverSquads(Game& g, WorldClubs& world);
+void TurnOverSquads(Game& g, WorldClubs& world, const PlayerNames& names);
 
 }  // namespace dux
