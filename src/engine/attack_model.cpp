@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/commentary.h"
+#include "engine/match_calibration.h"
 #include "engine/match_day.h"
 #include "engine/names.h"
 #include "engine/simulation.h"
@@ -26,7 +27,7 @@ Thrac& Player(Game& g, int t, int slot) {
 }
 
 int HomeBonus(const Game& g, int t) {
-  return g.engine.domaci && t == 1 ? 2 : 0;
+  return g.engine.domaci && t == 1 ? Calibration(g).home_bonus : 0;
 }
 
 // Available players of squad slots 2..11 by position.
@@ -250,10 +251,11 @@ void Corner(Game& g, int a, int shooter, bool permitted) {
   Pause(g, 3);
   const int w = HomeBonus(g, a);
   const int h = HomeBonus(g, d);
+  const MatchCalibration& cal = Calibration(g);
   if (permitted && g.aktzapas.strana[a].goly < kMaxGoalsFromPlay && g.random(2) == 0 &&
-      g.random(150) + (W.schopnost2 + w * 20 + W.schopnost1 / 10.0 -
-                       (k.schopnost2 + h * 12 + 10 + k.schopnost1 / 10.0)) >
-          49) {
+      g.random(cal.header_goal_range) + (W.schopnost2 + w * 20 + W.schopnost1 / 10.0 -
+                                         (k.schopnost2 + h * 12 + 10 + k.schopnost1 / 10.0)) >
+          cal.goal_threshold) {
     Goal(g, a, w_slot);
     return;
   }
@@ -271,8 +273,9 @@ void Shot(Game& g, int a, int shooter) {
   Pause(g, 3);
   const int band = ColumnBand(e.mic.column);
   bool on_target = false;
-  if (band == 1) on_target = g.random(7) + s.schopnost2 / 20.0 > 2.5;
-  if (band == 2) on_target = g.random(7) + s.schopnost2 / 20.0 >= 4.3;
+  const MatchCalibration& cal = Calibration(g);
+  if (band == 1) on_target = g.random(7) + s.schopnost2 / 20.0 > cal.on_target_near;
+  if (band == 2) on_target = g.random(7) + s.schopnost2 / 20.0 >= cal.on_target_far;
   if (!on_target) {
     Comment(g, "netref");
     Pause(g, 3);
@@ -287,10 +290,11 @@ void Shot(Game& g, int a, int shooter) {
   const int h = HomeBonus(g, d);
   bool goal = false;
   if (permitted && room && g.random(2) == 0) {
-    goal = g.random(145) +
-               (FormClass(s.forma) * 5 + s.schopnost2 + w * 10 + s.schopnost1 / 10.0 -
-                (FormClass(k.forma) * 5 + k.schopnost2 + h * 10 + 10 + k.schopnost1 / 10.0)) >
-           49;
+    goal = g.random(cal.shot_goal_range) + (FormClass(s.forma) * 5 + s.schopnost2 +
+                                            w * cal.shot_home_weight + s.schopnost1 / 10.0 -
+                                            (FormClass(k.forma) * 5 + k.schopnost2 +
+                                             h * cal.shot_home_weight + 10 + k.schopnost1 / 10.0)) >
+           cal.goal_threshold;
   } else if (permitted && forced && room) {
     goal = true;
   }
@@ -438,12 +442,14 @@ bool Duel(Game& g, int a, Tzona zone, int h, int action, int w) {
   if (marker == 0 || carrier == 0) return false;
   const Thrac& M = Player(g, d, marker);
   const Thrac& C = Player(g, a, carrier);
-  const double m_score = M.schopnost1 + (150.0 - g.zapastymy[d].utok) / std::max(1, e.D1) +
-                         M.schopnost2 / 10.0 + (M.kondice - 40) * 3 + FormClass(M.forma) * 6 +
-                         g.random(60) + h;
-  const double c_score = FormClass(C.forma) * 6 + (g.zapastymy[a].utok + 50.0) / std::max(1, e.D2) +
-                         C.schopnost1 + C.schopnost2 / 10.0 + (C.kondice - 40) * 3 + g.random(80) +
-                         w;
+  const MatchCalibration& cal = Calibration(g);
+  const double m_score = M.schopnost1 + (150.0 - g.zapastymy[d].utok) / cal.marker_share_divisor +
+                         M.schopnost2 / 10.0 + (M.kondice - 40) * cal.duel_condition_weight +
+                         FormClass(M.forma) * 6 + g.random(cal.duel_marker_range) + h;
+  const double c_score = FormClass(C.forma) * 6 +
+                         (g.zapastymy[a].utok + 50.0) / cal.carrier_share_divisor + C.schopnost1 +
+                         C.schopnost2 / 10.0 + (C.kondice - 40) * cal.duel_condition_weight +
+                         g.random(cal.duel_carrier_range) + w;
   if (m_score > c_score) {
     if (g.random(15) != 0) {
       Comment(g, "micbere", FamilyName(M.jmeno));

@@ -8,6 +8,7 @@
 
 #include "engine/attack_model.h"
 #include "engine/commentary.h"
+#include "engine/match_calibration.h"
 #include "engine/match_day.h"
 #include "engine/simulation.h"
 #include "model/game.h"
@@ -220,18 +221,20 @@ void PrepareMatch(Game& g) {
     }
     e.sila[t] = sum / 22;
   }
+  const MatchCalibration& cal = Calibration(g);
   for (int t = 1; t <= 2; ++t) {
-    e.sance[t] = static_cast<int>(std::trunc((e.sila[t] - e.sila[3 - t] + 32) / 4.0));
+    e.sance[t] = static_cast<int>(std::trunc(
+        static_cast<double>(e.sila[t] - e.sila[3 - t] + cal.attack_base) / cal.attack_divisor));
   }
-  e.sance[1] -= 2;
-  e.sance[2] -= e.domaci ? 3 : 2;
-  if (e.domaci && e.sance[1] > e.sance[2]) e.sance[1] += 1;
+  e.sance[1] -= cal.home_attack_offset;
+  e.sance[2] -= e.domaci ? cal.away_attack_offset : cal.neutral_attack_offset;
+  if (e.domaci && e.sance[1] > e.sance[2]) e.sance[1] += cal.home_extra_attack;
   // A much weaker side simply gets no attacks; no side gets more than the record holds.
   for (int t = 1; t <= 2; ++t) e.sance[t] = std::clamp(e.sance[t], 0, kMaxAttacks);
 
   for (int t = 1; t <= 2; ++t) DrawAttackMinutes(g, t, e.sance[t], 5, 90, 2);
   for (int t = 1; t <= 2; ++t) {
-    const int count = g.random(3);
+    const int count = std::min(g.random(cal.incident_range), kMaxIncidents);
     for (int k = 1; k <= count; ++k) {
       std::vector<int> free;
       for (int m = 1; m <= 90; ++m) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/attack_model.h"
+#include "engine/match_calibration.h"
 #include "engine/simulation.h"
 #include "engine/simulation_internal.h"
 #include "model/game.h"
@@ -15,9 +16,10 @@ void QuickChance(Game& g, int t, int k) {
   EngineState& e = g.engine;
   const Tzapas& z = g.aktzapas;
   const int o = 3 - t;
-  if (!(g.random(100) + 1 <= 75 && g.random(100) + 1 <= 88)) return;
-  const int w = e.domaci && t == 1 ? 2 : 0;
-  const int h = e.domaci && o == 1 ? 2 : 0;
+  const MatchCalibration& cal = Calibration(g);
+  if (!(g.random(100) + 1 <= cal.quick_chance1 && g.random(100) + 1 <= cal.quick_chance2)) return;
+  const int w = e.domaci && t == 1 ? cal.home_bonus : 0;
+  const int h = e.domaci && o == 1 ? cal.home_bonus : 0;
   const int H = z.strana[1].goly;
   const int A = z.strana[2].goly;
   const int gd = e.rozdil;
@@ -39,9 +41,9 @@ void QuickChance(Game& g, int t, int k) {
   const bool room = z.strana[t].goly < kMaxGoalsFromPlay;
   bool goal = false;
   if (allowed && room && g.random(2) == 0) {
-    const double edge =
-        w * 10 + e.sila[t] + e.sila[t] / 10.0 - (h * 10 + e.sila[o] + 10 + e.sila[o] / 10.0);
-    goal = g.random(120) + edge > 49;
+    const double edge = w * cal.home_bonus_weight + e.sila[t] + e.sila[t] / 10.0 -
+                        (h * cal.home_bonus_weight + e.sila[o] + 10 + e.sila[o] / 10.0);
+    goal = g.random(cal.quick_goal_range) + edge > cal.goal_threshold;
   } else if (allowed && forcing && room) {
     goal = true;
   }

@@ -91,10 +91,6 @@ struct EngineState {
   Arr<Tzona, 1, kMaxCandidates> kandidati{};
   int pocetkandidatu = 0;
 
-  // Scale of the attacking-share terms of a duel: with 10 the share 10..90 adds 6..14 points,
-  // the weight of a few skill points, so the style matters without outweighing the players.
-  int D1 = 10;
-  int D2 = 10;
   // Clean-sheet bonus of the match marks: <= 0 the home keeper, >= 0 the away keeper may earn
   // it; 0 lets both, so neither side's keeper is favoured.
   int brankarbonus = 0;

@@ -6,6 +6,7 @@
 
 #include "model/arr.h"
 #include "model/career.h"
+#include "model/career_settings.h"
 #include "model/engine_state.h"
 #include "model/game_paths.h"
 #include "model/random.h"
@@ -83,6 +84,7 @@ struct Game {
 
   // --- Career ---
   Tkariera kariera;
+  CareerSettings nastaveni;
 
   // --- Results of the finished season, per registry league ---
   Arr<Arr<Text<255>, 1, 25>, 1, kMaxLeagues> konecneporadi;  // final standings, place 1 first

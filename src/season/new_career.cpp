@@ -168,7 +168,8 @@ void PrepareEnteringClub(Game& g, Ttym& club) {
   }
 }
 
-void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t seed) {
+void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t seed,
+               const CareerSettings& settings) {
   if (!IsSafeNamePart(league.raw()) || league.empty()) {
     throw NewCareerError("Liga \"" + league.str() + "\" neexistuje.");
   }
@@ -270,6 +271,7 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
   g.kolo = 1;
   g.pozice = 1;
   g.kariera = Tkariera{};
+  g.nastaveni = settings;
   g.kariera.sezona = 1;
 
   for (int i = 1; i <= definition.pocettymu; ++i) PrepareEnteringClub(g, g.tymy[i]);

@@ -28,10 +28,11 @@ inline constexpr const char* kChoiceFile = "vyblig.dux";
 // country's cup and lower-division files, the calendar, the European files and the choice) and
 // sets the registry, `aktliga`, `tymy`, `vastym`, `kolo` = `pozice` = 1, a fresh `kariera` and
 // the first season's league fixtures, club order, money, ticket prices, pre-season ranking and
-// grounds. Every choice and every world file is checked before anything is written: a bad
-// choice throws NewCareerError, a missing or malformed world file FileError, and then neither
-// the game nor the output folder has changed. `g` must be a fresh game.
-void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t seed);
+// grounds, and keeps the career's settings. Every choice and every world file is checked before
+// anything is written: a bad choice throws NewCareerError, a missing or malformed world file
+// FileError, and then neither the game nor the output folder has changed. `g` must be a fresh game.
+void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t seed,
+               const CareerSettings& settings = {});
 
 // The start of a club in its league as the season change prepares a club that joins it: playing
 // style, cash and ticket prices by the league's level, every player's value, contract, wage and

@@ -1,0 +1,68 @@
+// The constants that decide how often a side attacks and scores, read by the quick match and by
+// the attack model of a watched match alike. A career plays with one of two sets: the game's
+// own, or the realistic one chosen with the career (CareerSettings::realisticke_vysledky).
+#pragma once
+
+namespace dux {
+
+struct Game;
+
+struct MatchCalibration {
+  // Attack minutes of a side: (own rating - other rating + attack_base) / attack_divisor, less
+  // home_attack_offset for team 1 and, for team 2, away_attack_offset at the home side's ground
+  // or neutral_attack_offset on neutral ground; at home, a team 1 with more gets one more.
+  int attack_base;
+  int attack_divisor;
+  int home_attack_offset;
+  int away_attack_offset;
+  int neutral_attack_offset;
+  int home_extra_attack;
+  // Hard-foul incidents of a side: random(incident_range).
+  int incident_range;
+  // Bonus of the home side in the goal tests and duels, and the weight of the bonus in a goal
+  // test (a header weighs its own).
+  int home_bonus;
+  int home_bonus_weight;
+
+  // Quick match: an attack minute is a chance with quick_chance1 % x quick_chance2 %; the goal
+  // test is random(quick_goal_range) + edge > goal_threshold.
+  int quick_chance1;
+  int quick_chance2;
+  int quick_goal_range;
+  int goal_threshold;
+
+  // Attack model: a duel sets the carrier's random(duel_carrier_range) against the marker's
+  // random(duel_marker_range), each player's condition above 40 weighing duel_condition_weight
+  // per point; a shot from the attacking third is on target when random(7) + skill/20 exceeds
+  // on_target_near (the middle third: reaches on_target_far); shot and header goal tests draw
+  // random(shot_goal_range) and random(header_goal_range).
+  int duel_carrier_range;
+  int duel_marker_range;
+  double duel_condition_weight;
+  // The divisors of the attacking shares in a duel: (150 - defending share) / marker_share_divisor
+  // for the marker, (attacking share + 50) / carrier_share_divisor for the carrier. Equal
+  // divisors cancel out; a smaller carrier divisor favours the side the strength class favours.
+  int marker_share_divisor;
+  int carrier_share_divisor;
+  double on_target_near;
+  double on_target_far;
+  int shot_goal_range;
+  int header_goal_range;
+  // Weight of the home bonus in the goal test of a shot (the quick match's is home_bonus_weight).
+  int shot_home_weight;
+};
+
+// The game's own constants. The attack model's duel and shot constants are set so that a
+// watched match ends as the same match played quick would: the rules' values (carrier range 80,
+// condition weight 3, equal share divisors, shot range 145) ended most watched attacks before a
+// shot and gave a watched match about 40 % fewer goals and half as many draws again.
+extern const MatchCalibration kGameCalibration;
+
+// Tuned to real first leagues: about 2.7 goals a match, home / draw / away near 45 / 25 / 30 %,
+// a side scoring five or more in a few matches in a hundred, about two yellow cards a side.
+extern const MatchCalibration kRealisticCalibration;
+
+// The set the career plays with: the only place the setting is read.
+const MatchCalibration& Calibration(const Game& g);
+
+}  // namespace dux
