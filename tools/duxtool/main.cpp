@@ -15,5 +15,6 @@ int main(int argc, char** argv) {
   dux::tool::RegisterArchiveCommand(app, ctx);
   dux::tool::RegisterMatchCommand(app, ctx);
   dux::tool::RegisterSimulateCommand(app, ctx);
+  dux::tool::RegisterStatsCommand(app, ctx);
   return dux::tool::RunTool(app, argc, argv, ctx);
 }

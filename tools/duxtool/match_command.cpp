@@ -66,6 +66,7 @@ void PrepareGame(Game& g, const MatchOptions& o, const WorldClub& home, uint64_t
   g.aktliga.uroven = static_cast<int8_t>(std::clamp<int>(home.club.uroven, 1, 3));
   g.aktliga.pocettymu = static_cast<int8_t>(std::clamp(home.league_size, 2, kMaxLeagueClubs));
   g.kariera.sezona = 1;
+  g.nastaveni.realisticke_vysledky = o.realistic;
 }
 
 void SetMatch(Game& g, const MatchOptions& o, const WorldClub& home, const WorldClub& away) {
@@ -207,6 +208,7 @@ void RegisterMatchCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_option("--first-leg", o->first_leg,
                   "Score of the first leg (home goals first) for a second leg");
   cmd->add_flag("--watch", o->watch, "Play it as a watched match and print the commentary");
+  cmd->add_flag("--realistic", o->realistic, "Play with the setting \"Realistické výsledky\"");
   cmd->add_option("--seed", o->seed, "Seed of the random generator");
   cmd->add_option("--repeat", o->repeat,
                   "Play N matches with seeds from --seed on and print a summary")

@@ -16,6 +16,7 @@ struct MatchOptions {
   int round = 10;          // league round, cup round or tournament stage
   std::string first_leg;   // a second leg: the first leg's score, its home goals first
   bool watch = false;      // played as watched, with the whole commentary
+  bool realistic = false;  // the career's "Realistické výsledky" setting
   uint64_t seed = 1;
   int repeat = 0;  // 0: one match in full; N: N matches and a summary
 };

@@ -1,0 +1,62 @@
+// duxtool stats: the realistic setting lands a Czech first league season batch in the ranges of
+// real first leagues.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tools/duxtool/stats_command.h"
+
+namespace dux::tool {
+namespace {
+
+StatsOptions Batch(bool realistic) {
+  StatsOptions o;
+  o.world = DUX_GAMEDATA_DIR;
+  o.league = "CZE1";
+  o.first_seed = 1;
+  o.last_seed = 10;
+  o.automatic = true;
+  o.realistic = realistic;
+  return o;
+}
+
+TEST(DuxtoolStats, RealisticSeasonsLandInTheRealRanges) {
+  const LeagueStats s = PlayLeagueSeasons(Batch(true));
+  EXPECT_EQ(s.seasons, 10);
+  EXPECT_EQ(s.matches, 10 * 240);
+  EXPECT_GE(s.goals_per_match, 2.5);
+  EXPECT_LE(s.goals_per_match, 3.0);
+  EXPECT_GE(s.home_wins, 40);
+  EXPECT_LE(s.home_wins, 48);
+  EXPECT_GE(s.draws, 22);
+  EXPECT_LE(s.draws, 30);
+  EXPECT_GE(s.yellow_per_side, 1.5);
+  EXPECT_LE(s.yellow_per_side, 2.5);
+  EXPECT_GE(s.champion_points, 2.2);
+  EXPECT_LE(s.champion_points, 2.6);
+  EXPECT_GE(s.last_points, 0.4);
+  EXPECT_LE(s.last_points, 0.8);
+  EXPECT_GT(s.distinct_champions, 1);
+}
+
+// The game's own constants stay the default: the same batch without the setting keeps their
+// home-heavy, low-scoring results.
+TEST(DuxtoolStats, TheGamesOwnSettingKeepsItsResults) {
+  const LeagueStats s = PlayLeagueSeasons(Batch(false));
+  EXPECT_LT(s.goals_per_match, 2.2);
+  EXPECT_GT(s.home_wins, 55);
+}
+
+TEST(DuxtoolStats, ReportsBesideTheRealRangesAndRefusesABadLeague) {
+  StatsOptions o = Batch(true);
+  o.last_seed = 1;
+  std::ostringstream out, err;
+  EXPECT_EQ(PrintLeagueStats(o, out, err), 0);
+  EXPECT_NE(out.str().find("Góly na zápas"), std::string::npos);
+  EXPECT_NE(out.str().find("skutečnost 2,5-3,0"), std::string::npos);
+  o.league = "../x";
+  EXPECT_ANY_THROW(PlayLeagueSeasons(o));
+}
+
+}  // namespace
+}  // namespace dux::tool

@@ -1,0 +1,265 @@
+// duxtool stats: league seasons played headless, summed up beside the real leagues' ranges.
+#include "tools/duxtool/stats_command.h"
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "frontend/headless_frontend.h"
+#include "model/club_file.h"
+#include "model/game.h"
+#include "season/new_career.h"
+#include "tools/duxtool/commands.h"
+#include "tools/duxtool/world_commands.h"
+#include "week/league_round.h"
+#include "week/lineup.h"
+#include "week/week.h"
+
+namespace dux::tool {
+namespace {
+
+// Real first leagues, seasons 2021-2026: the Czech first league for goals, results and the
+// table, the top four European leagues for the five-goal sides.
+struct Reference {
+  const char* label;
+  double low, high;
+};
+constexpr Reference kGoals{"2,5-3,0 (CZE 2,70)", 2.5, 3.0};
+constexpr Reference kHome{"40-48 % (CZE 44,9)", 40, 48};
+constexpr Reference kDraws{"22-30 % (CZE 23,9)", 22, 30};
+constexpr Reference kAway{"(CZE 31,2 %)", 0, 100};
+constexpr Reference kFive{"2-6 % (top 4: 4 %)", 2, 6};
+constexpr Reference kChampion{"2,2-2,6 (CZE 2,52)", 2.2, 2.6};
+constexpr Reference kLast{"0,4-0,8 (CZE 0,53)", 0.4, 0.8};
+constexpr Reference kYellow{"asi 2", 1.5, 2.5};
+
+class CareerFolder {
+ public:
+  explicit CareerFolder(uint64_t seed) {
+    path_ = std::filesystem::temp_directory_path() /
+            ("dux-stats-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+    std::filesystem::create_directories(path_);
+  }
+  ~CareerFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct Totals {
+  int seasons = 0, matches = 0, goals = 0, home = 0, draws = 0, away = 0, five = 0;
+  int yellow = 0, red = 0, shots = 0;
+  double champion = 0, last = 0;
+  std::set<std::string> champions;
+};
+
+// The first club of the league's club file: the user's club of every run. The key becomes a
+// file name, so it must be a plain key.
+Text<8> FirstClub(const StatsOptions& o) {
+  const bool plain = !o.league.empty() && o.league.size() <= 4 &&
+                     std::all_of(o.league.begin(), o.league.end(), [](char c) {
+                       return std::isalnum(static_cast<unsigned char>(c));
+                     });
+  if (!plain) throw NewCareerError("Liga \"" + o.league + "\" neexistuje.");
+  const GamePaths paths(o.world.empty() ? DefaultWorld() : o.world);
+  const std::vector<Ttym> clubs = ReadClubFile(paths.ligy(o.league + "tymy.dux"));
+  if (clubs.empty()) throw NewCareerError("Liga \"" + o.league + "\" nemá žádný klub.");
+  return clubs.front().kod;
+}
+
+void PlaySeason(const StatsOptions& o, const Text<8>& club, uint64_t seed, Totals& t) {
+  HeadlessFrontend ui;
+  ui.headless_screens().SetLineupPolicy(AutoManageLineup);
+  auto g = NewGame();
+  CareerFolder folder(seed);
+  g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, folder.path());
+  g->frontend = &ui;
+  NewCareer(*g, Text<4>::FromRaw(o.league), club, seed,
+            CareerSettings{.realisticke_vysledky = o.realistic});
+  g->automat = o.automatic ? 1 : 0;
+  const int n = g->aktliga.pocettymu;
+  const int rounds = LeagueRounds(g->aktliga);
+  if (o.watched) {
+    for (int c = 1; c <= n; ++c) {
+      for (int r = 1; r <= rounds; ++r) g->ligovezapasy[c][r].sledovat = 1;
+    }
+  }
+  ContinueResult result = ContinueResult::kWeekPlayed;
+  while (g->kolo <= rounds && result == ContinueResult::kWeekPlayed) {
+    result = Continue(*g);
+    ui.ClearLog();
+    ui.recorded_match().Clear();
+  }
+  for (int r = 1; r <= rounds; ++r) {
+    for (int k = 1; k <= n / 2; ++k) {
+      const int h = g->rozlosovani[r][k].domaci;
+      if (h < 1 || h > n) continue;
+      const Tzapas& z = g->ligovezapasy[h][r];
+      const int H = z.strana[1].goly;
+      const int A = z.strana[2].goly;
+      ++t.matches;
+      t.goals += H + A;
+      t.home += H > A;
+      t.draws += H == A;
+      t.away += H < A;
+      t.five += H >= 5 || A >= 5;
+      for (int s = 1; s <= 2; ++s) {
+        t.yellow += z.sestavy[s].zlute;
+        t.red += z.sestavy[s].cervene;
+        t.shots += z.sestavy[s].strely;
+      }
+    }
+  }
+  const Ttym* first = nullptr;
+  const Ttym* last = nullptr;
+  for (int c = 1; c <= n; ++c) {
+    const Ttym& club_row = g->tymy[c];
+    if (club_row.poradi == 1) first = &club_row;
+    if (club_row.poradi == n) last = &club_row;
+  }
+  auto per_game = [](const Ttym* c) {
+    const int played = c->vyhry + c->remizy + c->prohry;
+    return played == 0 ? 0.0 : static_cast<double>(c->body) / played;
+  };
+  if (first != nullptr && last != nullptr) {
+    t.champion += per_game(first);
+    t.last += per_game(last);
+    t.champions.insert(first->kod.str());
+  }
+  ++t.seasons;
+}
+
+std::string Fixed(double v, int decimals) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+  std::string s = buffer;
+  std::replace(s.begin(), s.end(), '.', ',');
+  return s;
+}
+
+}  // namespace
+
+LeagueStats PlayLeagueSeasons(const StatsOptions& o) {
+  const Text<8> club = FirstClub(o);
+  Totals t;
+  for (uint64_t seed = o.first_seed; seed <= o.last_seed; ++seed) {
+    for (int season = 1; season <= o.seasons; ++season) {
+      PlaySeason(o, club, season == 1 ? seed : seed * 1000 + static_cast<uint64_t>(season - 1), t);
+    }
+  }
+  LeagueStats s;
+  s.seasons = t.seasons;
+  s.matches = t.matches;
+  if (t.matches == 0 || t.seasons == 0) return s;
+  const double m = t.matches;
+  s.goals_per_match = t.goals / m;
+  s.home_wins = 100 * t.home / m;
+  s.draws = 100 * t.draws / m;
+  s.away_wins = 100 * t.away / m;
+  s.five_or_more = 100 * t.five / m;
+  s.champion_points = t.champion / t.seasons;
+  s.last_points = t.last / t.seasons;
+  s.yellow_per_side = t.yellow / (2 * m);
+  s.red_per_side = t.red / (2 * m);
+  s.shots_per_side = t.shots / (2 * m);
+  s.distinct_champions = static_cast<int>(t.champions.size());
+  return s;
+}
+
+int PrintLeagueStats(const StatsOptions& o, std::ostream& out, std::ostream& err) {
+  if (o.seasons < 1 || o.first_seed > o.last_seed) {
+    err << "error: --seasons must be at least 1 and --seeds A..B must have A <= B\n";
+    return kExitFailure;
+  }
+  const LeagueStats s = PlayLeagueSeasons(o);
+  if (o.json) {
+    out << nlohmann::ordered_json{{"league", o.league},
+                                  {"seasons", s.seasons},
+                                  {"realistic", o.realistic},
+                                  {"watched", o.watched},
+                                  {"matches", s.matches},
+                                  {"goals_per_match", s.goals_per_match},
+                                  {"home_wins", s.home_wins},
+                                  {"draws", s.draws},
+                                  {"away_wins", s.away_wins},
+                                  {"five_or_more", s.five_or_more},
+                                  {"champion_points", s.champion_points},
+                                  {"last_points", s.last_points},
+                                  {"distinct_champions", s.distinct_champions},
+                                  {"yellow_per_side", s.yellow_per_side},
+                                  {"red_per_side", s.red_per_side},
+                                  {"shots_per_side", s.shots_per_side}}
+               .dump(1)
+        << '\n';
+    return kExitOk;
+  }
+  auto row = [&](const char* label, double value, int decimals, const Reference* ref) {
+    // Padded by characters, not bytes: the labels are UTF-8 with diacritics.
+    const std::string text = label;
+    const auto chars =
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    const std::string number = Fixed(value, decimals);
+    out << "  " << text << std::string(static_cast<size_t>(std::max<long>(1, 34 - chars)), ' ')
+        << std::string(number.size() < 8 ? 8 - number.size() : 0, ' ') << number;
+    if (ref != nullptr) out << "   skutečnost " << ref->label;
+    out << '\n';
+  };
+  out << "Liga " << o.league << ": " << s.seasons << " sezón, " << s.matches << " zápasů"
+      << (o.realistic ? ", realistické výsledky" : "") << (o.watched ? ", sledované zápasy" : "")
+      << '\n';
+  row("Góly na zápas", s.goals_per_match, 2, &kGoals);
+  row("Výhry domácích %", s.home_wins, 1, &kHome);
+  row("Remízy %", s.draws, 1, &kDraws);
+  row("Výhry hostů %", s.away_wins, 1, &kAway);
+  row("Tým s 5 a více góly % zápasů", s.five_or_more, 1, &kFive);
+  row("Body mistra na zápas", s.champion_points, 2, &kChampion);
+  row("Body posledního na zápas", s.last_points, 2, &kLast);
+  row("Různých mistrů", s.distinct_champions, 0, nullptr);
+  row("Žluté karty na tým", s.yellow_per_side, 2, &kYellow);
+  row("Červené karty na tým", s.red_per_side, 2, nullptr);
+  row("Střely na tým", s.shots_per_side, 1, nullptr);
+  err << "Každá sezóna je první sezónou nové kariéry: změna sezóny zatím hraná není.\n";
+  return kExitOk;
+}
+
+void RegisterStatsCommand(CLI::App& app, ToolContext& ctx) {
+  auto o = std::make_shared<StatsOptions>();  // kept alive by the callback
+  auto seeds = std::make_shared<std::string>("1..10");
+  CLI::App* cmd = app.add_subcommand(
+      "stats", "Play league seasons over a range of seeds and report the balance of the results");
+  cmd->add_option("--league", o->league, "Key of the league, e.g. CZE1")->required();
+  cmd->add_option("--seasons", o->seasons, "Seasons to play for each seed");
+  cmd->add_option("--seeds", *seeds, "Seeds A..B (or one seed)");
+  cmd->add_flag("--realistic", o->realistic, "The setting \"Realistické výsledky\"");
+  cmd->add_flag("--watched", o->watched, "Play every league match through the attack model");
+  cmd->add_flag("--auto", o->automatic, "The automatic mode: only league rounds");
+  cmd->add_flag("--json", o->json, "Print one JSON document");
+  cmd->add_option("--world", o->world, "Root of the generated world");
+  cmd->callback([&ctx, o, seeds] {
+    const size_t dots = seeds->find("..");
+    try {
+      o->first_seed = std::stoull(seeds->substr(0, dots));
+      o->last_seed =
+          dots == std::string::npos ? o->first_seed : std::stoull(seeds->substr(dots + 2));
+    } catch (const std::exception&) {
+      ctx.err << "error: --seeds must read A..B, e.g. 1..20\n";
+      ctx.status = kExitFailure;
+      return;
+    }
+    ctx.status = PrintLeagueStats(*o, ctx.out, ctx.err);
+  });
+}
+
+}  // namespace dux::tool

@@ -1,0 +1,46 @@
+// duxtool stats: the balance report. Plays league seasons headless for a range of seeds and sets
+// what the league's matches and tables show beside the ranges of real first leagues.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+namespace dux::tool {
+
+struct StatsOptions {
+  std::string league;
+  int seasons = 1;
+  uint64_t first_seed = 1;
+  uint64_t last_seed = 10;
+  bool realistic = false;       // the career's "Realistické výsledky" setting
+  bool watched = false;         // every league match played through the attack model
+  bool automatic = false;       // the automatic mode: only league rounds, everyone fit
+  bool json = false;            // one JSON document instead of the text report
+  std::filesystem::path world;  // the generated world; empty = the one beside duxtool
+};
+
+// Figures over every league match of the seasons played.
+struct LeagueStats {
+  int seasons = 0;
+  int matches = 0;
+  double goals_per_match = 0;
+  double home_wins = 0, draws = 0, away_wins = 0;  // shares of the matches, in percent
+  double five_or_more = 0;                         // matches with a side scoring 5+, percent
+  double champion_points = 0;                      // points a game, averaged over the seasons
+  double last_points = 0;
+  double yellow_per_side = 0, red_per_side = 0, shots_per_side = 0;
+  int distinct_champions = 0;
+};
+
+// Plays the seasons: each season of each seed is the first season of a new career in the league
+// (its first club as the user's), seeded with the seed itself for the first season and with
+// seed * 1000 + season - 1 for the others. Throws NewCareerError or FileError for a bad league
+// or world.
+LeagueStats PlayLeagueSeasons(const StatsOptions& options);
+
+// The command: the report on `out`, progress on `err`.
+int PrintLeagueStats(const StatsOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace dux::tool
