@@ -36,14 +36,14 @@ const MatchCalibration kGameCalibration = {
 };
 
 // Against the game's own set: no extra attack minutes at home (away offset 3 -> 2, home extra
-// 1 -> 0), the home bonus weighs 10 -> 5 in the quick goal test, the rating difference counts
-// twice as much in the attack minutes (base 32 -> 22, divisor 4 -> 2: nine each for equal
-// sides instead of seven and five), the quick goal range 120 -> 110, hard fouls random(3) ->
-// random(6) a side; for the watched match the duel carrier range 100 -> 90, the shot's goal range
-// 100 -> 90 and its home weight 7 -> 2, so that both paths still agree.
+// 1 -> 0), the home bonus weighs 10 -> 5 in the quick goal test, the rating difference counts a
+// third more in the attack minutes (base 32 -> 30, divisor 4 -> 3: eight each for equal sides
+// instead of seven and five), the quick goal range 120 -> 125, hard fouls random(3) ->
+// random(6) a side; for the watched match the duel carrier range 100 -> 90 and the shot's home
+// weight 7 -> 2, so that both paths still agree.
 const MatchCalibration kRealisticCalibration = {
-    .attack_base = 22,
-    .attack_divisor = 2,
+    .attack_base = 30,
+    .attack_divisor = 3,
     .home_attack_offset = 2,
     .away_attack_offset = 2,
     .neutral_attack_offset = 2,
@@ -53,7 +53,7 @@ const MatchCalibration kRealisticCalibration = {
     .home_bonus_weight = 5,
     .quick_chance1 = 75,
     .quick_chance2 = 88,
-    .quick_goal_range = 110,
+    .quick_goal_range = 125,
     .goal_threshold = 49,
     .duel_carrier_range = 90,
     .duel_marker_range = 60,
@@ -62,7 +62,7 @@ const MatchCalibration kRealisticCalibration = {
     .carrier_share_divisor = 2,
     .on_target_near = 2.5,
     .on_target_far = 4.3,
-    .shot_goal_range = 90,
+    .shot_goal_range = 100,
     .header_goal_range = 150,
     .shot_home_weight = 2,
 };
