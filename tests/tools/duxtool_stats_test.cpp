@@ -1,5 +1,5 @@
-// duxtool stats: the realistic setting lands a Czech first league season batch in the ranges of
-// real first leagues.
+// duxtool stats: a batch of seeded Czech first league seasons lands in the ranges of real first
+// leagues: the table's spread under both settings, every figure under the realistic one.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -14,24 +14,13 @@ StatsOptions Batch(bool realistic) {
   o.world = DUX_GAMEDATA_DIR;
   o.league = "CZE1";
   o.first_seed = 1;
-  o.last_seed = 10;
+  o.last_seed = 20;
   o.automatic = true;
   o.realistic = realistic;
   return o;
 }
 
-TEST(DuxtoolStats, RealisticSeasonsLandInTheRealRanges) {
-  const LeagueStats s = PlayLeagueSeasons(Batch(true));
-  EXPECT_EQ(s.seasons, 10);
-  EXPECT_EQ(s.matches, 10 * 240);
-  EXPECT_GE(s.goals_per_match, 2.5);
-  EXPECT_LE(s.goals_per_match, 3.0);
-  EXPECT_GE(s.home_wins, 40);
-  EXPECT_LE(s.home_wins, 48);
-  EXPECT_GE(s.draws, 22);
-  EXPECT_LE(s.draws, 30);
-  EXPECT_GE(s.yellow_per_side, 1.5);
-  EXPECT_LE(s.yellow_per_side, 2.5);
+void ExpectRealTableSpread(const LeagueStats& s) {
   EXPECT_GE(s.champion_points, 2.2);
   EXPECT_LE(s.champion_points, 2.6);
   EXPECT_GE(s.last_points, 0.4);
@@ -39,12 +28,30 @@ TEST(DuxtoolStats, RealisticSeasonsLandInTheRealRanges) {
   EXPECT_GT(s.distinct_champions, 1);
 }
 
-// The game's own constants stay the default: the same batch without the setting keeps their
-// home-heavy, low-scoring results.
-TEST(DuxtoolStats, TheGamesOwnSettingKeepsItsResults) {
+TEST(DuxtoolStats, RealisticSeasonsLandInTheRealRanges) {
+  const LeagueStats s = PlayLeagueSeasons(Batch(true));
+  EXPECT_EQ(s.seasons, 20);
+  EXPECT_EQ(s.matches, 20 * 240);
+  EXPECT_GE(s.goals_per_match, 2.5);
+  EXPECT_LE(s.goals_per_match, 3.0);
+  EXPECT_GE(s.home_wins, 40);
+  EXPECT_LE(s.home_wins, 48);
+  EXPECT_GE(s.draws, 22);
+  EXPECT_LE(s.draws, 30);
+  EXPECT_GE(s.five_or_more, 2);
+  EXPECT_LE(s.five_or_more, 6);
+  EXPECT_GE(s.yellow_per_side, 1.5);
+  EXPECT_LE(s.yellow_per_side, 2.5);
+  ExpectRealTableSpread(s);
+}
+
+// The game's own constants stay the default, with their home-heavy, low-scoring results; the
+// world's spread still gives a real table.
+TEST(DuxtoolStats, TheGamesOwnSettingKeepsItsResultsWithARealTable) {
   const LeagueStats s = PlayLeagueSeasons(Batch(false));
   EXPECT_LT(s.goals_per_match, 2.2);
   EXPECT_GT(s.home_wins, 55);
+  ExpectRealTableSpread(s);
 }
 
 TEST(DuxtoolStats, ReportsBesideTheRealRangesAndRefusesABadLeague) {

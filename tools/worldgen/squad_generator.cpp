@@ -99,8 +99,8 @@ Ttym GenerateClub(const WorldSources& world, const LeagueSource& league, const C
     for (int i = 0; i < left[p]; ++i) slot_post.push_back(kPosts[p]);
   }
 
-  // The match engine turns small differences of strength into clear results, so the clubs of a
-  // league are drawn closer to the league's mean than their sources rank them.
+  // The league's spread sets how far the clubs stand from the league's mean: it keeps the mean,
+  // so the leagues keep their order of strength.
   int league_sum = 0;
   for (const auto& c : league.club_list) league_sum += c.strength;
   const double mean =

@@ -293,7 +293,7 @@ void LoadSquads(const std::filesystem::path& world, WorldSources& w) {
   }
   const json& skill = Get<json>(file, j, "skill");
   r.spread = Get<double>(file, skill, "spread");
-  if (r.spread < 0 || r.spread > 1) throw SourceError(file.string() + ": spread must lie in 0..1");
+  if (r.spread < 0 || r.spread > 2) throw SourceError(file.string() + ": spread must lie in 0..2");
   r.starters = Get<int>(file, skill, "starters");
   r.substitutes = Get<int>(file, skill, "substitutes");
   r.reserves = Get<int>(file, skill, "reserves");

@@ -66,7 +66,7 @@ struct SquadRules {
   std::vector<std::string> lineup;                      // positions of slots 1..16
   int min_age = 17, max_age = 36;
   std::vector<int> age_weights;
-  double spread = 1.0;  // share of a club's distance from its league's mean strength that is kept
+  double spread = 1.0;  // factor on a club's distance from its league's mean strength (0..2)
   int starters = 0, substitutes = -3, reserves = -6, noise = 3, split = 3, young = -4, veteran = -2,
       max_skill = 50;
   std::map<int, int> foreign_share;                      // league level -> percent
