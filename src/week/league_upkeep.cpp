@@ -190,7 +190,9 @@ void ProcessYouthTrials(Game& g) {
     for (int s = 1; s <= kMaxSquad; ++s) {
       Thrac& p = club.hraci[s];
       if (!p.occupied() || !IsOnTrial(p)) continue;
-      // The user's ended trialist keeps his mark until the user releases him.
+      // The user's ended trialist keeps his mark (49) until the user releases him: counted down
+      // like the others, the mark would be gone a week later and the line-up check would no
+      // longer ask for his release, while he stayed on trial for another 48 weeks.
       if (IsUser(g, c) && IsTrialEnded(p)) continue;
       if (--p.cena > 0) continue;
       if (IsUser(g, c)) {
@@ -225,6 +227,8 @@ void BuildStadiums(Game& g) {
     for (int o = 1; o <= ClubCount(g); ++o) {
       if (g.tymy[o].stadion == club.stadion) AddSaturating(g.tymy[o].kapacita, kWeeklySeats);
     }
+    // A national stadium of the same name takes the new capacity here once the national team's
+    // data exist.
   }
 }
 
