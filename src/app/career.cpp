@@ -60,7 +60,7 @@ bool GameSession::StartNewCareer() {
           ? seed_
           : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   try {
-    NewCareer(*game_, window.league()->klic, window.club()->kod, seed);
+    NewCareer(*game_, window.league()->klic, window.club()->kod, seed, window.settings());
   } catch (const NewCareerError& e) {
     frontend_->MessageDialog("Nová kariéra", e.what(), "OK");
     return false;

@@ -121,6 +121,15 @@ TEST(NewCareer, TheSameSeedStartsTheSameCareer) {
   }
 }
 
+TEST(NewCareer, KeepsTheChosenSettings) {
+  for (const bool realistic : {false, true}) {
+    testing::TestDir dir;
+    auto g = CareerGame(dir.path());
+    NewCareer(*g, "GER1", "GERISARM", 42, CareerSettings{.realisticke_vysledky = realistic});
+    EXPECT_EQ(g->nastaveni.realisticke_vysledky, realistic);
+  }
+}
+
 TEST(NewCareer, ABadChoiceChangesNothing) {
   struct Case {
     const char* league;

@@ -105,6 +105,14 @@ Tnovaf::Tnovaf(const PictureSource& source, std::vector<ChoiceLeague> world, QWi
   zpetb->move(16, 556);
   connect(zpetb, &PictureButton::clicked, this, &Tnovaf::Back);
 
+  // The game's own match results stay the default; the setting holds for the whole career.
+  realisticke_ = new QCheckBox(QStringLiteral("Realistické výsledky"), this);
+  realisticke_->setFont(look::GameFont(13));
+  realisticke_->setStyleSheet(QStringLiteral("QCheckBox { color: #ffffff; }"));
+  realisticke_->setToolTip(
+      QStringLiteral("Zápasy končí jako ve skutečných ligách: méně výher domácích a více gólů."));
+  realisticke_->setGeometry(260, 558, 320, 26);
+
   const auto [league, club] = DefaultChoice(world_);
   Select(league, club);
 }
@@ -155,6 +163,10 @@ const ChoiceClub* Tnovaf::club() const {
   return l != nullptr && c >= 0 && c < static_cast<int>(l->kluby.size())
              ? &l->kluby[static_cast<size_t>(c)]
              : nullptr;
+}
+
+CareerSettings Tnovaf::settings() const {
+  return CareerSettings{.realisticke_vysledky = realisticke_->isChecked()};
 }
 
 void Tnovaf::Start() {

@@ -1,12 +1,15 @@
 // The title window (Tuvodf: new career, load, quit) and the new-career window (Tnovaf: a league
-// of the registry and a club, with each club's crest, stadium and strength).
+// of the registry and a club, with each club's crest, stadium and strength, and the career's
+// settings).
 #pragma once
 
+#include <QCheckBox>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QWidget>
 #include <vector>
 
+#include "model/career_settings.h"
 #include "season/career_choice.h"
 #include "ui/screens/screen_base.h"
 
@@ -45,12 +48,15 @@ class Tnovaf : public GameScreen {
   bool chosen() const { return chosen_; }
   const ChoiceLeague* league() const;
   const ChoiceClub* club() const;
+  // The career's settings as the window's check boxes hold them.
+  CareerSettings settings() const;
   void Select(int league, int club);
   void Start();
   void Back();
 
   QListWidget* ligy() const { return ligy_; }
   QTableWidget* kluby() const { return kluby_; }
+  QCheckBox* realisticke() const { return realisticke_; }
 
  private:
   void FillClubs(int league);
@@ -58,6 +64,7 @@ class Tnovaf : public GameScreen {
   std::vector<ChoiceLeague> world_;
   QListWidget* ligy_;
   QTableWidget* kluby_;
+  QCheckBox* realisticke_;
   bool chosen_ = false;
 };
 

@@ -1,6 +1,8 @@
 // A picture of every game window over a new career, for a person to look at.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "career_fixture.h"
 #include "ui/screens/fixtures_view.h"
 #include "ui/screens/lineup_screen.h"
@@ -28,6 +30,10 @@ TEST_F(Screenshots, EveryWindow) {
     Tnovaf choice(source, ReadWorldChoice(game->paths));
     choice.show();
     EXPECT_EQ(choice.league()->klic, "CZE1");
+    // The game's own results are the default; the check box chooses the realistic ones.
+    EXPECT_FALSE(choice.settings().realisticke_vysledky);
+    QTest::mouseClick(choice.realisticke(), Qt::LeftButton, {}, QPoint(8, 13));
+    EXPECT_TRUE(choice.settings().realisticke_vysledky);
     testing::SaveShot(choice, "new_career.png");
   }
   game->sestavatym = game->tymy[game->vastym];
