@@ -230,7 +230,7 @@ int PrintLeagueStats(const StatsOptions& o, std::ostream& out, std::ostream& err
   row("Žluté karty na tým", s.yellow_per_side, 2, &kYellow);
   row("Červené karty na tým", s.red_per_side, 2, nullptr);
   row("Střely na tým", s.shots_per_side, 1, nullptr);
-  err << "Každá sezóna je první sezónou nové kariéry: změna sezóny zatím hraná není.\n";
+  err << "Každá sezóna je první sezónou nové kariéry s vlastním semínkem.\n";
   return kExitOk;
 }
 
