@@ -193,8 +193,13 @@ std::string CareerExportText(const Game& g, const std::string& created) {
       out << "\n";
       for (size_t k = 0; k < 5; ++k) {
         if (v.records[k][0].empty()) continue;
-        out << CareerRecordName(static_cast<int>(k) + 1) << ": " << v.records[k][0] << ", "
-            << v.records[k][1] << ", " << v.records[k][2] << "\n";
+        out << CareerRecordName(static_cast<int>(k) + 1) << ": " << v.records[k][0] << ", ";
+        // The best players carry their place in the league's ranking.
+        if (k < 2) {
+          out << v.records[k][1] << ", " << v.records[k][2] << "\n";
+        } else {
+          out << v.records[k][2] << " (" << v.records[k][1] << ". v lize)\n";
+        }
       }
       const auto best = [&](const char* title, const auto& list) {
         out << title << ":\n";

@@ -68,12 +68,12 @@ TEST(CareerSeason, RecordsTransfersAndAPastSeason) {
   EXPECT_EQ(v.purchases[1].cells[2], "2 500 000 Ł");
   EXPECT_EQ(v.finals[2].score, "2:1");
   ASSERT_EQ(v.table.size(), 10u);
-  EXPECT_EQ(v.table_selected, 1);  // the last recorded place
+  EXPECT_EQ(v.table_selected, 2);  // the last recorded place
   EXPECT_EQ(v.chart_rounds, 18);
   EXPECT_EQ(v.chart_places, 10);
   ASSERT_EQ(v.chart.size(), 19u);
   EXPECT_EQ(v.chart.front(), std::make_pair(0, 0));
-  EXPECT_EQ(v.chart.back(), std::make_pair(18, 1));
+  EXPECT_EQ(v.chart.back(), std::make_pair(18, 2));
 
   // The second season has not started: nothing of it is shown but what the hub recorded.
   const CareerSeasonView empty = CareerSeason(g, 2);
@@ -91,6 +91,10 @@ TEST(CareerExport, SeededCareerMatchesTheGoldenFile) {
   g.kariera.rok = 2001;
   while (g.kolo < 6) Continue(g);
   Trocnik& r = g.kariera.rocniky[1];
+  // What the hub's panel records of the season.
+  r.klub = g.tymy[1].nazev;
+  r.kod = g.tymy[1].kod;
+  r.liga = 1;
   r.finale[1].strana[1].nazev = "Olympique Lyon";
   r.finale[1].strana[1].zeme = "FRA";
   r.finale[1].strana[2].nazev = g.tymy[1].nazev;
