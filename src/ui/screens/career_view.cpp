@@ -38,9 +38,12 @@ QTableWidget* MakeGrid(QWidget* parent, const QStringList& headers, const std::v
       "  border: 2px solid #1f314d; selection-background-color: #1f314d; selection-color: #fff; }"
       "QHeaderView::section { background: #1f314d; color: #f6d77a; border: none; padding: 2px 4px; "
       "}"));
-  grid->setColumnCount(static_cast<int>(headers.size()));
-  grid->setHorizontalHeaderLabels(headers);
-  if (headers.join(QString()).isEmpty()) grid->horizontalHeader()->setVisible(false);
+  grid->setColumnCount(static_cast<int>(std::max<size_t>(widths.size(), headers.size())));
+  if (headers.isEmpty()) {
+    grid->horizontalHeader()->setVisible(false);
+  } else {
+    grid->setHorizontalHeaderLabels(headers);
+  }
   for (size_t c = 0; c < widths.size(); ++c) grid->setColumnWidth(static_cast<int>(c), widths[c]);
   grid->horizontalHeader()->setStretchLastSection(true);
   grid->setRowCount(rows);
@@ -146,7 +149,7 @@ Tkarf::Tkarf(const PictureSource& source, const Game& g, QWidget* parent)
   const auto best = [&](int x, const QString& title, const QString& value) {
     Title(season, x, 262, 240, title);
     QTableWidget* grid =
-        MakeGrid(season, {QStringLiteral("Jméno"), value, QStringLiteral("Tým")}, {110, 44, 80}, 3);
+        MakeGrid(season, {QStringLiteral("Jméno"), value, QStringLiteral("Tým")}, {100, 40, 90}, 3);
     grid->setGeometry(x, 282, 240, 24 + 3 * 21 + 4);
     return grid;
   };
@@ -159,7 +162,7 @@ Tkarf::Tkarf(const PictureSource& source, const Game& g, QWidget* parent)
   auto* table = new QWidget;
   sgtab_ = MakeGrid(table, {"M", QStringLiteral("Tým"), "B", QStringLiteral("Skóre")},
                     {34, 150, 40, 50}, 0);
-  sgtab_->setGeometry(8, 8, 300, 400);
+  sgtab_->setGeometry(8, 8, 300, 362);
   notyet_ = MakeLabel(table, 8, 8, 720, 40, 13, true);
   notyet_->setText(
       QStringLiteral("Sezóna ještě nezačala: tabulka a průběh se ukážou po "
@@ -190,7 +193,7 @@ Tkarf::Tkarf(const PictureSource& source, const Game& g, QWidget* parent)
   series_->attachAxis(places_axis_);
   chart_view_ = new QChartView(chart, table);
   chart_view_->setRenderHint(QPainter::Antialiasing);
-  chart_view_->setGeometry(316, 8, 432, 400);
+  chart_view_->setGeometry(316, 8, 432, 362);
   pages_->addTab(table, QStringLiteral("Tabulka a průběh"));
 
   // Page 3: the transfers.
