@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/names.h"
 #include "model/display_text.h"
 #include "model/value_encoding.h"
 
@@ -226,6 +227,22 @@ std::string CareerExportText(const Game& g, const std::string& created) {
     deals("Nákupy", v.purchases);
     deals("Prodeje", v.sales);
     deals("Výměny", v.exchanges);
+  }
+  if (UserSlotValid(g)) {
+    const Ttym& club = g.tymy[g.vastym];
+    out << "\n=== Klub dnes ===\n";
+    out << club.nazev.str() << " (" << club.kratkynazev.str() << "), " << club.zeme.str() << "\n";
+    out << "Stadion: " << club.stadion.str() << ", " << FormatMoney(club.kapacita) << " míst\n";
+    out << "Peníze: " << Amount(club.penize) << "\n";
+    out << "Hráči (jméno; post; stát; věk; cena; schopnosti; zápasy; góly; smlouva; plat):\n";
+    for (const Thrac& p : club.hraci) {
+      if (!p.occupied()) continue;
+      out << "  " << DisplayName(p.jmeno) << "; " << p.post.str() << "; " << p.stat.str() << "; "
+          << static_cast<int>(p.vek) << "; " << Amount(p.cena) << "; "
+          << static_cast<int>(p.schopnost1) << "/" << static_cast<int>(p.schopnost2) << "; "
+          << static_cast<int>(p.zapasy) << "; " << static_cast<int>(p.goly) << "; " << p.smlouva
+          << "; " << Amount(p.plat) << "\n";
+    }
   }
   return out.str();
 }

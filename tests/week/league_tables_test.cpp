@@ -127,6 +127,28 @@ TEST(LeagueTableRows, FollowTheRecordsOfAPlayedLeague) {
   for (const auto& row : RankingRows(g, RankingList::kGoalkeepers)) EXPECT_EQ(row.post, "B");
 }
 
+// A league of ten clubs in which nobody has scored: the table still lists every club, and the
+// scorers' list is empty.
+TEST(LeagueTableRows, ALeagueWithoutGoals) {
+  LeagueFixture f(10);
+  Game& g = *f.g;
+  g.kolo = 2;
+  for (int c = 1; c <= 10; ++c) {
+    g.tymy[c].poradi = static_cast<int8_t>(11 - c);
+    g.tymy[c].body = 1;
+    g.tymy[c].remizy = 1;
+    for (Thrac& p : g.tymy[c].hraci) p.poradistrelcu = 0;
+  }
+  const auto rows = LeagueTableRows(g, QualificationMarks(g.aktliga, std::nullopt));
+  ASSERT_EQ(rows.size(), 10u);
+  EXPECT_EQ(rows[0].slot, 10);
+  EXPECT_EQ(rows[9].slot, 1);
+  EXPECT_TRUE(rows[9].user);
+  for (const auto& row : rows) EXPECT_EQ(row.skore, "0:0");
+  EXPECT_EQ(rows[8].mark, "2L");
+  EXPECT_TRUE(RankingRows(g, RankingList::kScorers).empty());
+}
+
 TEST(RankingRows, ValuesAndTiesAsTheRoundRankedThem) {
   LeagueFixture f(4);
   Game& g = *f.g;
