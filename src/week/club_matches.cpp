@@ -52,9 +52,17 @@ std::vector<ProgrammeMatch> ProgrammeMatches(const Game& g, const SeasonProgramm
   if (!UserSlotValid(g)) return out;
   const int rounds = std::min(LeagueRounds(g.aktliga), kMaxRounds);
   int round = 0;
+  int friendly = 0;
   for (size_t w = 0; w < programme.rows.size(); ++w) {
-    if (programme.rows[w].code != kWeekLeague) continue;
-    if (++round > rounds) break;
+    // The n-th friendly week plays the clubs' friendly slot n, once it has an opponent.
+    if (programme.rows[w].code == kWeekFriendly) {
+      if (++friendly > kMaxFriendlies) continue;
+      const Tpratelsky& f = g.tymy[g.vastym].pratelske[friendly];
+      if (!f.soupernazev.empty()) out[w] = {f.soupernazev.str(), f.domavenku.str()};
+      continue;
+    }
+    if (programme.rows[w].code != kWeekLeague || round >= rounds) continue;
+    ++round;
     const Tsouper& s = g.souperi[g.vastym][round];
     if (!ValidClub(g, s.souper)) continue;
     out[w] = {g.tymy[s.souper].nazev.str(), s.misto.str()};

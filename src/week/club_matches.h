@@ -37,7 +37,7 @@ struct ProgrammeMatch {
   std::string venue;
 };
 // For every programme row, the user's opponent and venue where the season already knows them
-// (the league rounds); empty elsewhere.
+// (the league rounds, and the friendlies once arranged); empty elsewhere.
 std::vector<ProgrammeMatch> ProgrammeMatches(const Game& g, const SeasonProgramme& programme);
 
 }  // namespace dux

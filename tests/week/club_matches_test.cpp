@@ -52,15 +52,23 @@ TEST(ClubMatchRows, FirstHalfResultsBesideTheSecondHalfStillToPlay) {
   EXPECT_TRUE(ClubMatchRows(g, 11).rows.empty());
 }
 
-TEST(ProgrammeMatches, LeagueWeeksNameTheUserOpponentAndVenue) {
+TEST(ProgrammeMatches, LeagueAndFriendlyWeeksNameTheUserOpponentAndVenue) {
   LeagueFixture f(16);
   Game& g = *f.g;
   FillOpponents(g);
+  g.tymy[1].pratelske[2].soupernazev = "Sparta Rotterdam";
+  g.tymy[1].pratelske[2].domavenku = "Venku";
   const SeasonProgramme programme = ReadSeasonProgramme(g);
   const auto matches = ProgrammeMatches(g, programme);
   ASSERT_EQ(matches.size(), programme.rows.size());
   int round = 0;
+  int friendly = 0;
   for (size_t w = 0; w < programme.rows.size(); ++w) {
+    if (programme.rows[w].code == 'p' && ++friendly == 2) {
+      EXPECT_EQ(matches[w].opponent, "Sparta Rotterdam");
+      EXPECT_EQ(matches[w].venue, "Venku");
+      continue;
+    }
     if (programme.rows[w].code != 'l') {
       EXPECT_TRUE(matches[w].opponent.empty());
       continue;
