@@ -10,6 +10,7 @@
 #include "ui/kit/scroll_label.h"
 #include "ui/kit/wait_window.h"
 #include "ui/screens/fixtures_view.h"
+#include "ui/screens/lineup_screen.h"
 #include "ui/screens/other_clubs.h"
 #include "ui/screens/screen_base.h"
 #include "ui/screens/title_window.h"
@@ -53,6 +54,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
 
   // Every game window is photographed as it opens and then closed as a player would close it.
   bool marked = false;
+  bool squad_views = false;
   SetShownHook([&](QWidget& w, const QString& name) {
     if (auto* fixtures = qobject_cast<Trozlosf*>(&w); fixtures != nullptr && !marked) {
       // A match of another pair marked to be watched, as a player would mark it.
@@ -73,6 +75,11 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       const int own = others->ligy()->currentRow() + 1;
       const int league = g.pocetlig > 1 ? (own == 1 ? 2 : 1) : own;
       others->ShowClub(league, 1);
+    }
+    if (auto* squad = qobject_cast<Tsestavaf*>(&w); squad != nullptr && squad_views) {
+      squad_views = false;
+      squad->ShowFormation();
+      squad->ShowClubMatches();
     }
     if (auto* screen = qobject_cast<GameScreen*>(&w)) screen->CloseScreen();
   });
@@ -122,8 +129,18 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   session.frontend().CloseWait();
   hub.menu()->OpenSubMenu(3);
   camera.Shoot(hub, QStringLiteral("hub_menu_liga"));
-  hub.RunCommand(MenuCommand::kLeagueTable);
   hub.RunCommand(MenuCommand::kLeagueMatches);
+  // The league's statistics and the career, once six rounds have made every one of them open.
+  for (int week = 1; g.kolo < 7 && week <= 30; ++week) hub.Pokracovat();
+  for (MenuCommand command :
+       {MenuCommand::kLeagueTable, MenuCommand::kBestScorers, MenuCommand::kBestGoalkeepers,
+        MenuCommand::kBestMarks, MenuCommand::kAttendance, MenuCommand::kAllStars,
+        MenuCommand::kCareer})
+    hub.RunCommand(command);
+  // A squad with its formation and its season's matches.
+  squad_views = true;
+  OpenLineupScreen(session.pictures(), g, g.tymy[g.vastym], "jinytym", g.aktliga.klic.str(), &hub);
+  squad_views = false;
   hub.RunCommand(MenuCommand::kQuit);  // the quit questions; the save answer keeps the game
   SetShownHook(nullptr);
   pictures = camera.count();

@@ -113,11 +113,16 @@ HubAnswer AnswerMenuCommand(const Game& g, MenuCommand command) {
     case MenuCommand::kBestScorers:
     case MenuCommand::kBestGoalkeepers:
     case MenuCommand::kBestMarks:
-      return g.kolo < 2 ? message("Liga ještě nebyla rozehrána.") : not_yet;
+      return g.kolo < 2 ? message("Liga ještě nebyla rozehrána.")
+                        : HubAnswer{HubAction::kTable, {}, {}};
     case MenuCommand::kAllStars:
-      return g.kolo < 6 ? message("Tato statistika je přístupná až po 5. ligovém kole.") : not_yet;
+      return g.kolo < 6 ? message("Tato statistika je přístupná až po 5. ligovém kole.")
+                        : HubAnswer{HubAction::kAllStars, {}, {}};
     case MenuCommand::kAttendance:
-      return g.kolo < 6 ? message("Tato tabulka je přístupná až po 5. ligovém kole.") : not_yet;
+      return g.kolo < 6 ? message("Tato tabulka je přístupná až po 5. ligovém kole.")
+                        : HubAnswer{HubAction::kAttendance, {}, {}};
+    case MenuCommand::kCareer:
+      return {HubAction::kCareer, {}, {}};
     case MenuCommand::kDuxCup:
       if (!g.aktliga.vyssi.empty()) return message("O tento pohár se hraje pouze v první lize.");
       if (g.kolo <= LeagueRounds(g.aktliga))

@@ -58,6 +58,10 @@ enum class HubAction {
   kOtherClubs,    // the other clubs' view
   kFixtures,      // the fixtures view of the league
   kProgramme,     // the season programme
+  kTable,         // the league's table or one of its player rankings
+  kAttendance,    // the attendance ranking
+  kAllStars,      // the All-Stars eleven on the pitch
+  kCareer,        // the career record
   kQuit,          // QuitGame
   kMessage,       // a message dialog answers (caption, text)
   kNotAvailable,  // the window is not part of the game yet: a message dialog says so

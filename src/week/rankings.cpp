@@ -90,6 +90,10 @@ std::string ConcededText(const Thrac& p) {
 
 }  // namespace
 
+std::string FourCharacterText(double value) {
+  return FourCharacters(value);
+}
+
 double FourCharacterValue(double average) {
   const std::string text = FourCharacters(average);
   double value = 0;

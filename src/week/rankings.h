@@ -2,6 +2,8 @@
 // career record's table.
 #pragma once
 
+#include <string>
+
 #include "model/game.h"
 
 namespace dux {
@@ -14,5 +16,7 @@ void AllStars(Game& g);
 
 // An average as the rankings compare it: the first four characters of its decimal text.
 double FourCharacterValue(double average);
+// The same first four characters as a text ("1.33", "0.5").
+std::string FourCharacterText(double value);
 
 }  // namespace dux

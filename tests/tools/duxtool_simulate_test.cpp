@@ -6,8 +6,15 @@
 #include <set>
 #include <sstream>
 
+#include "engine/names.h"
+#include "frontend/headless_frontend.h"
+#include "season/new_career.h"
+#include "support/test_dir.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/simulate_command.h"
+#include "week/league_tables.h"
+#include "week/lineup.h"
+#include "week/week.h"
 
 namespace dux::tool {
 namespace {
@@ -101,6 +108,44 @@ TEST(DuxtoolSimulate, SeasonsFollowEachOtherThroughTheSeasonChange) {
         for (const auto& club : league["promoted"]) EXPECT_EQ(next_table.count(club), 1u);
       }
     }
+  }
+}
+
+// The league views read the same records that simulate reports: the same seed played here gives
+// the table and the scorers' list of the JSON, in the same order, ties included.
+TEST(DuxtoolSimulate, LeagueViewsShowTheSeasonSimulateReports) {
+  const SimulateRun run = Simulate(Czech(5));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto season = nlohmann::json::parse(run.out)["seasons"][0];
+
+  dux::testing::TestDir dir;
+  HeadlessFrontend ui;
+  ui.headless_screens().SetLineupPolicy(AutoManageLineup);
+  auto g = NewGame();
+  g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
+  g->frontend = &ui;
+  NewCareer(*g, Text<4>::FromRaw("CZE1"), Text<8>::FromRaw("CZEHVEZD"), 5);
+  while (Continue(*g) == ContinueResult::kWeekPlayed) ui.ClearLog();
+
+  const auto table = LeagueTableRows(*g, QualificationMarks(g->aktliga, std::nullopt));
+  ASSERT_EQ(table.size(), season["table"].size());
+  for (size_t r = 0; r < table.size(); ++r) {
+    const auto& expected = season["table"][r];
+    EXPECT_EQ(table[r].place, expected["place"].get<int>());
+    EXPECT_EQ(table[r].nazev, expected["club"].get<std::string>());
+    EXPECT_EQ(table[r].body, expected["points"].get<int>());
+    EXPECT_EQ(table[r].zapasy, expected["played"].get<int>());
+    EXPECT_EQ(table[r].skore, std::to_string(expected["goals_for"].get<int>()) + ":" +
+                                  std::to_string(expected["goals_against"].get<int>()));
+  }
+  const auto scorers = RankingRows(*g, RankingList::kScorers);
+  ASSERT_EQ(scorers.size(), season["scorers"].size());
+  for (size_t i = 0; i < scorers.size(); ++i) {
+    const auto& expected = season["scorers"][i];
+    EXPECT_EQ(scorers[i].place, expected["rank"].get<int>());
+    EXPECT_EQ(scorers[i].name, expected["name"].get<std::string>());
+    EXPECT_EQ(scorers[i].value, std::to_string(expected["goals"].get<int>()));
+    EXPECT_EQ(g->tymy[scorers[i].club].nazev.str(), expected["club"].get<std::string>());
   }
 }
 

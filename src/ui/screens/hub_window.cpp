@@ -23,6 +23,7 @@
 #include "ui/kit/qt_frontend.h"
 #include "ui/kit/scroll_label.h"
 #include "ui/screens/fixtures_view.h"
+#include "ui/screens/league_views.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/message_log.h"
 #include "ui/screens/other_clubs.h"
@@ -419,6 +420,12 @@ void Thlmenuf::RunCommand(MenuCommand command) {
       view.exec();
       break;
     }
+    case HubAction::kTable:
+    case HubAction::kAttendance:
+    case HubAction::kAllStars:
+    case HubAction::kCareer:
+      OpenLeagueView(source_, g_, answer.action, command, this);
+      break;
     case HubAction::kQuit:
       QuitGame();
       break;

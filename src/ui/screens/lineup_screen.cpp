@@ -10,11 +10,22 @@
 #include "model/picture_archive.h"
 #include "model/squad.h"
 #include "ui/kit/look.h"
+#include "ui/screens/club_matches_view.h"
+#include "ui/screens/formation_view.h"
 #include "week/hub.h"
 #include "week/lineup.h"
 
 namespace dux {
 namespace {
+
+// The slot in `tymy` of the club the squad screen shows, when it plays in the user's league.
+int LeagueSlotOfShownClub(const Game& g) {
+  if (g.sestavaliga.raw() != g.aktliga.klic.raw()) return 0;
+  for (int c = 1; c <= std::min<int>(g.aktliga.pocettymu, kMaxLeagueClubs); ++c) {
+    if (g.tymy[c].kod.raw() == g.sestavatym.kod.raw()) return c;
+  }
+  return 0;
+}
 
 const QColor kStarterRow{0xdc, 0xe8, 0xcf};
 const QColor kSubstituteRow{0xf3, 0xe3, 0xb0};
@@ -188,12 +199,34 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
     propustitb_->move(autob_->x() + autob_->width() + 10, 560);
     connect(propustitb_, &PictureButton::clicked, this, &Tsestavaf::Release);
   }
+  auto* formationb = new PictureButton(source, "", "", QStringLiteral("Rozestavení"), this);
+  formationb->resize(120, 26);
+  formationb->move(440, 560);
+  connect(formationb, &PictureButton::clicked, this, &Tsestavaf::ShowFormation);
+  if (LeagueSlotOfShownClub(g) >= 1) {
+    auto* matchesb = new PictureButton(source, "", "", QStringLiteral("Zápasy"), this);
+    matchesb->resize(90, 26);
+    matchesb->move(570, 560);
+    connect(matchesb, &PictureButton::clicked, this, &Tsestavaf::ShowClubMatches);
+  }
   // The opener may name a player to show first (a search result).
   if (g.sestavahrac >= 1 && g.sestavahrac <= PlayerCount(g.sestavatym))
     preselected_ = g.sestavahrac;
   Fill();
   if (preselected_ > 0)
     grid_->scrollToItem(grid_->item(preselected_ - 1, 1), QAbstractItemView::PositionAtCenter);
+}
+
+void Tsestavaf::ShowFormation() {
+  Trozestf view(source(), g_.sestavatym, g_.sestavaliga.str(), this);
+  view.exec();
+}
+
+void Tsestavaf::ShowClubMatches() {
+  const int slot = LeagueSlotOfShownClub(g_);
+  if (slot < 1) return;
+  Tzapsf view(source(), g_, slot, this);
+  view.exec();
 }
 
 void Tsestavaf::Fill() {

@@ -46,6 +46,9 @@ class Tsestavaf : public GameScreen {
   QTableWidget* hraci() const { return grid_; }
   int pending_slot() const { return pending_; }
   PictureButton* zpetb() const { return zpetb_; }
+  // The line-up on the pitch (Trozestf) and the club's league matches (Tzapsf).
+  void ShowFormation();
+  void ShowClubMatches();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

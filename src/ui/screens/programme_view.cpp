@@ -5,6 +5,7 @@
 
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
+#include "week/club_matches.h"
 
 namespace dux {
 
@@ -14,16 +15,20 @@ Trozpisf::Trozpisf(const PictureSource& source, const Game& g, const SeasonProgr
   SetBackground(archives::kScreens, "program.jpg");
   SetCaption(QStringLiteral("Program sezóny"));
   grid_ = new QTableWidget(this);
-  grid_->setGeometry(120, kContentTop, 560, 544 - kContentTop);
   StyleGrid(*grid_);
-  grid_->setColumnCount(3);
-  grid_->setHorizontalHeaderLabels(
-      {QStringLiteral("Týden"), QStringLiteral("Druh utkání"), QStringLiteral("Kolo")});
-  grid_->setColumnWidth(0, 60);
-  grid_->setColumnWidth(1, 280);
+  grid_->setGeometry(40, kContentTop, 720, 544 - kContentTop);
+  grid_->setColumnCount(5);
+  grid_->setHorizontalHeaderLabels({QStringLiteral("Týden"), QStringLiteral("Druh utkání"),
+                                    QStringLiteral("Kolo"), QStringLiteral("Soupeř"),
+                                    QStringLiteral("Kde")});
+  grid_->setColumnWidth(0, 56);
+  grid_->setColumnWidth(1, 190);
+  grid_->setColumnWidth(2, 150);
+  grid_->setColumnWidth(3, 200);
   grid_->horizontalHeader()->setStretchLastSection(true);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  const std::vector<ProgrammeMatch> matches = ProgrammeMatches(g, programme);
   grid_->setRowCount(static_cast<int>(programme.rows.size()));
   for (size_t w = 0; w < programme.rows.size(); ++w) {
     const int row = static_cast<int>(w);
@@ -32,6 +37,8 @@ Trozpisf::Trozpisf(const PictureSource& source, const Game& g, const SeasonProgr
     grid_->setItem(row, 0, week);
     grid_->setItem(row, 1, new QTableWidgetItem(Q(programme.rows[w].druh)));
     grid_->setItem(row, 2, new QTableWidgetItem(Q(programme.rows[w].kolo)));
+    grid_->setItem(row, 3, new QTableWidgetItem(Q(matches[w].opponent)));
+    grid_->setItem(row, 4, new QTableWidgetItem(Q(matches[w].venue)));
   }
   const int current =
       std::clamp<int>(g.pozice, 1, std::max<int>(1, static_cast<int>(programme.rows.size()))) - 1;
@@ -41,7 +48,7 @@ Trozpisf::Trozpisf(const PictureSource& source, const Game& g, const SeasonProgr
   }
   auto* zpetb =
       new PictureButton(source, archives::kButtons, "b_zpet.gif", QStringLiteral("Zpět"), this);
-  zpetb->move(680 - zpetb->width(), 555);
+  zpetb->move(760 - zpetb->width(), 555);
   connect(zpetb, &PictureButton::clicked, this, &Trozpisf::CloseScreen);
 }
 

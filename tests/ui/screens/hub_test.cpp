@@ -95,8 +95,10 @@ TEST_F(Hub, NewsTickerAndItsFallbackText) {
 TEST_F(Hub, MenuAnswersBeforeRoundTwoAndBeforeRoundSix) {
   const auto answer = [&](MenuCommand command) {
     dialogs.clear();
+    shown.clear();
     hub->RunCommand(command);
-    return dialogs.empty() ? std::string("(nic)") : dialogs.back().text;
+    if (!dialogs.empty()) return dialogs.back().text;
+    return shown.empty() ? std::string("(nic)") : "okno " + shown.back();
   };
   EXPECT_EQ(answer(MenuCommand::kLeagueTable), "Liga ještě nebyla rozehrána.");
   EXPECT_EQ(answer(MenuCommand::kBestScorers), "Liga ještě nebyla rozehrána.");
@@ -107,12 +109,13 @@ TEST_F(Hub, MenuAnswersBeforeRoundTwoAndBeforeRoundSix) {
 
   ContinueUntilRound(2);
   ASSERT_EQ(game->kolo, 2);
-  EXPECT_EQ(answer(MenuCommand::kLeagueTable), "Tato část hry zatím není k dispozici.");
+  EXPECT_EQ(answer(MenuCommand::kLeagueTable), "okno tabulka");
   EXPECT_EQ(answer(MenuCommand::kAllStars), "Tato statistika je přístupná až po 5. ligovém kole.");
   ContinueUntilRound(6);
   ASSERT_EQ(game->kolo, 6);
-  EXPECT_EQ(answer(MenuCommand::kAllStars), "Tato část hry zatím není k dispozici.");
-  EXPECT_EQ(answer(MenuCommand::kAttendance), "Tato část hry zatím není k dispozici.");
+  EXPECT_EQ(answer(MenuCommand::kAllStars), "okno allstars");
+  EXPECT_EQ(answer(MenuCommand::kAttendance), "okno navstevnost");
+  EXPECT_EQ(answer(MenuCommand::kCareer), "okno kariera");
 
   // Every command of every menu item answers: a window or a dialog, never nothing.
   for (int tag : {11, 12, 23, 24, 25, 26, 27, 33, 34, 36, 43, 51, 52, 53, 54, 55, 61, 62, 63, 64}) {

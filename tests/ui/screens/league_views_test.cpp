@@ -1,0 +1,125 @@
+// The league's statistics views, the career record, the club's matches and the formation view
+// over a real career several rounds in: what each shows, and a screenshot of each.
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <fstream>
+#include <sstream>
+
+#include "career_fixture.h"
+#include "ui/screens/attendance_view.h"
+#include "ui/screens/career_view.h"
+#include "ui/screens/club_matches_view.h"
+#include "ui/screens/formation_view.h"
+#include "ui/screens/league_table_view.h"
+#include "week/league_tables.h"
+
+namespace dux {
+namespace {
+
+class LeagueViews : public testing::CareerFixture {};
+
+TEST_F(LeagueViews, MenuAnswersBeforeTheLeagueHasStarted) {
+  for (MenuCommand command : {MenuCommand::kLeagueTable, MenuCommand::kAttendance,
+                              MenuCommand::kAllStars, MenuCommand::kBestScorers}) {
+    hub->RunCommand(command);
+  }
+  ASSERT_EQ(dialogs.size(), 4u);
+  EXPECT_EQ(dialogs[0].text, "Liga ještě nebyla rozehrána.");
+  EXPECT_EQ(dialogs[1].text, "Tato tabulka je přístupná až po 5. ligovém kole.");
+  EXPECT_EQ(dialogs[2].text, "Tato statistika je přístupná až po 5. ligovém kole.");
+  EXPECT_EQ(dialogs[3].caption, "Nejlepší střelci");
+  // The career opens at once, with its table hidden.
+  hub->RunCommand(MenuCommand::kCareer);
+  EXPECT_EQ(shown.back(), "kariera");
+}
+
+TEST_F(LeagueViews, EveryViewSixRoundsIn) {
+  ContinueUntilRound(7, 60);
+  ASSERT_GE(game->kolo, 7);
+  dialogs.clear();
+  shown.clear();
+  for (MenuCommand command :
+       {MenuCommand::kLeagueTable, MenuCommand::kBestScorers, MenuCommand::kBestGoalkeepers,
+        MenuCommand::kBestMarks, MenuCommand::kAttendance, MenuCommand::kAllStars,
+        MenuCommand::kCareer}) {
+    hub->RunCommand(command);
+  }
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_EQ(shown, (std::vector<std::string>{"tabulka", "tabulka", "tabulka", "tabulka",
+                                             "navstevnost", "allstars", "kariera"}));
+
+  Ttabf table(source, *game, TableList::kTeams, false, hub.get());
+  table.show();
+  const auto rows = LeagueTableRows(*game, QualificationMarks(game->aktliga, std::nullopt));
+  ASSERT_EQ(table.tymysg()->rowCount(), static_cast<int>(rows.size()));
+  for (int r = 0; r < table.tymysg()->rowCount(); ++r) {
+    const Ttym& club = game->tymy[rows[static_cast<size_t>(r)].slot];
+    EXPECT_EQ(table.tymysg()->item(r, 1)->text(), Q(club.nazev.str()));
+    EXPECT_EQ(table.tymysg()->item(r, 2)->text().toInt(), club.body);
+  }
+  EXPECT_EQ(table.tymysg()->currentRow(), game->tymy[game->vastym].poradi - 1);
+  EXPECT_TRUE(table.pozsg()->isVisible());
+  testing::SaveShot(table, "tabulka_tymu.png");
+  // The squad of the selected club.
+  table.tymysg()->selectRow(0);
+  shown.clear();
+  table.ShowSquad();
+  EXPECT_EQ(shown, std::vector<std::string>{"sestava"});
+
+  Ttabf scorers(source, *game, TableList::kScorers, false, hub.get());
+  scorers.show();
+  EXPECT_GT(scorers.tymysg()->rowCount(), 0);
+  EXPECT_EQ(scorers.tymysg()->item(0, 0)->text(), QStringLiteral("1."));
+  EXPECT_FALSE(scorers.ukazatb()->isVisible());
+  testing::SaveShot(scorers, "tabulka_strelcu.png");
+  Ttabf keepers(source, *game, TableList::kGoalkeepers, false, hub.get());
+  keepers.show();
+  testing::SaveShot(keepers, "tabulka_brankaru.png");
+  Ttabf marks(source, *game, TableList::kMarks, false, hub.get());
+  marks.show();
+  testing::SaveShot(marks, "tabulka_znamek.png");
+
+  Tnavf attendance(source, *game, hub.get());
+  attendance.show();
+  EXPECT_EQ(attendance.grid()->rowCount(), game->aktliga.pocettymu);
+  testing::SaveShot(attendance, "navstevnost.png");
+
+  Trozestf stars(source, *game, hub.get());
+  stars.show();
+  EXPECT_EQ(stars.spots().size(), 11u);
+  testing::SaveShot(stars, "allstars.png");
+  Trozestf lineup(source, game->tymy[game->vastym], game->aktliga.klic.str(), hub.get());
+  lineup.show();
+  testing::SaveShot(lineup, "rozestaveni.png");
+
+  Tzapsf matches(source, *game, game->vastym, hub.get());
+  matches.show();
+  EXPECT_EQ(matches.grid()->item(0, 3)->text().contains(':'), true);
+  testing::SaveShot(matches, "zapasy_tymu.png");
+
+  Tkarf career(source, *game, hub.get());
+  career.show();
+  EXPECT_EQ(career.ltym()->text(), Q(game->tymy[game->vastym].nazev.str()));
+  EXPECT_EQ(career.sgtab()->rowCount(), game->aktliga.pocettymu);
+  // The chart: a first point at 0, then one point per round played.
+  EXPECT_EQ(career.series()->count(), game->kolo);
+  EXPECT_EQ(career.rounds_axis()->max(), LeagueRounds(game->aktliga));
+  EXPECT_EQ(career.places_axis()->max(), game->aktliga.pocettymu);
+  testing::SaveShot(career, "kariera.png");
+  career.pages()->setCurrentIndex(1);
+  testing::SaveShot(career, "kariera_tabulka.png");
+  career.pages()->setCurrentIndex(2);
+  testing::SaveShot(career, "kariera_prestupy.png");
+  const auto file = dir.path() / "kariera.txt";
+  ASSERT_TRUE(career.Export(file));
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("Klub: " + game->tymy[game->vastym].nazev.str()), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dux
