@@ -6,9 +6,9 @@ dux_install_packages
 dux_build
 ctest --test-dir "$DUX_BUILD" --output-on-failure -j "$(nproc)"
 
-# The file readers again under AddressSanitizer and UndefinedBehaviorSanitizer, then the
-# fuzzers of the value decoder and the club-file reader for a bounded time. Any sanitizer
-# report, leak or crash fails its test.
+# Every test but the windows' again under AddressSanitizer and UndefinedBehaviorSanitizer with
+# assertions on (so every Arr index is checked), and every fuzzer of fuzz/ for a bounded time.
+# Any sanitizer report, leak, failed assertion or crash fails its test.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 dux_build_sanitize

@@ -2,16 +2,14 @@
 // club, searched with LoadClub and rewritten with ReplaceClub, AppendClub and RemoveClub.
 // Each gives clubs or a FileError, and a rewrite either changes exactly what it says or leaves
 // the file as it was.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "model/club_file.h"
 #include "model/file_error.h"
 #include "model/squad.h"
@@ -21,26 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using dux::ClubFileMode;
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-// One folder per fuzzing process, removed when it ends.
-struct FuzzDir {
-  FuzzDir() : path(fs::temp_directory_path() / ("dux_fuzz_club_" + std::to_string(getpid()))) {
-    fs::create_directories(path);
-  }
-  ~FuzzDir() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-  fs::path path;
-};
+using dux::fuzz::Check;
 
 const fs::path& ClubPath() {
-  static FuzzDir dir;
-  static const fs::path file = dir.path / "XXX1tymy.dux";
+  static const dux::fuzz::FuzzDir dir("club");
+  static const fs::path file = dir.path() / "XXX1tymy.dux";
   return file;
 }
 

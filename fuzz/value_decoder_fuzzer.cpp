@@ -1,20 +1,19 @@
 // Fuzzes the value decoder: any bytes, read as any sequence of texts, numbers, bytes and markers,
 // give values or a FileError; never a read outside the data. Decoded values re-encode to the
 // same values.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "model/file_error.h"
 #include "model/value_encoding.h"
 
 namespace {
 
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
+using dux::fuzz::Check;
 
 // The first byte of the input chooses how many of the next bytes form the program of reads;
 // the rest is the file image.

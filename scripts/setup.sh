@@ -48,14 +48,14 @@ dux_build() {
   cmake --build "$DUX_BUILD" -j "$(nproc)" "${targets[@]}"
 }
 
-# The file layer, its tests and the fuzzers, built with clang and the sanitizers. DUX_FUZZ_SECONDS
-# (default 25) sets how long each fuzzer runs as a test.
+# The core, the tools, their tests and the fuzzers, built with clang and the sanitizers (the Qt
+# windows stay out). DUX_FUZZ_SECONDS (default 20) sets how long each fuzzer runs as a test.
 dux_build_sanitize() {
   local launcher
   read -r -a launcher <<< "$(dux_launcher)"
   if [ ! -f "$DUX_SANITIZE_BUILD/build.ninja" ] || [ -n "${DUX_FUZZ_SECONDS:-}" ]; then
     cmake -S "$DUX_ROOT" -B "$DUX_SANITIZE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDUX_SANITIZE=ON \
-      -DCMAKE_CXX_COMPILER=clang++ -DDUX_FUZZ_SECONDS="${DUX_FUZZ_SECONDS:-25}" "${launcher[@]}"
+      -DCMAKE_CXX_COMPILER=clang++ -DDUX_FUZZ_SECONDS="${DUX_FUZZ_SECONDS:-20}" "${launcher[@]}"
   fi
   cmake --build "$DUX_SANITIZE_BUILD" -j "$(nproc)"
 }

@@ -18,11 +18,15 @@ std::vector<MenuItem> ReadMenuFile(const std::filesystem::path& path) {
     item.picture_over = Cp1250ToUtf8(in.ReadText());
     sub_counts.push_back(in.ReadCount("sub-items"));
   }
+  // Each count alone fits the file, but together they may not: a sub-item is only kept once its
+  // names were read, so a menu that promises more than it holds costs no more than its size.
   for (size_t i = 0; i < items.size(); ++i) {
-    items[i].sub.resize(static_cast<size_t>(sub_counts[i]));
-    for (MenuItem& sub : items[i].sub) {
+    for (int32_t k = 0; k < sub_counts[i]; ++k) {
+      MenuItem sub;
       sub.picture = Cp1250ToUtf8(in.ReadText());
       sub.picture_over = Cp1250ToUtf8(in.ReadText());
+      if (in.eof()) in.Fail("the menu is cut off");
+      items[i].sub.push_back(std::move(sub));
     }
   }
   if (in.eof()) in.Fail("the menu is cut off");

@@ -202,8 +202,14 @@ std::optional<std::string> RandomArchiveMemberName(const std::filesystem::path& 
   const int32_t count = ReadIndexCount(r);
   if (count < 2) return std::nullopt;
   const int32_t n = random(count / 2);
-  for (int32_t i = 0; i < 2 * n; ++i) r.ReadText();
+  // The count is the index's own word: a damaged one may promise far more pairs than it holds.
+  for (int32_t i = 0; i < 2 * n; ++i) {
+    r.ReadText();
+    if (r.eof()) return std::nullopt;
+  }
   const std::string name = r.ReadText();
+  // As in every lookup, a name counts only when its offset follows it.
+  r.ReadText();
   if (r.eof()) return std::nullopt;
   return Cp1250ToUtf8(name);
 }

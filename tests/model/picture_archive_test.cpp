@@ -179,6 +179,17 @@ TEST_F(PictureArchiveTest, RandomMemberIsEveryMemberAndNothingOnAnEmptyIndex) {
   }
   WriteIndex(archive_, 10, {{"lista.gif", 0}});  // fewer pairs than counted
   EXPECT_FALSE(RandomArchiveMemberName(archive_, [](int32_t) { return 3; }));
+
+  // A last name whose offset is cut off is not a member.
+  ValueWriter cut;
+  cut.WriteHeader();
+  cut.WriteNumber(4);
+  cut.WriteText("lista.gif");
+  cut.WriteNumber(0);
+  cut.WriteText("cut.gif");
+  Overwrite(ArchiveIndexFile(archive_), cut.bytes());
+  EXPECT_EQ(RandomArchiveMemberName(archive_, [](int32_t) { return 0; }), "lista.gif");
+  EXPECT_FALSE(RandomArchiveMemberName(archive_, [](int32_t) { return 1; }));
 }
 
 TEST_F(PictureArchiveTest, WriterReplacesAMemberAddedTwiceAndRemoves) {

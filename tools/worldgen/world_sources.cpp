@@ -207,8 +207,10 @@ void LoadForeign(const std::filesystem::path& world, WorldSources& w) {
     }
   }
   for (const auto& [code, places] : w.places) {
-    const bool loaded = std::any_of(w.leagues.begin(), w.leagues.end(),
-                                    [&](const LeagueSource& l) { return l.country == code; });
+    // clang before 16 lets no lambda capture a structured binding.
+    const bool loaded =
+        std::any_of(w.leagues.begin(), w.leagues.end(),
+                    [&country = code](const LeagueSource& l) { return l.country == country; });
     int needed = 0;
     for (int n : places.champions) needed += n;
     for (int n : places.uefa) needed += n;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
@@ -121,35 +122,80 @@ QImage DecodeBmp(std::string_view bytes) {
 }
 
 Picture DecodeGif(std::string_view bytes) {
-  Picture picture;
-  if (bytes.empty()) return picture;
+  if (bytes.empty()) return {};
   GifSource src{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), 0};
   int error = 0;
   std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&src, GifRead, &error));
-  if (!gif) return picture;
+  if (!gif) return {};
   // The screen size is known before any frame is read: a damaged one stops here.
   const int width = gif->SWidth;
   const int height = gif->SHeight;
-  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide)
-    return picture;
-  if (DGifSlurp(gif.get()) != GIF_OK || gif->ImageCount < 1) return picture;
+  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return {};
+  const int64_t screen_pixels = int64_t{width} * height;
 
+  // Frames are decoded one at a time, each checked before its pixels are read, so a file of a
+  // few bytes cannot claim gigabytes: a frame larger than any picture, or more frames than the
+  // budget holds, make the whole GIF damaged.
+  Picture picture;
   QImage canvas(width, height, QImage::Format_ARGB32);
   canvas.fill(Qt::transparent);
-  for (int k = 0; k < gif->ImageCount; ++k) {
-    const SavedImage& frame = gif->SavedImages[k];
-    const GifImageDesc& d = frame.ImageDesc;
-    GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
-    DGifSavedExtensionToGCB(gif.get(), k, &gcb);
+  const GraphicsControlBlock no_control{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
+  GraphicsControlBlock gcb = no_control;
+  bool has_control = false;
+  std::vector<GifByteType> raster;
+  while (true) {
+    GifRecordType type = UNDEFINED_RECORD_TYPE;
+    if (DGifGetRecordType(gif.get(), &type) != GIF_OK) return {};
+    if (type == TERMINATE_RECORD_TYPE) break;
+    if (type == EXTENSION_RECORD_TYPE) {
+      int code = 0;
+      GifByteType* block = nullptr;
+      if (DGifGetExtension(gif.get(), &code, &block) != GIF_OK) return {};
+      // The first control block before a frame governs it; a malformed one governs nothing.
+      if (code == GRAPHICS_EXT_FUNC_CODE && block && !has_control &&
+          DGifExtensionToGCB(block[0], block + 1, &gcb) == GIF_OK)
+        has_control = true;
+      while (block) {
+        if (DGifGetExtensionNext(gif.get(), &block) != GIF_OK) return {};
+      }
+      continue;
+    }
+    if (type != IMAGE_DESC_RECORD_TYPE) continue;
+
+    if (DGifGetImageDesc(gif.get()) != GIF_OK) return {};
+    const GifImageDesc d = gif->Image;
+    if (d.Width <= 0 || d.Height <= 0 || d.Width > kMaxPictureSide || d.Height > kMaxPictureSide ||
+        static_cast<int64_t>(picture.frames.size() + 1) * screen_pixels > kMaxGifPixels)
+      return {};
+    raster.assign(static_cast<size_t>(d.Width) * d.Height, 0);
+    const auto read_line = [&](int y) {
+      return DGifGetLine(gif.get(), raster.data() + static_cast<size_t>(y) * d.Width, d.Width) ==
+             GIF_OK;
+    };
+    if (d.Interlace) {
+      // Rows 0, 8, 16, ..., then 4, 12, ..., then 2, 6, ..., then 1, 3, ...
+      constexpr int kStart[] = {0, 4, 2, 1};
+      constexpr int kStep[] = {8, 8, 4, 2};
+      for (int pass = 0; pass < 4; ++pass) {
+        for (int y = kStart[pass]; y < d.Height; y += kStep[pass]) {
+          if (!read_line(y)) return {};
+        }
+      }
+    } else {
+      for (int y = 0; y < d.Height; ++y) {
+        if (!read_line(y)) return {};
+      }
+    }
+
     const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
     const QImage before = canvas;
-    if (map && frame.RasterBits && d.Width > 0 && d.Height > 0) {
+    if (map) {
       // A frame reaching outside the screen is clipped to it.
       for (int y = 0; y < d.Height; ++y) {
         const int cy = d.Top + y;
         if (cy < 0 || cy >= height) continue;
         auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(cy));
-        const GifByteType* src_line = frame.RasterBits + static_cast<size_t>(y) * d.Width;
+        const GifByteType* src_line = raster.data() + static_cast<size_t>(y) * d.Width;
         for (int x = 0; x < d.Width; ++x) {
           const int cx = d.Left + x;
           if (cx < 0 || cx >= width) continue;
@@ -172,6 +218,8 @@ Picture DecodeGif(std::string_view bytes) {
     } else if (gcb.DisposalMode == DISPOSE_PREVIOUS) {
       canvas = before;
     }
+    gcb = no_control;
+    has_control = false;
   }
   return picture;
 }

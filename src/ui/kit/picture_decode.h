@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct Picture {
 
 // Pictures larger than this in either direction are treated as damaged.
 inline constexpr int kMaxPictureSide = 8192;
+// A GIF whose frames together would hold more pixels than one picture of the largest size is
+// treated as damaged: a few bytes per frame must not claim gigabytes.
+inline constexpr int64_t kMaxGifPixels = int64_t{kMaxPictureSide} * kMaxPictureSide;
 
 QImage DecodeJpeg(std::string_view bytes);
 Picture DecodeGif(std::string_view bytes);

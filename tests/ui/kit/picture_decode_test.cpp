@@ -82,6 +82,54 @@ TEST(PictureDecode, GifKeepsEveryFrameDelayAndTransparency) {
   EXPECT_EQ(gif.frames[2].pixel(6, 1), qRgb(0, 255, 0));
 }
 
+TEST(PictureDecode, InterlacedGifPutsEachRowInItsPlace) {
+  // Rows in a GIF's interlaced order (every 8th from 0, every 8th from 4, every 4th from 2,
+  // every 2nd from 1), encoded plainly and then marked interlaced, decode to the rows in order.
+  constexpr int kHeight = 10;
+  const int order[kHeight] = {0, 8, 4, 2, 6, 1, 3, 5, 7, 9};
+  const auto row_colour = [](int row) { return qRgb(20 * row, 255 - 20 * row, 7 * row); };
+  QImage stored(5, kHeight, QImage::Format_RGB32);
+  for (int k = 0; k < kHeight; ++k) {
+    for (int x = 0; x < 5; ++x) stored.setPixel(x, k, row_colour(order[k]));
+  }
+  std::string bytes = EncodeGif(stored);
+  const size_t desc = bytes.find(std::string("\x2c\0\0\0\0", 5));
+  ASSERT_NE(desc, std::string::npos);
+  bytes[desc + 9] = static_cast<char>(bytes[desc + 9] | 0x40);
+  const Picture gif = DecodeGif(bytes);
+  ASSERT_EQ(gif.frames.size(), 1u);
+  for (int row = 0; row < kHeight; ++row) {
+    EXPECT_EQ(gif.first().pixel(2, row), row_colour(row)) << row;
+  }
+}
+
+TEST(PictureDecode, GifFramesBeyondThePixelBudgetMakeItDamaged) {
+  // A big screen with many one-pixel frames: a few bytes each, a whole screen each when decoded.
+  const auto gif_of = [](int side, int frames) {
+    std::string g = "GIF89a";
+    const auto word = [&g](int v) {
+      g += static_cast<char>(v & 0xff);
+      g += static_cast<char>(v >> 8);
+    };
+    word(side);
+    word(side);
+    g += std::string("\x80\0\0\0\0\0\xff\xff\xff", 9);  // two colours: black, white
+    for (int k = 0; k < frames; ++k) {
+      g += '\x2c';
+      for (int v : {0, 0, 1, 1}) word(v);
+      g += std::string("\0\x02\x02\x44\x01\0", 6);  // one pixel of colour 0
+    }
+    return g + '\x3b';
+  };
+  const int side = 4096;
+  const int fit = static_cast<int>(kMaxGifPixels / (int64_t{side} * side));
+  const Picture within = DecodeGif(gif_of(side, fit));
+  ASSERT_EQ(within.frames.size(), static_cast<size_t>(fit));
+  EXPECT_EQ(within.first().pixel(0, 0), qRgb(0, 0, 0));
+  EXPECT_TRUE(DecodeGif(gif_of(side, fit + 1)).empty());
+  EXPECT_EQ(DecodeGif(gif_of(16, 200)).frames.size(), 200u);
+}
+
 TEST(PictureDecode, GifWithManyColoursKeepsItsLook) {
   const QImage source = Gradient(100, 60);
   const Picture gif = DecodeGif(EncodeGif(source));
