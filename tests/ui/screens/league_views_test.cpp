@@ -121,5 +121,43 @@ TEST_F(LeagueViews, EveryViewSixRoundsIn) {
   EXPECT_NE(text.str().find("Klub: " + game->tymy[game->vastym].nazev.str()), std::string::npos);
 }
 
+// A career that has passed a season change: the record keeps the finished season with its whole
+// table and chart, and the new one runs beside it.
+TEST_F(LeagueViews, CareerSeveralSeasonsIn) {
+  int weeks = 0;
+  while ((game->kariera.sezona < 2 || game->kolo < 4) && weeks < 160) {
+    hub->Pokracovat();
+    ++weeks;
+  }
+  ASSERT_EQ(game->kariera.sezona, 2);
+  ASSERT_GE(game->kolo, 4);
+  Tkarf career(source, *game, hub.get());
+  career.show();
+  EXPECT_EQ(career.karierasezona(), 2);
+  EXPECT_EQ(career.series()->count(), game->kolo);
+  career.pages()->setCurrentIndex(1);
+  testing::SaveShot(career, "kariera_2_sezona.png");
+  career.StepSeason(-1);
+  ASSERT_EQ(career.karierasezona(), 1);
+  const Trocnik& first = game->kariera.rocniky[1];
+  EXPECT_EQ(career.ltym()->text(), Q(first.klub.str()));
+  EXPECT_EQ(career.sgtab()->rowCount(), game->ligy[first.liga].pocettymu);
+  // Every round of the finished season has its point after the first one at 0.
+  const int rounds = static_cast<int>(career.rounds_axis()->max());
+  EXPECT_GT(rounds, 20);
+  EXPECT_EQ(career.series()->count(), rounds + 1);
+  EXPECT_EQ(career.sgtab()->currentRow() + 1, first.prubeh[rounds]);
+  testing::SaveShot(career, "kariera_1_sezona.png");
+  career.StepSeason(-1);
+  EXPECT_EQ(career.karierasezona(), 1);  // the arrows stop at the first season
+  const auto file = dir.path() / "kariera.txt";
+  ASSERT_TRUE(career.Export(file));
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("=== 1. sezóna"), std::string::npos);
+  EXPECT_NE(text.str().find("=== 2. sezóna"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace dux
