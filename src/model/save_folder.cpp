@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "frontend/frontend.h"
-
 namespace dux {
 namespace {
 
@@ -94,15 +92,9 @@ std::optional<fs::path> NewestAutosave(const GamePaths& paths) {
   return newest;
 }
 
-void Autosave(Game& g) {
-  if (!g.nastaveni.autosave) return;
-  const fs::path file = AutosavePath(g.paths, NextAutosaveSlot(g.paths));
-  try {
-    SaveGame(g, file);
-  } catch (const FileError& e) {
-    if (g.frontend != nullptr)
-      g.frontend->RecordMessage(std::string("Automatické uložení hry se nezdařilo: ") + e.what());
-  }
+bool CareerLeftBehind(const GamePaths& paths) {
+  std::error_code ec;
+  return fs::is_directory(paths.output(), ec) && !fs::is_empty(paths.output(), ec) && !ec;
 }
 
 }  // namespace dux

@@ -44,14 +44,14 @@ int NextAutosaveSlot(const GamePaths& paths);
 // The newest autosave, when there is one.
 std::optional<std::filesystem::path> NewestAutosave(const GamePaths& paths);
 
+// True when a career's output folder was left behind: the game removes it when the player
+// quits, so after a crash it is still there.
+bool CareerLeftBehind(const GamePaths& paths);
+
 // Whether the week that moved the schedule from `before` to `after` completes ten more weeks.
 inline bool AutosaveDue(int before, int after) {
   return before >= 1 && after > before &&
          (after - 1) / kAutosaveWeeks != (before - 1) / kAutosaveWeeks;
 }
-
-// Saves the career into the next autosave slot when its setting allows it. A failure does not
-// stop the game: it is entered in the message log.
-void Autosave(Game& g);
 
 }  // namespace dux

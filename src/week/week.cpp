@@ -19,6 +19,7 @@
 #include "model/squad.h"
 #include "season/season_end.h"
 #include "valuation/valuation.h"
+#include "week/autosave.h"
 #include "week/league_round.h"
 #include "week/league_upkeep.h"
 #include "week/lineup.h"

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/frontend.h"
 #include "support/save_fixture.h"
 
 namespace dux {
@@ -14,8 +13,10 @@ using testing::SaveFixture;
 
 TEST(SaveFolder, ATypedNameStaysInTheSaveFolder) {
   const GamePaths paths("/data", "/home/hrac/.local/share/dux");
+  std::string sixty_czech;  // sixty characters, a hundred and twenty bytes
+  for (int i = 0; i < 60; ++i) sixty_czech += "ř";
   const struct {
-    const char* name;
+    std::string name;
     bool accepted;
   } cases[] = {
       {"Moje kariéra 2", true},
@@ -29,7 +30,9 @@ TEST(SaveFolder, ATypedNameStaysInTheSaveFolder) {
       {"/abs", false},
       {"řádek\nnový", false},
       {" mezera", false},
-      {std::string(61, 'x').c_str(), false},
+      {sixty_czech, true},
+      {std::string(61, 'x'), false},
+      {"Žluťoučký kůň úpěl ďábelské ódy, ba i sedmdesát šest dalších koní tam", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -37,7 +40,7 @@ TEST(SaveFolder, ATypedNameStaysInTheSaveFolder) {
     ASSERT_EQ(path.has_value(), c.accepted);
     if (path) {
       EXPECT_EQ(path->parent_path(), paths.save());
-      EXPECT_EQ(path->filename().string(), std::string(c.name) + ".sav");
+      EXPECT_EQ(path->filename().string(), c.name + ".sav");
     }
   }
 }
@@ -82,33 +85,6 @@ TEST(SaveFolder, TheListShowsEverySaveNewestFirstAndWhatIsDamaged) {
   EXPECT_FALSE(list[2].error.empty());
 }
 
-TEST(SaveFolder, AutosavesRotateThroughThreeSlotsReplacingTheOldest) {
-  SaveFixture f;
-  Game& g = *f.g;
-  g.nastaveni.autosave = true;
-  EXPECT_FALSE(NewestAutosave(g.paths));
-  const auto now = fs::file_time_type::clock::now();
-  std::vector<int> slots;
-  for (int i = 0; i < 5; ++i) {
-    const int slot = NextAutosaveSlot(g.paths);
-    slots.push_back(slot);
-    g.pozice = static_cast<int8_t>(10 + i);
-    Autosave(g);
-    // Distinct times, as saves made weeks apart have.
-    fs::last_write_time(AutosavePath(g.paths, slot), now + std::chrono::minutes(i));
-    EXPECT_EQ(NewestAutosave(g.paths), AutosavePath(g.paths, slot));
-  }
-  EXPECT_EQ(slots, (std::vector<int>{1, 2, 3, 1, 2}));
-  EXPECT_EQ(CheckSave(AutosavePath(g.paths, 2)).week, 14);
-  EXPECT_EQ(CheckSave(AutosavePath(g.paths, 3)).week, 12);
-
-  // Turned off, the career writes no autosave.
-  g.nastaveni.autosave = false;
-  g.pozice = 40;
-  Autosave(g);
-  EXPECT_EQ(CheckSave(AutosavePath(g.paths, 3)).week, 12);
-}
-
 TEST(SaveFolder, AnAutosaveIsDueEveryTenWeeks) {
   EXPECT_FALSE(AutosaveDue(1, 2));
   EXPECT_FALSE(AutosaveDue(9, 10));
@@ -116,38 +92,6 @@ TEST(SaveFolder, AnAutosaveIsDueEveryTenWeeks) {
   EXPECT_TRUE(AutosaveDue(10, 12));  // a week that skips a counted week
   EXPECT_FALSE(AutosaveDue(11, 12));
   EXPECT_TRUE(AutosaveDue(20, 21));
-}
-
-class LogOnly : public Frontend {
- public:
-  std::string MessageDialog(std::string_view, std::string_view, std::string_view, std::string_view,
-                            std::string_view) override {
-    return "OK";
-  }
-  int32_t AmountDialog(std::string_view, std::string_view, int32_t, int32_t, int32_t) override {
-    return kAmountCancelled;
-  }
-  bool RecordMessage(std::string_view text) override {
-    log.emplace_back(text);
-    return true;
-  }
-  void TraceStep(std::string_view) override {}
-  void ShowWait() override {}
-  void SetWaitProgress(int) override {}
-  void RepaintWait() override {}
-  void CloseWait() override {}
-  std::vector<std::string> log;
-};
-
-TEST(SaveFolder, AFailedAutosaveIsLoggedAndTheGameGoesOn) {
-  SaveFixture f;
-  LogOnly ui;
-  f.g->frontend = &ui;
-  f.g->nastaveni.autosave = true;
-  fs::remove(f.g->paths.output("vyblig.dux"));
-  Autosave(*f.g);
-  ASSERT_EQ(ui.log.size(), 1u);
-  EXPECT_NE(ui.log[0].find("Automatické uložení hry se nezdařilo"), std::string::npos);
 }
 
 }  // namespace

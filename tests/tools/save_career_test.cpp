@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "frontend/headless_frontend.h"
+#include "model/save_folder.h"
 #include "model/save_game.h"
 #include "model/value_encoding.h"
 #include "season/new_career.h"
@@ -103,6 +104,32 @@ TEST(SaveCareer, ADamagedSaveLeavesTheRunningCareerAsItWas) {
   }
   EXPECT_EQ(SaveImage(*running.g), before);
   running.Play(1);  // and it plays on
+}
+
+TEST(SaveCareer, ACareerAutosavesEveryTenWeeksUnlessTurnedOff) {
+  testing::TestDir dir;
+  Career on(dir / "on");
+  NewCareer(*on.g, "CZE1", "CZEHVEZD", 8);
+  on.Play(9);
+  EXPECT_FALSE(NewestAutosave(on.g->paths));
+  on.Play(1);
+  const auto first = NewestAutosave(on.g->paths);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(*first, AutosavePath(on.g->paths, 1));
+  EXPECT_EQ(CheckSave(*first).week, on.g->pozice);
+  on.Play(10);
+  EXPECT_TRUE(fs::exists(AutosavePath(on.g->paths, 2)));
+
+  Career off(dir / "off");
+  NewCareer(*off.g, "CZE1", "CZEHVEZD", 8);
+  off.g->settings.autosave = false;
+  off.Play(20);
+  EXPECT_FALSE(NewestAutosave(off.g->paths));
+  // The setting travels with the career.
+  SaveGame(*off.g, dir / "off.sav");
+  Career loaded(dir / "loaded");
+  LoadGame(*loaded.g, dir / "off.sav");
+  EXPECT_FALSE(loaded.g->settings.autosave);
 }
 
 struct SimulateRun {
