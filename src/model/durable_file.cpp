@@ -72,6 +72,31 @@ void WriteFileDurable(const std::filesystem::path& path, std::string_view bytes)
   SyncFolder(folder);
 }
 
+void WriteNewFilesDurable(const std::filesystem::path& folder,
+                          const std::vector<std::pair<std::string, std::string_view>>& files) {
+  std::vector<std::filesystem::path> written;
+  for (const auto& [name, bytes] : files) {
+    const std::filesystem::path path = folder / name;
+    Descriptor out(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (out.get() < 0) throw FileError(path, Reason("soubor nelze vytvořit"));
+    size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::write(out.get(), bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) throw FileError(path, Reason("zápis selhal"));
+      done += static_cast<size_t>(n);
+    }
+    if (!out.Close()) throw FileError(path, Reason("zápis selhal"));
+    written.push_back(path);
+  }
+  for (const std::filesystem::path& path : written) {
+    Descriptor in(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0 || ::fsync(in.get()) != 0)
+      throw FileError(path, Reason("soubor nelze zapsat na disk"));
+  }
+  SyncFolder(folder);
+}
+
 void ExchangeFolders(const std::filesystem::path& a, const std::filesystem::path& b) {
   if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) != 0)
     throw FileError(b, Reason("složky nelze vyměnit"));

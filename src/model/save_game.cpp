@@ -375,8 +375,9 @@ void LoadGame(Game& g, const fs::path& file) {
   fs::remove_all(staging, ec);
   try {
     fs::create_directories(staging);
-    for (const ArchivedFile& f : files) WriteFileDurable(staging / f.name, f.bytes);
-    SyncFolder(staging);
+    std::vector<std::pair<std::string, std::string_view>> named;
+    for (const ArchivedFile& f : files) named.emplace_back(f.name, f.bytes);
+    WriteNewFilesDurable(staging, named);
     if (fs::exists(output)) {
       ExchangeFolders(staging, output);
     } else {
