@@ -19,7 +19,7 @@ struct Week20 {
     ui.headless_screens().SetLineupPolicy(AutoManageLineup);
     g->paths = GamePaths(DUX_GAMEDATA_DIR, dir / "career");
     g->frontend = &ui;
-    g->settings.autosave = false;
+    g->nastaveni.autosave = false;
     NewCareer(*g, "CZE1", "CZEHVEZD", 2001);
     for (int week = 0; week < 20; ++week) {
       Continue(*g);

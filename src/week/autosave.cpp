@@ -8,7 +8,7 @@
 namespace dux {
 
 void Autosave(Game& g) {
-  if (!g.settings.autosave) return;
+  if (!g.nastaveni.autosave) return;
   try {
     SaveGame(g, AutosavePath(g.paths, NextAutosaveSlot(g.paths)));
   } catch (const FileError& e) {

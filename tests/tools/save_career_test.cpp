@@ -122,14 +122,14 @@ TEST(SaveCareer, ACareerAutosavesEveryTenWeeksUnlessTurnedOff) {
 
   Career off(dir / "off");
   NewCareer(*off.g, "CZE1", "CZEHVEZD", 8);
-  off.g->settings.autosave = false;
+  off.g->nastaveni.autosave = false;
   off.Play(20);
   EXPECT_FALSE(NewestAutosave(off.g->paths));
   // The setting travels with the career.
   SaveGame(*off.g, dir / "off.sav");
   Career loaded(dir / "loaded");
   LoadGame(*loaded.g, dir / "off.sav");
-  EXPECT_FALSE(loaded.g->settings.autosave);
+  EXPECT_FALSE(loaded.g->nastaveni.autosave);
 }
 
 struct SimulateRun {

@@ -19,7 +19,7 @@ using testing::SaveFixture;
 TEST(Autosave, AutosavesRotateThroughThreeSlotsReplacingTheOldest) {
   SaveFixture f;
   Game& g = *f.g;
-  g.settings.autosave = true;
+  g.nastaveni.autosave = true;
   EXPECT_FALSE(NewestAutosave(g.paths));
   const auto now = fs::file_time_type::clock::now();
   std::vector<int> slots;
@@ -37,7 +37,7 @@ TEST(Autosave, AutosavesRotateThroughThreeSlotsReplacingTheOldest) {
   EXPECT_EQ(CheckSave(AutosavePath(g.paths, 3)).week, 12);
 
   // Turned off, the career writes no autosave.
-  g.settings.autosave = false;
+  g.nastaveni.autosave = false;
   g.pozice = 40;
   Autosave(g);
   EXPECT_EQ(CheckSave(AutosavePath(g.paths, 3)).week, 12);
@@ -47,7 +47,7 @@ TEST(Autosave, AFailedAutosaveIsLoggedAndTheGameGoesOn) {
   SaveFixture f;
   HeadlessFrontend ui;
   f.g->frontend = &ui;
-  f.g->settings.autosave = true;
+  f.g->nastaveni.autosave = true;
   fs::remove(f.g->paths.output("vyblig.dux"));
   Autosave(*f.g);
   ASSERT_EQ(ui.messages().size(), 1u);

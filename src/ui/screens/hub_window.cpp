@@ -179,7 +179,7 @@ void Thlmenuf::BuildPanel() {
   autosave_->setStyleSheet(QStringLiteral("color: #1b2430;"));
   autosave_->setToolTip(
       QStringLiteral("Každých deset týdnů a před změnou sezóny do autosave-1 až autosave-3"));
-  connect(autosave_, &QCheckBox::toggled, this, [this](bool on) { g_.settings.autosave = on; });
+  connect(autosave_, &QCheckBox::toggled, this, [this](bool on) { g_.nastaveni.autosave = on; });
   program_->setColumnCount(2);
   program_->setHorizontalHeaderLabels({QStringLiteral("Druh utkání"), QStringLiteral("Kolo")});
   program_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -308,7 +308,7 @@ void Thlmenuf::InfoRefresh() {
   const bool has_club = g_.vastym >= 1 && g_.vastym <= g_.aktliga.pocettymu;
   const Ttym& club = has_club ? g_.tymy[g_.vastym] : g_.BlankClub;
 
-  autosave_->setChecked(g_.settings.autosave);
+  autosave_->setChecked(g_.nastaveni.autosave);
   guspesnost_->setValue(std::clamp<int>(club.uspesnost, 0, 100));
   lsezona_->setText(Q(SeasonLabel(g_)) + QStringLiteral("  ") + Q(g_.aktliga.nazevligy.str()));
   guplnost_->setRange(0, SeasonGaugeMaximum(g_));

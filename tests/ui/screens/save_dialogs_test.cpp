@@ -118,8 +118,8 @@ TEST_F(SaveDialogs, TheHubShowsAndChangesTheAutosaveSetting) {
   hub->InfoRefresh();
   EXPECT_TRUE(hub->autosave()->isChecked());
   hub->autosave()->click();
-  EXPECT_FALSE(game->settings.autosave);
-  game->settings.autosave = true;
+  EXPECT_FALSE(game->nastaveni.autosave);
+  game->nastaveni.autosave = true;
   hub->InfoRefresh();
   EXPECT_TRUE(hub->autosave()->isChecked());
 }
