@@ -26,13 +26,11 @@ class Random {
   struct State {
     uint64_t state = 0;
     uint64_t inc = 0;
-    bool reproducible = true;
   };
-  State state() const { return {state_, inc_, reproducible_}; }
+  State state() const { return {state_, inc_}; }
   void set_state(const State& s) {
     state_ = s.state;
     inc_ = s.inc | 1u;  // the increment of PCG32 is always odd
-    reproducible_ = s.reproducible;
   }
 
  private:

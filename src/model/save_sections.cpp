@@ -500,7 +500,6 @@ void Generator(IO& io, G& g) {
   Random::State s = g.random.state();
   io.U64(s.state);
   io.U64(s.inc);
-  io.Bool(s.reproducible);
   if constexpr (IO::kReading) g.random.set_state(s);
 }
 
