@@ -506,6 +506,7 @@ void Generator(IO& io, G& g) {
 template <typename IO, typename G>
 void Settings(IO& io, G& g) {
   io.Bool(g.nastaveni.autosave);
+  io.Bool(g.nastaveni.realisticke_vysledky);
   io.Bool(g.engine.sledovatzapasy);
 }
 
