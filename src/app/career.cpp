@@ -3,11 +3,14 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <chrono>
 
 #include "model/file_error.h"
+#include "model/save_folder.h"
 #include "season/career_choice.h"
 #include "season/new_career.h"
+#include "ui/screens/save_dialogs.h"
 
 namespace dux {
 
@@ -36,6 +39,8 @@ void GameSession::ShowTitle() {
                  QPoint(title_->width() / 2, title_->height() / 2));
   }
   title_->show();
+  // After a crash the career's folder is still there, and its newest autosave is offered.
+  QTimer::singleShot(0, this, &GameSession::OfferRecovery);
 }
 
 bool GameSession::StartNewCareer() {
@@ -69,17 +74,45 @@ bool GameSession::StartNewCareer() {
                              "OK");
     return false;
   }
+  ShowHub();
+  return true;
+}
+
+bool GameSession::LoadCareer() {
+  if (started_ || !LoadCareerWithDialog(source_, *game_, title_.get())) return false;
+  ShowHub();
+  return true;
+}
+
+bool GameSession::OfferRecovery() {
+  if (started_ || !CareerLeftBehind(game_->paths)) return false;
+  const auto newest = NewestAutosave(game_->paths);
+  if (!newest) return false;
+  SaveSummary s;
+  std::error_code ec;
+  try {
+    s = CheckSave(*newest);
+  } catch (const FileError&) {
+    return false;
+  }
+  const std::string when = SavedAt(std::filesystem::last_write_time(*newest, ec)).toStdString();
+  const std::string text =
+      "Hra minule neskončila řádně. Chcete pokračovat od poslední "
+      "automaticky uložené hry?\n\n" +
+      s.club + ", sezóna " + std::to_string(s.season) + ", týden " + std::to_string(s.week) +
+      " (uloženo " + when + ")";
+  if (frontend_->MessageDialog("Obnovení hry", text, "Ano", "", "Ne") != "Ano") return false;
+  if (!LoadCareerFile(*game_, *newest)) return false;
+  ShowHub();
+  return true;
+}
+
+void GameSession::ShowHub() {
   started_ = true;
   hub_->move(title_->pos());
   hub_->FormShow();
   hub_->show();
   title_->hide();
-  return true;
-}
-
-void GameSession::LoadCareer() {
-  frontend_->MessageDialog("Nahrát kariéru", "Nahrávání uložených her zatím není k dispozici.",
-                           "OK");
 }
 
 }  // namespace dux

@@ -26,7 +26,11 @@ class GameSession : public QObject {
   void ShowTitle();
   // The new-career window; true when a career has started and the hub is shown.
   bool StartNewCareer();
-  void LoadCareer();
+  // The load dialog; true when a career was loaded and the hub is shown.
+  bool LoadCareer();
+  // After a crash (the career's folder left behind) offers the newest autosave; true when it
+  // was loaded and the hub is shown.
+  bool OfferRecovery();
 
   Game& game() { return *game_; }
   GameFrontend& frontend() { return *frontend_; }
@@ -39,6 +43,8 @@ class GameSession : public QObject {
 
  private:
   PictureSource source_;
+  void ShowHub();
+
   std::unique_ptr<Game> game_;
   std::unique_ptr<Thlmenuf> hub_;
   std::unique_ptr<GameFrontend> frontend_;

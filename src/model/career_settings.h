@@ -1,4 +1,5 @@
-// Settings a career is started with, beside the game's own rules; kept for the whole career.
+// Settings a career keeps beside the game's own rules: chosen by the player, kept for the whole
+// career and in its saves.
 #pragma once
 
 namespace dux {
@@ -7,6 +8,7 @@ struct CareerSettings {
   // "Realistické výsledky": the match engine plays with the realistic calibration instead of
   // the game's own constants (engine/match_calibration.h).
   bool realisticke_vysledky = false;
+  bool autosave = true;  // autosaves every ten weeks and before each change of season
 };
 
 }  // namespace dux

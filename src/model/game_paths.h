@@ -9,7 +9,7 @@ namespace dux {
 // No code uses the process's current directory: every file is named through these roots.
 struct GamePaths {
   std::filesystem::path root;    // fixed data: data, ligy, repre, jmena, help beneath it
-  std::filesystem::path career;  // writable: output and save beneath it
+  std::filesystem::path career;  // writable: output and saves beneath it
 
   GamePaths() = default;
   // Fixed data and the career in one folder, as the game lays them out by default.
@@ -23,7 +23,7 @@ struct GamePaths {
   std::filesystem::path jmena() const { return root / "jmena"; }
   std::filesystem::path help() const { return root / "help"; }
   std::filesystem::path output() const { return career / "output"; }
-  std::filesystem::path save() const { return career / "save"; }
+  std::filesystem::path save() const { return career / "saves"; }
 
   std::filesystem::path data(std::string_view name) const { return data() / name; }
   std::filesystem::path ligy(std::string_view name) const { return ligy() / name; }

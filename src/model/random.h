@@ -22,6 +22,17 @@ class Random {
   }
   uint32_t Next();
 
+  // The whole state, so a saved game continues with the same draws as an uninterrupted one.
+  struct State {
+    uint64_t state = 0;
+    uint64_t inc = 0;
+  };
+  State state() const { return {state_, inc_}; }
+  void set_state(const State& s) {
+    state_ = s.state;
+    inc_ = s.inc | 1u;  // the increment of PCG32 is always odd
+  }
+
  private:
   uint64_t state_ = 0;
   uint64_t inc_ = 0;

@@ -38,16 +38,21 @@ class Text {
     return t;
   }
 
+  // The bytes past the text are kept zero, so equal texts are equal records byte for byte.
   void SetRaw(std::string_view bytes) {
     len_ = static_cast<uint8_t>(std::min<size_t>(bytes.size(), N));
-    std::memcpy(data_, bytes.data(), len_);
+    std::memmove(data_, bytes.data(), len_);
+    std::memset(data_ + len_, 0, N - len_);
   }
 
   std::string_view raw() const { return {data_, len_}; }
   std::string str() const { return Cp1250ToUtf8(raw()); }
   int size() const { return len_; }
   bool empty() const { return len_ == 0; }
-  void clear() { len_ = 0; }
+  void clear() {
+    len_ = 0;
+    std::memset(data_, 0, N);
+  }
   // The byte at position i (0-based), as an unsigned code 0..255.
   uint8_t at(int i) const { return static_cast<uint8_t>(data_[i]); }
 

@@ -99,6 +99,8 @@ HubAnswer AnswerMenuCommand(const Game& g, MenuCommand command) {
   const HubAnswer not_yet{HubAction::kNotAvailable, MenuCommandName(command),
                           "Tato část hry zatím není k dispozici."};
   switch (command) {
+    case MenuCommand::kSaveGame:
+      return {HubAction::kSave, {}, {}};
     case MenuCommand::kQuit:
       return {HubAction::kQuit, {}, {}};
     case MenuCommand::kMyClub:

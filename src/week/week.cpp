@@ -14,10 +14,12 @@
 #include "model/league_registry.h"
 #include "model/national_formation_file.h"
 #include "model/numeric.h"
+#include "model/save_folder.h"
 #include "model/schedule_file.h"
 #include "model/squad.h"
 #include "season/season_end.h"
 #include "valuation/valuation.h"
+#include "week/autosave.h"
 #include "week/league_round.h"
 #include "week/league_upkeep.h"
 #include "week/lineup.h"
@@ -101,10 +103,14 @@ ContinueResult Continue(Game& g) {
     return ContinueResult::kCareerOver;
   }
   if (WeekCode(g.dalsityden) == kWeekSeasonEnd) {
+    // The change of season starts from a save, so a failure in it never costs the season.
+    Autosave(g);
     EndSeason(g);
     return ContinueResult::kNewSeason;
   }
+  const int before = g.pozice;
   PlayWeek(g);
+  if (AutosaveDue(before, g.pozice)) Autosave(g);
   return WeekCode(g.dalsityden) == kWeekSeasonEnd ? ContinueResult::kSeasonOver
                                                   : ContinueResult::kWeekPlayed;
 }

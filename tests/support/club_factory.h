@@ -11,7 +11,7 @@ namespace dux::testing {
 // A club whose squad has one player per letter of `posts` ("BOOOOZZZZUU…"), named
 // "Hráč,<key><slot>", both skills `skill`, aged 25, of the club's country.
 inline Ttym MakeClub(std::string_view kod, std::string_view posts, int skill = 30) {
-  Ttym club;
+  Ttym club{};  // value-initialised: padding zero, so records compare byte for byte
   club.kod = kod;
   club.nazev = std::string("FC ") + std::string(kod);
   club.kratkynazev = kod;

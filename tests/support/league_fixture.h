@@ -58,6 +58,7 @@ class LeagueFixture {
     g->paths = GamePaths(dir.path());
     g->frontend = &ui;
     g->random.Seed(seed);
+    g->nastaveni.autosave = false;  // a test world has no career files to save
     for (const auto& folder : {g->paths.data(), g->paths.output(), g->paths.jmena()}) {
       std::filesystem::create_directories(folder);
     }

@@ -194,8 +194,7 @@ TEST(HubMenu, AnswersBeforeRoundTwoAndBeforeRoundSix) {
       {1, MenuCommand::kLeagueMatches, HubAction::kFixtures, ""},
       {1, MenuCommand::kSeasonProgramme, HubAction::kProgramme, ""},
       {1, MenuCommand::kQuit, HubAction::kQuit, ""},
-      {1, MenuCommand::kSaveGame, HubAction::kNotAvailable,
-       "Tato část hry zatím není k dispozici."},
+      {1, MenuCommand::kSaveGame, HubAction::kSave, ""},
       {1, MenuCommand::kNomination, HubAction::kMessage,
        "Reprezentační tým zatím nebyl nominován."},
   };

@@ -41,6 +41,7 @@ void RegisterArchiveCommand(CLI::App& app, ToolContext& ctx);
 void RegisterMatchCommand(CLI::App& app, ToolContext& ctx);
 void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx);
 void RegisterStatsCommand(CLI::App& app, ToolContext& ctx);
+void RegisterSaveCheckCommand(CLI::App& app, ToolContext& ctx);
 
 // text encode: the UTF-8 text as the game stores it (length character and scrambled
 // characters), raw bytes without a line break.
@@ -55,6 +56,10 @@ int PrintClubs(const std::filesystem::path& file, std::optional<int> count, Club
 // clubs --write: a club file from the JSON array on `in`, written atomically.
 int WriteClubs(const std::filesystem::path& file, ClubFileMode mode, std::istream& in,
                std::ostream& err);
+
+// save-check: the league, club, season, week, money and archived files of a save, or why it is
+// damaged (status 1).
+int CheckSaveFile(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
 
 // league: the league definition file as a JSON object.
 int PrintLeague(const std::filesystem::path& file, std::ostream& out, std::ostream& err);

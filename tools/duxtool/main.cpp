@@ -16,5 +16,6 @@ int main(int argc, char** argv) {
   dux::tool::RegisterMatchCommand(app, ctx);
   dux::tool::RegisterSimulateCommand(app, ctx);
   dux::tool::RegisterStatsCommand(app, ctx);
+  dux::tool::RegisterSaveCheckCommand(app, ctx);
   return dux::tool::RunTool(app, argc, argv, ctx);
 }

@@ -17,6 +17,7 @@
 #include "frontend/headless_frontend.h"
 #include "model/club_file.h"
 #include "model/game.h"
+#include "model/save_game.h"
 #include "season/new_career.h"
 #include "season/season_end.h"
 #include "season/squad_turnover.h"
@@ -209,11 +210,19 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
   auto g = NewGame();
   g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, game);
   g->frontend = &ui;
-  NewCareer(*g, Text<4>::FromRaw(o.league), Text<8>::FromRaw(o.club), o.seed);
+  if (o.load.empty()) {
+    NewCareer(*g, Text<4>::FromRaw(o.league), Text<8>::FromRaw(o.club), o.seed);
+  } else {
+    LoadGame(*g, o.load);
+  }
   g->automat = o.automatic ? 1 : 0;
+  const std::string league(g->aktliga.klic.raw());
+  const std::string club(g->tymy[g->vastym].kod.raw());
 
+  int played = 0;  // weeks of this run, for --save-at
+  bool saved = false;
   ordered_json seasons = ordered_json::array();
-  for (int season = 1; season <= o.seasons; ++season) {
+  for (int season = g->kariera.sezona; season <= o.seasons; ++season) {
     const auto start = std::chrono::steady_clock::now();
     ContinueResult result = ContinueResult::kWeekPlayed;
     int weeks = 0;
@@ -225,6 +234,11 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     while (!season_done()) {
       result = Continue(*g);
       ++weeks;
+      if (++played == o.save_at) {
+        SaveGame(*g, o.save);
+        saved = true;
+        err << "Kariéra uložena po " << played << ". týdnu do " << o.save.string() << "\n";
+      }
       if (weeks % 10 == 0)
         err << "Sezóna " << season << ", týden " << weeks << ", kolo " << int{g->kolo} - 1 << "\n";
       ui.ClearLog();
@@ -260,9 +274,14 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     seasons.push_back(record);
     if (result == ContinueResult::kCareerOver) break;
   }
+  if (o.save_at > 0 && !saved) {
+    err << "error: the career ended after " << played << " weeks, before --save-at " << o.save_at
+        << '\n';
+    return kExitFailure;
+  }
   if (o.json) {
-    out << ordered_json{{"league", o.league},
-                        {"club", o.club},
+    out << ordered_json{{"league", league},
+                        {"club", club},
                         {"seed", o.seed},
                         {"automatic", o.automatic},
                         {"seasons", seasons}}
@@ -279,6 +298,14 @@ int Simulate(const SimulateOptions& o, std::ostream& out, std::ostream& err) {
     err << "error: --seasons must be 1.." << kMaxSeasons << '\n';
     return kExitFailure;
   }
+  if (o.load.empty() && (o.league.empty() || o.club.empty())) {
+    err << "error: --league and --club name the new career, or --load a saved one\n";
+    return kExitFailure;
+  }
+  if ((o.save_at > 0) != !o.save.empty() || o.save_at < 0) {
+    err << "error: --save-at WEEK and --save FILE go together\n";
+    return kExitFailure;
+  }
   if (!o.game.empty()) return Run(o, o.game, out, err);
   TemporaryFolder folder(o.seed);
   return Run(o, folder.path(), out, err);
@@ -288,14 +315,17 @@ void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx) {
   auto o = std::make_shared<SimulateOptions>();  // kept alive by the callback
   CLI::App* cmd =
       app.add_subcommand("simulate", "Play a career without a window and report every season");
-  cmd->add_option("--league", o->league, "Key of the league, e.g. CZE1")->required();
-  cmd->add_option("--club", o->club, "Key of the user's club")->required();
+  cmd->add_option("--league", o->league, "Key of the league, e.g. CZE1");
+  cmd->add_option("--club", o->club, "Key of the user's club");
   cmd->add_option("--seasons", o->seasons, "Seasons to play");
   cmd->add_option("--seed", o->seed, "Seed of the random generator");
   cmd->add_flag("--auto", o->automatic, "The automatic mode: only league rounds");
   cmd->add_flag("--json", o->json, "Print one JSON document");
   cmd->add_option("--world", o->world, "Root of the generated world");
   cmd->add_option("--game", o->game, "Folder of the career (default: a temporary one)");
+  cmd->add_option("--save-at", o->save_at, "Save the career after this many weeks of the run");
+  cmd->add_option("--save", o->save, "The file --save-at saves into");
+  cmd->add_option("--load", o->load, "Continue the career of this saved game");
   cmd->callback([&ctx, o] { ctx.status = Simulate(*o, ctx.out, ctx.err); });
 }
 

@@ -18,10 +18,14 @@ struct SimulateOptions {
   bool json = false;            // one JSON document instead of the text report
   std::filesystem::path world;  // the generated world; empty = the one beside duxtool
   std::filesystem::path game;   // the career's folder; empty = a temporary one, removed after
+  int save_at = 0;              // after this many weeks of the run the career is saved …
+  std::filesystem::path save;   // … into this file, and the run goes on
+  std::filesystem::path load;   // the career continues from this save instead of a new one
 };
 
 // Plays the career and reports every season (text or JSON on `out`); progress goes to `err`.
-// The JSON depends only on the world and the options: the same seed gives the same document.
+// The JSON depends only on the world and the options: the same seed gives the same document, and
+// a career cut by a save and continued from it gives the same document as one played through.
 // A bad choice of league or club, or a broken world file, throws (NewCareerError, FileError)
 // for the command line to report.
 int Simulate(const SimulateOptions& options, std::ostream& out, std::ostream& err);

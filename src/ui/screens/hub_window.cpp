@@ -1,6 +1,7 @@
 // The hub window.
 #include "ui/screens/hub_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDate>
@@ -28,6 +29,7 @@
 #include "ui/screens/message_log.h"
 #include "ui/screens/other_clubs.h"
 #include "ui/screens/programme_view.h"
+#include "ui/screens/save_dialogs.h"
 #include "week/week.h"
 
 namespace dux {
@@ -169,7 +171,15 @@ void Thlmenuf::BuildPanel() {
   auto* program_title = MakeLabel(this, 418, 136, 354, 20, 13, true, navy);
   program_title->setText(QStringLiteral("Program sezóny"));
   program_ = new QTableWidget(this);
-  program_->setGeometry(418, 158, 354, 294);
+  program_->setGeometry(418, 158, 354, 272);
+  // The career's autosave setting, saved with it.
+  autosave_ = new QCheckBox(QStringLiteral("Automaticky ukládat hru"), this);
+  autosave_->setGeometry(418, 434, 354, 20);
+  autosave_->setFont(look::GameFont(11, true));
+  autosave_->setStyleSheet(QStringLiteral("color: #1b2430;"));
+  autosave_->setToolTip(
+      QStringLiteral("Každých deset týdnů a před změnou sezóny do autosave-1 až autosave-3"));
+  connect(autosave_, &QCheckBox::toggled, this, [this](bool on) { g_.nastaveni.autosave = on; });
   program_->setColumnCount(2);
   program_->setHorizontalHeaderLabels({QStringLiteral("Druh utkání"), QStringLiteral("Kolo")});
   program_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -298,6 +308,7 @@ void Thlmenuf::InfoRefresh() {
   const bool has_club = g_.vastym >= 1 && g_.vastym <= g_.aktliga.pocettymu;
   const Ttym& club = has_club ? g_.tymy[g_.vastym] : g_.BlankClub;
 
+  autosave_->setChecked(g_.nastaveni.autosave);
   guspesnost_->setValue(std::clamp<int>(club.uspesnost, 0, 100));
   lsezona_->setText(Q(SeasonLabel(g_)) + QStringLiteral("  ") + Q(g_.aktliga.nazevligy.str()));
   guplnost_->setRange(0, SeasonGaugeMaximum(g_));
@@ -426,6 +437,9 @@ void Thlmenuf::RunCommand(MenuCommand command) {
     case HubAction::kCareer:
       OpenLeagueView(source_, g_, answer.action, command, this);
       break;
+    case HubAction::kSave:
+      SaveCareerWithDialog(source_, g_, this);
+      break;
     case HubAction::kQuit:
       QuitGame();
       break;
@@ -481,10 +495,10 @@ bool Thlmenuf::QuitGame() {
       "Ano")
     return false;
   if (g_.frontend->MessageDialog("Uložení hry", "Chcete hru před ukončením uložit?", "Ano", "",
-                                 "Ne") == "Ano") {
+                                 "Ne") == "Ano" &&
+      !SaveCareerWithDialog(source_, g_, this)) {
     // The career would be lost with the output folder: without a finished save the game goes on.
-    Message("Uložení hry",
-            "Ukládání her zatím není k dispozici. Hra nebyla ukončena, aby se kariéra neztratila.");
+    Message("Uložení hry", "Hra nebyla uložena, a proto nebyla ukončena.");
     return false;
   }
   EndCareer();

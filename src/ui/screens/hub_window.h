@@ -15,6 +15,8 @@
 #include "ui/screens/screen_base.h"
 #include "week/hub.h"
 
+class QCheckBox;
+
 namespace dux {
 
 class PictureSource;
@@ -54,6 +56,7 @@ class Thlmenuf : public QWidget {
   QLabel* penizel() const { return penizel_; }
   QTableWidget* tab() const { return tab_; }
   QTableWidget* program() const { return program_; }
+  QCheckBox* autosave() const { return autosave_; }
   TNKScrollLabel* ticker() const { return ticker_; }
   bool closed_by_quit() const { return closed_by_quit_; }
   QWidget* developer_panel() const { return developer_; }
@@ -95,6 +98,7 @@ class Thlmenuf : public QWidget {
   QLabel* tabll_;
   QTableWidget* tab_;
   QTableWidget* program_;
+  QCheckBox* autosave_;
   QLabel* buts_;
   int pointed_button_ = -1;
   TAnimGif* next_;

@@ -104,8 +104,6 @@ TEST_F(Hub, MenuAnswersBeforeRoundTwoAndBeforeRoundSix) {
   EXPECT_EQ(answer(MenuCommand::kBestScorers), "Liga ještě nebyla rozehrána.");
   EXPECT_EQ(answer(MenuCommand::kAllStars), "Tato statistika je přístupná až po 5. ligovém kole.");
   EXPECT_EQ(answer(MenuCommand::kAttendance), "Tato tabulka je přístupná až po 5. ligovém kole.");
-  EXPECT_EQ(answer(MenuCommand::kSaveGame), "Tato část hry zatím není k dispozici.");
-  EXPECT_EQ(dialogs.back().caption, "Uložit hru");
 
   ContinueUntilRound(2);
   ASSERT_EQ(game->kolo, 2);
@@ -123,10 +121,12 @@ TEST_F(Hub, MenuAnswersBeforeRoundTwoAndBeforeRoundSix) {
     EXPECT_NE(answer(*MenuCommandOfTag(tag)), "(nic)");
   }
   shown.clear();
-  for (MenuCommand command : {MenuCommand::kMyClub, MenuCommand::kOtherClubs,
-                              MenuCommand::kLeagueMatches, MenuCommand::kSeasonProgramme})
+  for (MenuCommand command :
+       {MenuCommand::kMyClub, MenuCommand::kOtherClubs, MenuCommand::kLeagueMatches,
+        MenuCommand::kSeasonProgramme, MenuCommand::kSaveGame})
     hub->RunCommand(command);
-  EXPECT_EQ(shown, (std::vector<std::string>{"sestava", "jine_tymy", "rozlosovani", "program"}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"sestava", "jine_tymy", "rozlosovani", "program", "ulozit"}));
 }
 
 TEST_F(Hub, DeveloperPanelOnlyWithTheFlag) {
@@ -172,7 +172,8 @@ TEST_F(Hub, SeasonEndAndCareerEnd) {
 }
 
 TEST_F(Hub, QuitKeepsTheCareerWhenTheSaveCannotBeMade) {
-  // The first buttons: "Ano" to quit, "Ano" to save; saving is not there yet, so nothing is lost.
+  // The first buttons: "Ano" to quit, "Ano" to save; the save dialog closes without a name, so
+  // nothing is saved and nothing is lost.
   EXPECT_FALSE(hub->QuitGame());
   EXPECT_TRUE(std::filesystem::exists(game->paths.output("rozpis.dux")));
   ASSERT_GE(dialogs.size(), 3u);

@@ -1,0 +1,80 @@
+// Benchmarks of saved games: saving and loading a career of the generated world in week 20.
+#include <benchmark/benchmark.h>
+
+#include "frontend/headless_frontend.h"
+#include "model/save_game.h"
+#include "model/value_encoding.h"
+#include "season/new_career.h"
+#include "support/test_dir.h"
+#include "week/lineup.h"
+#include "week/week.h"
+
+namespace dux {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Week20 {
+  Week20() {
+    ui.headless_screens().SetLineupPolicy(AutoManageLineup);
+    g->paths = GamePaths(DUX_GAMEDATA_DIR, dir / "career");
+    g->frontend = &ui;
+    g->nastaveni.autosave = false;
+    NewCareer(*g, "CZE1", "CZEHVEZD", 2001);
+    for (int week = 0; week < 20; ++week) {
+      Continue(*g);
+      ui.ClearLog();
+    }
+    file = dir / "week20.sav";
+    SaveGame(*g, file);
+  }
+  testing::TestDir dir;
+  HeadlessFrontend ui;
+  std::unique_ptr<Game> g = NewGame();
+  fs::path file;
+};
+
+Week20& Career() {
+  static Week20 career;
+  return career;
+}
+
+void SetSize(benchmark::State& state) {
+  state.counters["bytes"] = static_cast<double>(fs::file_size(Career().file));
+}
+
+// The save's bytes built in memory: the state sections and the archived files.
+void BM_SaveImage(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(SaveImage(*Career().g));
+  SetSize(state);
+}
+BENCHMARK(BM_SaveImage)->Unit(benchmark::kMillisecond);
+
+// The whole save command: the image, the temporary file, fsync and the rename.
+void BM_SaveGame(benchmark::State& state) {
+  for (auto _ : state) SaveGame(*Career().g, Career().file);
+  SetSize(state);
+}
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
+
+// Reading and checking a save, as the list of saves does for every entry.
+void BM_CheckSave(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(CheckSave(Career().file));
+  SetSize(state);
+}
+BENCHMARK(BM_CheckSave)->Unit(benchmark::kMillisecond);
+
+// The whole load: read and check into a fresh game, write the career files durably, swap the
+// folders and read the state into the running game.
+void BM_LoadGame(benchmark::State& state) {
+  HeadlessFrontend ui;
+  auto g = NewGame();
+  g->paths = GamePaths(DUX_GAMEDATA_DIR, Career().dir / "loaded");
+  g->frontend = &ui;
+  for (auto _ : state) LoadGame(*g, Career().file);
+  SetSize(state);
+}
+BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dux

@@ -1,0 +1,401 @@
+// The save file: its header, the archived career files, the state sections and the blocks after
+// them; saving it durably and loading it without ever leaving a half-loaded game.
+#include "model/save_game.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <new>
+
+#include "model/durable_file.h"
+#include "model/game_paths.h"
+#include "model/league_registry.h"
+#include "model/save_io.h"
+#include "model/save_sections.h"
+#include "model/value_encoding.h"
+
+namespace dux {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kHeaderSection = "Hlavička";
+constexpr const char* kFilesSection = "Soubory kariéry";
+constexpr const char* kBlocksSection = "Doplňky";
+constexpr const char* kChecksumSection = "Kontrolní součet";
+constexpr const char* kChecksumKey = "kontrola";
+constexpr int kChecksumDigits = 16;
+constexpr std::string_view kOutputPrefix = "output\\";
+constexpr std::string_view kOutputPrefixSlash = "output/";
+// Far above any real save (a few megabytes): a larger file is refused before it is read.
+constexpr uintmax_t kMaxSaveSize = uintmax_t{256} << 20;
+// Four fixed files, the national squads and up to five per league.
+constexpr int32_t kMaxEntries = 5 + 5 * kMaxLeagues;
+constexpr const char* kFixedFiles[] = {"evropa.dux", "pohary.dux", "rozpis.dux", "vyblig.dux"};
+constexpr const char* kNationalSquadsFile = "repre.dux";
+
+struct ArchivedFile {
+  std::string name;
+  std::string_view bytes;
+  size_t offset = 0;  // of the entry's path text
+};
+
+uint64_t Checksum(std::string_view bytes) {
+  uint64_t h = 0xCBF29CE484222325ULL;  // FNV-1a, 64 bits
+  for (char c : bytes) {
+    h ^= static_cast<uint8_t>(c);
+    h *= 0x100000001B3ULL;
+  }
+  return h;
+}
+
+std::string ChecksumText(std::string_view bytes) {
+  char text[kChecksumDigits + 1];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(Checksum(bytes)));
+  return std::string(text, kChecksumDigits);
+}
+
+// The national squads file goes with the save while squads are nominated; a coming World or
+// European Championship joins this rule once the tournaments exist.
+bool ArchivesNationalSquads(const Game& g) {
+  return g.week.narodnisoubor != 0;
+}
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+// The bare name of an archived file entry, or an empty string when the entry may not be written:
+// only "output\" (or "output/") and a plain name of a kind a save archives.
+std::string EntryName(std::string_view path) {
+  std::string_view name;
+  if (path.substr(0, kOutputPrefix.size()) == kOutputPrefix) {
+    name = path.substr(kOutputPrefix.size());
+  } else if (path.substr(0, kOutputPrefixSlash.size()) == kOutputPrefixSlash) {
+    name = path.substr(kOutputPrefixSlash.size());
+  } else {
+    return {};
+  }
+  if (!EndsWith(name, ".dux")) return {};
+  const std::string_view stem = name.substr(0, name.size() - 4);
+  if (!IsSafeNamePart(stem)) return {};
+  for (const char* fixed : kFixedFiles) {
+    if (name == fixed) return std::string(name);
+  }
+  if (name == kNationalSquadsFile) return std::string(name);
+  for (std::string_view kind : {"info", "tymy", "pohar", "rtymy"}) {
+    if (stem.size() > kind.size() && EndsWith(stem, kind)) return std::string(name);
+  }
+  return {};
+}
+
+template <typename T>
+bool SafeOrEmpty(const T& key) {
+  return key.empty() || IsSafeNamePart(key.raw());
+}
+
+// Section start offsets, so a check made after reading can name where its data stood.
+struct SectionStarts {
+  std::vector<std::pair<std::string, size_t>> starts;
+  size_t at(const std::string& name) const {
+    for (const auto& [n, o] : starts) {
+      if (n == name) return o;
+    }
+    return 0;
+  }
+};
+
+// The checks of the state as a whole: every key that later names a file is a plain name, and
+// every index the rules use points into its table.
+void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts) {
+  const auto fail = [&](const char* section, const std::string& reason) {
+    throw SaveError(file, section, starts.at(section), reason);
+  };
+  if (g.pocetlig < 1 || g.pocetlig > kMaxLeagues)
+    fail("Počítadla", "počet lig " + std::to_string(g.pocetlig));
+  for (int k = 1; k <= kMaxLeagues; ++k) {
+    const Tligainfo& l = g.ligy[k];
+    const bool used = k <= g.pocetlig;
+    if ((used && !IsSafeNamePart(l.klic.raw())) || !SafeOrEmpty(l.klic))
+      fail("Seznam lig", "klíč ligy „" + l.klic.str() + "“ není platný název souboru");
+    if ((used && !IsSafeNamePart(l.zeme.raw())) || !SafeOrEmpty(l.zeme))
+      fail("Seznam lig", "kód země „" + l.zeme.str() + "“ není platný název souboru");
+    if (l.pocettymu < 0 || l.pocettymu > kMaxRegistryClubs)
+      fail("Seznam lig", "počet klubů ligy " + std::to_string(l.pocettymu));
+    for (const Tligaklub& c : l.kluby) {
+      if (!SafeOrEmpty(c.kod)) fail("Seznam lig", "klíč klubu „" + c.kod.str() + "“ není platný");
+    }
+  }
+  const Tliga& a = g.aktliga;
+  if (!IsSafeNamePart(a.klic.raw()) || LeagueIndex(g, a.klic) == 0)
+    fail("Aktuální liga", "liga „" + a.klic.str() + "“ není v seznamu lig");
+  if (!IsSafeNamePart(a.zeme.raw()) || !SafeOrEmpty(a.vyssi) || !SafeOrEmpty(a.nizsi))
+    fail("Aktuální liga", "klíč ligy nebo země není platný název souboru");
+  if (a.pocettymu < 2 || a.pocettymu > kMaxLeagueClubs)
+    fail("Aktuální liga", "počet klubů " + std::to_string(a.pocettymu));
+  if (a.opakovani < 1)
+    fail("Aktuální liga", "počet vzájemných zápasů " + std::to_string(a.opakovani));
+  for (int c = 1; c <= kMaxLeagueClubs; ++c) {
+    const Text<8>& kod = g.tymy[c].kod;
+    if ((c <= a.pocettymu && !IsSafeNamePart(kod.raw())) || !SafeOrEmpty(kod))
+      fail("Kluby",
+           "klíč klubu „" + kod.str() + "“ v pozici " + std::to_string(c) + " není platný");
+  }
+  if (g.vastym < 1 || g.vastym > a.pocettymu)
+    fail("Počítadla", "klub hráče v pozici " + std::to_string(g.vastym));
+  if (g.pozice < 1) fail("Počítadla", "pozice v programu " + std::to_string(g.pozice));
+  if (g.kolo < 1 || g.kolo > kMaxRounds + 1) fail("Počítadla", "kolo " + std::to_string(g.kolo));
+  if (g.kariera.sezona < 1 || g.kariera.sezona > kMaxSeasons)
+    fail("Kariéra", "sezóna " + std::to_string(g.kariera.sezona));
+  for (const auto& round : g.rozlosovani) {
+    for (const Tdvojice& p : round) {
+      if (p.domaci < 0 || p.domaci > a.pocettymu || p.hoste < 0 || p.hoste > a.pocettymu)
+        fail("Rozlosování", "zápas klubů mimo ligu");
+    }
+  }
+  for (const auto& club : g.souperi) {
+    for (const Tsouper& s : club) {
+      if (s.souper < 0 || s.souper > a.pocettymu) fail("Program klubů", "soupeř mimo ligu");
+    }
+  }
+}
+
+void ReadBlocks(SaveIn& in, std::string_view image, Game& g) {
+  while (true) {
+    in.Section(kBlocksSection);
+    const size_t start = in.position();
+    const std::string key = in.ReadText();
+    if (key == kChecksumKey) {
+      in.Section(kChecksumSection);
+      const int32_t n = in.Count("délka kontrolního součtu", kChecksumDigits);
+      const std::string_view digits = in.Raw(static_cast<size_t>(n));
+      if (!in.AtEnd()) in.Fail("za kontrolním součtem následují další data");
+      if (digits != ChecksumText(image.substr(0, start)))
+        in.FailAt(start, "kontrolní součet nesouhlasí, soubor byl změněn nebo poškozen");
+      return;
+    }
+    const int32_t n = in.Count("délka bloku", std::numeric_limits<int32_t>::max());
+    const size_t base = in.offset();
+    const std::string_view bytes = in.Raw(static_cast<size_t>(n));
+    const auto blocks = ExtensionBlocks();
+    const auto block = std::find_if(blocks.begin(), blocks.end(),
+                                    [&](const SaveSection& b) { return key == b.key; });
+    // A block of a later version of the game is passed over.
+    if (block != blocks.end()) {
+      SaveIn sub(bytes, in.file(), base);
+      sub.Section(block->name);
+      block->read(sub, g);
+      if (!sub.AtEnd()) sub.Fail("blok obsahuje víc dat, než hra čte");
+    }
+    if (in.AtEnd()) in.Fail("soubor končí předčasně, chybí kontrolní součet");
+  }
+}
+
+// Reads a whole save into `g` (a fresh game) and checks it. `files` receives the archived files.
+bool ParseSave(std::string_view image, const fs::path& file, Game& g,
+               std::vector<ArchivedFile>* files) {
+  SaveIn in(image, file);
+  SectionStarts starts;
+  in.Section(kHeaderSection);
+  if (in.ReadText() != ".") in.FailAt(0, "soubor nezačíná hlavičkou uložené hry");
+  const size_t version_at = in.position();
+  if (in.Number() != 0) in.FailAt(version_at, "neznámá verze uložené hry");
+  const int32_t count = in.Count("počet souborů", kMaxEntries);
+
+  in.Section(kFilesSection);
+  starts.starts.emplace_back(kFilesSection, in.offset());
+  std::vector<ArchivedFile> entries;
+  for (int32_t i = 0; i < count; ++i) {
+    const size_t at = in.position();
+    const std::string path = in.ReadText();
+    const std::string name = EntryName(path);
+    if (name.empty())
+      in.FailAt(at,
+                "položka „" + Cp1250ToUtf8(path) + "“ nemíří na soubor kariéry ve složce output");
+    const int32_t size = in.Count("velikost souboru", std::numeric_limits<int32_t>::max());
+    entries.push_back({name, in.Raw(static_cast<size_t>(size)), at});
+  }
+
+  for (const SaveSection& section : StateSections()) {
+    in.Section(section.name);
+    starts.starts.emplace_back(section.name, in.offset());
+    section.read(in, g);
+  }
+  const bool extended = !in.AtEnd();
+  if (extended) ReadBlocks(in, image, g);
+
+  CheckState(g, file, starts);
+  const std::vector<std::string> expected = ArchivedFileNames(g);
+  for (size_t i = 0; i < std::max(expected.size(), entries.size()); ++i) {
+    if (i >= entries.size())
+      throw SaveError(file, kFilesSection, starts.at(kFilesSection),
+                      "chybí soubor kariéry " + expected[i]);
+    if (i >= expected.size() || entries[i].name != expected[i])
+      throw SaveError(file, kFilesSection, entries[i].offset,
+                      "soubor " + entries[i].name + " do uložené hry na tomto místě nepatří");
+  }
+  if (files != nullptr) *files = std::move(entries);
+  return extended;
+}
+
+std::string ReadSaveFile(const fs::path& file) {
+  std::error_code ec;
+  const uintmax_t size = fs::file_size(file, ec);
+  if (ec) throw FileError(file, "uloženou hru nelze otevřít: " + ec.message());
+  if (size > kMaxSaveSize) throw SaveError(file, kHeaderSection, 0, "soubor je příliš velký");
+  try {
+    return ReadFileBytes(file);
+  } catch (const FileError&) {
+    throw FileError(file, "uloženou hru nelze přečíst");
+  }
+}
+
+SaveSummary Summarize(const Game& g, const std::vector<ArchivedFile>& files, bool extended) {
+  SaveSummary s;
+  s.league = g.aktliga.nazevligy.str();
+  s.club = g.tymy[g.vastym].nazev.str();
+  s.season = g.kariera.sezona;
+  s.year = g.kariera.rok == 0 ? 0 : g.kariera.rok + g.kariera.sezona - 1;
+  s.week = g.pozice;
+  s.round = g.kolo;
+  s.money = g.tymy[g.vastym].penize;
+  for (const ArchivedFile& f : files) s.files.push_back({f.name, f.bytes.size()});
+  s.extended = extended;
+  return s;
+}
+
+// Replaces the running game by a fresh one in place (windows hold references to it), keeping
+// what belongs to the program rather than to the career.
+void ResetGame(Game& g) {
+  GamePaths paths = g.paths;
+  Frontend* frontend = g.frontend;
+  const int8_t automat = g.automat;
+  g.~Game();
+  new (&g) Game();
+  g.paths = std::move(paths);
+  g.frontend = frontend;
+  g.automat = automat;
+}
+
+}  // namespace
+
+std::vector<std::string> ArchivedFileNames(const Game& g) {
+  std::vector<std::string> names(std::begin(kFixedFiles), std::end(kFixedFiles));
+  if (ArchivesNationalSquads(g)) names.emplace_back(kNationalSquadsFile);
+  for (int k = 1; k <= g.pocetlig; ++k) {
+    const Tligainfo& league = g.ligy[k];
+    const std::string key(league.klic.raw());
+    const std::string country(league.zeme.raw());
+    names.push_back(key + "info.dux");
+    // A country's cup and lower-division files go with each of its leagues but the last one of
+    // the registry; when that last league is its country's only one they go with it too, or
+    // they would be lost.
+    bool country_archived = false;
+    for (int j = 1; j < k; ++j) country_archived |= g.ligy[j].zeme == league.zeme;
+    if (k != g.pocetlig || !country_archived) {
+      names.push_back(country + "pohar.dux");
+      names.push_back(country + "rtymy.dux");
+    }
+    if (!(league.klic == g.aktliga.klic)) names.push_back(key + "tymy.dux");
+  }
+  return names;
+}
+
+std::string SaveImage(const Game& g) {
+  SaveOut out;
+  ValueWriter& w = out.writer();
+  w.WriteHeader();
+  w.WriteNumber(0);
+  const std::vector<std::string> names = ArchivedFileNames(g);
+  w.WriteNumber(static_cast<int64_t>(names.size()));
+  for (const std::string& name : names) {
+    const fs::path path = g.paths.output(name);
+    if (EntryName(std::string(kOutputPrefix) + name) != name)
+      throw FileError(path, "název souboru kariéry není platný");
+    std::string bytes;
+    try {
+      bytes = ReadFileBytes(path);
+    } catch (const FileError&) {
+      throw FileError(path, "soubor kariéry chybí nebo jej nelze přečíst");
+    }
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+      throw FileError(path, "soubor kariéry je příliš velký");
+    w.WriteText(std::string(kOutputPrefix) + name);
+    w.WriteNumber(static_cast<int64_t>(bytes.size()));
+    w.WriteRaw(bytes);
+  }
+  for (const SaveSection& section : StateSections()) section.write(out, g);
+  for (const SaveSection& block : ExtensionBlocks()) {
+    SaveOut values;
+    block.write(values, g);
+    w.WriteText(block.key);
+    w.WriteNumber(static_cast<int64_t>(values.bytes().size()));
+    w.WriteRaw(values.bytes());
+  }
+  const std::string checksum = ChecksumText(out.bytes());
+  w.WriteText(kChecksumKey);
+  w.WriteNumber(kChecksumDigits);
+  w.WriteRaw(checksum);
+  return std::move(out.bytes());
+}
+
+void SaveGame(const Game& g, const fs::path& file) {
+  const std::string image = SaveImage(g);
+  std::error_code ec;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  if (ec) throw FileError(file.parent_path(), "složku pro uložené hry nelze vytvořit");
+  WriteFileDurable(file, image);
+}
+
+SaveSummary CheckSaveImage(std::string_view image, const fs::path& file) {
+  auto g = NewGame();
+  std::vector<ArchivedFile> files;
+  const bool extended = ParseSave(image, file, *g, &files);
+  return Summarize(*g, files, extended);
+}
+
+SaveSummary CheckSave(const fs::path& file) {
+  const std::string image = ReadSaveFile(file);
+  return CheckSaveImage(image, file);
+}
+
+void LoadGame(Game& g, const fs::path& file) {
+  const std::string image = ReadSaveFile(file);
+  std::vector<ArchivedFile> files;
+  {
+    auto staged = NewGame();
+    ParseSave(image, file, *staged, &files);
+  }
+
+  // The files go to a fresh folder beside `output`, then the two folders swap in one step.
+  const fs::path output = g.paths.output();
+  fs::path staging = output;
+  staging += ".nahravani";
+  std::error_code ec;
+  fs::remove_all(staging, ec);
+  try {
+    fs::create_directories(staging);
+    std::vector<std::pair<std::string, std::string_view>> named;
+    for (const ArchivedFile& f : files) named.emplace_back(f.name, f.bytes);
+    WriteNewFilesDurable(staging, named);
+    if (fs::exists(output)) {
+      ExchangeFolders(staging, output);
+    } else {
+      fs::rename(staging, output);
+    }
+  } catch (const fs::filesystem_error& e) {
+    fs::remove_all(staging, ec);
+    throw FileError(e.path1(), "soubory kariéry nelze zapsat");
+  } catch (const FileError&) {
+    fs::remove_all(staging, ec);
+    throw;
+  }
+  fs::remove_all(staging, ec);  // the previous career's files
+  SyncFolder(output.parent_path());
+
+  // The image has passed every check: reading it again into the running game cannot fail.
+  ResetGame(g);
+  ParseSave(image, file, g, nullptr);
+}
+
+}  // namespace dux

@@ -1,0 +1,71 @@
+// Saved games: one file that holds every career file of `output` and the whole state of the
+// game, so a career outlives the process.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/file_error.h"
+#include "model/game.h"
+
+namespace dux {
+
+// A save that cannot be read. what() is Czech and names the file, the part of the save and the
+// byte where reading stopped, so it can be shown to the player as it stands.
+class SaveError : public FileError {
+ public:
+  SaveError(const std::filesystem::path& file, std::string section, size_t offset,
+            const std::string& reason);
+  const std::string& section() const { return section_; }
+  size_t offset() const { return offset_; }
+
+ private:
+  std::string section_;
+  size_t offset_;
+};
+
+// What a save holds, as the list of saves and `duxtool save-check` show it.
+struct SaveSummary {
+  struct Entry {
+    std::string name;  // the file's name in `output`
+    size_t size = 0;
+  };
+  std::string league;  // UTF-8
+  std::string club;
+  int season = 0;  // the career season, 1..16
+  int year = 0;    // the calendar year the season starts in; 0 before the hub has set it
+  int week = 0;    // position in the season's schedule
+  int round = 0;   // the league round to be played next
+  int32_t money = 0;
+  std::vector<Entry> files;
+  bool extended = false;  // holds the generator's state and the settings
+};
+
+// The names (in `output`) of the career files a save of this game archives, in their order.
+std::vector<std::string> ArchivedFileNames(const Game& g);
+
+// The bytes of a save of the game. Reads the archived files from `output`; a missing one throws
+// FileError.
+std::string SaveImage(const Game& g);
+
+// Saves the game into `file`. The save goes to a temporary file in the same folder, is flushed
+// to the disk and renamed over `file`, so the previous save of that name stays whole whatever
+// happens meanwhile. Throws FileError (Czech) when the save cannot be made; the game is never
+// changed.
+void SaveGame(const Game& g, const std::filesystem::path& file);
+
+// Reads and checks a save image without changing anything. Throws SaveError.
+SaveSummary CheckSaveImage(std::string_view image, const std::filesystem::path& file);
+SaveSummary CheckSave(const std::filesystem::path& file);
+
+// Loads a save into the running game. The whole file is first read and checked into a fresh
+// game and a fresh folder beside `output`; only then do they replace `output` and the game,
+// which keeps its paths, its frontend and its automatic mode. Throws SaveError for a damaged
+// save and FileError when the files cannot be written; either way nothing has changed.
+void LoadGame(Game& g, const std::filesystem::path& file);
+
+}  // namespace dux

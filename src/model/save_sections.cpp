@@ -1,0 +1,585 @@
+// Every state section of a save, written and read by one template each.
+#include "model/save_sections.h"
+
+#include <array>
+
+#include "model/squad.h"
+
+namespace dux {
+namespace {
+
+// Competitions whose state the game does not hold yet keep their place in the file: their
+// tables are written blank and read into a scratch record, so the layout stays whole.
+constexpr int kNationalCupRounds = 7;
+constexpr int kNationalCupMatches = 32;
+constexpr int kChampionsLeagueRounds = 19;
+constexpr int kChampionsLeagueMatches = 16;
+constexpr int kUefaCupRounds = 15;
+constexpr int kUefaCupMatches = 48;
+constexpr int kNationalFixtures = 10;
+constexpr int kNationalFixtureScorers = 9;
+constexpr int kCompetitionCounters = 8;  // friendly week .. DUX cup counter, section 16
+
+template <typename IO, typename S>
+void Statistics(IO& io, S& s) {
+  io.Byte(s.strely);
+  io.Byte(s.nabranu);
+  io.Byte(s.vedle);
+  io.Byte(s.zakroky);
+  io.Byte(s.rohy);
+  io.Byte(s.primekopy);
+  io.Byte(s.zlute);
+  io.Byte(s.cervene);
+  io.Byte(s.drzeni);
+  io.Byte(s.fauly);
+  for (auto& h : s.hraci) {
+    io.Txt(h.jmeno);
+    io.Txt(h.post);
+    io.Byte(h.znamka);
+  }
+}
+
+template <typename IO, typename M>
+void Match(IO& io, M& z) {
+  io.Num(z.divaci);
+  io.Num(z.kapacita);
+  io.Txt(z.stadion);
+  io.Byte(z.sledovat);
+  for (int s = 1; s <= 2; ++s) Statistics(io, z.sestavy[s]);
+  for (int s = 1; s <= 2; ++s) {
+    auto& side = z.strana[s];
+    io.Txt(side.liga);
+    io.Txt(side.nazev);
+    io.Txt(side.zeme);
+    io.Byte(side.uroven);
+    io.Byte(side.goly);
+    for (int k = 1; k <= 10; ++k) {
+      io.Txt(side.strelci[k]);
+      io.Byte(side.minuty[k]);
+    }
+  }
+}
+
+template <typename IO>
+void BlankMatches(IO& io, int count) {
+  for (int i = 0; i < count; ++i) {
+    Tzapas scratch{};
+    Match(io, scratch);
+  }
+}
+
+template <typename IO, typename T>
+void Offer(IO& io, T& o) {
+  io.Txt(o.tym);
+  io.Txt(o.liga);
+  io.Txt(o.hrac);
+  io.Byte(o.stav);
+  io.Num(o.castka);
+  io.Num(o.cekal);
+  io.Num(o.roky);
+  io.Num(o.plat);
+}
+
+template <typename IO, typename T>
+void Exchange(IO& io, T& v) {
+  io.Txt(v.tym);
+  io.Txt(v.liga);
+  io.Byte(v.stav);
+  io.Txt(v.hrac1);
+  io.Txt(v.hrac2);
+  io.Num(v.doplatek1);
+  io.Num(v.doplatek2);
+  io.Num(v.cekal);
+  io.Num(v.roky1);
+  io.Num(v.plat1);
+  io.Num(v.roky2);
+  io.Num(v.plat2);
+}
+
+template <typename IO, typename T>
+void Friendly(IO& io, T& f) {
+  io.Txt(f.souperkod);
+  io.Txt(f.soupernazev);
+  io.Txt(f.souperliga);
+  io.Txt(f.misto);
+  io.Txt(f.domavenku);
+  io.Txt(f.souperzeme);
+  io.Byte(f.sledovat);
+  io.Bool(f.cekajici);
+  io.Num(f.divaci);
+  io.Num(f.kapacita);
+  for (int s = 1; s <= 2; ++s) Statistics(io, f.sestavy[s]);
+  for (int s = 1; s <= 2; ++s) {
+    auto& side = f.vysledky[s];
+    io.Txt(side.liga);
+    io.Txt(side.nazev);
+    io.Txt(side.kod);
+    io.Byte(side.goly);
+    for (int j = 1; j <= 10; ++j) {
+      io.Txt(side.strelci[j]);
+      io.Byte(side.minuty[j]);
+    }
+  }
+}
+
+template <typename IO, typename P>
+void Player(IO& io, P& p) {
+  io.Txt(p.jmeno);
+  io.Txt(p.post);
+  io.Txt(p.stat);
+  io.Txt(p.poznamka);
+  io.Byte(p.schopnost1);
+  io.Byte(p.schopnost2);
+  io.Byte(p.nehraje);
+  io.Byte(p.zapasy);
+  io.Byte(p.goly);
+  io.Byte(p.vek);
+  io.Byte(p.zlute);
+  io.Byte(p.cervene);
+  io.Byte(p.zluteliga);
+  io.Byte(p.cervenaliga);
+  io.Byte(p.zluteevropa);
+  io.Byte(p.cervenaevropa);
+  io.Byte(p.zlutepohar);
+  io.Byte(p.cervenapohar);
+  io.Byte(p.zraneni);
+  io.Byte(p.trestliga);
+  io.Byte(p.trestpohar);
+  io.Byte(p.tresteuropa);
+  io.Byte(p.reprezentace);
+  io.Byte(p.vyvoj);
+  io.Num(p.poradistrelcu);
+  io.Num(p.poradiznamek);
+  io.Byte(p.urovenceny);
+  io.Byte(p.prechod);
+  io.Num(p.prechodkrok);
+  io.Num(p.cena);
+  io.Num(p.hral);
+  io.Num(p.smlouva);
+  io.Num(p.plat);
+  io.Byte(p.nuly);
+  io.Byte(p.forma);
+  io.Num(p.znamky);
+  io.Double(p.kondice);
+  for (auto& h : p.historie) {
+    for (int i = 1; i <= 2; ++i) {
+      io.Txt(h.klub[i]);
+      io.Byte(h.schopnost1[i]);
+      io.Byte(h.schopnost2[i]);
+      io.Num(h.cena[i]);
+      // The season totals stand in both snapshots.
+      io.Byte(h.zapasy);
+      io.Byte(h.goly);
+    }
+  }
+}
+
+template <typename IO, typename T>
+void ClubState(IO& io, T& t) {
+  io.Txt(t.nazev);
+  io.Txt(t.kratkynazev);
+  io.Txt(t.kod);
+  io.Txt(t.stadion);
+  io.Txt(t.zeme);
+  io.Byte(t.uroven);
+  io.Byte(t.poradi);
+  io.Num(t.body);
+  io.Byte(t.vyhry);
+  io.Byte(t.remizy);
+  io.Byte(t.prohry);
+  io.Byte(t.cilporadi);
+  io.Byte(t.poradipolovina);
+  io.Byte(t.vybaveni);
+  io.Byte(t.travnik);
+  io.Num(t.penize);
+  io.Num(t.stavba);
+  io.Num(t.evropskeprijmy);
+  io.Num(t.kapacita);
+  for (auto& v : t.vstupne) io.Num(v);
+  io.Num(t.golydane);
+  io.Num(t.golydostane);
+  io.Byte(t.uspesnost);
+  for (auto& v : t.prijmy) io.Num(v);
+  io.Byte(t.utok);
+  io.Txt(t.styl);
+  io.Byte(t.kopacrohu);
+  io.Byte(t.kopacvolnych);
+  io.Byte(t.kopacpenalt);
+  for (int k = 1; k <= kMaxExchanges; ++k) Exchange(io, t.vymeny[k]);
+  for (int k = 1; k <= kMaxOffers; ++k) {
+    Offer(io, t.nakupy[k]);
+    Offer(io, t.prodeje[k]);
+    Friendly(io, t.pratelske[k]);
+  }
+  if constexpr (IO::kReading) {
+    int count = 0;
+    io.Byte(count);
+    if (count < 0 || count > kMaxSquad) io.Fail("počet hráčů " + std::to_string(count));
+    for (int s = 1; s <= count; ++s) {
+      Player(io, t.hraci[s]);
+      if (!t.hraci[s].occupied()) io.Fail("hráč bez jména v kádru");
+    }
+  } else {
+    const int count = PlayerCount(t);
+    io.Byte(count);
+    for (int s = 1; s <= count; ++s) Player(io, t.hraci[s]);
+  }
+}
+
+template <typename IO, typename R>
+void Trio(IO& io, R& r) {
+  for (auto& t : r.texty) io.Txt(t);
+}
+
+// --- The sections, in the file's order ---
+
+template <typename IO, typename G>
+void Scenario(IO& io, G&) {
+  // The scenarios' state joins here once the game holds it; an inactive scenario until then.
+  bool aktivni = false, nabidky = false, pokracovat = false;
+  Text<255> nazev, klic;
+  io.Bool(aktivni);
+  io.Bool(nabidky);
+  io.Bool(pokracovat);
+  io.Txt(nazev);
+  io.Txt(klic);
+  for (int list = 0; list < 2; ++list) {  // popis, doplnek
+    int8_t count = 0;
+    io.Byte(count);
+    if constexpr (IO::kReading) {
+      if (count < 0) io.Fail("záporný počet textů");
+    }
+    for (int i = 0; i < count; ++i) {
+      Text<255> line;
+      io.Txt(line);
+    }
+  }
+  int8_t goals = 0;
+  io.Byte(goals);
+  if constexpr (IO::kReading) {
+    if (goals < 0) io.Fail("záporný počet cílů");
+  }
+  for (int i = 0; i < goals; ++i) {
+    Text<255> druh, relace, hodnota, jmeno;
+    int8_t odsezony = 0, dosezony = 0, skupina = 0;
+    bool splnen = false;
+    io.Txt(druh);
+    io.Txt(relace);
+    io.Txt(hodnota);
+    io.Txt(jmeno);
+    io.Byte(odsezony);
+    io.Byte(dosezony);
+    io.Byte(skupina);
+    io.Bool(splnen);
+  }
+}
+
+template <typename IO, typename G>
+void CareerHeader(IO& io, G& g) {
+  auto& k = g.kariera;
+  io.Byte(k.sezona);
+  io.Byte(k.uspesnostsezony);
+  io.Num(k.rok);
+  io.Txt(k.text);
+  io.Byte(k.pocitadla[1]);
+  io.Byte(k.pocitadla[6]);
+  for (int i = 2; i <= 5; ++i) io.Byte(k.pocitadla[i]);
+}
+
+template <typename IO, typename G>
+void TransferLog(IO& io, G& g) {
+  for (auto& p : g.kariera.prestupy) {
+    io.Txt(p.druh);
+    io.Txt(p.jmeno);
+    io.Txt(p.druhy);
+    io.Txt(p.odkud);
+    io.Txt(p.kam);
+    io.Num(p.castka);
+  }
+}
+
+template <typename IO, typename G>
+void CareerSeasons(IO& io, G& g) {
+  for (auto& r : g.kariera.rocniky) {
+    for (auto& u : r.udalosti) {
+      io.Byte(u.kolo);
+      io.Txt(u.text);
+      io.Txt(u.doplnek);
+    }
+    io.Txt(r.klub);
+    io.Byte(r.liga);
+    io.Txt(r.kod);
+    io.Byte(r.uspesnost);
+    io.Txt(r.fazenp);
+    io.Txt(r.fazepu);
+    io.Txt(r.fazelm);
+    for (auto& row : r.tabulka) {
+      io.Txt(row.nazev);
+      io.Num(row.body);
+      io.Txt(row.skore);
+    }
+    for (auto& b : r.prubeh) io.Byte(b);
+    for (auto& t : r.rekordy) Trio(io, t);
+    for (int k = 1; k <= 3; ++k) {
+      Trio(io, r.strelci[k]);
+      Trio(io, r.znamkari[k]);
+      Trio(io, r.brankari[k]);
+    }
+    for (auto& z : r.finale) Match(io, z);
+    for (int k = 1; k <= 20; ++k) {
+      io.Txt(r.koupe[k].hrac);
+      io.Txt(r.koupe[k].klub);
+      io.Num(r.koupe[k].castka);
+      io.Txt(r.prodej[k].hrac);
+      io.Txt(r.prodej[k].klub);
+      io.Num(r.prodej[k].castka);
+      Trio(io, r.vymena[k]);
+      io.Num(r.vymena[k].castka);
+    }
+  }
+}
+
+template <typename IO, typename G>
+void LeagueMatches(IO& io, G& g) {
+  for (auto& club : g.ligovezapasy) {
+    for (auto& z : club) Match(io, z);
+  }
+}
+
+template <typename IO, typename G>
+void NationalCup(IO& io, G&) {
+  BlankMatches(io, kNationalCupRounds * kNationalCupMatches);
+}
+
+template <typename IO, typename G>
+void ChampionsLeague(IO& io, G&) {
+  BlankMatches(io, kChampionsLeagueRounds * kChampionsLeagueMatches);
+}
+
+template <typename IO, typename G>
+void UefaCup(IO& io, G&) {
+  BlankMatches(io, kUefaCupRounds * kUefaCupMatches);
+}
+
+template <typename IO, typename G>
+void Registry(IO& io, G& g) {
+  for (int k = 1; k <= kMaxLeagues; ++k) {
+    auto& l = g.ligy[k];
+    io.Txt(l.nazev);
+    io.Txt(l.klic);
+    io.Txt(l.zeme);
+    io.Byte(l.pocettymu);
+    io.Byte(l.uroven);
+    for (int c = 1; c <= kMaxRegistryClubs; ++c) {
+      io.Txt(l.kluby[c].nazev);
+      io.Txt(l.kluby[c].kod);
+      io.Byte(l.kluby[c].uroven);
+    }
+  }
+}
+
+template <typename IO, typename G>
+void CurrentLeague(IO& io, G& g) {
+  auto& l = g.aktliga;
+  io.Txt(l.klic);
+  io.Txt(l.nazevligy);
+  io.Txt(l.zeme);
+  io.Txt(l.nazevreprezentace);
+  io.Txt(l.nazevpoharu);
+  io.Txt(l.vyssi);
+  io.Txt(l.nizsi);
+  io.Txt(l.text1);
+  io.Txt(l.text2);
+  io.Byte(l.pocettymu);
+  io.Byte(l.postupuje);
+  io.Byte(l.sestupuje);
+  io.Byte(l.koef1);
+  io.Byte(l.koef2);
+  io.Byte(l.uroven);
+  io.Byte(l.opakovani);
+}
+
+template <typename IO, typename G>
+void Clubs(IO& io, G& g) {
+  for (int c = 1; c <= kMaxLeagueClubs; ++c) ClubState(io, g.tymy[c]);
+}
+
+template <typename IO, typename G>
+void Fixtures(IO& io, G& g) {
+  for (auto& round : g.rozlosovani) {
+    for (auto& pair : round) {
+      io.Byte(pair.domaci);
+      io.Byte(pair.hoste);
+    }
+  }
+}
+
+template <typename IO, typename G>
+void Opponents(IO& io, G& g) {
+  for (auto& club : g.souperi) {
+    for (auto& s : club) {
+      io.Txt(s.misto);
+      io.Byte(s.souper);
+    }
+  }
+}
+
+template <typename IO, typename G>
+void NationalFixtures(IO& io, G&) {
+  for (int i = 0; i < kNationalFixtures; ++i) {
+    Text<255> text;
+    int8_t b1 = 0, b2 = 0;
+    int32_t n1 = 0, n2 = 0;
+    io.Txt(text);
+    io.Byte(b1);
+    io.Byte(b2);
+    io.Num(n1);
+    io.Num(n2);
+    Arr<Tsestava, 1, 2> sides{};
+    for (auto& s : sides) Statistics(io, s);
+    for (int side = 0; side < 2; ++side) {
+      Text<255> name;
+      int8_t goals = 0;
+      io.Txt(name);
+      io.Byte(goals);
+      for (int k = 0; k < kNationalFixtureScorers; ++k) {
+        Text<255> scorer;
+        int8_t minute = 0;
+        io.Txt(scorer);
+        io.Byte(minute);
+      }
+    }
+  }
+}
+
+template <typename IO, typename G>
+void Nominees(IO& io, G& g) {
+  for (auto& n : g.week.nominovani) {
+    io.Txt(n.jmeno);
+    io.Byte(n.schopnost1);
+    io.Byte(n.schopnost2);
+    io.Byte(n.vek);
+    io.Txt(n.klub);
+    io.Byte(n.uroven);
+    io.Byte(n.cislo);
+    io.Txt(n.post);
+    io.Txt(n.liga);
+    io.Txt(n.kratkynazev);
+  }
+}
+
+template <typename IO, typename G>
+void Counters(IO& io, G& g) {
+  io.Byte(g.pocetlig);
+  io.Byte(g.vastym);
+  io.Byte(g.pozice);
+  io.Byte(g.kolo);
+  // The friendly week, the cup rounds, the national match index, the tournament stage and the
+  // two cup counters join here as their competitions come into the game.
+  for (int i = 0; i < kCompetitionCounters; ++i) {
+    int8_t scratch = 0;
+    io.Byte(scratch);
+  }
+}
+
+template <typename IO, typename G>
+void CupsAndTournaments(IO& io, G& g) {
+  io.Byte(g.week.narodnivyber);
+  io.Byte(g.week.narodnisoubor);
+  // The cup holder, the entrant lists, the championships' groups, hosts and venues, the super
+  // and DUX cup records, the national stadium and the tournament tables follow here in the
+  // order of their competitions once the game holds them.
+  bool last = false;
+  io.Bool(last);
+}
+
+// --- Blocks after the last section ---
+
+template <typename IO, typename G>
+void Generator(IO& io, G& g) {
+  Random::State s = g.random.state();
+  io.U64(s.state);
+  io.U64(s.inc);
+  if constexpr (IO::kReading) g.random.set_state(s);
+}
+
+template <typename IO, typename G>
+void Settings(IO& io, G& g) {
+  io.Bool(g.nastaveni.autosave);
+  io.Bool(g.nastaveni.realisticke_vysledky);
+  io.Bool(g.engine.sledovatzapasy);
+}
+
+// The week's codes, its news and the All-Stars squad: the specified sections leave them out,
+// yet the hub shows them and the next continue reads the codes.
+template <typename IO, typename G>
+void Week(IO& io, G& g) {
+  io.Txt(g.tyden);
+  io.Txt(g.dalsityden);
+  io.Byte(g.week.tydenhotov);
+  for (auto& n : g.novinky) io.LongTxt(n);
+  for (auto& h : g.week.hvezdy) {
+    io.Txt(h.jmeno);
+    io.Txt(h.post);
+    io.Byte(h.klub);
+  }
+}
+
+// The finished season's standings and European places, which the next change of season reads.
+template <typename IO, typename G>
+void SeasonResults(IO& io, G& g) {
+  for (auto& league : g.konecneporadi) {
+    for (auto& name : league) io.LongTxt(name);
+  }
+  for (auto& e : g.evropskamista) {
+    for (auto& t : e.lm) io.Txt(t);
+    for (auto& t : e.pu) io.Txt(t);
+  }
+}
+
+#define DUX_SECTION(key, name, fn)                            \
+  SaveSection {                                               \
+    key, name, [](SaveOut& io, const Game& g) { fn(io, g); }, \
+        [](SaveIn& io, Game& g) { fn(io, g); }                \
+  }
+
+const std::array kStateSections = {
+    DUX_SECTION("", "Scénář", Scenario),
+    DUX_SECTION("", "Kariéra", CareerHeader),
+    DUX_SECTION("", "Přehled přestupů", TransferLog),
+    DUX_SECTION("", "Sezóny kariéry", CareerSeasons),
+    DUX_SECTION("", "Zápasy ligy", LeagueMatches),
+    DUX_SECTION("", "Národní pohár", NationalCup),
+    DUX_SECTION("", "Liga mistrů", ChampionsLeague),
+    DUX_SECTION("", "Pohár UEFA", UefaCup),
+    DUX_SECTION("", "Seznam lig", Registry),
+    DUX_SECTION("", "Aktuální liga", CurrentLeague),
+    DUX_SECTION("", "Kluby", Clubs),
+    DUX_SECTION("", "Rozlosování", Fixtures),
+    DUX_SECTION("", "Program klubů", Opponents),
+    DUX_SECTION("", "Zápasy reprezentace", NationalFixtures),
+    DUX_SECTION("", "Nominace", Nominees),
+    DUX_SECTION("", "Počítadla", Counters),
+    DUX_SECTION("", "Poháry a turnaje", CupsAndTournaments),
+};
+
+const std::array kExtensionBlocks = {
+    DUX_SECTION("generator", "Generátor náhody", Generator),
+    DUX_SECTION("nastaveni", "Nastavení", Settings),
+    DUX_SECTION("tyden", "Týden", Week),
+    DUX_SECTION("vysledky", "Výsledky sezóny", SeasonResults),
+};
+
+#undef DUX_SECTION
+
+}  // namespace
+
+std::span<const SaveSection> StateSections() {
+  return kStateSections;
+}
+
+std::span<const SaveSection> ExtensionBlocks() {
+  return kExtensionBlocks;
+}
+
+}  // namespace dux

@@ -1,0 +1,365 @@
+// Saved games: the round trip, the layout, and every way a damaged or hostile save is refused
+// without touching the running game.
+#include "model/save_game.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <random>
+
+#include "model/save_io.h"
+#include "model/save_sections.h"
+#include "model/value_encoding.h"
+#include "support/save_fixture.h"
+#include "support/saved_state.h"
+
+namespace dux {
+namespace {
+
+using testing::SaveFixture;
+namespace fs = std::filesystem;
+
+std::string Encoded(std::string_view text) {
+  ValueWriter w;
+  w.WriteText(text);
+  return w.bytes();
+}
+
+std::string Number(int64_t n) {
+  return Encoded(std::to_string(n));
+}
+
+std::string Sign(const std::string& body) {
+  uint64_t h = 0xCBF29CE484222325ULL;
+  for (char c : body) {
+    h ^= static_cast<uint8_t>(c);
+    h *= 0x100000001B3ULL;
+  }
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(h));
+  return body + Encoded("kontrola") + Number(16) + digits;
+}
+
+struct Entry {
+  std::string path;
+  std::string size;  // as written, so a test can put any number there
+  std::string bytes;
+};
+
+// The save laid out piece by piece as the game writes it, so a test can change one piece.
+struct Layout {
+  std::string count;
+  std::vector<Entry> entries;
+  std::vector<std::string> sections;
+  std::vector<std::string> blocks;
+
+  explicit Layout(const Game& g) {
+    const auto names = ArchivedFileNames(g);
+    count = Number(static_cast<int64_t>(names.size()));
+    for (const auto& name : names) {
+      std::error_code missing;  // a name the game refuses to read stays empty
+      const std::string bytes = fs::exists(g.paths.output(name), missing)
+                                    ? ReadFileBytes(g.paths.output(name))
+                                    : std::string();
+      entries.push_back({"output\\" + name, Number(static_cast<int64_t>(bytes.size())), bytes});
+    }
+    for (const SaveSection& s : StateSections()) {
+      SaveOut out;
+      s.write(out, g);
+      sections.push_back(out.bytes());
+    }
+    for (const SaveSection& b : ExtensionBlocks()) {
+      SaveOut out;
+      b.write(out, g);
+      blocks.push_back(Encoded(b.key) + Number(static_cast<int64_t>(out.bytes().size())) +
+                       out.bytes());
+    }
+  }
+  std::string Head() const {
+    std::string head = Encoded(".") + Number(0) + count;
+    for (const Entry& e : entries) head += Encoded(e.path) + e.size + e.bytes;
+    return head;
+  }
+  std::string Body() const {
+    std::string body = Head();
+    for (const auto& s : sections) body += s;
+    for (const auto& b : blocks) body += b;
+    return body;
+  }
+  std::string Image() const { return Sign(Body()); }
+  // Offsets where an entry, a section or a block begins or the save ends.
+  std::vector<size_t> Boundaries() const {
+    std::vector<size_t> at;
+    size_t pos = (Encoded(".") + Number(0) + count).size();
+    at.push_back(pos);
+    for (const Entry& e : entries) at.push_back(pos += (Encoded(e.path) + e.size + e.bytes).size());
+    for (const auto& s : sections) at.push_back(pos += s.size());
+    for (const auto& b : blocks) at.push_back(pos += b.size());
+    return at;
+  }
+  size_t EndOfSections() const {
+    return Head().size() + [&] {
+      size_t n = 0;
+      for (const auto& s : sections) n += s.size();
+      return n;
+    }();
+  }
+};
+
+std::map<std::string, std::string> OutputFiles(const Game& g) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(g.paths.output()))
+    files[e.path().filename().string()] = ReadFileBytes(e.path());
+  return files;
+}
+
+TEST(SaveGame, TheGameWritesTheLayoutPieceByPiece) {
+  SaveFixture f;
+  EXPECT_EQ(SaveImage(*f.g), Layout(*f.g).Image());
+}
+
+TEST(SaveGame, SaveLoadSaveKeepsEveryByteAndEveryField) {
+  SaveFixture f;
+  const fs::path file = f.g->paths.save() / "kariéra.sav";
+  SaveGame(*f.g, file);
+  const auto files = OutputFiles(*f.g);
+
+  // Loaded into a game of another career, whose folder is replaced.
+  auto loaded = NewGame();
+  loaded->paths = GamePaths(f.dir.path() / "data", f.dir.path() / "other");
+  testing::WriteBytes(loaded->paths.output("stary.dux"), "previous career");
+  LoadGame(*loaded, file);
+
+  EXPECT_EQ(testing::SavedStateDifference(*f.g, *loaded), "");
+  EXPECT_TRUE(loaded->engine.sledovatzapasy);
+  EXPECT_EQ(loaded->novinky[1].size(), 250);
+  EXPECT_EQ(OutputFiles(*loaded), files);
+  EXPECT_FALSE(fs::exists(loaded->paths.output().string() + ".nahravani"));
+  EXPECT_EQ(SaveImage(*loaded), ReadFileBytes(file));
+  EXPECT_EQ(loaded->random.Next(), f.g->random.Next());
+}
+
+TEST(SaveGame, ASummaryNamesTheCareerAndItsFiles) {
+  SaveFixture f;
+  const SaveSummary s = CheckSaveImage(SaveImage(*f.g), "x.sav");
+  EXPECT_EQ(s.league, "První liga");
+  EXPECT_EQ(s.club, "FC CZEPLZEN");
+  EXPECT_EQ(s.season, 1);
+  EXPECT_EQ(s.year, 2026);
+  EXPECT_EQ(s.week, 7);
+  EXPECT_EQ(s.money, 2000000 - 7);
+  EXPECT_TRUE(s.extended);
+  ASSERT_EQ(s.files.size(), ArchivedFileNames(*f.g).size());
+  EXPECT_EQ(s.files[0].name, "evropa.dux");
+  EXPECT_EQ(s.files[0].size, ReadFileBytes(f.g->paths.output("evropa.dux")).size());
+}
+
+TEST(SaveGame, FileEntriesFollowTheRegistry) {
+  SaveFixture f;
+  Game& g = *f.g;
+  g.pocetlig = 5;
+  const char* keys[] = {"CZE1", "SVK1", "AUT1", "POL1", "CZE2"};
+  for (int k = 1; k <= 5; ++k) {
+    g.ligy[k].klic = keys[k - 1];
+    g.ligy[k].zeme = std::string(keys[k - 1], 3);
+  }
+  // Five leagues whose last shares its country with the first: 4 fixed files, 5 league files,
+  // 4 x 2 cup and lower-division files, 4 club files.
+  auto names = ArchivedFileNames(g);
+  EXPECT_EQ(names.size(), 21u);
+  EXPECT_EQ(names[4], "CZE1info.dux");
+  EXPECT_EQ(names.back(), "CZE2tymy.dux");
+  // A last league alone in its country keeps its country's files too.
+  g.ligy[5].klic = "HUN1";
+  g.ligy[5].zeme = "HUN";
+  names = ArchivedFileNames(g);
+  EXPECT_EQ(names.size(), 23u);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "HUNpohar.dux"), 1);
+  // Nominated national squads travel with the save.
+  g.week.narodnisoubor = 1;
+  EXPECT_EQ(ArchivedFileNames(g)[4], "repre.dux");
+}
+
+TEST(SaveGame, ValuesAreWrittenAsTheFormatSays) {
+  SaveOut out;
+  out.Double(100.0);
+  out.Double(87.25);
+  ValueReader r(out.bytes(), "x");
+  EXPECT_EQ(r.ReadText(), "100");
+  EXPECT_EQ(r.ReadText(), "87.25");
+
+  // A decimal comma from another locale reads alike.
+  const std::string comma = Encoded("87,25");
+  SaveIn in(comma, "x");
+  double d = 0;
+  in.Double(d);
+  EXPECT_EQ(d, 87.25);
+}
+
+void ExpectRefused(const std::string& image, const std::string& why) {
+  SCOPED_TRACE(why);
+  try {
+    CheckSaveImage(image, "pokus.sav");
+    ADD_FAILURE() << "accepted";
+  } catch (const SaveError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("pokus.sav"), std::string::npos) << message;
+    EXPECT_NE(message.find("uložená hra je poškozená (část „"), std::string::npos) << message;
+    EXPECT_NE(message.find("bajt " + std::to_string(e.offset())), std::string::npos) << message;
+    EXPECT_LE(e.offset(), image.size());
+  }
+}
+
+TEST(SaveGame, ACutSaveIsRefusedAtEveryBoundaryAndAnywhere) {
+  SaveFixture f;
+  const Layout layout(*f.g);
+  const std::string image = layout.Image();
+  for (size_t at : layout.Boundaries()) {
+    if (at == layout.EndOfSections()) continue;  // a save without the game's own blocks: below
+    ExpectRefused(image.substr(0, at), "cut at " + std::to_string(at));
+  }
+  std::mt19937 rng(5);
+  for (int i = 0; i < 100; ++i) {
+    const size_t at = rng() % image.size();
+    ExpectRefused(image.substr(0, at), "cut at " + std::to_string(at));
+  }
+  // Without the blocks that follow the specified sections the save still loads, with the
+  // generator and the settings of a fresh game.
+  const SaveSummary s = CheckSaveImage(image.substr(0, layout.EndOfSections()), "x.sav");
+  EXPECT_FALSE(s.extended);
+  EXPECT_EQ(s.week, 7);
+}
+
+TEST(SaveGame, AnyChangedByteIsRefused) {
+  SaveFixture f;
+  const std::string image = SaveImage(*f.g);
+  std::mt19937 rng(11);
+  for (int i = 0; i < 120; ++i) {
+    std::string damaged = image;
+    const size_t at = i == 0 ? image.size() - 1 : rng() % image.size();
+    damaged[at] = static_cast<char>(damaged[at] ^ (1 + rng() % 255));
+    ExpectRefused(damaged, "byte " + std::to_string(at));
+  }
+}
+
+TEST(SaveGame, EntriesMayOnlyNameTheCareerFiles) {
+  SaveFixture f;
+  struct Case {
+    const char* path;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"../x", "a parent folder"},
+      {"output\\..\\x.dux", "a parent folder inside output"},
+      {"/etc/passwd", "an absolute path"},
+      {"output\\/etc/x.dux", "an absolute path after the folder"},
+      {"C:\\x.dux", "a drive"},
+      {"output\\sub\\CZE1info.dux", "another folder"},
+      {"output\\neznamy.dux", "an unknown name"},
+      {"output\\CZE1info.txt", "another extension"},
+      {"output\\.dux", "no name"},
+      {"output\\SVK1tymy.dux", "a career file out of its place"},
+  };
+  for (const Case& c : cases) {
+    Layout layout(*f.g);
+    layout.entries[0].path = c.path;
+    ExpectRefused(layout.Image(), c.why);
+  }
+  // A well-formed save whose first file is missing or doubled.
+  Layout missing(*f.g);
+  missing.entries.erase(missing.entries.begin());
+  missing.count = Number(static_cast<int64_t>(missing.entries.size()));
+  ExpectRefused(missing.Image(), "a missing file");
+}
+
+TEST(SaveGame, CountsAndSizesMustFitTheDataLeft) {
+  SaveFixture f;
+  const std::pair<std::string, std::string> cases[] = {
+      {"2147483648", "2^31"}, {"2147483647", "2^31 - 1"}, {"-1", "negative"}, {"1e3", "not whole"}};
+  for (const auto& [number, why] : cases) {
+    Layout count(*f.g);
+    count.count = Encoded(number);
+    ExpectRefused(count.Image(), "file count " + why);
+    Layout size(*f.g);
+    size.entries[3].size = Encoded(number);
+    ExpectRefused(size.Image(), "file size " + why);
+  }
+}
+
+TEST(SaveGame, KeysThatWouldNameFilesMustBePlainNames) {
+  SaveFixture f;
+  const auto check = [&](auto change, const char* why) {
+    SaveFixture copy;
+    change(*copy.g);
+    ExpectRefused(Layout(*copy.g).Image(), why);
+  };
+  check([](Game& g) { g.ligy[2].klic = "../x"; }, "a league key");
+  check([](Game& g) { g.ligy[1].zeme = "C/Z"; }, "a country code");
+  check([](Game& g) { g.aktliga.nizsi = ".."; }, "the league below");
+  check([](Game& g) { g.tymy[3].kod = "a/b"; }, "a club key");
+  check([](Game& g) { g.vastym = 9; }, "the user's club outside the league");
+  check([](Game& g) { g.rozlosovani[3][2].hoste = 20; }, "a fixture outside the league");
+}
+
+TEST(SaveGame, ADamagedSaveLeavesTheRunningGameAndItsFilesAlone) {
+  SaveFixture f;
+  const std::string before = SaveImage(*f.g);
+  const auto files = OutputFiles(*f.g);
+  const fs::path file = f.dir.path() / "poskozena.sav";
+  std::string damaged = before;
+  damaged[damaged.size() / 2] ^= 0x20;
+  testing::WriteBytes(file, damaged);
+  EXPECT_THROW(LoadGame(*f.g, file), SaveError);
+  testing::WriteBytes(file, before.substr(0, before.size() / 3));
+  EXPECT_THROW(LoadGame(*f.g, file), SaveError);
+  EXPECT_THROW(LoadGame(*f.g, f.dir.path() / "neni.sav"), FileError);
+  EXPECT_EQ(SaveImage(*f.g), before);
+  EXPECT_EQ(OutputFiles(*f.g), files);
+}
+
+TEST(SaveGame, AFailedSaveKeepsThePreviousSaveOfThatName) {
+  SaveFixture f;
+  const fs::path file = f.g->paths.save() / "hra.sav";
+  SaveGame(*f.g, file);
+  const std::string first = ReadFileBytes(file);
+  fs::remove(f.g->paths.output("rozpis.dux"));  // a career file went missing
+  f.g->pozice = 9;
+  EXPECT_THROW(SaveGame(*f.g, file), FileError);
+  EXPECT_EQ(ReadFileBytes(file), first);
+  EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+}
+
+// A process saving over and over is killed at random moments; the save of that name is always
+// whole: the old one or the new one.
+TEST(SaveGame, AKilledSaveNeverDamagesTheSaveOfThatName) {
+  SaveFixture f;
+  const fs::path file = f.g->paths.save() / "kill.sav";
+  SaveGame(*f.g, file);
+  std::mt19937 rng(3);
+  for (int round = 0; round < 25; ++round) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      for (int32_t i = 0;; ++i) {
+        f.g->tymy[1].penize = i;
+        f.g->novinky[2] = std::string(static_cast<size_t>(i % 200), 'n');
+        SaveGame(*f.g, file);
+      }
+    }
+    usleep(static_cast<useconds_t>(rng() % 40000));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    SCOPED_TRACE("round " + std::to_string(round));
+    EXPECT_NO_THROW(CheckSave(file));
+  }
+}
+
+}  // namespace
+}  // namespace dux

@@ -1,0 +1,97 @@
+// A small career for the save tests: two leagues, four clubs with squads and a filled history,
+// and the career files a save archives.
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "model/game.h"
+#include "model/save_game.h"
+#include "model/save_io.h"
+#include "model/save_sections.h"
+#include "support/club_factory.h"
+#include "support/test_dir.h"
+
+namespace dux::testing {
+
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class SaveFixture {
+ public:
+  SaveFixture() {
+    g->paths = GamePaths(dir.path() / "data", dir.path() / "career");
+    Game& x = *g;
+    x.pocetlig = 2;
+    x.ligy[1].nazev = "První liga";
+    x.ligy[1].klic = "CZE1";
+    x.ligy[1].zeme = "CZE";
+    x.ligy[1].pocettymu = 4;
+    x.ligy[1].uroven = 1;
+    x.ligy[2].nazev = "Slovenská liga";
+    x.ligy[2].klic = "SVK1";
+    x.ligy[2].zeme = "SVK";
+    x.ligy[2].pocettymu = 2;
+    x.ligy[2].uroven = 1;
+    x.aktliga.klic = "CZE1";
+    x.aktliga.nazevligy = "První liga";
+    x.aktliga.zeme = "CZE";
+    x.aktliga.pocettymu = 4;
+    x.aktliga.opakovani = 2;
+    x.aktliga.uroven = 1;
+    x.aktliga.nazevpoharu = "Pohár ČMFS";
+    const char* keys[] = {"CZEHVEZD", "CZEPLZEN", "CZEOSTRA", "CZEBRNO"};
+    for (int c = 1; c <= 4; ++c) {
+      x.tymy[c] = MakeClub(keys[c - 1], "BOOOOZZZZUUBOZU", 20 + c);
+      x.ligy[1].kluby[c] = {x.tymy[c].nazev, x.tymy[c].kod, 1};
+      x.tymy[c].penize = 1000000 * c - 7;
+      x.tymy[c].vstupne[2] = 65000;
+      x.tymy[c].prijmy[5] = -123456;
+      x.tymy[c].pratelske[3].souperkod = "SVKSLOVA";
+      x.tymy[c].pratelske[3].cekajici = true;
+      x.tymy[c].nakupy[2] = {"FC Žilina", "SVK1", 150000, 1, "Peter,Kováč", 2, 3, 40000};
+      x.tymy[c].vymeny[1].hrac2 = "Ján,Novák";
+      x.tymy[c].vymeny[1].plat2 = 77;
+      x.tymy[c].hraci[2].kondice = 87.25;
+      x.tymy[c].hraci[3].cena = -2;
+      x.tymy[c].hraci[4].historie[1].klub[2] = "Hvězda";
+      x.tymy[c].hraci[4].historie[1].cena[1] = 2500000;
+    }
+    x.vastym = 2;
+    x.pozice = 7;
+    x.kolo = 3;
+    x.tyden = "l";
+    x.dalsityden = "p";
+    x.novinky[1] = std::string(250, 'x');  // longer than a text of the value encoding holds
+    x.kariera.sezona = 1;
+    x.kariera.rok = 2026;
+    x.kariera.pocitadla[6] = 4;
+    x.kariera.prestupy[1] = {"p", "Peter Kováč", "", "Žilina", "Hvězda", 150000};
+    x.kariera.rocniky[1].finale[2].strana[1].strelci[10] = "Jan,Novák";
+    x.kariera.rocniky[1].finale[2].strana[1].minuty[10] = 121;
+    x.rozlosovani[1][1] = {1, 2, 0};
+    x.souperi[1][1] = {2, "Doma"};
+    x.ligovezapasy[2][1].divaci = 8000;
+    x.ligovezapasy[2][1].sestavy[2].hraci[16].znamka = 7;
+    x.week.nominovani[25].jmeno = "Jan,Novák";
+    x.konecneporadi[2][1] = "FC Žilina";
+    x.evropskamista[1].pu[9] = "FC Brno";
+    x.nastaveni.autosave = false;
+    x.engine.sledovatzapasy = true;
+    x.random.Seed(77);
+    x.random.Next();
+    for (const std::string& name : ArchivedFileNames(x)) {
+      // Binary bytes and line breaks of both kinds: archived files are copied raw.
+      WriteBytes(x.paths.output(name),
+                 name + std::string("\r\n\n\0\xff", 5) + std::string(50, '\x01'));
+    }
+  }
+
+  TestDir dir;
+  std::unique_ptr<Game> g = NewGame();
+};
+
+}  // namespace dux::testing

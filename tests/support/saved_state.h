@@ -1,0 +1,116 @@
+// Compares two games over everything a save is meant to keep, byte for byte, so that a member
+// added to Game and forgotten by the save shows up as a difference.
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/game.h"
+
+namespace dux::testing {
+
+struct ByteRange {
+  std::string name;
+  size_t offset = 0;
+  size_t size = 0;
+};
+
+template <typename T>
+ByteRange RangeOf(const Game& g, const T& member, std::string name) {
+  return {std::move(name),
+          static_cast<size_t>(reinterpret_cast<const char*>(&member) -
+                              reinterpret_cast<const char*>(&g)),
+          sizeof(T)};
+}
+
+// The members of Game a save leaves out on purpose, each with its reason.
+inline std::vector<ByteRange> UnsavedState(const Game& g) {
+  std::vector<ByteRange> r = {
+      // The program's own: where the files are, the windows.
+      RangeOf(g, g.paths, "paths"),
+      RangeOf(g, g.frontend, "frontend"),
+      // Scratch slots and hand-over values: blank between two weeks.
+      RangeOf(g, g.tymy[0], "tymy[0]"),
+      RangeOf(g, g.ligy[0], "ligy[0]"),
+      RangeOf(g, g.sestavatym, "sestavatym"),
+      RangeOf(g, g.sestavaklic, "sestavaklic"),
+      RangeOf(g, g.sestavaliga, "sestavaliga"),
+      RangeOf(g, g.sestavahrac, "sestavahrac"),
+      // The match being played, set up anew for every match.
+      RangeOf(g, g.zapastymy, "zapastymy"),
+      RangeOf(g, g.aktzapas, "aktzapas"),
+      RangeOf(g, g.engine, "engine"),
+  };
+  for (int k = 1; k <= kMaxLeagues; ++k) {
+    r.push_back(RangeOf(g, g.ligy[k].kluby[0], "ligy[].kluby[0]"));  // a slot for swaps
+  }
+  // A match record's slot 0 of the line-ups is the engine's scratch, its side 0 unused.
+  const auto match_scratch = [&](const Tzapas& z) {
+    r.push_back(RangeOf(g, z.sestavy[0], "sestavy[0]"));
+    r.push_back(RangeOf(g, z.strana[0], "strana[0]"));
+  };
+  for (const auto& club : g.ligovezapasy) {
+    for (const Tzapas& z : club) match_scratch(z);
+  }
+  for (const Trocnik& season : g.kariera.rocniky) {
+    for (const Tzapas& z : season.finale) match_scratch(z);
+  }
+  for (int c = 1; c <= kMaxLeagueClubs; ++c) {
+    const Ttym& t = g.tymy[c];
+    // Slot 0 of the offer lists is the negotiation's transient slot.
+    r.push_back(RangeOf(g, t.nakupy[0], "nakupy[0]"));
+    r.push_back(RangeOf(g, t.prodeje[0], "prodeje[0]"));
+    r.push_back(RangeOf(g, t.vymeny[0], "vymeny[0]"));
+    for (const Thrac& p : t.hraci) {
+      // Per match: cleared at the next match set-up.
+      r.push_back(RangeOf(g, p.stridani, "stridani"));
+      r.push_back(RangeOf(g, p.zlutakarta, "zlutakarta"));
+      r.push_back(RangeOf(g, p.vyloucen, "vyloucen"));
+    }
+  }
+  return r;
+}
+
+// Every member of Game by name, to say where a difference lies.
+inline std::vector<ByteRange> NamedMembers(const Game& g) {
+#define DUX_MEMBER(m) RangeOf(g, g.m, #m)
+  return {DUX_MEMBER(paths),         DUX_MEMBER(frontend),     DUX_MEMBER(random),
+          DUX_MEMBER(BlankClub),     DUX_MEMBER(prazdnyzapas), DUX_MEMBER(tymy),
+          DUX_MEMBER(vastym),        DUX_MEMBER(aktliga),      DUX_MEMBER(ligy),
+          DUX_MEMBER(pocetlig),      DUX_MEMBER(rezimsouboru), DUX_MEMBER(sestavatym),
+          DUX_MEMBER(sestavaklic),   DUX_MEMBER(sestavaliga),  DUX_MEMBER(sestavahrac),
+          DUX_MEMBER(zapastymy),     DUX_MEMBER(aktzapas),     DUX_MEMBER(engine),
+          DUX_MEMBER(rozlosovani),   DUX_MEMBER(souperi),      DUX_MEMBER(ligovezapasy),
+          DUX_MEMBER(week),          DUX_MEMBER(tyden),        DUX_MEMBER(dalsityden),
+          DUX_MEMBER(pozice),        DUX_MEMBER(kolo),         DUX_MEMBER(automat),
+          DUX_MEMBER(novinky),       DUX_MEMBER(kariera),      DUX_MEMBER(nastaveni),
+          DUX_MEMBER(konecneporadi), DUX_MEMBER(evropskamista)};
+#undef DUX_MEMBER
+}
+
+// Empty when `a` and `b` agree on every byte a save keeps; otherwise where they first differ.
+// Both games must come from NewGame() (which zeroes them) so that padding compares equal.
+inline std::string SavedStateDifference(const Game& a, const Game& b) {
+  std::vector<unsigned char> x(sizeof(Game)), y(sizeof(Game));
+  std::memcpy(x.data(), static_cast<const void*>(&a), sizeof(Game));
+  std::memcpy(y.data(), static_cast<const void*>(&b), sizeof(Game));
+  for (const ByteRange& r : UnsavedState(a)) {
+    std::memset(x.data() + r.offset, 0, r.size);
+    std::memset(y.data() + r.offset, 0, r.size);
+  }
+  for (size_t i = 0; i < x.size(); ++i) {
+    if (x[i] == y[i]) continue;
+    for (const ByteRange& m : NamedMembers(a)) {
+      if (i >= m.offset && i < m.offset + m.size)
+        return "Game::" + m.name + " differs at its byte " + std::to_string(i - m.offset);
+    }
+    return "byte " + std::to_string(i) +
+           " of Game belongs to no member this test knows: a member added to Game is missing "
+           "from the save (save_sections.cpp) and from NamedMembers";
+  }
+  return {};
+}
+
+}  // namespace dux::testing
