@@ -59,7 +59,30 @@ std::vector<const Tzapas*> PlayedMatches(const Game& g, std::string_view key) {
   return matches;
 }
 
+template <typename F>
+bool AnyGoalMinute(const Tzapas& z, F f) {
+  for (int s = 1; s <= 2; ++s) {
+    const int goals = std::clamp<int>(z.strana[s].goly, 0, 10);
+    for (int k = 1; k <= goals; ++k) {
+      if (f(z.strana[s].minuty[k])) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+bool WentToExtraTime(const Tzapas& z) {
+  return AnyGoalMinute(z, [](int minute) { return minute > 90; });
+}
+
+bool DecidedOnPenalties(const Tzapas& z) {
+  return AnyGoalMinute(z, [](int minute) { return minute == 121; });
+}
+
+std::string NationalCupRoundName(int round) {
+  return RoundName(round);
+}
 
 std::string WithoutWentThrough(const Text<40>& nazev) {
   std::string name = nazev.str();

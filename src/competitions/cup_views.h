@@ -67,6 +67,14 @@ struct CupScorerRow {
 // 121), by player and club, most goals first (equal counts in the order of their first goal).
 std::vector<CupScorerRow> CupScorers(const Game& g, std::string_view key);
 
+// How a knock-out match was decided, from its goal minutes: a goal after minute 90 means extra
+// time, the shoot-out's credited goal (minute 121) a penalty shoot-out after it.
+bool WentToExtraTime(const Tzapas& z);
+bool DecidedOnPenalties(const Tzapas& z);
+
+// The name of a national cup round: "2. kolo" .. "Finále".
+std::string NationalCupRoundName(int round);
+
 // The club's name without the " (P)" mark the national cup gives a club that went through.
 std::string WithoutWentThrough(const Text<40>& nazev);
 
