@@ -78,9 +78,11 @@ Tpoharyf::Tpoharyf(const PictureSource& source, Game& g, bool continue_button, Q
   legend->setFont(look::GameFont(11));
   legend->setStyleSheet(
       QStringLiteral("color: #1b2430; background: rgba(244,239,223,210); padding: 3px;"));
-  legend->setText(
-      QStringLiteral("Zlatě označené zápasy budete sledovat. Vyberte nehraný zápas jiných týmů a "
-                     "tlačítkem změňte jeho sledování. „(P)“ označuje tým, který postoupil."));
+  QString legend_text = QStringLiteral(
+      "Zlatě označené zápasy budete sledovat. Vyberte nehraný zápas jiných týmů a "
+      "tlačítkem změňte jeho sledování.");
+  if (key_ == "np") legend_text += QStringLiteral(" „(P)“ označuje tým, který postoupil.");
+  legend->setText(legend_text);
 
   ukazatb_ =
       new PictureButton(source, archives::kButtons, "b_ukazat.gif", QStringLiteral("Ukázat"), this);
@@ -217,17 +219,20 @@ Ttslmf::Ttslmf(const PictureSource& source, Game& g, QWidget* parent)
   strsg_->setColumnCount(4);
   strsg_->setHorizontalHeaderLabels({QStringLiteral("M"), QStringLiteral("Jméno hráče"),
                                      QStringLiteral("Z týmu"), QStringLiteral("G")});
-  // At most 21 rows at once; the grid widens by the scroll bar when there are more.
+  // At most 21 rows at once, and wide enough for full names and clubs: the grid widens by the
+  // scroll bar when there are more rows.
   constexpr int kRows = 21;
+  constexpr int kRowHeight = 19;
   const bool scrolls = rows.size() > kRows;
-  const int width = scrolls ? 362 : 345;
-  const int height = strsg_->horizontalHeader()->sizeHint().height() + kRows * 21 + 4;
-  strsg_->setGeometry((kGameWidth - width) / 2, 130, width, height);
+  strsg_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  strsg_->setFont(look::GameFont(11));
+  constexpr int kColumns[4] = {40, 190, 230, 44};
+  const int columns = kColumns[0] + kColumns[1] + kColumns[2] + kColumns[3];
+  const int width = columns + 6 + (scrolls ? strsg_->verticalScrollBar()->sizeHint().width() : 0);
+  const int height = strsg_->horizontalHeader()->sizeHint().height() + kRows * kRowHeight + 4;
+  strsg_->setGeometry(60, 128, width, height);
   strsg_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  strsg_->setColumnWidth(0, 32);
-  strsg_->setColumnWidth(1, 150);
-  strsg_->setColumnWidth(2, 120);
-  strsg_->horizontalHeader()->setStretchLastSection(true);
+  for (int c = 0; c < 4; ++c) strsg_->setColumnWidth(c, kColumns[c]);
   strsg_->setRowCount(static_cast<int>(rows.size()));
   for (size_t i = 0; i < rows.size(); ++i) {
     const CupScorerRow& r = rows[i];
