@@ -8,11 +8,15 @@
 #include "competitions/generic_team.h"
 #include "engine/match_day.h"
 #include "frontend/frontend.h"
+#include "frontend/record_message.h"
 #include "frontend/screens.h"
 #include "model/club_file.h"
 #include "model/league_registry.h"
 #include "model/numeric.h"
+#include "model/squad.h"
+#include "model/week_code.h"
 #include "week/lineup.h"
+#include "week/lineup_rules.h"
 #include "week/notify.h"
 
 namespace dux {
@@ -28,18 +32,15 @@ std::vector<std::string> SquadOrder(const Ttym& club) {
   return names;
 }
 
-bool Unavailable(const Thrac& p) {
-  return p.occupied() && p.nehraje >= 1;
-}
-
-// Whether an available player stands behind an unavailable starter or substitute.
+// Whether an available player stands behind one of slots 1..16 who cannot play.
 bool LineupCanImprove(const Ttym& club) {
   bool missing = false;
-  for (int i = 1; i <= kLastSubstitute; ++i) missing = missing || Unavailable(club.hraci[i]);
+  for (int i = 1; i <= kLastSubstitute; ++i) {
+    missing = missing || (club.hraci[i].occupied() && !CanPlay(club.hraci[i]));
+  }
   if (!missing) return false;
   for (int j = kLastSubstitute + 1; j <= kMaxSquad; ++j) {
-    const Thrac& p = club.hraci[j];
-    if (p.occupied() && p.nehraje == 0 && p.cena >= 0) return true;
+    if (CanPlay(club.hraci[j])) return true;
   }
   return false;
 }
@@ -49,24 +50,30 @@ bool ReportUnavailable(Game& g, std::string_view caption, std::string_view injur
   bool found = false;
   for (int i = 1; i <= kLastSubstitute; ++i) {
     const Thrac& p = club.hraci[i];
-    if (!Unavailable(p)) continue;
+    if (!p.occupied() || CanPlay(p)) continue;
     found = true;
-    ShowMessage(g, caption,
-                PlayerDisplayName(p) + (p.cena < 0 ? std::string(" je na hostování v jiném týmu.")
-                                                   : std::string(injury_text)));
+    const std::string name = PlayerDisplayName(p);
+    if (IsTrialEnded(p)) {
+      ShowMessage(g, caption,
+                  "Dorostenec " + name +
+                      " ukončil zkušební působení ve Vašem týmu. Musíte ho odstranit ze sestavy.");
+    } else {
+      ShowMessage(g, caption,
+                  name + (IsAwayOnLoan(p) ? std::string(" je na hostování v jiném týmu.")
+                                          : std::string(injury_text)));
+    }
   }
   return found;
 }
 
 // The recovery factor m of condition (+20 × m) by the handler and the next week's code.
 int RecoveryFactor(CupKind kind, char next) {
-  if (kind == CupKind::kDux || next == 'k' || next == 'o' || next == 'r') return 10;
-  if (kind == CupKind::kSuper || next == 'p') return 6;
-  return next == 'l' ? 1 : 2;
-}
-
-char CodeOf(const Text<1>& t) {
-  return t.empty() ? '\0' : t.raw()[0];
+  if (kind == CupKind::kDux || next == kWeekSeasonEnd || next == kWeekDuxCup ||
+      next == kWeekNationalTeam) {
+    return 10;
+  }
+  if (kind == CupKind::kSuper || next == kWeekFriendly) return 6;
+  return next == kWeekLeague ? 1 : 2;
 }
 
 // A ban message: one match in the singular, "v" in the log and "ve" in the dialog for more.
@@ -85,7 +92,7 @@ void ReportBan(Game& g, const Thrac& p, int n, std::string_view singular, std::s
 
 void ReportUserPlayers(Game& g) {
   if (g.vastym < 1 || g.vastym > g.aktliga.pocettymu) return;
-  const char week = CodeOf(g.tyden);
+  const char week = WeekCode(g.tyden);
   for (const Thrac& p : g.tymy[g.vastym].hraci) {
     if (!p.occupied() || p.hral != 1) continue;
     const std::string name = PlayerDisplayName(p);
@@ -96,13 +103,13 @@ void ReportUserPlayers(Game& g) {
              name + " se v zápase zranil. Nebude moci nastoupit po dobu " +
                  std::to_string(p.zraneni) + " týdnů.");
     }
-    if (week == 'l' && p.trestliga >= 1) {
+    if (week == kWeekLeague && p.trestliga >= 1) {
       ReportBan(g, p, p.trestliga, " ligovém zápase.", " ligových zápasech.");
     }
-    if (week == 'n' && p.trestpohar >= 1) {
+    if (week == kWeekNationalCup && p.trestpohar >= 1) {
       ReportBan(g, p, p.trestpohar, " zápase národního poháru.", " zápasech národního poháru.");
     }
-    if ((week == 'c' || week == 'u') && p.tresteuropa >= 1) {
+    if ((week == kWeekChampionsLeague || week == kWeekUefaCup) && p.tresteuropa >= 1) {
       ReportBan(g, p, p.tresteuropa, " zápase evropských pohárů.", " zápasech evropských pohárů.");
     }
   }
@@ -115,8 +122,7 @@ void MarkTired(Game& g) {
       p.zraneni = 1;
       if (c != g.vastym) continue;
       const std::string name = PlayerDisplayName(p);
-      if (!g.frontend->RecordMessage(name +
-                                     " je unaven a nebude moci nastoupit po dobu jednoho týdne.")) {
+      if (!RecordMessage(g, name + " je unaven a nebude moci nastoupit po dobu jednoho týdne.")) {
         g.frontend->MessageDialog(
             name, "Tento hráč je unaven a nebude moci nastoupit po dobu jednoho týdne.", "OK");
       }
@@ -176,13 +182,8 @@ void CupLineupCheck(Game& g, std::string_view caption, std::string_view injury_t
   while (true) {
     const auto before = SquadOrder(g.tymy[g.vastym]);
     if (Screens* screens = ScreensOf(g)) {
-      g.sestavaklic = "vastym";
-      g.sestavatym = g.tymy[g.vastym];
-      g.sestavaliga = g.aktliga.klic;
-      screens->ShowLineup(g);
-      g.tymy[g.vastym] = g.sestavatym;
-      g.sestavatym = g.BlankClub;
-      g.sestavaklic.clear();
+      HandOverToLineupScreen(g, g.tymy[g.vastym], "vastym", g.aktliga.klic.str(),
+                             [&] { screens->ShowLineup(g); });
     }
     if (!ReportUnavailable(g, caption, injury_text)) return;
     // A line-up that cannot be mended, or a screen that changed nothing, is played as it stands.
@@ -215,8 +216,8 @@ void FillCupSlot(Game& g, int slot, const Tstrana& side) {
                club)) {
     return;
   }
-  g.frontend->RecordMessage("Klub " + side.nazev.str() + " nebyl nalezen v soutěži " +
-                            side.liga.str() + "; hraje s náhradním kádrem.");
+  RecordMessage(g, "Klub " + side.nazev.str() + " nebyl nalezen v soutěži " + side.liga.str() +
+                       "; hraje s náhradním kádrem.");
   club.nazev = side.nazev;
   club.kratkynazev = side.nazev;
   club.uroven = side.uroven;
@@ -246,7 +247,7 @@ void ClearMatchSlots(Game& g) {
 }
 
 void AfterMatchUpkeep(Game& g, CupKind kind) {
-  const int m = RecoveryFactor(kind, CodeOf(g.dalsityden));
+  const int m = RecoveryFactor(kind, WeekCode(g.dalsityden));
   for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
     for (Thrac& p : g.tymy[c].hraci) {
       if (!p.occupied()) continue;

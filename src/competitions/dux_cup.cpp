@@ -7,8 +7,8 @@
 #include "competitions/cup_week.h"
 #include "competitions/national_selection.h"
 #include "frontend/frontend.h"
+#include "model/display_text.h"
 #include "model/numeric.h"
-#include "week/hub.h"
 #include "week/notify.h"
 
 namespace dux {

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string>
 
-#include "frontend/frontend.h"
+#include "frontend/record_message.h"
 #include "model/game_paths.h"
 #include "model/numeric.h"
 #include "model/value_encoding.h"
@@ -59,8 +59,8 @@ int8_t ReadSkill(ValueReader& in) {
 }
 
 void LogMissing(Game& g, const std::string& file, const Text<40>& nazev) {
-  g.frontend->RecordMessage("Klub " + nazev.str() + " v souboru " + file +
-                            " chybí; hraje s náhradním kádrem.");
+  RecordMessage(g,
+                "Klub " + nazev.str() + " v souboru " + file + " chybí; hraje s náhradním kádrem.");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "competitions/country_data.h"
-#include "frontend/frontend.h"
+#include "frontend/record_message.h"
 #include "model/club_file.h"
 #include "model/league_registry.h"
 #include "model/national_formation_file.h"
@@ -168,11 +168,11 @@ Ttym BuildNationalSelection(Game& g, const Text<3>& zeme) {
 
   const std::string country_name = team.nazev.str();
   if (own_players.size() == 1) {
-    g.frontend->RecordMessage("Váš hráč " + own_players.front() +
-                              " byl nominován do reprezentace týmu " + country_name + ".");
+    RecordMessage(g, "Váš hráč " + own_players.front() + " byl nominován do reprezentace týmu " +
+                         country_name + ".");
   } else if (own_players.size() > 1) {
-    g.frontend->RecordMessage("Váši hráči " + JoinNames(own_players) +
-                              " byli nominováni do reprezentace týmu " + country_name + ".");
+    RecordMessage(g, "Váši hráči " + JoinNames(own_players) +
+                         " byli nominováni do reprezentace týmu " + country_name + ".");
   }
   return team;
 }

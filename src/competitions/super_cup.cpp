@@ -7,6 +7,7 @@
 
 #include "competitions/cup_week.h"
 #include "frontend/frontend.h"
+#include "frontend/record_message.h"
 #include "model/league_registry.h"
 #include "model/numeric.h"
 #include "season/season_data_files.h"
@@ -83,7 +84,7 @@ void PlaySuperCup(Game& g) {
   CupState& c = g.cups;
   Tzapas& z = c.superpohar;
   if (z.strana[1].nazev.empty() || z.strana[2].nazev.empty()) {
-    ui.RecordMessage("Superpohár se v této sezóně nehraje: Evropa zatím nemá vítěze pohárů.");
+    RecordMessage(g, "Superpohár se v této sezóně nehraje: Evropa zatím nemá vítěze pohárů.");
     ++g.pozice;
     return;
   }

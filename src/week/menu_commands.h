@@ -62,6 +62,7 @@ enum class HubAction {
   kAttendance,    // the attendance ranking
   kAllStars,      // the All-Stars eleven on the pitch
   kCareer,        // the career record
+  kCupView,       // the cup view of the competition named by `text` ("np", "sp", "pdux")
   kQuit,          // QuitGame
   kMessage,       // a message dialog answers (caption, text)
   kNotAvailable,  // the window is not part of the game yet: a message dialog says so
