@@ -63,7 +63,8 @@ void SetUpSuperCup(Game& g, const EuropeanHolder& champions, const EuropeanHolde
   const int count = static_cast<int>(venues.size());
   const Venue* chosen = nullptr;
   for (int attempt = 0; attempt < kVenueAttempts && chosen == nullptr && count > 0; ++attempt) {
-    const Venue& v = venues[static_cast<size_t>(std::min(g.random(count / 2 + 1), count - 1))];
+    // Skip random(J div 2) entries and take the next.
+    const Venue& v = venues[static_cast<size_t>(g.random(std::max(1, count / 2)))];
     if (fits(v)) chosen = &v;
   }
   for (const Venue& v : venues) {
