@@ -9,6 +9,7 @@
 #include "career.h"
 #include "ui/kit/scroll_label.h"
 #include "ui/kit/wait_window.h"
+#include "ui/screens/cup_view.h"
 #include "ui/screens/fixtures_view.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/other_clubs.h"
@@ -55,6 +56,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   // Every game window is photographed as it opens and then closed as a player would close it.
   bool marked = false;
   bool squad_views = false;
+  bool scorers_shown = false;
   SetShownHook([&](QWidget& w, const QString& name) {
     if (auto* fixtures = qobject_cast<Trozlosf*>(&w); fixtures != nullptr && !marked) {
       // A match of another pair marked to be watched, as a player would mark it.
@@ -69,6 +71,12 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
     if (auto* choice = qobject_cast<Tnovaf*>(&w)) {
       choice->Start();
       return;
+    }
+    if (auto* cup = qobject_cast<Tpoharyf*>(&w);
+        cup != nullptr && !scorers_shown && cup->strelcib()->isVisible()) {
+      // The cup's scorers, once there are goals to count.
+      scorers_shown = true;
+      cup->ShowScorers();
     }
     if (auto* others = qobject_cast<Tjinetymyf*>(&w)) {
       // A club of another league, in view mode.
@@ -105,8 +113,9 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
     hub.RunCommand(command);
   hub.ShowMessageLog();
   hub.ShowOpponent();
-  // Three weeks, and on until three league rounds have been played, so that the round's windows
-  // (fixtures, line-up check, results) appear even when the season opens with other weeks.
+  // Three weeks, and on until three league rounds and a round of the national cup have been
+  // played, so that the round's windows (fixtures, cup view, line-up check, results) appear even
+  // when the season opens with other weeks.
   const auto shoot_hub = [&](const QString& name) {
     hub.menu()->CloseSubMenus();
     // Let the news run into view.
@@ -114,7 +123,8 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
     camera.Shoot(hub, name);
   };
   const int first_round = g.kolo;
-  for (int week = 1; week <= 3 || (g.kolo < first_round + 3 && week <= 30); ++week) {
+  for (int week = 1;
+       week <= 3 || ((g.kolo < first_round + 3 || g.cups.poharkolo < 2) && week <= 40); ++week) {
     const int pozice = g.pozice;
     const int kolo = g.kolo;
     hub.Pokracovat();
@@ -141,6 +151,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   squad_views = true;
   OpenLineupScreen(session.pictures(), g, g.tymy[g.vastym], "jinytym", g.aktliga.klic.str(), &hub);
   squad_views = false;
+  hub.RunCommand(MenuCommand::kNationalCup);
   hub.RunCommand(MenuCommand::kQuit);  // the quit questions; the save answer keeps the game
   SetShownHook(nullptr);
   pictures = camera.count();

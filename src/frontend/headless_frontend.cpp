@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "model/game.h"
+
 namespace dux {
 
 HeadlessFrontend::HeadlessFrontend()
@@ -58,6 +60,10 @@ void HeadlessFrontend::ShowWait() {
 
 void HeadlessFrontend::SetWaitProgress(int percent) {
   wait_progress_ = std::clamp(percent, 0, 100);
+}
+
+void HeadlessScreens::ShowCupView(Game& g) {
+  cup_views.emplace_back(std::string(g.pohledklic.raw()), int{g.pohledkolo});
 }
 
 void HeadlessFrontend::ClearLog() {

@@ -92,11 +92,13 @@ class HeadlessScreens : public Screens {
     if (contract_policy_) return contract_policy_(g, request);
     return ContractOffer{request.roky, request.plat};
   }
+  void ShowCupView(Game& g) override;
 
   int fixtures_shown = 0;
   int results_shown = 0;
   int lineups_shown = 0;
   std::vector<ContractRequest> contracts_shown;
+  std::vector<std::pair<std::string, int>> cup_views;  // key and round of each cup view shown
 
  private:
   LineupPolicy lineup_policy_;

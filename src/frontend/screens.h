@@ -46,6 +46,10 @@ class Screens {
   virtual std::optional<ContractOffer> ShowContract(Game& g, const ContractRequest& request) {
     return std::nullopt;
   }
+
+  // The cup view of the competition `g.pohledklic` ("np", "sp", "pdux") at round
+  // `g.pohledkolo`, with the continue button; the user may mark unplayed matches to watch.
+  virtual void ShowCupView(Game& g) = 0;
 };
 
 }  // namespace dux

@@ -7,6 +7,7 @@
 #include "model/arr.h"
 #include "model/career.h"
 #include "model/career_settings.h"
+#include "model/cup_records.h"
 #include "model/engine_state.h"
 #include "model/game_paths.h"
 #include "model/random.h"
@@ -62,6 +63,9 @@ struct Game {
   Text<10> sestavaklic;
   Text<10> sestavaliga;
   int8_t sestavahrac = 0;
+  Text<4> pohledklic;     // the competition the cup view shows: "np", "sp", "pdux"
+  int8_t pohledkolo = 0;  // the round it shows
+  Text<4> tabulkarezim;   // the competition of the scorer list
 
   // --- Match being played ---
   Arr<Ttym, 0, 2> zapastymy;  // 1 home, 2 away
@@ -72,6 +76,9 @@ struct Game {
   Arr<Arr<Tdvojice, 1, 12>, 1, kMaxRounds> rozlosovani;
   Arr<Arr<Tsouper, 1, kMaxRounds>, 1, kMaxLeagueClubs> souperi;
   Arr<Arr<Tzapas, 1, kMaxRounds>, 1, kMaxLeagueClubs> ligovezapasy;
+
+  // --- Domestic cups (national cup, super cup, DUX cup) ---
+  CupState cups;
 
   // --- The week ---
   WeekState week;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "competitions/national_cup.h"
 #include "model/club_file.h"
 #include "model/file_error.h"
 #include "model/game_paths.h"
@@ -279,6 +280,7 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
   ShuffleClubOrder(g);
   RankBeforeSeason(g);
   SetGrounds(g);
+  SetUpNationalCup(g);
   RecordSeasonStart(g);
 }
 

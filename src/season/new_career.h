@@ -28,7 +28,8 @@ inline constexpr const char* kChoiceFile = "vyblig.dux";
 // country's cup and lower-division files, the calendar, the European files and the choice) and
 // sets the registry, `aktliga`, `tymy`, `vastym`, `kolo` = `pozice` = 1, a fresh `kariera` and
 // the first season's league fixtures, club order, money, ticket prices, pre-season ranking and
-// grounds, and keeps the career's settings. Every choice and every world file is checked before
+// grounds, the national cup's first round (its draw is told through `g.frontend`, which must be
+// set), and keeps the career's settings. Every choice and every world file is checked before
 // anything is written: a bad choice throws NewCareerError, a missing or malformed world file
 // FileError, and then neither the game nor the output folder has changed. `g` must be a fresh game.
 void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t seed,

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "competitions/national_cup.h"
 #include "frontend/frontend.h"
 #include "frontend/record_message.h"
 #include "model/display_text.h"
@@ -228,8 +229,10 @@ void SetUpNewSeason(Game& g) {
   ui.TraceStep("11%");
   Gauge(g, 96);
 
-  // The national cup's first round is drawn here ("12%" after each match, then "13%").
-  // The super cup's sides and venue are chosen here ("14%" to "16%").
+  SetUpNationalCup(g);
+  ui.TraceStep("13%");
+  // The super cup's sides and venue are chosen here ("14%" to "16%") once the European cups
+  // have holders: SetUpSuperCup.
   Gauge(g, 97);
   // The European competitions qualify, seed and draw here ("17%", "18%").
   // The venues of the two European finals are drawn here ("19%").

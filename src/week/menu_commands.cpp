@@ -125,11 +125,17 @@ HubAnswer AnswerMenuCommand(const Game& g, MenuCommand command) {
                         : HubAnswer{HubAction::kAttendance, {}, {}};
     case MenuCommand::kCareer:
       return {HubAction::kCareer, {}, {}};
+    case MenuCommand::kNationalCup:
+      return {HubAction::kCupView, {}, "np"};
+    case MenuCommand::kSuperCup:
+      if (g.cups.superpohar.strana[1].nazev.empty())
+        return message("Superpohár se v této sezóně nehraje.");
+      return {HubAction::kCupView, {}, "sp"};
     case MenuCommand::kDuxCup:
       if (!g.aktliga.vyssi.empty()) return message("O tento pohár se hraje pouze v první lize.");
       if (g.kolo <= LeagueRounds(g.aktliga))
         return message("Liga ještě nebyla dohrána, toto menu tedy ještě není přístupné.");
-      return not_yet;
+      return {HubAction::kCupView, {}, "pdux"};
     case MenuCommand::kNomination:
       return g.week.narodnivyber == 0 ? message("Reprezentační tým zatím nebyl nominován.")
                                       : not_yet;

@@ -63,6 +63,7 @@ enum class HubAction {
   kAllStars,      // the All-Stars eleven on the pitch
   kCareer,        // the career record
   kSave,          // the save dialog
+  kCupView,       // the cup view of the competition named by `text` ("np", "sp", "pdux")
   kQuit,          // QuitGame
   kMessage,       // a message dialog answers (caption, text)
   kNotAvailable,  // the window is not part of the game yet: a message dialog says so

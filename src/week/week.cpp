@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "competitions/dux_cup.h"
+#include "competitions/national_cup.h"
+#include "competitions/super_cup.h"
 #include "engine/names.h"
 #include "frontend/frontend.h"
 #include "frontend/record_message.h"
@@ -78,6 +81,12 @@ void RunHandler(Game& g) {
     if (g.pozice <= SeasonWeeks(g.aktliga)) ++g.pozice;
   } else if (code == kWeekLeague) {
     PlayLeagueRound(g);
+  } else if (code == kWeekNationalCup) {
+    PlayNationalCupRound(g);
+  } else if (code == kWeekSuperCup) {
+    PlaySuperCup(g);
+  } else if (code == kWeekDuxCup) {
+    PlayDuxCup(g);
   } else {
     PassOverWeek(g, code);
   }

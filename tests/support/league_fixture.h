@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "competitions/country_data.h"
 #include "frontend/headless_frontend.h"
 #include "model/game.h"
 #include "model/name_file.h"
@@ -59,12 +60,15 @@ class LeagueFixture {
     g->frontend = &ui;
     g->random.Seed(seed);
     g->nastaveni.autosave = false;  // a test world has no career files to save
-    for (const auto& folder : {g->paths.data(), g->paths.output(), g->paths.jmena()}) {
+    for (const auto& folder :
+         {g->paths.data(), g->paths.output(), g->paths.jmena(), g->paths.repre()}) {
       std::filesystem::create_directories(folder);
     }
     Tliga& l = g->aktliga;
     l.klic = "CZE1";
     l.nazevligy = "První liga";
+    l.nazevpoharu = "Český pohár";
+    l.nazevreprezentace = "Česko";
     l.pocettymu = static_cast<int8_t>(clubs);
     l.zeme = "CZE";
     l.sestupuje = 2;
@@ -105,6 +109,8 @@ class LeagueFixture {
                                 3, 4, 2, 3, 1, 2, 3, 3, 4, 4, 2, 3};
     for (int s = 1; s <= kNationalSquad; ++s) f[s] = positions[s - 1];
     WriteNationalFormation(g->paths.data("repsest.dux"), f);
+    WriteCountryData(g->paths.repre(kCountryDataFile),
+                     {{"CZE", "Česko", "Česko", "Český pohár", "Národní stadion Strahov", 40000}});
   }
 
   static int PlayerCountOf(const Ttym& club) {

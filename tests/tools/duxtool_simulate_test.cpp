@@ -63,6 +63,68 @@ TEST(DuxtoolSimulate, ASeasonOfTheCzechLeagueKeepsItsInvariantsAndRepeatsWithThe
   EXPECT_NE(Simulate(Czech(4)).out, first.out);
 }
 
+// The national cup over whole seasons: every round halves, nobody plays twice in a round, a club
+// knocked out never plays again, the winner of each tie goes through (on penalties with one goal
+// more), the final's winner is the one holder; the DUX cup is played by the league's leader.
+TEST(DuxtoolSimulate, TheCupsOfWholeSeasonsKeepTheirInvariants) {
+  struct Career {
+    const char* league;
+    const char* club;
+    uint64_t seed;
+  };
+  const Career careers[] = {{"CZE1", "CZEHVEZD", 11},
+                            {"CZE1", "CZEHAVIR", 12},
+                            {"SVK1", "SVKDUNAJ", 13},
+                            {"ENG1", "ENGMANAL", 14}};
+  for (const Career& c : careers) {
+    SCOPED_TRACE(std::string(c.league) + " " + std::to_string(c.seed));
+    SimulateOptions o = Czech(c.seed);
+    o.league = c.league;
+    o.club = c.club;
+    const SimulateRun run = Simulate(o);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto season = nlohmann::json::parse(run.out)["seasons"][0];
+    const auto& cup = season["cups"]["national_cup"];
+    const auto& rounds = cup["rounds"];
+    ASSERT_EQ(rounds.size(), 6u);
+    std::set<std::string> out;
+    std::set<std::string> through;
+    for (size_t r = 0; r < rounds.size(); ++r) {
+      const auto& matches = rounds[r]["matches"];
+      if (r >= 1) EXPECT_EQ(matches.size(), size_t{16} >> (r - 1)) << "round " << r + 1;
+      EXPECT_EQ(rounds[r]["clubs"].get<size_t>(), 2 * matches.size());
+      std::set<std::string> playing;
+      for (const auto& m : matches) {
+        for (const char* side : {"home", "away"}) {
+          const std::string club = m[side];
+          EXPECT_TRUE(playing.insert(club).second) << club << " twice in round " << r + 1;
+          EXPECT_FALSE(out.count(club)) << club << " plays after going out";
+          if (r >= 2) EXPECT_TRUE(through.count(club)) << club << " did not win its last tie";
+        }
+        const int home = std::stoi(m["score"].get<std::string>());
+        const int away = std::stoi(
+            m["score"].get<std::string>().substr(m["score"].get<std::string>().find(':') + 1));
+        EXPECT_NE(home, away) << "a cup tie ended level";
+        const std::string winner = m["winner"];
+        EXPECT_EQ(winner, home > away ? m["home"] : m["away"]);
+        out.insert(winner == m["home"] ? m["away"].get<std::string>()
+                                       : m["home"].get<std::string>());
+        if (m["penalties"].get<bool>()) EXPECT_TRUE(m["extra_time"].get<bool>());
+      }
+      if (r >= 1) {
+        through.clear();
+        for (const auto& m : matches) through.insert(m["winner"].get<std::string>());
+      }
+    }
+    ASSERT_EQ(rounds[5]["matches"].size(), 1u);
+    EXPECT_EQ(cup["winner"], rounds[5]["matches"][0]["winner"]);
+    const auto& dux = season["cups"]["dux_cup"];
+    if (dux["played"].get<bool>()) {
+      EXPECT_EQ(dux["match"]["away"], season["table"][0]["club"]) << "the leader plays the DUX cup";
+    }
+  }
+}
+
 TEST(DuxtoolSimulate, TheAutomaticModePlaysTheLeagueRoundsOnly) {
   SimulateOptions o = Czech(5);
   o.automatic = true;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "frontend/headless_frontend.h"
 #include "model/club_file.h"
 #include "model/file_error.h"
 #include "model/league_definition_file.h"
@@ -21,8 +22,10 @@ namespace {
 using worldgen::testing::World;
 
 std::unique_ptr<Game> CareerGame(const std::filesystem::path& career) {
+  static HeadlessFrontend ui;  // hears the national cup's draw
   auto g = NewGame();
   g->paths = GamePaths(World().dir.path(), career);
+  g->frontend = &ui;
   return g;
 }
 

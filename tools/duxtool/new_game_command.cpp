@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "frontend/headless_frontend.h"
 #include "model/file_error.h"
 #include "model/game.h"
 #include "model/squad.h"
@@ -32,8 +33,10 @@ int StartNewGame(const NewGameOptions& o, std::ostream& out, std::ostream& err) 
     return kExitFailure;
   }
   try {
+    HeadlessFrontend ui;  // the national cup's draw tells the user his opponent
     auto g = NewGame();
     g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, o.game);
+    g->frontend = &ui;
     NewCareer(*g, Text<4>::FromRaw(o.league), Text<8>::FromRaw(o.club), o.seed);
     const Ttym& club = g->tymy[g->vastym];
     out << "Nová kariéra: " << club.nazev.str() << " (" << g->aktliga.nazevligy.str() << ")\n"

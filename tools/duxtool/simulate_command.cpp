@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "competitions/cup_views.h"
+#include "competitions/national_cup.h"
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
 #include "model/club_file.h"
@@ -78,6 +80,56 @@ std::vector<Scorer> Scorers(const Game& g) {
   return scorers;
 }
 
+// A cup match with its score and how it was decided; the winner of a tie that had to be decided.
+ordered_json CupMatchJson(const Tzapas& z) {
+  ordered_json match = {
+      {"home", WithoutWentThrough(z.strana[1].nazev)},
+      {"home_league", z.strana[1].liga.str()},
+      {"away", WithoutWentThrough(z.strana[2].nazev)},
+      {"away_league", z.strana[2].liga.str()},
+      {"score", std::to_string(z.strana[1].goly) + ":" + std::to_string(z.strana[2].goly)},
+      {"extra_time", WentToExtraTime(z)},
+      {"penalties", DecidedOnPenalties(z)}};
+  return match;
+}
+
+// A single-match cup: its match once played, and the winner (none after a draw).
+ordered_json SingleCupJson(const Tzapas& z, int counter) {
+  if (counter <= 1 || z.strana[1].nazev.empty()) return {{"played", false}};
+  const int home = z.strana[1].goly;
+  const int away = z.strana[2].goly;
+  return {{"played", true},
+          {"match", CupMatchJson(z)},
+          {"winner", home == away ? ordered_json()
+                                  : ordered_json(z.strana[home > away ? 1 : 2].nazev.str())}};
+}
+
+ordered_json CupsJson(const Game& g) {
+  ordered_json rounds = ordered_json::array();
+  for (int r = 1; r < g.cups.poharkolo && r <= kCupRounds; ++r) {
+    ordered_json matches = ordered_json::array();
+    for (int k = 1; k <= NationalCupMatches(g, r); ++k) {
+      ordered_json match = CupMatchJson(g.cups.pohar[r][k]);
+      const Tzapas& z = g.cups.pohar[r][k];
+      match["winner"] =
+          WithoutWentThrough(z.strana[z.strana[2].goly < z.strana[1].goly ? 1 : 2].nazev);
+      matches.push_back(std::move(match));
+    }
+    rounds.push_back({{"round", r},
+                      {"name", NationalCupRoundName(r)},
+                      {"clubs", g.cups.poharpocty[r]},
+                      {"matches", std::move(matches)}});
+  }
+  const bool finished = g.cups.poharkolo > kCupRounds;
+  ordered_json national = {
+      {"name", CupName(g, "np")},
+      {"rounds", std::move(rounds)},
+      {"winner", finished ? ordered_json(g.cups.drzitelpoharu.nazev.str()) : ordered_json()}};
+  return {{"national_cup", std::move(national)},
+          {"super_cup", SingleCupJson(g.cups.superpohar, g.cups.superpoharkolo)},
+          {"dux_cup", SingleCupJson(g.cups.pohardux, g.cups.pohardukolo)}};
+}
+
 ordered_json SeasonJson(const Game& g, int season) {
   ordered_json table = ordered_json::array();
   for (int c : TableOrder(g)) {
@@ -103,9 +155,16 @@ ordered_json SeasonJson(const Game& g, int season) {
   }
   ordered_json money = ordered_json::array();
   for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
-    money.push_back({{"club", g.tymy[c].nazev.str()}, {"penize", g.tymy[c].penize}});
+    money.push_back({{"club", g.tymy[c].nazev.str()},
+                     {"penize", g.tymy[c].penize},
+                     {"prizes", g.tymy[c].prijmy[1]},
+                     {"european_prizes", g.tymy[c].prijmy[6]}});
   }
-  return {{"season", season}, {"table", table}, {"scorers", scorers}, {"money", money}};
+  ordered_json season_json = {
+      {"season", season}, {"table", table}, {"scorers", scorers}, {"money", money}};
+  // The automatic mode plays league rounds only.
+  if (!g.automat) season_json["cups"] = CupsJson(g);
+  return season_json;
 }
 
 // A few figures of the whole world at the end of a season: players, their mean age, and the

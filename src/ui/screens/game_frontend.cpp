@@ -2,6 +2,7 @@
 #include "ui/screens/game_frontend.h"
 
 #include "ui/kit/message_dialog.h"
+#include "ui/screens/cup_view.h"
 #include "ui/screens/fixtures_view.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/screen_base.h"
@@ -17,6 +18,11 @@ void QtScreens::ShowFixtures(Game& g, std::string_view key, bool results) {
 void QtScreens::ShowLineup(Game& g) {
   Tsestavaf lineup(source_, g, true, parent_);
   lineup.exec();
+}
+
+void QtScreens::ShowCupView(Game& g) {
+  Tpoharyf view(source_, g, true, parent_);
+  view.exec();
 }
 
 GameFrontend::GameFrontend(const PictureSource& source, QWidget* parent)

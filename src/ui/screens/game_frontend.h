@@ -15,6 +15,7 @@ class QtScreens : public Screens {
   QtScreens(const PictureSource& source, QWidget* parent) : source_(source), parent_(parent) {}
   void ShowFixtures(Game& g, std::string_view key, bool results) override;
   void ShowLineup(Game& g) override;
+  void ShowCupView(Game& g) override;
 
  private:
   const PictureSource& source_;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "competitions/cup_views.h"
 #include "frontend/frontend.h"
 #include "model/file_error.h"
 #include "model/picture_archive.h"
@@ -23,6 +24,7 @@
 #include "ui/kit/picture_source.h"
 #include "ui/kit/qt_frontend.h"
 #include "ui/kit/scroll_label.h"
+#include "ui/screens/cup_view.h"
 #include "ui/screens/fixtures_view.h"
 #include "ui/screens/league_views.h"
 #include "ui/screens/lineup_screen.h"
@@ -440,6 +442,17 @@ void Thlmenuf::RunCommand(MenuCommand command) {
     case HubAction::kSave:
       SaveCareerWithDialog(source_, g_, this);
       break;
+    case HubAction::kCupView: {
+      g_.pohledklic = answer.text;
+      g_.pohledkolo = static_cast<int8_t>(CupViewOpeningRound(g_, answer.text));
+      {
+        Tpoharyf view(source_, g_, false, this);
+        view.exec();
+      }
+      g_.pohledklic.clear();
+      g_.pohledkolo = 0;
+      break;
+    }
     case HubAction::kQuit:
       QuitGame();
       break;

@@ -116,17 +116,17 @@ TEST_F(Hub, MenuAnswersBeforeRoundTwoAndBeforeRoundSix) {
   EXPECT_EQ(answer(MenuCommand::kCareer), "okno kariera");
 
   // Every command of every menu item answers: a window or a dialog, never nothing.
-  for (int tag : {11, 12, 23, 24, 25, 26, 27, 33, 34, 36, 43, 51, 52, 53, 54, 55, 61, 62, 63, 64}) {
+  for (int tag : {11, 12, 23, 24, 25, 26, 27, 33, 34, 36, 43, 52, 53, 54, 55, 61, 62, 63, 64}) {
     SCOPED_TRACE(tag);
     EXPECT_NE(answer(*MenuCommandOfTag(tag)), "(nic)");
   }
   shown.clear();
   for (MenuCommand command :
        {MenuCommand::kMyClub, MenuCommand::kOtherClubs, MenuCommand::kLeagueMatches,
-        MenuCommand::kSeasonProgramme, MenuCommand::kSaveGame})
+        MenuCommand::kSeasonProgramme, MenuCommand::kSaveGame, MenuCommand::kNationalCup})
     hub->RunCommand(command);
-  EXPECT_EQ(shown,
-            (std::vector<std::string>{"sestava", "jine_tymy", "rozlosovani", "program", "ulozit"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"sestava", "jine_tymy", "rozlosovani", "program",
+                                             "ulozit", "pohar_np"}));
 }
 
 TEST_F(Hub, DeveloperPanelOnlyWithTheFlag) {

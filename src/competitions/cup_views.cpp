@@ -1,0 +1,214 @@
+// The cup view's rows.
+#include "competitions/cup_views.h"
+
+#include <algorithm>
+
+#include "competitions/cup_week.h"
+#include "competitions/national_cup.h"
+#include "engine/names.h"
+
+namespace dux {
+namespace {
+
+constexpr std::string_view kWentThroughMark = " (P)";
+
+bool IsNational(std::string_view key) {
+  return key == "np";
+}
+
+// The super cup's and the DUX cup's single record, with its counter.
+const Tzapas& SingleMatch(const Game& g, std::string_view key) {
+  return key == "sp" ? g.cups.superpohar : g.cups.pohardux;
+}
+int SingleCounter(const Game& g, std::string_view key) {
+  return key == "sp" ? g.cups.superpoharkolo : g.cups.pohardukolo;
+}
+
+bool Played(const Game& g, std::string_view key, int round) {
+  if (IsNational(key)) return round >= 1 && round < g.cups.poharkolo;
+  return SingleCounter(g, key) > round;
+}
+
+std::string Score(const Tzapas& z) {
+  return std::to_string(z.strana[1].goly) + ":" + std::to_string(z.strana[2].goly);
+}
+
+bool UserNamed(const Game& g, const Tstrana& side) {
+  if (g.vastym < 1 || g.vastym > g.aktliga.pocettymu || !(side.liga == g.aktliga.klic))
+    return false;
+  return WithoutWentThrough(side.nazev) == g.tymy[g.vastym].nazev.str();
+}
+
+const char* RoundName(int round) {
+  static constexpr const char* kNames[] = {
+      "", "2. kolo", "3. kolo", "4. kolo", "Čtvrtfinále", "Semifinále", "Finále"};
+  return round >= 1 && round <= kCupRounds ? kNames[round] : "";
+}
+
+// Every played match of the competition.
+std::vector<const Tzapas*> PlayedMatches(const Game& g, std::string_view key) {
+  std::vector<const Tzapas*> matches;
+  if (IsNational(key)) {
+    for (int r = 1; r < g.cups.poharkolo && r <= kCupRounds; ++r) {
+      for (int k = 1; k <= NationalCupMatches(g, r); ++k) matches.push_back(&g.cups.pohar[r][k]);
+    }
+  } else if (IsCupViewKey(key) && SingleCounter(g, key) > 1) {
+    const Tzapas& z = SingleMatch(g, key);
+    if (!z.strana[1].nazev.empty()) matches.push_back(&z);
+  }
+  return matches;
+}
+
+template <typename F>
+bool AnyGoalMinute(const Tzapas& z, F f) {
+  for (int s = 1; s <= 2; ++s) {
+    const int goals = std::clamp<int>(z.strana[s].goly, 0, 10);
+    for (int k = 1; k <= goals; ++k) {
+      if (f(z.strana[s].minuty[k])) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool WentToExtraTime(const Tzapas& z) {
+  return AnyGoalMinute(z, [](int minute) { return minute > 90; });
+}
+
+bool DecidedOnPenalties(const Tzapas& z) {
+  return AnyGoalMinute(z, [](int minute) { return minute == 121; });
+}
+
+std::string NationalCupRoundName(int round) {
+  return RoundName(round);
+}
+
+std::string WithoutWentThrough(const Text<40>& nazev) {
+  std::string name = nazev.str();
+  if (name.size() >= kWentThroughMark.size() &&
+      name.compare(name.size() - kWentThroughMark.size(), kWentThroughMark.size(),
+                   kWentThroughMark) == 0) {
+    name.resize(name.size() - kWentThroughMark.size());
+  }
+  return name;
+}
+
+bool IsCupViewKey(std::string_view key) {
+  return key == "np" || key == "sp" || key == "pdux";
+}
+
+std::string CupName(const Game& g, std::string_view key) {
+  if (IsNational(key)) {
+    return g.aktliga.nazevpoharu.empty() ? std::string("Národní pohár")
+                                         : g.aktliga.nazevpoharu.str();
+  }
+  return key == "sp" ? "Evropský superpohár" : "Pohár DUX";
+}
+
+CupView BuildCupView(const Game& g, std::string_view key, int round) {
+  CupView view;
+  if (!IsCupViewKey(key)) return view;
+  const bool played = Played(g, key, round);
+  const auto add_row = [&](int k, const Tzapas& z, std::string home_info, std::string away_info) {
+    CupViewRow row;
+    row.match = k;
+    row.home = z.strana[1].nazev.str();
+    row.away = z.strana[2].nazev.str();
+    row.home_info = std::move(home_info);
+    row.away_info = std::move(away_info);
+    row.played = played;
+    row.score = played ? Score(z) : "-:-";
+    row.watched = !played && z.sledovat == 1;
+    row.user = UserNamed(g, z.strana[1]) || UserNamed(g, z.strana[2]);
+    view.rows.push_back(std::move(row));
+  };
+  if (IsNational(key)) {
+    view.caption = CupName(g, key) + " - " + RoundName(round);
+    view.headers = {"Domácí tým", "Liga", "Hostující tým", "Liga", "V"};
+    for (int k = 1; k <= NationalCupMatches(g, round); ++k) {
+      const Tzapas& z = g.cups.pohar[round][k];
+      add_row(k, z, std::to_string(z.strana[1].uroven) + ".liga",
+              std::to_string(z.strana[2].uroven) + ".liga");
+    }
+    view.scorers_button = g.cups.poharkolo > 1;
+  } else {
+    view.caption = CupName(g, key);
+    view.headers = {"Domácí tým", "Stát", "Hostující tým", "Stát", "V"};
+    const Tzapas& z = SingleMatch(g, key);
+    if (!z.strana[1].nazev.empty()) add_row(1, z, z.strana[1].zeme.str(), z.strana[2].zeme.str());
+    view.scorers_button = SingleCounter(g, key) > 1;
+  }
+  for (size_t i = 0; i < view.rows.size(); ++i) {
+    if (view.rows[i].user) view.selected = static_cast<int>(i);
+  }
+  return view;
+}
+
+int CupViewOpeningRound(const Game& g, std::string_view key) {
+  if (IsNational(key)) return std::clamp<int>(g.cups.poharkolo, 1, kCupRounds);
+  return std::max(1, SingleCounter(g, key) - 1);
+}
+
+int StepCupRound(const Game& g, std::string_view key, int round, int step, bool& refused) {
+  refused = false;
+  if (step < 0) return std::max(1, round - 1);
+  if (IsNational(key) && round < g.cups.poharkolo && round < kCupRounds) return round + 1;
+  if (IsNational(key) && round >= kCupRounds) return round;  // past the final: silently
+  refused = true;
+  return round;
+}
+
+bool ToggleCupWatch(Game& g, std::string_view key, int round, int match) {
+  if (!IsCupViewKey(key) || Played(g, key, round)) return false;
+  Tzapas* z = nullptr;
+  if (IsNational(key)) {
+    if (match < 1 || match > NationalCupMatches(g, round)) return false;
+    z = &g.cups.pohar[round][match];
+  } else {
+    if (match != 1) return false;
+    z = key == "sp" ? &g.cups.superpohar : &g.cups.pohardux;
+  }
+  if (z->strana[1].nazev.empty() || UserNamed(g, z->strana[1]) || UserNamed(g, z->strana[2]))
+    return false;
+  z->sledovat = z->sledovat == 1 ? 0 : 1;
+  return true;
+}
+
+const Tzapas* CupMatch(const Game& g, std::string_view key, int round, int match) {
+  if (!IsCupViewKey(key) || !Played(g, key, round)) return nullptr;
+  if (IsNational(key)) {
+    if (match < 1 || match > NationalCupMatches(g, round)) return nullptr;
+    return &g.cups.pohar[round][match];
+  }
+  return match == 1 ? &SingleMatch(g, key) : nullptr;
+}
+
+std::vector<CupScorerRow> CupScorers(const Game& g, std::string_view key) {
+  std::vector<CupScorerRow> rows;
+  std::vector<std::string> keys;  // the stored name and the club, to tell players apart
+  for (const Tzapas* z : PlayedMatches(g, key)) {
+    for (int s = 1; s <= 2; ++s) {
+      const Tstrana& side = z->strana[s];
+      const std::string club = WithoutWentThrough(side.nazev);
+      const int goals = std::clamp<int>(side.goly, 0, 10);
+      for (int k = 1; k <= goals; ++k) {
+        if (side.minuty[k] == 121 || side.strelci[k].empty()) continue;
+        const std::string id = std::string(side.strelci[k].raw()) + '\n' + club;
+        const auto it = std::find(keys.begin(), keys.end(), id);
+        if (it != keys.end()) {
+          ++rows[static_cast<size_t>(it - keys.begin())].goals;
+          continue;
+        }
+        keys.push_back(id);
+        rows.push_back({0, DisplayName(side.strelci[k]), club, 1});
+      }
+    }
+  }
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const CupScorerRow& a, const CupScorerRow& b) { return a.goals > b.goals; });
+  for (size_t i = 0; i < rows.size(); ++i) rows[i].place = static_cast<int>(i) + 1;
+  return rows;
+}
+
+}  // namespace dux

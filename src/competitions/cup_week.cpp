@@ -1,0 +1,272 @@
+// The cup week frame.
+#include "competitions/cup_week.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "competitions/generic_team.h"
+#include "engine/match_day.h"
+#include "frontend/frontend.h"
+#include "frontend/record_message.h"
+#include "frontend/screens.h"
+#include "model/club_file.h"
+#include "model/league_registry.h"
+#include "model/numeric.h"
+#include "model/squad.h"
+#include "model/week_code.h"
+#include "week/lineup.h"
+#include "week/lineup_rules.h"
+#include "week/notify.h"
+
+namespace dux {
+namespace {
+
+Screens* ScreensOf(Game& g) {
+  return g.automat ? nullptr : g.frontend->screens();
+}
+
+std::vector<std::string> SquadOrder(const Ttym& club) {
+  std::vector<std::string> names;
+  for (const Thrac& p : club.hraci) names.emplace_back(p.jmeno.raw());
+  return names;
+}
+
+// Whether an available player stands behind one of slots 1..16 who cannot play.
+bool LineupCanImprove(const Ttym& club) {
+  bool missing = false;
+  for (int i = 1; i <= kLastSubstitute; ++i) {
+    missing = missing || (club.hraci[i].occupied() && !CanPlay(club.hraci[i]));
+  }
+  if (!missing) return false;
+  for (int j = kLastSubstitute + 1; j <= kMaxSquad; ++j) {
+    if (CanPlay(club.hraci[j])) return true;
+  }
+  return false;
+}
+
+bool ReportUnavailable(Game& g, std::string_view caption, std::string_view injury_text) {
+  const Ttym& club = g.tymy[g.vastym];
+  bool found = false;
+  for (int i = 1; i <= kLastSubstitute; ++i) {
+    const Thrac& p = club.hraci[i];
+    if (!p.occupied() || CanPlay(p)) continue;
+    found = true;
+    const std::string name = PlayerDisplayName(p);
+    if (IsTrialEnded(p)) {
+      ShowMessage(g, caption,
+                  "Dorostenec " + name +
+                      " ukončil zkušební působení ve Vašem týmu. Musíte ho odstranit ze sestavy.");
+    } else {
+      ShowMessage(g, caption,
+                  name + (IsAwayOnLoan(p) ? std::string(" je na hostování v jiném týmu.")
+                                          : std::string(injury_text)));
+    }
+  }
+  return found;
+}
+
+// The recovery factor m of condition (+20 × m) by the handler and the next week's code.
+int RecoveryFactor(CupKind kind, char next) {
+  if (kind == CupKind::kDux || next == kWeekSeasonEnd || next == kWeekDuxCup ||
+      next == kWeekNationalTeam) {
+    return 10;
+  }
+  if (kind == CupKind::kSuper || next == kWeekFriendly) return 6;
+  return next == kWeekLeague ? 1 : 2;
+}
+
+// A ban message: one match in the singular, "v" in the log and "ve" in the dialog for more.
+void ReportBan(Game& g, const Thrac& p, int n, std::string_view singular, std::string_view plural) {
+  const std::string name = PlayerDisplayName(p);
+  const std::string count = std::to_string(n);
+  if (n == 1) {
+    Notify(g, "Trest za karty",
+           name + " nesmí pro karty nastoupit v " + count + std::string(singular));
+  } else {
+    Notify(g, "Trest za karty",
+           name + " nesmí pro karty nastoupit v " + count + std::string(plural),
+           name + " nesmí pro karty nastoupit ve " + count + std::string(plural));
+  }
+}
+
+void ReportUserPlayers(Game& g) {
+  if (g.vastym < 1 || g.vastym > g.aktliga.pocettymu) return;
+  const char week = WeekCode(g.tyden);
+  for (const Thrac& p : g.tymy[g.vastym].hraci) {
+    if (!p.occupied() || p.hral != 1) continue;
+    const std::string name = PlayerDisplayName(p);
+    if (p.zraneni == 1) {
+      Notify(g, "Zranění", name + " se v zápase zranil. Nebude moci nastoupit po dobu 1 týdne.");
+    } else if (p.zraneni > 1) {
+      Notify(g, "Zranění",
+             name + " se v zápase zranil. Nebude moci nastoupit po dobu " +
+                 std::to_string(p.zraneni) + " týdnů.");
+    }
+    if (week == kWeekLeague && p.trestliga >= 1) {
+      ReportBan(g, p, p.trestliga, " ligovém zápase.", " ligových zápasech.");
+    }
+    if (week == kWeekNationalCup && p.trestpohar >= 1) {
+      ReportBan(g, p, p.trestpohar, " zápase národního poháru.", " zápasech národního poháru.");
+    }
+    if ((week == kWeekChampionsLeague || week == kWeekUefaCup) && p.tresteuropa >= 1) {
+      ReportBan(g, p, p.tresteuropa, " zápase evropských pohárů.", " zápasech evropských pohárů.");
+    }
+  }
+}
+
+void MarkTired(Game& g) {
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    for (Thrac& p : g.tymy[c].hraci) {
+      if (!p.occupied() || p.zraneni >= 1 || p.kondice >= 60) continue;
+      p.zraneni = 1;
+      if (c != g.vastym) continue;
+      const std::string name = PlayerDisplayName(p);
+      if (!RecordMessage(g, name + " je unaven a nebude moci nastoupit po dobu jednoho týdne.")) {
+        g.frontend->MessageDialog(
+            name, "Tento hráč je unaven a nebude moci nastoupit po dobu jednoho týdne.", "OK");
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int FindTeamByName(const Game& g, const Text<40>& nazev) {
+  if (nazev.empty()) return 0;
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    if (g.tymy[c].nazev == nazev) return c;
+  }
+  return 0;
+}
+
+int TeamAtPosition(const Game& g, int place) {
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    if (g.tymy[c].poradi == place) return c;
+  }
+  return place >= 1 && place <= g.aktliga.pocettymu ? place : 0;
+}
+
+int32_t ShareOfAmount(int32_t amount) {
+  return SaturateI32(static_cast<int64_t>(static_cast<double>(amount) * 22 / 55));
+}
+
+bool IsCurrentLeagueSide(const Game& g, const Tstrana& side) {
+  return !side.nazev.empty() && side.liga == g.aktliga.klic;
+}
+
+bool IsUserSide(const Game& g, const Tstrana& side) {
+  return IsCurrentLeagueSide(g, side) && g.vastym >= 1 && g.vastym <= g.aktliga.pocettymu &&
+         side.nazev == g.tymy[g.vastym].nazev;
+}
+
+void ShowCupView(Game& g, std::string_view key, int round) {
+  Screens* screens = ScreensOf(g);
+  if (screens == nullptr) return;
+  g.pohledklic = key;
+  g.pohledkolo = SaturateI8(round);
+  screens->ShowCupView(g);
+  g.pohledklic.clear();
+  g.pohledkolo = 0;
+}
+
+void CupLineupCheck(Game& g, std::string_view caption, std::string_view injury_text) {
+  if (g.vastym < 1 || g.vastym > g.aktliga.pocettymu) return;
+  if (g.automat) {
+    g.sestavatym = g.tymy[g.vastym];
+    AutoManageLineup(g);
+    g.tymy[g.vastym] = g.sestavatym;
+    g.sestavatym = g.BlankClub;
+    return;
+  }
+  while (true) {
+    const auto before = SquadOrder(g.tymy[g.vastym]);
+    if (Screens* screens = ScreensOf(g)) {
+      HandOverToLineupScreen(g, g.tymy[g.vastym], "vastym", g.aktliga.klic.str(),
+                             [&] { screens->ShowLineup(g); });
+    }
+    if (!ReportUnavailable(g, caption, injury_text)) return;
+    // A line-up that cannot be mended, or a screen that changed nothing, is played as it stands.
+    if (!LineupCanImprove(g.tymy[g.vastym]) || SquadOrder(g.tymy[g.vastym]) == before) return;
+  }
+}
+
+void FillCupSlot(Game& g, int slot, const Tstrana& side) {
+  Ttym& club = g.zapastymy[slot];
+  club = g.BlankClub;
+  if (IsCurrentLeagueSide(g, side)) {
+    if (const int c = FindTeamByName(g, side.nazev)) {
+      club = g.tymy[c];
+      return;
+    }
+  }
+  if (IsLowerDivisionCode(side.liga, g.aktliga.zeme)) {
+    BuildLowerDivisionClub(g, side.liga, side.nazev, club);
+    return;
+  }
+  if (side.liga == "evropa") {
+    BuildForeignClub(g, side.nazev, side.zeme, club);
+    return;
+  }
+  const Text<4> liga(side.liga);
+  const int l = LeagueIndex(g, liga);
+  const int k = l == 0 ? 0 : ClubIndexInLeague(g, l, side.nazev);
+  if (k != 0 && IsSafeNamePart(liga.raw()) &&
+      LoadClub(g.paths.output(std::string(liga.raw()) + "tymy.dux"), g.ligy[l].kluby[k].kod,
+               club)) {
+    return;
+  }
+  RecordMessage(g, "Klub " + side.nazev.str() + " nebyl nalezen v soutěži " + side.liga.str() +
+                       "; hraje s náhradním kádrem.");
+  club.nazev = side.nazev;
+  club.kratkynazev = side.nazev;
+  club.uroven = side.uroven;
+  club.zeme = g.aktliga.zeme;
+  club.stadion = "Stadion";
+  club.kapacita = 5000;
+  BuildGenericTeam(g, club, kFallbackSkills, club.zeme);
+}
+
+void PlayCupMatch(Game& g, Tzapas& match) {
+  PrepareComputerTeams(g);
+  g.aktzapas = match;
+  PlayMatch(g);
+  g.frontend->RepaintWait();
+  match = g.aktzapas;
+}
+
+void WriteBackSide(Game& g, int slot, const Tstrana& side) {
+  if (!IsCurrentLeagueSide(g, side)) return;
+  if (const int c = FindTeamByName(g, side.nazev)) g.tymy[c] = g.zapastymy[slot];
+}
+
+void ClearMatchSlots(Game& g) {
+  g.aktzapas = g.prazdnyzapas;
+  g.zapastymy[1] = g.BlankClub;
+  g.zapastymy[2] = g.BlankClub;
+}
+
+void AfterMatchUpkeep(Game& g, CupKind kind) {
+  const int m = RecoveryFactor(kind, WeekCode(g.dalsityden));
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    for (Thrac& p : g.tymy[c].hraci) {
+      if (!p.occupied()) continue;
+      p.kondice = std::min(p.kondice + 20.0 * m, 100.0);
+      p.kondice = std::min(p.kondice, 100.0 - 10.0 * p.zraneni);
+      p.kondice = std::max(p.kondice, 20.0);
+    }
+  }
+  if (kind == CupKind::kNational) {
+    ReportUserPlayers(g);
+    MarkTired(g);
+  }
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    for (Thrac& p : g.tymy[c].hraci) {
+      if (!p.occupied()) continue;
+      p.hral = 0;
+      p.stridani.clear();
+    }
+  }
+}
+
+}  // namespace dux

@@ -1,0 +1,180 @@
+// Building a national selection.
+#include "competitions/national_selection.h"
+
+#include <string>
+#include <vector>
+
+#include "competitions/country_data.h"
+#include "frontend/record_message.h"
+#include "model/club_file.h"
+#include "model/league_registry.h"
+#include "model/national_formation_file.h"
+#include "model/numeric.h"
+#include "model/squad.h"
+#include "week/lineup.h"
+#include "week/notify.h"
+
+namespace dux {
+namespace {
+
+// A candidate and where to find him: his club in `clubs` and his slot there.
+struct Candidate {
+  int rating = 0;
+  int club = -1;
+  int slot = 0;
+  bool empty() const { return club < 0; }
+};
+
+// The candidate tables by position, best first, and the sizes of the best from which a squad
+// slot draws.
+constexpr int kPoolSize[4] = {4, 13, 15, 8};
+constexpr int kDrawAmong[4] = {3, 8, 9, 5};
+
+int PositionIndex(const Text<1>& post) {
+  if (post == "B") return 0;
+  if (post == "O") return 1;
+  if (post == "Z") return 2;
+  if (post == "U") return 3;
+  return -1;
+}
+
+void Offer(std::vector<Candidate>& pool, const Candidate& c) {
+  if (c.rating <= pool.back().rating && !pool.back().empty()) return;
+  for (size_t i = 0; i < pool.size(); ++i) {
+    if (pool[i].empty() || pool[i].rating < c.rating) {
+      pool.insert(pool.begin() + static_cast<std::ptrdiff_t>(i), c);
+      pool.pop_back();
+      return;
+    }
+  }
+}
+
+bool TakeFrom(Game& g, std::vector<Candidate>& pool, int best, Candidate& out) {
+  std::vector<size_t> filled;
+  for (size_t i = 0; i < pool.size() && static_cast<int>(i) < best; ++i) {
+    if (!pool[i].empty()) filled.push_back(i);
+  }
+  if (filled.empty()) {
+    for (size_t i = 0; i < pool.size() && filled.empty(); ++i) {
+      if (!pool[i].empty()) filled.push_back(i);
+    }
+  }
+  if (filled.empty()) return false;
+  const size_t i = filled[static_cast<size_t>(g.random(static_cast<int>(filled.size())))];
+  out = pool[i];
+  pool[i] = Candidate{};
+  return true;
+}
+
+bool TakeBestOfAny(std::vector<std::vector<Candidate>>& pools, Candidate& out) {
+  Candidate* best = nullptr;
+  for (auto& pool : pools) {
+    for (Candidate& c : pool) {
+      if (!c.empty() && (best == nullptr || c.rating > best->rating)) best = &c;
+    }
+  }
+  if (best == nullptr) return false;
+  out = *best;
+  *best = Candidate{};
+  return true;
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " a " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+Ttym BuildNationalSelection(Game& g, const Text<3>& zeme) {
+  // Every club of every loaded league, the user's league from `tymy`, the others from their
+  // files (read once per league).
+  std::vector<Ttym> clubs;
+  std::vector<bool> current;
+  for (int l = 1; l <= g.pocetlig; ++l) {
+    const Tligainfo& league = g.ligy[l];
+    if (league.klic == g.aktliga.klic) {
+      for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+        clubs.push_back(g.tymy[c]);
+        current.push_back(true);
+      }
+      continue;
+    }
+    if (!IsSafeNamePart(league.klic.raw())) continue;
+    for (Ttym& club : ReadClubFile(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"))) {
+      clubs.push_back(std::move(club));
+      current.push_back(false);
+    }
+  }
+  std::vector<std::vector<Candidate>> pools;
+  for (int size : kPoolSize) pools.emplace_back(static_cast<size_t>(size));
+  for (size_t c = 0; c < clubs.size(); ++c) {
+    for (int s = 1; s <= kMaxSquad; ++s) {
+      const Thrac& p = clubs[c].hraci[s];
+      if (!p.occupied() || p.zraneni != 0 || !(Text<3>(p.stat) == zeme)) continue;
+      const int position = PositionIndex(p.post);
+      if (position < 0) continue;
+      Offer(pools[static_cast<size_t>(position)],
+            Candidate{p.schopnost1 + p.schopnost2, static_cast<int>(c), s});
+    }
+  }
+
+  Ttym team = g.BlankClub;
+  team.kod = "repr";
+  team.zeme = zeme;
+  const CountryData country = NationalStadium(g.paths, zeme);
+  team.nazev = country.nazev.empty() ? Text<40>(zeme) : country.nazev;
+  team.kratkynazev = team.nazev;
+  team.stadion = country.stadion;
+  team.kapacita = country.kapacita;
+  team.uroven = 1;
+
+  const NationalFormation formation = ReadNationalFormation(g.paths.data("repsest.dux"));
+  std::vector<std::string> own_players;
+  int filled = 0;
+  for (int slot = 1; slot <= kNationalSquad; ++slot) {
+    const int position = std::clamp<int>(formation[slot], 1, 4) - 1;
+    Candidate chosen;
+    if (!TakeFrom(g, pools[static_cast<size_t>(position)], kDrawAmong[position], chosen) &&
+        !TakeBestOfAny(pools, chosen)) {
+      break;  // nobody is left: a shorter squad
+    }
+    const Ttym& club = clubs[static_cast<size_t>(chosen.club)];
+    const Thrac& source = club.hraci[chosen.slot];
+    Thrac& p = team.hraci[++filled];
+    p.jmeno = source.jmeno;
+    p.schopnost1 = source.schopnost1;
+    p.schopnost2 = source.schopnost2;
+    p.vek = source.vek;
+    p.stat = source.stat;
+    p.post = source.post;
+    p.cena = source.cena;
+    p.forma = source.forma;
+    if (p.forma == 0) {
+      const int base = filled <= kStarters ? 8 : filled <= kLastSubstitute ? 7 : 6;
+      p.forma = static_cast<int8_t>(g.random(11) + base);
+    }
+    if (current[static_cast<size_t>(chosen.club)] && g.vastym >= 1 &&
+        club.kod == g.tymy[g.vastym].kod) {
+      own_players.push_back(PlayerDisplayName(source));
+    }
+  }
+  OrderLineup(team);
+  team.kod = zeme;
+
+  const std::string country_name = team.nazev.str();
+  if (own_players.size() == 1) {
+    RecordMessage(g, "Váš hráč " + own_players.front() + " byl nominován do reprezentace týmu " +
+                         country_name + ".");
+  } else if (own_players.size() > 1) {
+    RecordMessage(g, "Váši hráči " + JoinNames(own_players) +
+                         " byli nominováni do reprezentace týmu " + country_name + ".");
+  }
+  return team;
+}
+
+}  // namespace dux

@@ -1,0 +1,254 @@
+// The cup view and the cup's scorer list.
+#include "ui/screens/cup_view.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include "competitions/cup_views.h"
+#include "frontend/frontend.h"
+#include "model/picture_archive.h"
+#include "ui/kit/look.h"
+
+namespace dux {
+namespace {
+
+constexpr int kScoreColumn = 4;
+const QColor kWatched{0xe3, 0xb2, 0x3c};
+const QColor kUserRow{0xc9, 0xd9, 0xef};
+
+std::string CompetitionPicture(const Game& g, const std::string& key) {
+  if (key == "np") return "i_cup_" + g.aktliga.zeme.str() + ".jpg";
+  if (key == "sp") return "i_supercup.jpg";
+  return "i_dux.jpg";
+}
+
+void PlacePicture(QLabel* label, const QImage& picture, int x, int y) {
+  if (picture.isNull()) {
+    label->hide();
+    return;
+  }
+  label->setPixmap(QPixmap::fromImage(picture));
+  label->setGeometry(x, y, picture.width(), picture.height());
+}
+
+}  // namespace
+
+Tpoharyf::Tpoharyf(const PictureSource& source, Game& g, bool continue_button, QWidget* parent)
+    : GameScreen(source, QStringLiteral("pohar_") + Q(g.pohledklic.str()), parent),
+      g_(g),
+      key_(g.pohledklic.str()) {
+  SetBackground(archives::kScreens, "prehled.jpg");
+  if (g_.pohledkolo < 1) g_.pohledkolo = 1;
+
+  auto* iliga = new QLabel(this);
+  PlacePicture(iliga, TryPicture(source, archives::kCaptions, CompetitionPicture(g, key_)), 60,
+               kContentTop + 4);
+
+  auto* left =
+      new PictureButton(source, archives::kInterface, "sipka_left.gif", QStringLiteral("◀"), this);
+  auto* right =
+      new PictureButton(source, archives::kInterface, "sipka_right.gif", QStringLiteral("▶"), this);
+  if (!left->has_picture()) left->resize(30, 26);
+  if (!right->has_picture()) right->resize(30, 26);
+  left->move(700, kContentTop + 12);
+  right->move(740, kContentTop + 12);
+  connect(left, &PictureButton::clicked, this, [this] { StepRound(-1); });
+  connect(right, &PictureButton::clicked, this, [this] { StepRound(+1); });
+  // The super cup and the DUX cup are one match each: nothing to browse.
+  left->setVisible(key_ == "np");
+  right->setVisible(key_ == "np");
+
+  pohsg_ = new QTableWidget(this);
+  pohsg_->setGeometry(60, 130, 680, 322);
+  StyleGrid(*pohsg_);
+  pohsg_->setAlternatingRowColors(false);
+  pohsg_->setColumnCount(5);
+  pohsg_->setColumnWidth(0, 235);
+  pohsg_->setColumnWidth(1, 60);
+  pohsg_->setColumnWidth(2, 235);
+  pohsg_->setColumnWidth(3, 60);
+  pohsg_->horizontalHeader()->setStretchLastSection(true);
+  pohsg_->setSelectionMode(QAbstractItemView::SingleSelection);
+  pohsg_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  connect(pohsg_, &QTableWidget::cellClicked, this, [this](int row, int) { ChooseRow(row); });
+
+  auto* legend = new QLabel(this);
+  legend->setGeometry(60, 456, 680, 40);
+  legend->setWordWrap(true);
+  legend->setFont(look::GameFont(11));
+  legend->setStyleSheet(
+      QStringLiteral("color: #1b2430; background: rgba(244,239,223,210); padding: 3px;"));
+  QString legend_text = QStringLiteral(
+      "Zlatě označené zápasy budete sledovat. Vyberte nehraný zápas jiných týmů a "
+      "tlačítkem změňte jeho sledování.");
+  if (key_ == "np") legend_text += QStringLiteral(" „(P)“ označuje tým, který postoupil.");
+  legend->setText(legend_text);
+
+  ukazatb_ =
+      new PictureButton(source, archives::kButtons, "b_ukazat.gif", QStringLiteral("Ukázat"), this);
+  ukazatb_->move(60, 555);
+  ukazatb_->hide();
+  connect(ukazatb_, &PictureButton::clicked, this, &Tpoharyf::Show);
+
+  strelcib_ = new PictureButton(source, archives::kButtons, "b_strelci.gif",
+                                QStringLiteral("Střelci"), this);
+  strelcib_->move(60 + ukazatb_->width() + 12, 555);
+  connect(strelcib_, &PictureButton::clicked, this, &Tpoharyf::ShowScorers);
+
+  auto* zpetb = new PictureButton(
+      source, archives::kButtons, continue_button ? "b_pokracovat.gif" : "b_zpet.gif",
+      continue_button ? QStringLiteral("Pokračovat") : QStringLiteral("Zpět"), this);
+  zpetb->move(740 - zpetb->width(), 555);
+  connect(zpetb, &PictureButton::clicked, this, &Tpoharyf::CloseScreen);
+
+  Fill();
+}
+
+void Tpoharyf::Fill() {
+  const CupView view = BuildCupView(g_, key_, g_.pohledkolo);
+  SetCaption(Q(view.caption));
+  QStringList headers;
+  for (const auto& h : view.headers) headers << Q(h);
+  pohsg_->setHorizontalHeaderLabels(headers);
+  pohsg_->clearContents();
+  pohsg_->setRowCount(static_cast<int>(view.rows.size()));
+  for (size_t k = 0; k < view.rows.size(); ++k) {
+    const CupViewRow& r = view.rows[k];
+    const QStringList cells = {Q(r.home), Q(r.home_info), Q(r.away), Q(r.away_info), Q(r.score)};
+    for (int c = 0; c < 5; ++c) {
+      auto* item = new QTableWidgetItem(cells[c]);
+      if (c == 1 || c >= 3) item->setTextAlignment(Qt::AlignCenter);
+      if (r.user) item->setBackground(kUserRow);
+      if (c == kScoreColumn && r.watched) {
+        item->setBackground(kWatched);
+        item->setFont(look::GameFont(12, true));
+        item->setToolTip(QStringLiteral("Tento zápas budete sledovat."));
+      }
+      pohsg_->setItem(static_cast<int>(k), c, item);
+    }
+  }
+  // Past 14 rows the grid scrolls; the name columns give way to the scroll bar.
+  const bool scrolls = view.rows.size() > 14;
+  pohsg_->setColumnWidth(0, scrolls ? 226 : 235);
+  pohsg_->setColumnWidth(2, scrolls ? 226 : 235);
+  if (!view.rows.empty()) pohsg_->selectRow(view.selected);
+  strelcib_->setVisible(view.scorers_button);
+  row_ = -1;
+  ukazatb_->hide();
+}
+
+void Tpoharyf::StepRound(int step) {
+  bool refused = false;
+  g_.pohledkolo = static_cast<int8_t>(StepCupRound(g_, key_, g_.pohledkolo, step, refused));
+  if (refused) {
+    g_.frontend->MessageDialog(CupName(g_, key_), "Další kolo ještě nebylo rozlosováno.", "OK");
+    return;
+  }
+  Fill();
+}
+
+void Tpoharyf::ChooseRow(int row) {
+  row_ = row;
+  UpdateButton();
+}
+
+void Tpoharyf::UpdateButton() {
+  const CupView view = BuildCupView(g_, key_, g_.pohledkolo);
+  if (row_ < 0 || row_ >= static_cast<int>(view.rows.size())) {
+    ukazatb_->hide();
+    return;
+  }
+  const CupViewRow& r = view.rows[static_cast<size_t>(row_)];
+  if (r.played) {
+    ukazatb_->SetPicture(archives::kButtons, "b_ukazat.gif", QStringLiteral("Ukázat"));
+    ukazatb_->show();
+    return;
+  }
+  if (r.user) {
+    ukazatb_->hide();
+    return;
+  }
+  if (r.watched) {
+    ukazatb_->SetPicture(archives::kButtons, "b_sledovat.gif", QStringLiteral("Sledovat"));
+  } else {
+    ukazatb_->SetPicture(archives::kButtons, "b_nesledovat.gif", QStringLiteral("Nesledovat"));
+  }
+  ukazatb_->show();
+}
+
+void Tpoharyf::Show() {
+  const CupView view = BuildCupView(g_, key_, g_.pohledkolo);
+  if (row_ < 0 || row_ >= static_cast<int>(view.rows.size())) return;
+  const CupViewRow& r = view.rows[static_cast<size_t>(row_)];
+  if (r.played) {
+    g_.frontend->MessageDialog("Podrobnosti zápasu",
+                               "Podrobnosti odehraných zápasů zatím nejsou k dispozici.", "OK");
+    return;
+  }
+  const int row = row_;
+  if (!ToggleCupWatch(g_, key_, g_.pohledkolo, r.match)) return;
+  Fill();
+  // Without a selection over it the new mark shows at once; the button keeps to the match.
+  pohsg_->clearSelection();
+  ChooseRow(row);
+}
+
+void Tpoharyf::ShowScorers() {
+  const Text<4> before = g_.tabulkarezim;
+  g_.tabulkarezim = key_;
+  {
+    Ttslmf scorers(source(), g_, this);
+    scorers.exec();
+  }
+  g_.tabulkarezim = before;
+}
+
+Ttslmf::Ttslmf(const PictureSource& source, Game& g, QWidget* parent)
+    : GameScreen(source, QStringLiteral("strelci_") + Q(g.tabulkarezim.str()), parent) {
+  SetBackground(archives::kScreens, "prehled.jpg");
+  const std::string key = g.tabulkarezim.str();
+  SetCaption(Q(CupName(g, key)) + QStringLiteral(" - střelci"));
+
+  auto* picture = new QLabel(this);
+  PlacePicture(picture, TryPicture(source, archives::kCaptions, "i_strelci.jpg"), 60,
+               kContentTop + 4);
+
+  const std::vector<CupScorerRow> rows = CupScorers(g, key);
+  strsg_ = new QTableWidget(this);
+  StyleGrid(*strsg_);
+  strsg_->setColumnCount(4);
+  strsg_->setHorizontalHeaderLabels({QStringLiteral("M"), QStringLiteral("Jméno hráče"),
+                                     QStringLiteral("Z týmu"), QStringLiteral("G")});
+  // At most 21 rows at once, and wide enough for full names and clubs: the grid widens by the
+  // scroll bar when there are more rows.
+  constexpr int kRows = 21;
+  constexpr int kRowHeight = 19;
+  const bool scrolls = rows.size() > kRows;
+  strsg_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  strsg_->setFont(look::GameFont(11));
+  constexpr int kColumns[4] = {40, 190, 230, 44};
+  const int columns = kColumns[0] + kColumns[1] + kColumns[2] + kColumns[3];
+  const int width = columns + 6 + (scrolls ? strsg_->verticalScrollBar()->sizeHint().width() : 0);
+  const int height = strsg_->horizontalHeader()->sizeHint().height() + kRows * kRowHeight + 4;
+  strsg_->setGeometry(60, 128, width, height);
+  strsg_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  for (int c = 0; c < 4; ++c) strsg_->setColumnWidth(c, kColumns[c]);
+  strsg_->setRowCount(static_cast<int>(rows.size()));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const CupScorerRow& r = rows[i];
+    const QStringList cells = {QString::number(r.place) + QLatin1Char('.'), Q(r.name), Q(r.club),
+                               QString::number(r.goals)};
+    for (int c = 0; c < 4; ++c) {
+      auto* item = new QTableWidgetItem(cells[c]);
+      if (c == 0 || c == 3) item->setTextAlignment(Qt::AlignCenter);
+      strsg_->setItem(static_cast<int>(i), c, item);
+    }
+  }
+
+  auto* zpetb =
+      new PictureButton(source, archives::kButtons, "b_zpet.gif", QStringLiteral("Zpět"), this);
+  zpetb->move(740 - zpetb->width(), 555);
+  connect(zpetb, &PictureButton::clicked, this, &Ttslmf::CloseScreen);
+}
+
+}  // namespace dux

@@ -1,0 +1,114 @@
+// The cup view's rows, its round arrows, the watch marks and the scorer list.
+#include "competitions/cup_views.h"
+
+#include <gtest/gtest.h>
+
+#include "competitions/national_cup.h"
+#include "support/cup_career.h"
+#include "support/league_fixture.h"
+
+namespace dux {
+namespace {
+
+using testing::CupCareer;
+
+TEST(CupViews, TheNationalCupBeforeAndAfterItsFirstRound) {
+  CupCareer c("CZE1", "CZEHVEZD", 1);
+  Game& g = *c.g;
+  CupView view = BuildCupView(g, "np", 1);
+  EXPECT_EQ(view.caption, g.aktliga.nazevpoharu.str() + " - 2. kolo");
+  const std::array<std::string, 5> headers = {"Domácí tým", "Liga", "Hostující tým", "Liga", "V"};
+  EXPECT_EQ(view.headers, headers);
+  ASSERT_EQ(view.rows.size(), 16u);
+  for (const CupViewRow& r : view.rows) {
+    EXPECT_EQ(r.score, "-:-");
+    EXPECT_TRUE(r.home_info == "2.liga" || r.home_info == "3.liga") << r.home_info;
+  }
+  EXPECT_FALSE(view.scorers_button);
+  bool refused = false;
+  EXPECT_EQ(StepCupRound(g, "np", 1, +1, refused), 1);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(StepCupRound(g, "np", 1, -1, refused), 1);
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(CupViewOpeningRound(g, "np"), 1);
+
+  c.SetWeek('n');
+  PlayNationalCupRound(g);
+  view = BuildCupView(g, "np", 1);
+  EXPECT_TRUE(view.scorers_button);
+  for (const CupViewRow& r : view.rows) {
+    EXPECT_TRUE(r.played);
+    EXPECT_NE(r.score, "-:-");
+    EXPECT_TRUE(r.home.ends_with(" (P)") != r.away.ends_with(" (P)")) << r.home << " " << r.away;
+  }
+  EXPECT_EQ(StepCupRound(g, "np", 1, +1, refused), 2);
+  EXPECT_FALSE(refused);
+  view = BuildCupView(g, "np", 2);
+  EXPECT_EQ(view.caption, g.aktliga.nazevpoharu.str() + " - 3. kolo");
+  ASSERT_EQ(view.rows.size(), 16u);
+  const CupViewRow& mine = view.rows[static_cast<size_t>(view.selected)];
+  EXPECT_TRUE(mine.user);
+  EXPECT_FALSE(mine.played);
+
+  // Watch marks: another match to be played flips; the user's match and played ones do not.
+  const int other = view.selected == 0 ? 2 : 1;
+  EXPECT_FALSE(ToggleCupWatch(g, "np", 2, mine.match));
+  EXPECT_TRUE(ToggleCupWatch(g, "np", 2, other));
+  EXPECT_TRUE(BuildCupView(g, "np", 2).rows[static_cast<size_t>(other - 1)].watched);
+  EXPECT_TRUE(ToggleCupWatch(g, "np", 2, other));
+  EXPECT_FALSE(BuildCupView(g, "np", 2).rows[static_cast<size_t>(other - 1)].watched);
+  EXPECT_FALSE(ToggleCupWatch(g, "np", 1, 1));
+  EXPECT_EQ(CupMatch(g, "np", 2, 1), nullptr);
+  EXPECT_NE(CupMatch(g, "np", 1, 1), nullptr);
+}
+
+TEST(CupViews, SingleMatchCupsShowNothingBeforeTheirSetUp) {
+  CupCareer c("CZE1", "CZEHVEZD", 1);
+  for (const char* key : {"sp", "pdux"}) {
+    const CupView view = BuildCupView(*c.g, key, CupViewOpeningRound(*c.g, key));
+    EXPECT_TRUE(view.rows.empty());
+    EXPECT_FALSE(view.scorers_button);
+    bool refused = false;
+    StepCupRound(*c.g, key, 1, +1, refused);
+    EXPECT_TRUE(refused);
+  }
+  EXPECT_EQ(BuildCupView(*c.g, "sp", 1).caption, "Evropský superpohár");
+  EXPECT_EQ(BuildCupView(*c.g, "pdux", 1).caption, "Pohár DUX");
+}
+
+// The scorers of the played rounds: the shoot-out's credited goal does not count, and a club
+// that went through is one club with or without its mark.
+TEST(CupViews, ScorersCountEveryGoalButTheShootOutsCredit) {
+  testing::LeagueFixture f;
+  Game& g = *f.g;
+  g.cups.poharkolo = 3;
+  g.cups.poharpocty[1] = 2;
+  g.cups.poharpocty[2] = 2;
+  const auto side = [](Tstrana& s, const char* club,
+                       std::initializer_list<std::pair<const char*, int>> goals) {
+    s.nazev = club;
+    for (const auto& [name, minute] : goals) {
+      ++s.goly;
+      s.strelci[s.goly] = name;
+      s.minuty[s.goly] = static_cast<int8_t>(minute);
+    }
+  };
+  side(g.cups.pohar[1][1].strana[1], "FC Alfa (P)", {{"Jan ,Kos", 10}, {"Petr ,Had", 121}});
+  side(g.cups.pohar[1][1].strana[2], "FC Beta", {{"Ivo ,Lis", 50}});
+  side(g.cups.pohar[2][1].strana[1], "FC Gama", {{"Ota ,Rys", 3}});
+  side(g.cups.pohar[2][1].strana[2], "FC Alfa", {{"Jan ,Kos", 30}, {"Jan ,Kos", 95}});
+  const std::vector<CupScorerRow> rows = CupScorers(g, "np");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].name, "Jan Kos");
+  EXPECT_EQ(rows[0].club, "FC Alfa");
+  EXPECT_EQ(rows[0].goals, 3);
+  EXPECT_EQ(rows[1].name, "Ivo Lis");
+  EXPECT_EQ(rows[2].name, "Ota Rys");
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].place, static_cast<int>(i) + 1);
+  EXPECT_TRUE(DecidedOnPenalties(g.cups.pohar[1][1]));
+  EXPECT_TRUE(WentToExtraTime(g.cups.pohar[2][1]));
+  EXPECT_FALSE(DecidedOnPenalties(g.cups.pohar[2][1]));
+}
+
+}  // namespace
+}  // namespace dux

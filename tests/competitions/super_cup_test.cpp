@@ -1,0 +1,75 @@
+// The super cup: its set-up by the season change and its week.
+#include "competitions/super_cup.h"
+
+#include <gtest/gtest.h>
+
+#include "competitions/cup_views.h"
+#include "model/value_encoding.h"
+#include "support/cup_career.h"
+
+namespace dux {
+namespace {
+
+using testing::CupCareer;
+
+// The first foreign club of output/evropa.dux: its country and name.
+EuropeanHolder FirstForeignClub(const Game& g) {
+  ValueFile file(g.paths.output("evropa.dux"));
+  file->SkipHeader();
+  file->ReadNumber();
+  EuropeanHolder holder;
+  holder.zeme = file->ReadTextField<3>();
+  holder.nazev = file->ReadTextField<40>();
+  return holder;
+}
+
+TEST(SuperCup, WithoutHoldersTheWeekPassesOver) {
+  CupCareer c("CZE1", "CZEHVEZD", 1);
+  c.SetWeek('s', 'p');
+  const int pozice = c.g->pozice;
+  PlaySuperCup(*c.g);
+  EXPECT_EQ(c.g->pozice, pozice + 1);
+  EXPECT_TRUE(c.ui.headless_screens().cup_views.empty());
+  EXPECT_EQ(c.g->cups.superpoharkolo, 0);
+}
+
+TEST(SuperCup, TheHoldersMeetOnANeutralGroundAndTheLeagueClubIsPaid) {
+  for (uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    CupCareer c("CZE1", "CZEHVEZD", seed);
+    Game& g = *c.g;
+    Ttym& user = g.tymy[g.vastym];
+    const EuropeanHolder foreign = FirstForeignClub(g);
+    SetUpSuperCup(g, {user.nazev, "CZE"}, foreign);
+    const Tzapas& z = g.cups.superpohar;
+    EXPECT_EQ(z.strana[1].liga, "CZE1");
+    EXPECT_EQ(z.strana[1].zeme, "CZE");
+    EXPECT_EQ(z.strana[2].liga, "evropa");
+    EXPECT_EQ(z.strana[2].zeme, foreign.zeme);
+    EXPECT_GE(z.kapacita, 50000);
+    EXPECT_NE(z.stadion, user.stadion);
+    EXPECT_EQ(g.cups.superpoharkolo, 1);
+    EXPECT_EQ(g.cups.pohardukolo, 1);
+
+    const int32_t cash = user.penize;
+    const int32_t prizes = user.prijmy[6];
+    const int32_t european = user.evropskeprijmy;
+    c.SetWeek('s', 'p');
+    PlaySuperCup(g);
+    EXPECT_NE(z.strana[1].goly, z.strana[2].goly);
+    const bool won = z.strana[1].goly > z.strana[2].goly;
+    EXPECT_EQ(user.prijmy[6] - prizes, won ? 5000000 : 3000000);
+    EXPECT_EQ(user.penize - cash, won ? 5000000 : 3000000);
+    EXPECT_EQ(user.evropskeprijmy - european, 800000);
+    EXPECT_EQ(g.cups.superpoharkolo, 2);
+    const std::vector<std::pair<std::string, int>> views = {{"sp", 1}, {"sp", 1}};
+    EXPECT_EQ(c.ui.headless_screens().cup_views, views);
+    const CupView view = BuildCupView(g, "sp", 1);
+    ASSERT_EQ(view.rows.size(), 1u);
+    EXPECT_TRUE(view.rows[0].played);
+    EXPECT_TRUE(view.rows[0].user);
+  }
+}
+
+}  // namespace
+}  // namespace dux
