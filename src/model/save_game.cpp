@@ -7,6 +7,7 @@
 #include <limits>
 #include <new>
 
+#include "model/cup_records.h"
 #include "model/durable_file.h"
 #include "model/game_paths.h"
 #include "model/league_registry.h"
@@ -143,6 +144,19 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
   }
   if (g.vastym < 1 || g.vastym > a.pocettymu)
     fail("Počítadla", "klub hráče v pozici " + std::to_string(g.vastym));
+  const CupState& cups = g.cups;
+  if (cups.poharkolo < 0 || cups.poharkolo > kCupRounds + 1)
+    fail("Počítadla", "kolo národního poháru " + std::to_string(cups.poharkolo));
+  for (const int8_t n : cups.poharpocty) {
+    if (n < 0 || n > kCupEntrants)
+      fail("Poháry a turnaje", "počet klubů kola " + std::to_string(n));
+  }
+  for (const auto& block : cups.poharucast) {
+    for (const Tucastnik& u : block) {
+      if (!SafeOrEmpty(u.liga))
+        fail("Poháry a turnaje", "soutěž „" + u.liga.str() + "“ není platný název souboru");
+    }
+  }
   if (g.pozice < 1) fail("Počítadla", "pozice v programu " + std::to_string(g.pozice));
   if (g.kolo < 1 || g.kolo > kMaxRounds + 1) fail("Počítadla", "kolo " + std::to_string(g.kolo));
   if (g.kariera.sezona < 1 || g.kariera.sezona > kMaxSeasons)

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "model/cup_records.h"
 #include "model/squad.h"
 
 namespace dux {
@@ -347,8 +348,11 @@ void LeagueMatches(IO& io, G& g) {
 }
 
 template <typename IO, typename G>
-void NationalCup(IO& io, G&) {
-  BlankMatches(io, kNationalCupRounds * kNationalCupMatches);
+void NationalCup(IO& io, G& g) {
+  static_assert(kNationalCupRounds == kCupRounds + 1 && kNationalCupMatches == kCupMatches);
+  for (int r = 1; r <= kNationalCupRounds; ++r) {
+    for (int m = 1; m <= kNationalCupMatches; ++m) Match(io, g.cups.pohar[r][m]);
+  }
 }
 
 template <typename IO, typename G>
@@ -474,11 +478,20 @@ void Counters(IO& io, G& g) {
   io.Byte(g.vastym);
   io.Byte(g.pozice);
   io.Byte(g.kolo);
-  // The friendly week, the cup rounds, the national match index, the tournament stage and the
-  // two cup counters join here as their competitions come into the game.
+  // In order: the friendly week, the national cup round, the Champions League and UEFA cup
+  // rounds, the national match index, the tournament stage, the super cup and DUX cup counters.
+  // The counters of competitions the game does not hold yet keep their place blank.
+  int8_t scratch[kCompetitionCounters] = {};
   for (int i = 0; i < kCompetitionCounters; ++i) {
-    int8_t scratch = 0;
-    io.Byte(scratch);
+    if (i == 1) {
+      io.Byte(g.cups.poharkolo);
+    } else if (i == 6) {
+      io.Byte(g.cups.superpoharkolo);
+    } else if (i == 7) {
+      io.Byte(g.cups.pohardukolo);
+    } else {
+      io.Byte(scratch[i]);
+    }
   }
 }
 
@@ -486,9 +499,21 @@ template <typename IO, typename G>
 void CupsAndTournaments(IO& io, G& g) {
   io.Byte(g.week.narodnivyber);
   io.Byte(g.week.narodnisoubor);
-  // The cup holder, the entrant lists, the championships' groups, hosts and venues, the super
-  // and DUX cup records, the national stadium and the tournament tables follow here in the
-  // order of their competitions once the game holds them.
+  io.Txt(g.cups.drzitelpoharu.nazev);
+  io.Byte(g.cups.drzitelpoharu.uroven);
+  for (auto& n : g.cups.poharpocty) io.Byte(n);
+  for (auto& block : g.cups.poharucast) {
+    for (auto& u : block) {
+      io.Txt(u.nazev);
+      io.Txt(u.liga);
+      io.Byte(u.uroven);
+    }
+  }
+  // The European entrant lists and the championships' groups, hosts and venues join here once
+  // the game holds them.
+  Match(io, g.cups.superpohar);
+  Match(io, g.cups.pohardux);
+  // The national stadium and the tournament tables follow here in the same way.
   bool last = false;
   io.Bool(last);
 }

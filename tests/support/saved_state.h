@@ -38,6 +38,9 @@ inline std::vector<ByteRange> UnsavedState(const Game& g) {
       RangeOf(g, g.sestavaklic, "sestavaklic"),
       RangeOf(g, g.sestavaliga, "sestavaliga"),
       RangeOf(g, g.sestavahrac, "sestavahrac"),
+      RangeOf(g, g.pohledklic, "pohledklic"),
+      RangeOf(g, g.pohledkolo, "pohledkolo"),
+      RangeOf(g, g.tabulkarezim, "tabulkarezim"),
       // The match being played, set up anew for every match.
       RangeOf(g, g.zapastymy, "zapastymy"),
       RangeOf(g, g.aktzapas, "aktzapas"),
@@ -54,6 +57,14 @@ inline std::vector<ByteRange> UnsavedState(const Game& g) {
   for (const auto& club : g.ligovezapasy) {
     for (const Tzapas& z : club) match_scratch(z);
   }
+  // The national cup's round 0 and each round's match 0 are never played.
+  r.push_back(RangeOf(g, g.cups.pohar[0], "pohar[0]"));
+  for (const auto& round : g.cups.pohar) {
+    r.push_back(RangeOf(g, round[0], "pohar[][0]"));
+    for (const Tzapas& z : round) match_scratch(z);
+  }
+  match_scratch(g.cups.superpohar);
+  match_scratch(g.cups.pohardux);
   for (const Trocnik& season : g.kariera.rocniky) {
     for (const Tzapas& z : season.finale) match_scratch(z);
   }
@@ -76,17 +87,18 @@ inline std::vector<ByteRange> UnsavedState(const Game& g) {
 // Every member of Game by name, to say where a difference lies.
 inline std::vector<ByteRange> NamedMembers(const Game& g) {
 #define DUX_MEMBER(m) RangeOf(g, g.m, #m)
-  return {DUX_MEMBER(paths),         DUX_MEMBER(frontend),     DUX_MEMBER(random),
-          DUX_MEMBER(BlankClub),     DUX_MEMBER(prazdnyzapas), DUX_MEMBER(tymy),
-          DUX_MEMBER(vastym),        DUX_MEMBER(aktliga),      DUX_MEMBER(ligy),
-          DUX_MEMBER(pocetlig),      DUX_MEMBER(rezimsouboru), DUX_MEMBER(sestavatym),
-          DUX_MEMBER(sestavaklic),   DUX_MEMBER(sestavaliga),  DUX_MEMBER(sestavahrac),
-          DUX_MEMBER(zapastymy),     DUX_MEMBER(aktzapas),     DUX_MEMBER(engine),
-          DUX_MEMBER(rozlosovani),   DUX_MEMBER(souperi),      DUX_MEMBER(ligovezapasy),
-          DUX_MEMBER(week),          DUX_MEMBER(tyden),        DUX_MEMBER(dalsityden),
-          DUX_MEMBER(pozice),        DUX_MEMBER(kolo),         DUX_MEMBER(automat),
-          DUX_MEMBER(novinky),       DUX_MEMBER(kariera),      DUX_MEMBER(nastaveni),
-          DUX_MEMBER(konecneporadi), DUX_MEMBER(evropskamista)};
+  return {DUX_MEMBER(paths),         DUX_MEMBER(frontend),      DUX_MEMBER(random),
+          DUX_MEMBER(BlankClub),     DUX_MEMBER(prazdnyzapas),  DUX_MEMBER(tymy),
+          DUX_MEMBER(vastym),        DUX_MEMBER(aktliga),       DUX_MEMBER(ligy),
+          DUX_MEMBER(pocetlig),      DUX_MEMBER(rezimsouboru),  DUX_MEMBER(sestavatym),
+          DUX_MEMBER(sestavaklic),   DUX_MEMBER(sestavaliga),   DUX_MEMBER(sestavahrac),
+          DUX_MEMBER(zapastymy),     DUX_MEMBER(aktzapas),      DUX_MEMBER(engine),
+          DUX_MEMBER(rozlosovani),   DUX_MEMBER(souperi),       DUX_MEMBER(ligovezapasy),
+          DUX_MEMBER(week),          DUX_MEMBER(tyden),         DUX_MEMBER(dalsityden),
+          DUX_MEMBER(pozice),        DUX_MEMBER(kolo),          DUX_MEMBER(automat),
+          DUX_MEMBER(novinky),       DUX_MEMBER(kariera),       DUX_MEMBER(nastaveni),
+          DUX_MEMBER(konecneporadi), DUX_MEMBER(evropskamista), DUX_MEMBER(pohledklic),
+          DUX_MEMBER(pohledkolo),    DUX_MEMBER(tabulkarezim),  DUX_MEMBER(cups)};
 #undef DUX_MEMBER
 }
 
