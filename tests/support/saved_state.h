@@ -76,7 +76,10 @@ inline std::vector<ByteRange> UnsavedState(const Game& g) {
     r.push_back(RangeOf(g, t.vymeny[0], "vymeny[0]"));
     for (const Thrac& p : t.hraci) {
       // Per match: cleared at the next match set-up.
-      r.push_back(RangeOf(g, p.stridani, "stridani"));
+      // With the padding that follows it up to `kondice`, which no copy is bound to keep.
+      const auto from = reinterpret_cast<const char*>(&p.stridani);
+      r.push_back({"stridani", static_cast<size_t>(from - reinterpret_cast<const char*>(&g)),
+                   static_cast<size_t>(reinterpret_cast<const char*>(&p.kondice) - from)});
       r.push_back(RangeOf(g, p.zlutakarta, "zlutakarta"));
       r.push_back(RangeOf(g, p.vyloucen, "vyloucen"));
     }
