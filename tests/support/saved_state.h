@@ -105,6 +105,15 @@ inline std::vector<ByteRange> NamedMembers(const Game& g) {
 #undef DUX_MEMBER
 }
 
+// GCC copies a record's padding with it, so two games holding the same state agree byte for
+// byte; clang may leave the padding of a copied record unspecified, so under clang (the
+// sanitizer build) the comparison is left to the GCC build.
+#if defined(__clang__)
+inline constexpr bool kGameBytesComparable = false;
+#else
+inline constexpr bool kGameBytesComparable = true;
+#endif
+
 // Empty when `a` and `b` agree on every byte a save keeps; otherwise where they first differ.
 // Both games must come from NewGame() (which zeroes them) so that padding compares equal.
 inline std::string SavedStateDifference(const Game& a, const Game& b) {
