@@ -26,25 +26,6 @@ Screens* ScreensOf(Game& g) {
   return g.automat ? nullptr : g.frontend->screens();
 }
 
-std::vector<std::string> SquadOrder(const Ttym& club) {
-  std::vector<std::string> names;
-  for (const Thrac& p : club.hraci) names.emplace_back(p.jmeno.raw());
-  return names;
-}
-
-// Whether an available player stands behind one of slots 1..16 who cannot play.
-bool LineupCanImprove(const Ttym& club) {
-  bool missing = false;
-  for (int i = 1; i <= kLastSubstitute; ++i) {
-    missing = missing || (club.hraci[i].occupied() && !CanPlay(club.hraci[i]));
-  }
-  if (!missing) return false;
-  for (int j = kLastSubstitute + 1; j <= kMaxSquad; ++j) {
-    if (CanPlay(club.hraci[j])) return true;
-  }
-  return false;
-}
-
 bool ReportUnavailable(Game& g, std::string_view caption, std::string_view injury_text) {
   const Ttym& club = g.tymy[g.vastym];
   bool found = false;

@@ -25,29 +25,6 @@ Screens* ScreensOf(Game& g) {
   return g.automat ? nullptr : g.frontend->screens();
 }
 
-// The squad's names in slot order, to tell whether the line-up screen changed anything.
-std::vector<std::string> SquadOrder(const Ttym& club) {
-  std::vector<std::string> names;
-  for (const Thrac& p : club.hraci) names.emplace_back(p.jmeno.raw());
-  return names;
-}
-
-// Whether an available player stands behind an unavailable starter or substitute, so that the
-// line-up could still be mended.
-bool LineupCanImprove(const Ttym& club) {
-  bool missing = false;
-  for (int i = 1; i <= kLastSubstitute; ++i) {
-    const Thrac& p = club.hraci[i];
-    missing = missing || (p.occupied() && !CanPlay(p));
-  }
-  if (!missing) return false;
-  for (int j = kLastSubstitute + 1; j <= kMaxSquad; ++j) {
-    const Thrac& p = club.hraci[j];
-    if (CanPlay(p)) return true;
-  }
-  return false;
-}
-
 // Reports who cannot play; true when anything was reported.
 bool ReportLineupProblems(Game& g) {
   const Ttym& club = g.tymy[g.vastym];

@@ -135,4 +135,22 @@ bool LineupHasProblems(const Ttym& club) {
   return false;
 }
 
+std::vector<std::string> SquadOrder(const Ttym& club) {
+  std::vector<std::string> names;
+  for (const Thrac& p : club.hraci) names.emplace_back(p.jmeno.raw());
+  return names;
+}
+
+bool LineupCanImprove(const Ttym& club) {
+  bool missing = false;
+  for (int i = 1; i <= kLastSubstitute; ++i) {
+    missing = missing || (club.hraci[i].occupied() && !CanPlay(club.hraci[i]));
+  }
+  if (!missing) return false;
+  for (int j = kLastSubstitute + 1; j <= kMaxSquad; ++j) {
+    if (CanPlay(club.hraci[j])) return true;
+  }
+  return false;
+}
+
 }  // namespace dux

@@ -1,6 +1,9 @@
 // Line-ups of the computer clubs, and of the user's club when the game manages it.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "model/game.h"
 
 namespace dux {
@@ -26,5 +29,12 @@ void AutoManageLineup(Game& g);
 
 // True when a player in slots 1..16 cannot play, or an ended trialist is still in the squad.
 bool LineupHasProblems(const Ttym& club);
+
+// The squad's names in slot order, to tell whether the line-up screen changed anything.
+std::vector<std::string> SquadOrder(const Ttym& club);
+
+// Whether a player who can play stands behind one of slots 1..16 who cannot, so that the
+// line-up could still be mended.
+bool LineupCanImprove(const Ttym& club);
 
 }  // namespace dux

@@ -102,7 +102,9 @@ TEST_F(MatchDayTest, FinalsFillTheVenueWithoutReceipts) {
     for (int k = 1; k <= 4; ++k) home().vstupne[k] = 3000;
     PlayMatch(*g);
     EXPECT_EQ(g->aktzapas.stadion, "Wembley");
-    if (std::string_view(c.code) != "n") EXPECT_EQ(g->aktzapas.divaci, 80000);
+    if (std::string_view(c.code) != "n") {
+      EXPECT_EQ(g->aktzapas.divaci, 80000);
+    }
     EXPECT_EQ(home().penize, 0);
     EXPECT_EQ(g->engine.prvnizapas, "r");
     EXPECT_FALSE(g->engine.domaci);
@@ -297,7 +299,9 @@ TEST_F(MatchDayTest, AttackMinutesAreSpacedAndBoundedWhateverTheStrength) {
       for (int t = 1; t <= 2; ++t) {
         for (int k = 1; k <= kMaxIncidents; ++k) {
           const int m = e.incidenty[t][k];
-          if (m != 0) EXPECT_FALSE(std::binary_search(minutes.begin(), minutes.end(), m));
+          if (m != 0) {
+            EXPECT_FALSE(std::binary_search(minutes.begin(), minutes.end(), m));
+          }
         }
       }
     }

@@ -95,7 +95,7 @@ TEST(LeagueDefinitionFile, RefusesLeaguesTheGameCannotHold) {
 
 TEST(LeagueDefinitionFile, AcceptsEveryShapeTheCalendarPlays) {
   testing::TestDir dir;
-  for (const auto [clubs, meetings] : {std::pair{10, 4}, {12, 4}, {14, 2}, {16, 2}, {24, 2}}) {
+  for (const auto& [clubs, meetings] : {std::pair{10, 4}, {12, 4}, {14, 2}, {16, 2}, {24, 2}}) {
     SCOPED_TRACE(::testing::Message() << clubs << "x" << meetings);
     Tliga l = CzechFirstLeague();
     l.pocettymu = static_cast<int8_t>(clubs);
