@@ -152,24 +152,8 @@ void ShowCupView(Game& g, std::string_view key, int round) {
 }
 
 void CupLineupCheck(Game& g, std::string_view caption, std::string_view injury_text) {
-  if (g.vastym < 1 || g.vastym > g.aktliga.pocettymu) return;
-  if (g.automat) {
-    g.sestavatym = g.tymy[g.vastym];
-    AutoManageLineup(g);
-    g.tymy[g.vastym] = g.sestavatym;
-    g.sestavatym = g.BlankClub;
-    return;
-  }
-  while (true) {
-    const auto before = SquadOrder(g.tymy[g.vastym]);
-    if (Screens* screens = ScreensOf(g)) {
-      HandOverToLineupScreen(g, g.tymy[g.vastym], "vastym", g.aktliga.klic.str(),
-                             [&] { screens->ShowLineup(g); });
-    }
-    if (!ReportUnavailable(g, caption, injury_text)) return;
-    // A line-up that cannot be mended, or a screen that changed nothing, is played as it stands.
-    if (!LineupCanImprove(g.tymy[g.vastym]) || SquadOrder(g.tymy[g.vastym]) == before) return;
-  }
+  CheckLineupUntilSettled(
+      g, [&](Game& game) { return ReportUnavailable(game, caption, injury_text); });
 }
 
 void FillCupSlot(Game& g, int slot, const Tstrana& side) {

@@ -163,26 +163,7 @@ void BookSide(Game& g, Ttym& club, int scored, int conceded) {
 }  // namespace
 
 void CheckUserLineup(Game& g) {
-  if (g.vastym < 1 || g.vastym > g.aktliga.pocettymu) return;
-  if (g.automat) {
-    // Nobody sits at the screen: the line-up is put right the way the manager would.
-    g.sestavatym = g.tymy[g.vastym];
-    AutoManageLineup(g);
-    g.tymy[g.vastym] = g.sestavatym;
-    g.sestavatym = g.BlankClub;
-    return;
-  }
-  while (true) {
-    const auto before = SquadOrder(g.tymy[g.vastym]);
-    if (Screens* screens = ScreensOf(g)) {
-      HandOverToLineupScreen(g, g.tymy[g.vastym], "vastym", g.aktliga.klic.str(),
-                             [&] { screens->ShowLineup(g); });
-    }
-    if (!ReportLineupProblems(g)) return;
-    // Asking again helps only when the line-up could be mended and the last screen changed
-    // something; otherwise the round is played as it stands.
-    if (!LineupCanImprove(g.tymy[g.vastym]) || SquadOrder(g.tymy[g.vastym]) == before) return;
-  }
+  CheckLineupUntilSettled(g, ReportLineupProblems);
 }
 
 void UpdateTable(Game& g, int round) {

@@ -5,8 +5,11 @@
 #include <utility>
 
 #include "engine/match_day.h"
+#include "frontend/frontend.h"
+#include "frontend/screens.h"
 #include "model/name_file.h"
 #include "model/squad.h"
+#include "week/lineup_rules.h"
 
 namespace dux {
 namespace {
@@ -151,6 +154,29 @@ bool LineupCanImprove(const Ttym& club) {
     if (CanPlay(club.hraci[j])) return true;
   }
   return false;
+}
+
+void CheckLineupUntilSettled(Game& g, const std::function<bool(Game&)>& report) {
+  if (!UserSlotValid(g)) return;
+  if (g.automat) {
+    // Nobody sits at the screen: the line-up is put right the way the manager would.
+    g.sestavatym = g.tymy[g.vastym];
+    AutoManageLineup(g);
+    g.tymy[g.vastym] = g.sestavatym;
+    g.sestavatym = g.BlankClub;
+    return;
+  }
+  while (true) {
+    const auto before = SquadOrder(g.tymy[g.vastym]);
+    if (Screens* screens = g.frontend->screens()) {
+      HandOverToLineupScreen(g, g.tymy[g.vastym], "vastym", g.aktliga.klic.str(),
+                             [&] { screens->ShowLineup(g); });
+    }
+    if (!report(g)) return;
+    // Asking again helps only when the line-up could be mended and the last screen changed
+    // something; otherwise the match is played as it stands.
+    if (!LineupCanImprove(g.tymy[g.vastym]) || SquadOrder(g.tymy[g.vastym]) == before) return;
+  }
 }
 
 }  // namespace dux

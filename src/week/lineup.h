@@ -1,6 +1,7 @@
 // Line-ups of the computer clubs, and of the user's club when the game manages it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ bool LineupHasProblems(const Ttym& club);
 
 // The squad's names in slot order, to tell whether the line-up screen changed anything.
 std::vector<std::string> SquadOrder(const Ttym& club);
+
+// The user's line-up before a match: managed automatically in the automatic mode; otherwise the
+// line-up screen, then `report` of who cannot play (true when it reported anyone), repeated
+// while the line-up could still be mended and the last screen changed something.
+void CheckLineupUntilSettled(Game& g, const std::function<bool(Game&)>& report);
 
 // Whether a player who can play stands behind one of slots 1..16 who cannot, so that the
 // line-up could still be mended.
