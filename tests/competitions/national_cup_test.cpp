@@ -141,7 +141,9 @@ TEST(NationalCup, AUserKnockedOutIsNeitherAskedForALineupNorDrawnAgain) {
   int out_in = 0;
   for (int round = 1; round <= 6; ++round) {
     const bool plays = Entrants(g, round).count(user) > 0;
-    if (out_in != 0) EXPECT_FALSE(plays) << "round " << round;
+    if (out_in != 0) {
+      EXPECT_FALSE(plays) << "round " << round;
+    }
     const int lineups = c.ui.headless_screens().lineups_shown;
     PlayRound(c);
     EXPECT_EQ(c.ui.headless_screens().lineups_shown > lineups, plays) << "round " << round;

@@ -136,13 +136,17 @@ TEST_P(SixteenSeasonCareer, KeepsTheWorldsInvariants) {
           const std::string name(p.jmeno.raw());
           ++worn[name];
           const auto old = age.find(name);
-          if (old != age.end() && old->second >= 0) EXPECT_EQ(int{p.vek}, old->second + 1) << name;
+          if (old != age.end() && old->second >= 0) {
+            EXPECT_EQ(int{p.vek}, old->second + 1) << name;
+          }
         }
       }
     }
     for (const auto& [name, count] : worn) {
       const auto old = age.find(name);
-      if (old != age.end() && old->second >= 0) EXPECT_EQ(count, 1) << name;
+      if (old != age.end() && old->second >= 0) {
+        EXPECT_EQ(count, 1) << name;
+      }
     }
     // Money stays inside 32 bits without ever reaching the clamp.
     for (int c = 1; c <= g.aktliga.pocettymu; ++c) {

@@ -91,7 +91,9 @@ TEST(DuxtoolSimulate, TheCupsOfWholeSeasonsKeepTheirInvariants) {
     std::set<std::string> through;
     for (size_t r = 0; r < rounds.size(); ++r) {
       const auto& matches = rounds[r]["matches"];
-      if (r >= 1) EXPECT_EQ(matches.size(), size_t{16} >> (r - 1)) << "round " << r + 1;
+      if (r >= 1) {
+        EXPECT_EQ(matches.size(), size_t{16} >> (r - 1)) << "round " << r + 1;
+      }
       EXPECT_EQ(rounds[r]["clubs"].get<size_t>(), 2 * matches.size());
       std::set<std::string> playing;
       for (const auto& m : matches) {
@@ -99,7 +101,9 @@ TEST(DuxtoolSimulate, TheCupsOfWholeSeasonsKeepTheirInvariants) {
           const std::string club = m[side];
           EXPECT_TRUE(playing.insert(club).second) << club << " twice in round " << r + 1;
           EXPECT_FALSE(out.count(club)) << club << " plays after going out";
-          if (r >= 2) EXPECT_TRUE(through.count(club)) << club << " did not win its last tie";
+          if (r >= 2) {
+            EXPECT_TRUE(through.count(club)) << club << " did not win its last tie";
+          }
         }
         const int home = std::stoi(m["score"].get<std::string>());
         const int away = std::stoi(
@@ -109,7 +113,9 @@ TEST(DuxtoolSimulate, TheCupsOfWholeSeasonsKeepTheirInvariants) {
         EXPECT_EQ(winner, home > away ? m["home"] : m["away"]);
         out.insert(winner == m["home"] ? m["away"].get<std::string>()
                                        : m["home"].get<std::string>());
-        if (m["penalties"].get<bool>()) EXPECT_TRUE(m["extra_time"].get<bool>());
+        if (m["penalties"].get<bool>()) {
+          EXPECT_TRUE(m["extra_time"].get<bool>());
+        }
       }
       if (r >= 1) {
         through.clear();
