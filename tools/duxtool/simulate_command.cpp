@@ -270,7 +270,8 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
   g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, game);
   g->frontend = &ui;
   if (o.load.empty()) {
-    NewCareer(*g, Text<4>::FromRaw(o.league), Text<8>::FromRaw(o.club), o.seed);
+    NewCareer(*g, Text<4>::FromRaw(o.league), Text<8>::FromRaw(o.club), o.seed,
+              CareerSettings{.realisticke_vysledky = o.realistic});
   } else {
     LoadGame(*g, o.load);
   }
@@ -343,6 +344,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
                         {"club", club},
                         {"seed", o.seed},
                         {"automatic", o.automatic},
+                        {"realistic", static_cast<bool>(g->nastaveni.realisticke_vysledky)},
                         {"seasons", seasons}}
                .dump(1)
         << '\n';
@@ -379,6 +381,7 @@ void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_option("--seasons", o->seasons, "Seasons to play");
   cmd->add_option("--seed", o->seed, "Seed of the random generator");
   cmd->add_flag("--auto", o->automatic, "The automatic mode: only league rounds");
+  cmd->add_flag("--realistic", o->realistic, "The setting \"Realistické výsledky\" (a new career)");
   cmd->add_flag("--json", o->json, "Print one JSON document");
   cmd->add_option("--world", o->world, "Root of the generated world");
   cmd->add_option("--game", o->game, "Folder of the career (default: a temporary one)");
