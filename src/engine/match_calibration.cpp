@@ -39,8 +39,9 @@ const MatchCalibration kGameCalibration = {
 // 1 -> 0), the home bonus weighs 10 -> 5 in the quick goal test, the rating difference counts a
 // third more in the attack minutes (base 32 -> 30, divisor 4 -> 3: eight each for equal sides
 // instead of seven and five), the quick goal range 120 -> 125, hard fouls random(3) ->
-// random(6) a side; for the watched match the duel carrier range 100 -> 90 and the shot's home
-// weight 7 -> 2, so that both paths still agree.
+// random(6) a side; for the watched match the duel carrier range 100 -> 90, the shot's goal
+// range 100 -> 107 and its home weight 7 -> 1, so that both paths still agree (a weight of 2
+// left a stronger visitor six points short of his quick-match wins).
 const MatchCalibration kRealisticCalibration = {
     .attack_base = 30,
     .attack_divisor = 3,
@@ -62,9 +63,9 @@ const MatchCalibration kRealisticCalibration = {
     .carrier_share_divisor = 2,
     .on_target_near = 2.5,
     .on_target_far = 4.3,
-    .shot_goal_range = 100,
+    .shot_goal_range = 107,
     .header_goal_range = 150,
-    .shot_home_weight = 2,
+    .shot_home_weight = 1,
 };
 
 const MatchCalibration& Calibration(const Game& g) {
