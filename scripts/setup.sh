@@ -16,6 +16,7 @@ DUX_PACKAGES=(
   nlohmann-json3-dev libcli11-dev
   clang libclang-rt-14-dev clang-format
   fonts-dejavu-core xvfb xauth
+  desktop-file-utils
 )
 
 dux_install_packages() {

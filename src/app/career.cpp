@@ -11,12 +11,13 @@
 #include "season/career_choice.h"
 #include "season/new_career.h"
 #include "ui/screens/save_dialogs.h"
+#include "ui/screens/window_place.h"
 
 namespace dux {
 
 GameSession::GameSession(std::filesystem::path data_root, std::filesystem::path career_root,
-                         uint64_t seed)
-    : source_(data_root), game_(NewGame()), seed_(seed) {
+                         uint64_t seed, bool remember_place)
+    : source_(data_root), game_(NewGame()), seed_(seed), remember_place_(remember_place) {
   game_->paths = GamePaths(std::move(data_root), std::move(career_root));
   hub_ = std::make_unique<Thlmenuf>(source_, *game_);
   frontend_ = std::make_unique<GameFrontend>(source_, hub_.get());
@@ -29,12 +30,17 @@ GameSession::GameSession(std::filesystem::path data_root, std::filesystem::path 
 }
 
 GameSession::~GameSession() {
+  if (remember_place_) RememberWindowPlace(started_ ? hub_->pos() : title_->pos());
   // The hub owns nothing of the frontend; the frontend's windows open over the hub.
   game_->frontend = nullptr;
 }
 
 void GameSession::ShowTitle() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+  const std::optional<QPoint> place =
+      remember_place_ ? RememberedWindowPlace(title_->size()) : std::nullopt;
+  if (place) {
+    title_->move(*place);
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     title_->move(screen->availableGeometry().center() -
                  QPoint(title_->width() / 2, title_->height() / 2));
   }

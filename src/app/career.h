@@ -19,8 +19,10 @@ class GameSession : public QObject {
   Q_OBJECT
  public:
   // `data_root` holds the fixed data (data, ligy, jmena, …); the career writes under
-  // `career_root`. `seed` 0 draws one from the clock.
-  GameSession(std::filesystem::path data_root, std::filesystem::path career_root, uint64_t seed);
+  // `career_root`. `seed` 0 draws one from the clock. With `remember_place` the window opens
+  // where the player left it last time, and its place is kept when the session ends.
+  GameSession(std::filesystem::path data_root, std::filesystem::path career_root, uint64_t seed,
+              bool remember_place = false);
   ~GameSession() override;
 
   void ShowTitle();
@@ -50,6 +52,7 @@ class GameSession : public QObject {
   std::unique_ptr<GameFrontend> frontend_;
   std::unique_ptr<Tuvodf> title_;
   uint64_t seed_;
+  bool remember_place_;
   bool started_ = false;
 };
 

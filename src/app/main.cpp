@@ -26,13 +26,16 @@ fs::path ExecutableDir(const char* argv0) {
   return exe.parent_path();
 }
 
-// The fixed data: --data, then DUX_DATA, then a gamedata folder beside the program, then the
-// build tree's.
+// The fixed data: --data, then DUX_DATA, then a gamedata folder beside the program, then an
+// installed copy's (share/dux/gamedata beside bin/), then the build tree's.
 fs::path FindGameData(const std::string& option, const char* argv0) {
   if (!option.empty()) return option;
   if (const char* env = std::getenv("DUX_DATA"); env != nullptr && *env != '\0') return env;
-  const fs::path beside = ExecutableDir(argv0) / "gamedata";
-  if (fs::exists(beside / "ligy")) return beside;
+  const fs::path program = ExecutableDir(argv0);
+  for (const fs::path& candidate :
+       {program / "gamedata", (program / DUX_INSTALLED_GAMEDATA).lexically_normal()}) {
+    if (fs::exists(candidate / "ligy")) return candidate;
+  }
   return DUX_BUILD_GAMEDATA;
 }
 
@@ -74,6 +77,8 @@ int main(int argc, char** argv) {
   std::string data_dir;
   uint64_t seed = 0;
   bool no_scale = false;
+  bool show_data = false;
+  cli.set_version_flag("--version", "dux " DUX_VERSION);
   cli.add_option("--tour", tour_dir,
                  "Walk through every window, write a PNG of each into DIR and quit");
   cli.add_option("--data", data_dir,
@@ -81,15 +86,24 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", seed,
                  "Seed of a new career (default: from the clock; the tour uses 2001)");
   cli.add_flag("--no-scale", no_scale, "Keep the game area at 800x600 on large screens");
+  cli.add_flag("--show-data", show_data, "Print the folder of the game data the game would use");
   CLI11_PARSE(cli, argc, argv);
+
+  const fs::path data = FindGameData(data_dir, argv[0]);
+  const bool data_found = fs::exists(data / "ligy");
+  if (show_data) {
+    std::printf("%s\n", data.string().c_str());
+    return data_found ? 0 : 1;
+  }
 
   const bool tour = !tour_dir.empty();
   if (!tour && !no_scale) ChooseScale(argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("dux"));
+  QApplication::setApplicationVersion(QStringLiteral(DUX_VERSION));
+  QApplication::setDesktopFileName(QStringLiteral("dux"));
 
-  const fs::path data = FindGameData(data_dir, argv[0]);
-  if (!fs::exists(data / "ligy")) {
+  if (!data_found) {
     std::fprintf(
         stderr,
         "dux: no game data in %s (build the 'gamedata' target, or give --data or DUX_DATA)\n",
@@ -107,7 +121,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  dux::GameSession session(data, careers, tour && seed == 0 ? 2001 : seed);
+  dux::GameSession session(data, careers, tour && seed == 0 ? 2001 : seed, !tour);
   if (tour) {
     int pictures = 0;
     const bool complete = dux::RunTour(session, fs::absolute(tour_dir), pictures);

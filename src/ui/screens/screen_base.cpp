@@ -2,7 +2,9 @@
 #include "ui/screens/screen_base.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
@@ -48,6 +50,7 @@ PictureButton::PictureButton(const PictureSource& source, std::string_view archi
     : QWidget(parent), source_(source) {
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover);
+  setFocusPolicy(Qt::StrongFocus);
   SetPicture(archive, member, caption);
 }
 
@@ -67,18 +70,52 @@ void PictureButton::SetPicture(std::string_view archive, std::string_view member
 
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const QImage& picture = hover_ && !over_.isNull() ? over_ : normal_;
+  // A button reached by Tab looks as it does under the mouse, with a gold frame besides; focus
+  // a window gives its first button on opening is not shown, so the mouse player sees no frame.
+  const bool keyboard = hasFocus() && keyboard_focus_;
+  const bool lit = hover_ || keyboard;
+  const QImage& picture = lit && !over_.isNull() ? over_ : normal_;
   if (!picture.isNull()) {
     p.drawImage(rect(), picture);
-    return;
+  } else {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(look::kNavyDark, 1));
+    p.setBrush(lit ? look::kNavyLight : look::kNavy);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    p.setFont(look::GameFont(12, true));
+    p.setPen(lit ? look::kGoldLight : look::kWhite);
+    p.drawText(rect(), Qt::AlignCenter, caption_);
   }
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(look::kNavyDark, 1));
-  p.setBrush(hover_ ? look::kNavyLight : look::kNavy);
-  p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-  p.setFont(look::GameFont(12, true));
-  p.setPen(hover_ ? look::kGoldLight : look::kWhite);
-  p.drawText(rect(), Qt::AlignCenter, caption_);
+  if (keyboard) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(look::kGold, 2));
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+  }
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      click();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void PictureButton::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  keyboard_focus_ =
+      event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  update();
+}
+
+void PictureButton::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void PictureButton::enterEvent(QEnterEvent*) {
@@ -124,7 +161,16 @@ void GameScreen::CloseScreen() {
 }
 
 void GameScreen::reject() {
-  if (muzezavrit_) QDialog::reject();
+  if (muzezavrit_) {
+    QDialog::reject();
+    return;
+  }
+  for (PictureButton* button : findChildren<PictureButton*>()) {
+    if (button->isVisible() && button->caption() == QStringLiteral("Zpět")) {
+      button->click();
+      return;
+    }
+  }
 }
 
 void GameScreen::showEvent(QShowEvent* event) {

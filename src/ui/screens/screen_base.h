@@ -53,12 +53,18 @@ class PictureButton : public QWidget {
   void SetPicture(std::string_view archive, std::string_view member, const QString& caption);
   const QString& caption() const { return caption_; }
   bool has_picture() const { return !normal_.isNull(); }
+  // Presses the button as a click would.
+  void click() { emit clicked(); }
 
  signals:
   void clicked();
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  // Tab reaches the button; Enter or Space presses it.
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void enterEvent(QEnterEvent*) override;
   void leaveEvent(QEvent*) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -69,6 +75,7 @@ class PictureButton : public QWidget {
   QImage over_;
   QString caption_;
   bool hover_ = false;
+  bool keyboard_focus_ = false;  // focus came by Tab, so the button shows it
 };
 
 // A modal game window: 800×600 over the hub, closed only through its own buttons.
@@ -85,7 +92,9 @@ class GameScreen : public QDialog {
   const QString& screen_name() const { return name_; }
   QLabel* napis() const { return napis_; }
 
-  // Refused: only the window's own button closes it.
+  // Escape and the window manager's close: only the window's own buttons close it, so Escape
+  // presses its visible "Zpět" button; a window without one (a step that must be finished)
+  // stays.
   void reject() override;
 
  protected:
