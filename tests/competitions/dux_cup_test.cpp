@@ -26,12 +26,14 @@ std::set<std::string> Players(const Ttym& club) {
 TEST(NationalSelection, TwentyFiveFitPlayersOfTheCountryFromEveryLeague) {
   CupCareer c("CZE2", "CZEJORDA", 1);
   Game& g = *c.g;
-  // Players of the user's league who are injured are passed over.
+  // Players of the user's league who are injured are passed over. They get names of their own:
+  // the generated world may give a player of another league the same name.
   std::set<std::string> injured;
   for (int t = 1; t <= g.aktliga.pocettymu; ++t) {
     for (Thrac& p : g.tymy[t].hraci) {
       if (p.occupied() && p.stat == "CZE" && p.schopnost1 + p.schopnost2 > 60) {
         p.zraneni = 1;
+        p.jmeno = Text<60>("Zraneny,Hrac" + std::to_string(injured.size() + 1));
         injured.insert(std::string(p.jmeno.raw()));
       }
     }

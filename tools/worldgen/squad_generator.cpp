@@ -105,8 +105,8 @@ Ttym GenerateClub(const WorldSources& world, const LeagueSource& league, const C
   for (const auto& c : league.club_list) league_sum += c.strength;
   const double mean =
       static_cast<double>(league_sum) / static_cast<double>(league.club_list.size());
-  const int strength =
-      static_cast<int>(std::lround(mean + (source.strength - mean) * rules.spread));
+  const double spread = league.spread > 0 ? league.spread : rules.spread;
+  const int strength = static_cast<int>(std::lround(mean + (source.strength - mean) * spread));
   const int floor = ValueFloor(league.level);
   std::vector<Draft> drafts;
   std::set<std::string> names;

@@ -108,6 +108,9 @@ void LoadLeagues(const std::filesystem::path& world, WorldSources& w) {
       throw SourceError(file.string() + ": bad ratio");
     league.ratio1 = ratio[0];
     league.ratio2 = ratio[1];
+    league.spread = l.value("spread", 0.0);
+    if (league.spread < 0 || league.spread > 3)
+      throw SourceError(file.string() + ": " + league.key + ": spread must lie in 0..3");
     const auto texts = Get<std::vector<std::string>>(file, l, "texts");
     if (texts.size() != 2)
       throw SourceError(file.string() + ": " + league.key + " needs two texts");
@@ -295,7 +298,7 @@ void LoadSquads(const std::filesystem::path& world, WorldSources& w) {
   }
   const json& skill = Get<json>(file, j, "skill");
   r.spread = Get<double>(file, skill, "spread");
-  if (r.spread < 0 || r.spread > 2) throw SourceError(file.string() + ": spread must lie in 0..2");
+  if (r.spread < 0 || r.spread > 3) throw SourceError(file.string() + ": spread must lie in 0..3");
   r.starters = Get<int>(file, skill, "starters");
   r.substitutes = Get<int>(file, skill, "substitutes");
   r.reserves = Get<int>(file, skill, "reserves");

@@ -34,6 +34,9 @@ struct LeagueSource {
   std::string key, name, country, above, below;
   int clubs = 0, meetings = 0, level = 0, promoted = 0, relegated = 0;
   int ratio1 = 1, ratio2 = 1;
+  // The league's own spread of strength, for a league whose sources stand closer together or
+  // further apart than the first league the common spread was chosen for; 0 = the common one.
+  double spread = 0;
   std::string text1, text2;
   std::vector<ClubSource> club_list;
   int tier() const { return key.back() - '0'; }  // 1 first league, 2 second league
@@ -66,7 +69,7 @@ struct SquadRules {
   std::vector<std::string> lineup;                      // positions of slots 1..16
   int min_age = 17, max_age = 36;
   std::vector<int> age_weights;
-  double spread = 1.0;  // factor on a club's distance from its league's mean strength (0..2)
+  double spread = 1.0;  // factor on a club's distance from its league's mean strength (0..3)
   int starters = 0, substitutes = -3, reserves = -6, noise = 3, split = 3, young = -4, veteran = -2,
       max_skill = 50;
   std::map<int, int> foreign_share;                      // league level -> percent
