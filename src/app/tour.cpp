@@ -11,6 +11,8 @@
 #include "ui/kit/wait_window.h"
 #include "ui/screens/cup_view.h"
 #include "ui/screens/fixtures_view.h"
+#include "ui/screens/help_windows.h"
+#include "ui/screens/league_table_view.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/other_clubs.h"
 #include "ui/screens/screen_base.h"
@@ -57,6 +59,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   bool marked = false;
   bool squad_views = false;
   bool scorers_shown = false;
+  bool help_shown = false;
   SetShownHook([&](QWidget& w, const QString& name) {
     if (auto* fixtures = qobject_cast<Trozlosf*>(&w); fixtures != nullptr && !marked) {
       // A match of another pair marked to be watched, as a player would mark it.
@@ -77,6 +80,15 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       // The cup's scorers, once there are goals to count.
       scorers_shown = true;
       cup->ShowScorers();
+    }
+    if (auto* table = qobject_cast<Ttabf*>(&w); table != nullptr && !help_shown) {
+      help_shown = true;
+      table->ShowHelp();
+    }
+    if (auto* manual = qobject_cast<Tnavodf*>(&w)) {
+      manual->hledat()->setText(QStringLiteral("stadion"));
+      manual->Find(manual->hledat()->text());
+      camera.Shoot(w, QStringLiteral("navod_hledani"));
     }
     if (auto* others = qobject_cast<Tjinetymyf*>(&w)) {
       // A club of another league, in view mode.
@@ -109,7 +121,8 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   hub.menu()->CloseSubMenus();
   for (MenuCommand command :
        {MenuCommand::kMyClub, MenuCommand::kOtherClubs, MenuCommand::kLeagueMatches,
-        MenuCommand::kSeasonProgramme, MenuCommand::kLeagueTable, MenuCommand::kSaveGame})
+        MenuCommand::kSeasonProgramme, MenuCommand::kLeagueTable, MenuCommand::kSaveGame,
+        MenuCommand::kManual, MenuCommand::kCredits})
     hub.RunCommand(command);
   hub.ShowMessageLog();
   hub.ShowOpponent();

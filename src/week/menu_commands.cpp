@@ -103,6 +103,10 @@ HubAnswer AnswerMenuCommand(const Game& g, MenuCommand command) {
       return {HubAction::kSave, {}, {}};
     case MenuCommand::kQuit:
       return {HubAction::kQuit, {}, {}};
+    case MenuCommand::kManual:
+      return {HubAction::kManual, {}, {}};
+    case MenuCommand::kCredits:
+      return {HubAction::kCredits, {}, {}};
     case MenuCommand::kMyClub:
       return {HubAction::kLineup, {}, {}};
     case MenuCommand::kOtherClubs:

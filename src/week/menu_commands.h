@@ -65,6 +65,8 @@ enum class HubAction {
   kSave,          // the save dialog
   kCupView,       // the cup view of the competition named by `text` ("np", "sp", "pdux")
   kQuit,          // QuitGame
+  kManual,        // the manual window
+  kCredits,       // the credits window
   kMessage,       // a message dialog answers (caption, text)
   kNotAvailable,  // the window is not part of the game yet: a message dialog says so
 };

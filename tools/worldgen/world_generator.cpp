@@ -411,11 +411,11 @@ void WriteInterfaceFiles(const WorldSources& w, Output& out) {
   scenarios.Number(0);
   out.Write("data/scid.dux", scenarios.bytes());
 
-  // The credits window shows two pages, split at the first empty line.
+  // The credits window shows two pages, split at the line "---".
   std::vector<std::string> pages[2];
   int page = 0;
   for (const auto& line : w.credits) {
-    if (line.empty() && page == 0) {
+    if (line == "---" && page == 0) {
       page = 1;
       continue;
     }
@@ -443,46 +443,26 @@ void WriteCommentary(const WorldSources& w, Output& out) {
   out.Write("data/komentar.dux", file.bytes());
 }
 
-// Help texts: the table abbreviations as value lines, the manual as RTF in the game's code page.
+// Help texts: the table abbreviations as value lines; the manual as it is written, Markdown in
+// UTF-8, which the manual window renders and searches.
 void WriteHelp(const WorldSources& w, Output& out) {
+  out.Write("help/navod.md", w.manual);
   for (const auto& [name, text] : w.help) {
-    if (name == "navod") {
-      std::string rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Arial;}}\\fs20 ";
-      for (char ch : Utf8ToCp1250(text)) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '\n') {
-          rtf += "\\par\n";
-        } else if (c == '\\' || c == '{' || c == '}') {
-          rtf += '\\';
-          rtf += ch;
-        } else if (c >= 128) {
-          static constexpr char kHex[] = "0123456789abcdef";
-          rtf += "\\'";
-          rtf += kHex[c >> 4];
-          rtf += kHex[c & 15];
-        } else if (c != '\r') {
-          rtf += ch;
-        }
-      }
-      rtf += "}\n";
-      out.Write("help/navod.rtf", rtf);
-    } else {
-      // Every other help text: one value per line, with its line count first.
-      std::vector<std::string> lines;
-      size_t start = 0;
-      while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!(end == text.size() && line.empty())) lines.push_back(line);
-        start = end + 1;
-      }
-      LineFile file;
-      file.Number(static_cast<int64_t>(lines.size()));
-      for (const auto& line : lines) file.Text(line);
-      out.Write("help/" + name + (name == "tabs" ? ".zkr" : ".dux"), file.bytes());
+    // Every other help text: one value per line, with its line count first.
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+      size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      std::string line = text.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!(end == text.size() && line.empty())) lines.push_back(line);
+      start = end + 1;
     }
+    LineFile file;
+    file.Number(static_cast<int64_t>(lines.size()));
+    for (const auto& line : lines) file.Text(line);
+    out.Write("help/" + name + (name == "tabs" ? ".zkr" : ".dux"), file.bytes());
   }
 }
 

@@ -373,13 +373,20 @@ void LoadExtras(const std::filesystem::path& assets, WorldSources& w) {
     CheckText(credits_file, w.credits.back(), 200, "line");
   }
   for (const auto& entry : std::filesystem::directory_iterator(help)) {
-    if (entry.path().extension() == ".txt") {
-      std::ifstream in(entry.path(), std::ios::binary);
-      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      CheckText(entry.path(), text, 0, "text");
+    const auto extension = entry.path().extension();
+    if (extension != ".txt" && extension != ".md") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    CheckText(entry.path(), text, 0, "text");
+    if (extension == ".md") {
+      if (entry.path().stem() != "navod")
+        throw SourceError(entry.path().string() + ": the manual is navod.md");
+      w.manual = std::move(text);
+    } else {
       w.help[entry.path().stem().string()] = std::move(text);
     }
   }
+  if (w.manual.empty()) throw SourceError((help / "navod.md").string() + ": the manual is missing");
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ struct WorldSources {
   std::vector<MenuItem> menu;
   std::vector<std::string> credits;
   std::map<std::string, std::string> help;  // file name -> UTF-8 content
+  std::string manual;                       // the manual, Markdown in UTF-8
 
   const CountrySource* Country(std::string_view code) const;
 };

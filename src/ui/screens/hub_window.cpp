@@ -26,6 +26,7 @@
 #include "ui/kit/scroll_label.h"
 #include "ui/screens/cup_view.h"
 #include "ui/screens/fixtures_view.h"
+#include "ui/screens/help_windows.h"
 #include "ui/screens/league_views.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/message_log.h"
@@ -456,6 +457,16 @@ void Thlmenuf::RunCommand(MenuCommand command) {
     case HubAction::kQuit:
       QuitGame();
       break;
+    case HubAction::kManual: {
+      Tnavodf manual(source_, g_.paths.help() / "navod.md", this);
+      manual.exec();
+      break;
+    }
+    case HubAction::kCredits: {
+      Tautorif credits(source_, g_.paths.root, this);
+      credits.exec();
+      break;
+    }
     case HubAction::kMessage:
     case HubAction::kNotAvailable:
       Message(answer.caption, answer.text);

@@ -8,6 +8,7 @@
 #include "model/file_error.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
+#include "ui/screens/help_windows.h"
 #include "ui/screens/lineup_screen.h"
 
 namespace dux {
@@ -80,6 +81,13 @@ Ttabf::Ttabf(const PictureSource& source, Game& g, TableList list, bool offers, 
       new PictureButton(source, archives::kButtons, "b_zpet.gif", QStringLiteral("Zpět"), this);
   zpetb->move(760 - zpetb->width(), 555);
   connect(zpetb, &PictureButton::clicked, this, &Ttabf::CloseScreen);
+  // The help icon explains the table's abbreviations.
+  auto* help =
+      new PictureButton(source, archives::kInterface, "i_help_m.gif", QStringLiteral("?"), this);
+  if (!help->has_picture()) help->resize(26, 26);
+  help->setToolTip(QStringLiteral("Vysvětlivky zkratek"));
+  help->move(zpetb->x() - help->width() - 12, 555 + (zpetb->height() - help->height()) / 2);
+  connect(help, &PictureButton::clicked, this, &Ttabf::ShowHelp);
 
   switch (list) {
     case TableList::kTeams:
@@ -95,6 +103,11 @@ Ttabf::Ttabf(const PictureSource& source, Game& g, TableList list, bool offers, 
       FillRanking(RankingList::kMarks);
       break;
   }
+}
+
+void Ttabf::ShowHelp() {
+  Tnapovedaf window(source(), g_.paths.help() / "tabs.zkr", this);
+  window.exec();
 }
 
 void Ttabf::FillTable(bool offers) {

@@ -24,6 +24,8 @@ class Ttabf : public GameScreen {
   PictureButton* ukazatb() const { return ukazatb_; }
   // The squad of the club in the selected table row (ukazatbClick).
   void ShowSquad();
+  // The help window with the abbreviations of the tables.
+  void ShowHelp();
 
  private:
   void FillTable(bool offers);
