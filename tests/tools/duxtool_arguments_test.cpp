@@ -59,6 +59,10 @@ TEST(DuxtoolArguments, EveryBadArgumentIsRefusedWithItsReason) {
        "--seasons must be 1..16"},
       {{"simulate", "--world", world, "--league", "CZE1", "--club", "CZEHVEZD", "--seed", "-1"},
        "--seed"},
+      {{"simulate", "--world", world, "--league", "cze1", "--club", "CZEHVEZX"},
+       "no club with the key \"CZEHVEZX\" in CZE1 (did you mean \"CZEHVEZD\"?)"},
+      {{"simulate", "--world", world, "--league", "CZE3", "--club", "CZEHVEZD"},
+       "no league with the key \"CZE3\""},
       {{"stats", "--world", world, "--league", "CZE1", "--seeds", "-1..3"},
        "--seeds must read A..B"},
   };

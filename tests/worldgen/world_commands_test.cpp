@@ -22,8 +22,11 @@ TEST(NewGameCommand, StartsACareerOrExplainsTheChoice) {
   };
   const Case cases[] = {
       {"CZE1", "CZEHVEZD", kExitOk, "New career: AC Hvězda Praha (1. česká liga)"},
-      {"CZE9", "CZEHVEZD", kExitFailure, "Liga \"CZE9\" neexistuje."},
-      {"CZE1", "SVKDUNAJ", kExitFailure, "nehraje v lize 1. česká liga"},
+      {"cze1", "czehvezd", kExitOk, "New career: AC Hvězda Praha (1. česká liga)"},
+      {"CZE9", "CZEHVEZD", kExitFailure,
+       "no league with the key \"CZE9\" (did you mean \"CZE1\"?)"},
+      {"CZE1", "SVKDUNAJ", kExitFailure, "no club with the key \"SVKDUNAJ\" in CZE1"},
+      {"CZE1", "CZEHVEZX", kExitFailure, "(did you mean \"CZEHVEZD\"?)"},
       {"CZE1", "", kExitFailure, "is not a club key"},
       {"CZE1", "CZEHVEZDXX", kExitFailure, "is not a club key"},
   };

@@ -8,6 +8,7 @@
 #include "model/game.h"
 #include "model/squad.h"
 #include "season/new_career.h"
+#include "tools/duxtool/career_keys.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/world_commands.h"
 
@@ -32,12 +33,16 @@ int StartNewGame(const NewGameOptions& o, std::ostream& out, std::ostream& err) 
     err << "error: \"" << o.club << "\" is not a club key\n";
     return kExitFailure;
   }
+  const std::filesystem::path world = o.world.empty() ? DefaultWorld() : o.world;
+  std::string league = o.league;
+  std::string club_key = o.club;
+  if (!ResolveCareerKeys(world, league, club_key, err)) return kExitFailure;
   try {
     HeadlessFrontend ui;  // the national cup's draw tells the user his opponent
     auto g = NewGame();
-    g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, o.game);
+    g->paths = GamePaths(world, o.game);
     g->frontend = &ui;
-    NewCareer(*g, Text<4>::FromRaw(o.league), Text<8>::FromRaw(o.club), o.seed);
+    NewCareer(*g, Text<4>::FromRaw(league), Text<8>::FromRaw(club_key), o.seed);
     const Ttym& club = g->tymy[g->vastym];
     out << "New career: " << club.nazev.str() << " (" << g->aktliga.nazevligy.str() << ")\n"
         << "Career folder: " << g->paths.output().string() << '\n'

@@ -23,6 +23,7 @@
 #include "season/new_career.h"
 #include "season/season_end.h"
 #include "season/squad_turnover.h"
+#include "tools/duxtool/career_keys.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/world_commands.h"
 #include "week/league_round.h"
@@ -373,9 +374,13 @@ int Simulate(const SimulateOptions& o, std::ostream& out, std::ostream& err) {
     err << "error: --save-at WEEK and --save FILE go together\n";
     return kExitFailure;
   }
-  if (!o.game.empty()) return Run(o, o.game, out, err);
+  SimulateOptions checked = o;
+  if (o.load.empty() && !ResolveCareerKeys(o.world.empty() ? DefaultWorld() : o.world,
+                                           checked.league, checked.club, err))
+    return kExitFailure;
+  if (!o.game.empty()) return Run(checked, o.game, out, err);
   TemporaryFolder folder(o.seed);
-  return Run(o, folder.path(), out, err);
+  return Run(checked, folder.path(), out, err);
 }
 
 void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx) {
