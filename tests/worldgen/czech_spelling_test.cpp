@@ -23,12 +23,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // Words the dictionary does not know but the game means: its name and currency sign, the
-// tables' abbreviations and slot letters, football words, file and library names it shows.
+// tables' abbreviations and slot letters, football words, the file, library and font names it
+// shows.
 const std::set<std::string> kAccepted = {
-    "DUX", "Ł",    "GÓÓÓL",   "UEFA",   "ČMFS",     "MvP",        "Zn",
-    "PU",  "TS",   "B",       "G",      "J",        "L",          "M",
-    "N",   "P",    "Nákop",   "All",    "Stars",    "output",     "txt",
-    "Qt",  "json", "libjpeg", "giflib", "nlohmann", "GoogleTest", "autosave",
+    "DUX",    "Ł",        "GÓÓÓL",      "UEFA",     "ČMFS",   "MvP",  "Zn",   "PU",
+    "TS",     "B",        "G",          "J",        "L",      "M",    "N",    "P",
+    "Nákop",  "All",      "Stars",      "output",   "txt",    "Qt",   "json", "libjpeg",
+    "giflib", "nlohmann", "GoogleTest", "autosave", "DejaVu", "Sans",
 };
 
 struct Source {
@@ -38,6 +39,7 @@ struct Source {
 
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
+  EXPECT_TRUE(in) << "cannot read " << file;
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
@@ -63,7 +65,7 @@ std::vector<Source> WorldTexts(const fs::path& assets) {
   for (const char* file : {"commentary/komentar.json", "world/menu.json", "help/credits.json"}) {
     CollectJsonTexts(nlohmann::json::parse(ReadAll(assets / file)), file, out, skip);
   }
-  for (const char* file : {"help/navod.txt", "help/tabs.txt"}) {
+  for (const char* file : {"help/navod.md", "help/tabs.txt"}) {
     std::istringstream in(ReadAll(assets / file));
     for (std::string line; std::getline(in, line);) out.push_back({file, line});
   }
