@@ -17,6 +17,7 @@ DUX_PACKAGES=(
   clang libclang-rt-14-dev clang-format
   fonts-dejavu-core xvfb xauth
   desktop-file-utils
+  hunspell hunspell-cs
 )
 
 dux_install_packages() {

@@ -171,7 +171,7 @@ Ttym BuildNationalSelection(Game& g, const Text<3>& zeme) {
     RecordMessage(g, "Váš hráč " + own_players.front() + " byl nominován do reprezentace týmu " +
                          country_name + ".");
   } else if (own_players.size() > 1) {
-    RecordMessage(g, "Váši hráči " + JoinNames(own_players) +
+    RecordMessage(g, "Vaši hráči " + JoinNames(own_players) +
                          " byli nominováni do reprezentace týmu " + country_name + ".");
   }
   return team;

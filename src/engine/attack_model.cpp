@@ -166,7 +166,7 @@ void Goal(Game& g, int a, int scorer) {
   Pause(g, 3);
   RecordGoal(g, a, scorer, e.minuta);
   e.golpadl = true;
-  WriteScoreLine(g);
+  WriteGoalLine(g, a, scorer);
 }
 
 // A booking after a duel foul: a yellow card with probability 1/5, else a straight red card
@@ -510,7 +510,7 @@ bool Duel(Game& g, int a, Tzona zone, int h, int action, int w) {
   if (scored) {
     RecordGoal(g, a, taker, e.minuta);
     e.golpadl = true;
-    WriteScoreLine(g);
+    WriteGoalLine(g, a, taker);
   }
   return true;
 }

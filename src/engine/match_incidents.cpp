@@ -135,7 +135,7 @@ void Substitute(Game& g, int t, int slot, int substitute) {
     record.prichazi = club.hraci[slot].jmeno;
   }
   Separator(g);
-  Heading(g, "STŘÍDÁNÍ");
+  Heading(g, "STŘÍDÁNÍ (" + std::to_string(e.minuta) + ". minuta)");
   SetCommentColour(g, t);
   Comment(g, "strida", club.nazev.str());
   Comment(g, "stridaoff", FullName(club.hraci[substitute].jmeno));

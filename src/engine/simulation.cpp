@@ -82,6 +82,12 @@ void WriteScoreLine(Game& g) {
   WriteLine(g, ScoreLine(g));
 }
 
+void WriteGoalLine(Game& g, int t, int scorer) {
+  SetCommentColour(g, 3);
+  WriteLine(g, ScoreLine(g) + "   gól: " + ShortName(g.zapastymy[t].hraci[scorer].jmeno) + " (" +
+                   std::to_string(g.engine.minuta) + ".)");
+}
+
 void ShowScore(Game& g) {
   if (MatchView* view = LiveView(g)) {
     view->ShowScore(g.aktzapas.strana[1].goly, g.aktzapas.strana[2].goly);

@@ -39,6 +39,9 @@ std::string ScoreLine(const Game& g);
 void Heading(Game& g, std::string_view text);
 void Separator(Game& g);
 void WriteScoreLine(Game& g);
+// The score line after a goal of team t by the player in slot `scorer`: the reader always learns
+// who scored and when, also when he missed the goal line itself.
+void WriteGoalLine(Game& g, int t, int scorer);
 
 // The live view's score display and event lists (nothing without a live view).
 void ShowScore(Game& g);

@@ -209,7 +209,7 @@ void PlayMinute(Game& g) {
     }
     Rest(g, 5);
     DrawExtraTimeAttacks(g);
-    Heading(g, "KONEC NORMÁLNI HRACÍ DOBY");
+    Heading(g, "KONEC NORMÁLNÍ HRACÍ DOBY");
     WriteScoreLine(g);
     PausePoint(g);
     stopped = true;

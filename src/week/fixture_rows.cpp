@@ -27,8 +27,10 @@ std::vector<FixtureRow> FixtureRows(const Game& g, int round) {
     row.score = round < g.kolo ? std::to_string(match.strana[1].goly) + ":" +
                                      std::to_string(match.strana[2].goly)
                                : std::string("-:-");
-    row.watched = match.sledovat == 1;
     row.user = h == g.vastym || a == g.vastym;
+    // The match day watches the user's matches when the hub's option says so.
+    row.always_watched = row.user && g.engine.sledovatzapasy;
+    row.watched = match.sledovat == 1 || row.always_watched;
     rows.push_back(std::move(row));
   }
   return rows;
@@ -50,7 +52,7 @@ bool ToggleWatch(Game& g, int round, int k) {
   const std::vector<FixtureRow> rows = FixtureRows(g, round);
   if (k < 1 || k > static_cast<int>(rows.size()) || round < g.kolo) return false;
   const FixtureRow& row = rows[static_cast<size_t>(k - 1)];
-  if (row.user) return false;
+  if (row.always_watched) return false;
   int8_t& mark = g.ligovezapasy[row.home][round].sledovat;
   mark = mark == 1 ? 0 : 1;
   return true;

@@ -16,6 +16,8 @@ struct FixtureRow {
   std::string score;  // "2:1", or "-:-" for a round not yet played
   bool watched = false;
   bool user = false;  // the user's club plays
+  // The user watches all his matches (the hub's option): his row's mark cannot be taken away.
+  bool always_watched = false;
 };
 // The round the view opens at: `kolo`, or the round just played when showing results.
 int FixturesOpeningRound(const Game& g, bool results);
@@ -24,7 +26,8 @@ std::vector<FixtureRow> FixtureRows(const Game& g, int round);
 std::string FixturesCaption(const Game& g, int round);
 // The round before or after, wrapping at the season's ends.
 int StepRound(const Game& g, int round, int step);
-// Flips the watch mark of match k of a round not yet played; never the user's own match.
+// Flips the watch mark of match k of a round not yet played. The user's own match can be marked
+// too, unless he watches all his matches anyway.
 bool ToggleWatch(Game& g, int round, int k);
 
 }  // namespace dux

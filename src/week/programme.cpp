@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "model/league_registry.h"
 #include "model/schedule_file.h"
 #include "week/schedule.h"
 
@@ -53,7 +54,84 @@ std::string ChampionsLeagueRound(int week) {
   return week >= 1 && week <= 19 ? kNames[static_cast<size_t>(week - 1)] : Numbered(week, ". kolo");
 }
 
+// A cup side that is the user's club; a side that went through carries " (P)" after its name.
+bool IsUsersSide(const Game& g, const Tstrana& side) {
+  if (!UserSlotValid(g) || side.liga != g.aktliga.klic) return false;
+  const std::string name = side.nazev.str();
+  const std::string user = g.tymy[g.vastym].nazev.str();
+  return name == user || name == user + " (P)";
+}
+
+bool UserInRound(const Game& g, int round) {
+  if (round < 0 || round > kCupRounds) return false;
+  for (const Tzapas& z : g.cups.pohar[round]) {
+    if (IsUsersSide(g, z.strana[1]) || IsUsersSide(g, z.strana[2])) return true;
+  }
+  return false;
+}
+
+bool UserAmongEntrants(const Game& g) {
+  for (int b = 1; b <= 2; ++b) {
+    for (const Tucastnik& e : g.cups.poharucast[b]) {
+      if (UserSlotValid(g) && e.liga == g.aktliga.klic && e.nazev == g.tymy[g.vastym].nazev)
+        return true;
+    }
+  }
+  return false;
+}
+
+// The national cup's week n plays round n: a round played concerns him when he played in it, a
+// round to come while he is in the drawn round or still to enter.
+bool UserInNationalCup(const Game& g, int round) {
+  const int next = g.cups.poharkolo;
+  if (round < next) return UserInRound(g, round);
+  if (next >= 1 && next <= kCupRounds && UserInRound(g, next)) return true;
+  return UserAmongEntrants(g);
+}
+
+// The European places his league earned last season name the clubs of its European rounds.
+bool UserInEurope(const Game& g, bool champions) {
+  if (!UserSlotValid(g)) return false;
+  const int league = LeagueIndex(g, g.aktliga.klic);
+  if (league < 1 || league > kMaxLeagues) return false;
+  const Tevropskamista& places = g.evropskamista[league];
+  const Text<40>& name = g.tymy[g.vastym].nazev;
+  if (champions) {
+    for (const auto& club : places.lm)
+      if (club == name) return true;
+  } else {
+    for (const auto& club : places.pu)
+      if (club == name) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool ConcernsUserClub(const Game& g, const ProgrammeRow& row) {
+  switch (row.code) {
+    case kWeekNationalCup:
+      return UserInNationalCup(g, row.round);
+    case kWeekSuperCup:
+      return IsUsersSide(g, g.cups.superpohar.strana[1]) ||
+             IsUsersSide(g, g.cups.superpohar.strana[2]);
+    case kWeekDuxCup: {
+      if (row.round < g.cups.pohardukolo) return IsUsersSide(g, g.cups.pohardux.strana[2]);
+      if (!UserSlotValid(g)) return false;
+      // The table's leader plays it; before the first table the places stand in for it.
+      for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+        if (g.tymy[c].poradi == 1) return c == g.vastym;
+      }
+      return g.vastym == 1;
+    }
+    case kWeekChampionsLeague:
+      return UserInEurope(g, true);
+    case kWeekUefaCup:
+      return UserInEurope(g, false);
+    default:
+      return true;
+  }
+}
 
 SeasonProgramme BuildSeasonProgramme(const Game& g, const std::vector<std::string>& schedule) {
   SeasonProgramme out;
@@ -95,6 +173,7 @@ SeasonProgramme BuildSeasonProgramme(const Game& g, const std::vector<std::strin
         row = {code, std::string(1, code), ""};
         break;
     }
+    row.round = n;
     out.programsezony.push_back(code);
     out.rows.push_back(std::move(row));
   }
@@ -119,8 +198,11 @@ std::string CurrentWeekLabel(const Game& g, const SeasonProgramme& programme) {
   if (w > static_cast<int>(programme.rows.size()) || WeekCode(g.tyden) == kWeekSeasonEnd)
     return "Konec sezóny";
   if (w < 1) return {};
-  const ProgrammeRow& row = programme.rows[static_cast<size_t>(w - 1)];
-  return row.druh + " - " + row.kolo;
+  for (size_t k = static_cast<size_t>(w - 1); k < programme.rows.size(); ++k) {
+    const ProgrammeRow& row = programme.rows[k];
+    if (ConcernsUserClub(g, row)) return row.druh + " - " + row.kolo;
+  }
+  return "Konec sezóny";
 }
 
 std::optional<NextMatchInfo> NextMatch(const Game& g, const SeasonProgramme& programme) {

@@ -15,6 +15,7 @@ struct ProgrammeRow {
   char code = 0;
   std::string druh;  // "Druh utkání"
   std::string kolo;  // "Kolo"
+  int round = 0;     // the week's number within its competition (1 = its first week)
 };
 
 struct SeasonProgramme {
@@ -32,7 +33,13 @@ SeasonProgramme ReadSeasonProgramme(const Game& g);
 int SeasonGaugeMaximum(const Game& g);
 int SeasonGaugePosition(const Game& g);
 
-// "Konec sezóny" after the last week, else the programme row of `pozice` ("Liga - 3. kolo").
+// Whether the week concerns the user's club: the league always; a cup or European round only
+// while his club is (or was, for a round played) in it; the DUX cup when his club leads the
+// table; friendlies and national-team weeks, which take his players, always.
+bool ConcernsUserClub(const Game& g, const ProgrammeRow& row);
+
+// "Konec sezóny" after the last week, else the first programme row from `pozice` on that
+// concerns the user's club ("Liga - 3. kolo"): a round he has no part in is not announced.
 std::string CurrentWeekLabel(const Game& g, const SeasonProgramme& programme);
 
 struct NextMatchInfo {

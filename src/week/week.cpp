@@ -28,6 +28,7 @@
 #include "week/lineup.h"
 #include "week/lineup_rules.h"
 #include "week/notify.h"
+#include "week/programme.h"
 #include "week/schedule.h"
 
 namespace dux {
@@ -69,6 +70,10 @@ std::string CompetitionName(const Game& g, char code) {
 // there its week is passed over and the log says so.
 void PassOverWeek(Game& g, char code) {
   ++g.pozice;
+  // Only a competition of the user's club is worth a word (a European round he is not in is not).
+  ProgrammeRow week;
+  week.code = code;
+  if (!ConcernsUserClub(g, week)) return;
   RecordMessage(g, "Tento týden se měla hrát soutěž " + CompetitionName(g, code) +
                        ", která zatím není k dispozici; týden byl přeskočen.");
 }

@@ -46,7 +46,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> CzechPhrases() {
       {"micbere", {"%s bere míč.", "Míč získává %s."}},
       {"ufaul", {"%s fauluje."}},
       {"ufaulsam", {"Útočník fauloval."}},
-      {"ofaul", {"Na %s faul, provinil se %s."}},
+      {"ofaul", {"%s padá, provinil se %s."}},
       {"ofaulsam", {"Faul, provinil se %s."}},
       {"penalta", {"Penalta!"}},
       {"penkop1", {"K penaltě jde %s."}},

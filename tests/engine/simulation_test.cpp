@@ -122,16 +122,16 @@ TEST_F(SimulationTest, LevelLeagueMatchEndsAtNinetyLevelCupMatchGoesOn) {
     g->random.Seed(static_cast<uint64_t>(seed));
     SetClubs(Valued(MakeClub("DOM", kEleven)), Valued(MakeClub("HOS", kEleven)));
     Watch(seed % 2 == 0 ? "l" : "n");
-    const bool level_at_ninety = !HasLine("KONEC NORMÁLNI HRACÍ DOBY") &&
+    const bool level_at_ninety = !HasLine("KONEC NORMÁLNÍ HRACÍ DOBY") &&
                                  g->aktzapas.strana[1].goly == g->aktzapas.strana[2].goly;
     if (g->tyden == "l") {
-      EXPECT_FALSE(HasLine("KONEC NORMÁLNI HRACÍ DOBY"));
+      EXPECT_FALSE(HasLine("KONEC NORMÁLNÍ HRACÍ DOBY"));
       EXPECT_EQ(LastMinuteShown(), 90);
       level_league += level_at_ninety;
     } else {
       // A cup match never ends level.
       EXPECT_NE(g->aktzapas.strana[1].goly, g->aktzapas.strana[2].goly);
-      if (HasLine("KONEC NORMÁLNI HRACÍ DOBY")) ++level_cup;
+      if (HasLine("KONEC NORMÁLNÍ HRACÍ DOBY")) ++level_cup;
     }
     EXPECT_TRUE(g->engine.konec);
     EXPECT_TRUE(HasLine("KONEC ZÁPASU"));

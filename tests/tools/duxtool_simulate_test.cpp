@@ -145,7 +145,7 @@ TEST(DuxtoolSimulate, SeasonsFollowEachOtherThroughTheSeasonChange) {
   o.seasons = 3;
   const SimulateRun run = Simulate(o);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.err.find("Změna sezóny: 00%"), std::string::npos);
+  EXPECT_NE(run.err.find("Season change: 00%"), std::string::npos);
   const auto doc = nlohmann::json::parse(run.out);
   ASSERT_EQ(doc["seasons"].size(), 3u);
   for (size_t s = 0; s < 3; ++s) {

@@ -61,8 +61,8 @@ TEST(DuxtoolStats, ReportsBesideTheRealRangesAndRefusesABadLeague) {
   o.last_seed = 1;
   std::ostringstream out, err;
   EXPECT_EQ(PrintLeagueStats(o, out, err), 0);
-  EXPECT_NE(out.str().find("Góly na zápas"), std::string::npos);
-  EXPECT_NE(out.str().find("skutečnost 2,5-3,0"), std::string::npos);
+  EXPECT_NE(out.str().find("Goals per match"), std::string::npos);
+  EXPECT_NE(out.str().find("real 2.5-3.0"), std::string::npos);
   o.league = "../x";
   EXPECT_ANY_THROW(PlayLeagueSeasons(o));
 }

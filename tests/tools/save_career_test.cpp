@@ -180,6 +180,29 @@ TEST(SaveCareer, SimulateCutBySaveAndLoadGivesTheSameReport) {
   }
 }
 
+// A saved career in its second season cannot be asked to end after the first: an error, not a
+// run that plays nothing.
+TEST(SaveCareer, SimulateRefusesFewerSeasonsThanTheSavedCareerHasReached) {
+  testing::TestDir dir;
+  tool::SimulateOptions o;
+  o.league = "CZE1";
+  o.club = "CZEHVEZD";
+  o.automatic = true;
+  o.seasons = 2;
+  o.save_at = 31;  // the automatic season has 30 weeks: the first week of the second season
+  o.save = dir / "druha.sav";
+  const SimulateRun saving = Simulate(o);
+  ASSERT_EQ(saving.status, 0) << saving.err;
+  tool::SimulateOptions again;
+  again.automatic = true;
+  again.load = o.save;
+  again.seasons = 1;
+  const SimulateRun refused = Simulate(again);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_NE(refused.err.find("already in season 2"), std::string::npos) << refused.err;
+}
+
 TEST(SaveCareer, SaveCheckPrintsTheCareerOrWhyTheSaveIsDamaged) {
   testing::TestDir dir;
   tool::SimulateOptions o;
@@ -193,8 +216,8 @@ TEST(SaveCareer, SaveCheckPrintsTheCareerOrWhyTheSaveIsDamaged) {
   std::ostringstream out, err;
   EXPECT_EQ(tool::CheckSaveFile(o.save, out, err), tool::kExitOk) << err.str();
   const std::string report = out.str();
-  for (const char* expected : {"Liga: ", "Klub: ", "Sezóna: 1", "Týden: ", "kolo ligy: 5",
-                               "Peníze: ", "rozpis.dux\t", "CZE2tymy.dux\t"}) {
+  for (const char* expected : {"League: ", "Club: ", "Season: 1", "Week: ", "league round: 5",
+                               "Money: ", "rozpis.dux\t", "CZE2tymy.dux\t"}) {
     EXPECT_NE(report.find(expected), std::string::npos) << expected << "\n" << report;
   }
 

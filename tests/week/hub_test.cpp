@@ -7,6 +7,7 @@
 
 #include "frontend/record_message.h"
 #include "model/club_file.h"
+#include "model/league_registry.h"
 #include "model/squad.h"
 #include "support/club_factory.h"
 #include "support/league_fixture.h"
@@ -167,6 +168,57 @@ TEST(HubPanel, NextOpponentAndTheWeekLabel) {
   EXPECT_FALSE(NextMatch(g, p).has_value());
 }
 
+// The hub announces only the weeks of the user's club: a European round he has no place in, a
+// cup he is out of, the DUX cup of another leader are passed over.
+TEST(HubProgramme, OnlyTheWeeksOfTheUsersClub) {
+  LeagueFixture f(16);
+  Game& g = *f.g;
+  const SeasonProgramme p = BuildSeasonProgramme(g, TypicalSchedule());
+  const auto row_of = [&](char code, int round) {
+    for (const ProgrammeRow& r : p.rows)
+      if (r.code == code && r.round == round) return r;
+    return ProgrammeRow{};
+  };
+  const ProgrammeRow champions = row_of('c', 1);
+  const ProgrammeRow uefa = row_of('u', 1);
+  ASSERT_EQ(champions.code, 'c');
+  EXPECT_FALSE(ConcernsUserClub(g, champions));
+  EXPECT_FALSE(ConcernsUserClub(g, uefa));
+  EXPECT_TRUE(ConcernsUserClub(g, row_of('l', 1)));
+  EXPECT_TRUE(ConcernsUserClub(g, row_of('p', 1)));
+  // A place earned in the league's European places puts the club into that competition only.
+  const int league = LeagueIndex(g, g.aktliga.klic);
+  ASSERT_GE(league, 1);
+  g.evropskamista[league].pu[2] = g.tymy[g.vastym].nazev;
+  EXPECT_FALSE(ConcernsUserClub(g, champions));
+  EXPECT_TRUE(ConcernsUserClub(g, uefa));
+  // The label of a European week he is not in names his next week instead.
+  for (size_t w = 0; w < p.rows.size(); ++w) {
+    if (p.rows[w].code == 'c' && p.rows[w].round == 1) g.pozice = static_cast<int8_t>(w + 1);
+  }
+  const std::string label = CurrentWeekLabel(g, p);
+  EXPECT_EQ(label.find("Liga mistrů"), std::string::npos) << label;
+  // The national cup: a round played without him, or after he went out, is not his.
+  Tzapas& other = g.cups.pohar[1][1];
+  other.strana[1].liga = g.aktliga.klic;
+  other.strana[1].nazev = g.tymy[g.vastym == 2 ? 3 : 2].nazev;
+  g.cups.poharkolo = 2;
+  EXPECT_FALSE(ConcernsUserClub(g, row_of('n', 1)));
+  EXPECT_FALSE(ConcernsUserClub(g, row_of('n', 3)));
+  Tzapas& his = g.cups.pohar[2][3];
+  his.strana[2].liga = g.aktliga.klic;
+  his.strana[2].nazev = g.tymy[g.vastym].nazev;
+  EXPECT_TRUE(ConcernsUserClub(g, row_of('n', 2)));
+  EXPECT_TRUE(ConcernsUserClub(g, row_of('n', 4)));
+  // The DUX cup is the leader's.
+  ProgrammeRow dux_cup{'o', "Pohár DUX", "Finále", 1};
+  g.cups.pohardukolo = 1;
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) g.tymy[c].poradi = static_cast<int8_t>(c);
+  EXPECT_TRUE(ConcernsUserClub(g, dux_cup));
+  std::swap(g.tymy[1].poradi, g.tymy[2].poradi);
+  EXPECT_FALSE(ConcernsUserClub(g, dux_cup));
+}
+
 TEST(HubMenu, AnswersBeforeRoundTwoAndBeforeRoundSix) {
   LeagueFixture f(16);
   Game& g = *f.g;
@@ -306,7 +358,15 @@ TEST(HubFixtures, RowsScoresWatchMarksAndWrapping) {
     if (rows[k].user) user_row = static_cast<int>(k) + 1;
   }
   ASSERT_NE(user_row, 0);
+  // The user may mark his own match, unless he watches all of them anyway.
+  EXPECT_TRUE(ToggleWatch(g, 1, user_row));
+  EXPECT_TRUE(FixtureRows(g, 1)[static_cast<size_t>(user_row - 1)].watched);
+  EXPECT_TRUE(ToggleWatch(g, 1, user_row));
+  EXPECT_FALSE(FixtureRows(g, 1)[static_cast<size_t>(user_row - 1)].watched);
+  g.engine.sledovatzapasy = true;
+  EXPECT_TRUE(FixtureRows(g, 1)[static_cast<size_t>(user_row - 1)].watched);
   EXPECT_FALSE(ToggleWatch(g, 1, user_row));
+  g.engine.sledovatzapasy = false;
   const int other = user_row == 1 ? 2 : 1;
   EXPECT_TRUE(ToggleWatch(g, 1, other));
   EXPECT_TRUE(FixtureRows(g, 1)[static_cast<size_t>(other - 1)].watched);

@@ -21,9 +21,12 @@ TEST(NewGameCommand, StartsACareerOrExplainsTheChoice) {
     const char* expected;  // in the output, or in the error on failure
   };
   const Case cases[] = {
-      {"CZE1", "CZEHVEZD", kExitOk, "Nová kariéra: AC Hvězda Praha (1. česká liga)"},
-      {"CZE9", "CZEHVEZD", kExitFailure, "Liga \"CZE9\" neexistuje."},
-      {"CZE1", "SVKDUNAJ", kExitFailure, "nehraje v lize 1. česká liga"},
+      {"CZE1", "CZEHVEZD", kExitOk, "New career: AC Hvězda Praha (1. česká liga)"},
+      {"cze1", "czehvezd", kExitOk, "New career: AC Hvězda Praha (1. česká liga)"},
+      {"CZE9", "CZEHVEZD", kExitFailure,
+       "no league with the key \"CZE9\" (did you mean \"CZE1\"?)"},
+      {"CZE1", "SVKDUNAJ", kExitFailure, "no club with the key \"SVKDUNAJ\" in CZE1"},
+      {"CZE1", "CZEHVEZX", kExitFailure, "(did you mean \"CZEHVEZD\"?)"},
       {"CZE1", "", kExitFailure, "is not a club key"},
       {"CZE1", "CZEHVEZDXX", kExitFailure, "is not a club key"},
   };
@@ -49,11 +52,13 @@ TEST(WorldCommand, SummarisesEveryLeague) {
   ASSERT_EQ(PrintWorld(World().dir.path(), out, err), kExitOk) << err.str();
   for (const auto& league : World().sources.leagues) {
     EXPECT_NE(out.str().find(league.key + "  " + league.name + ": " + std::to_string(league.clubs) +
-                             " týmů"),
+                             " clubs"),
               std::string::npos)
         << league.key;
   }
-  EXPECT_NE(out.str().find("Velikost kádrů:"), std::string::npos);
+  EXPECT_NE(out.str().find("Squad sizes:"), std::string::npos);
+  // Each club is listed with the key the other commands take.
+  EXPECT_NE(out.str().find("    CZEHVEZD AC Hvězda Praha"), std::string::npos);
   dux::testing::TestDir empty;
   std::ostringstream out2, err2;
   EXPECT_EQ(PrintWorld(empty.path(), out2, err2), kExitFailure);

@@ -7,6 +7,7 @@
 
 #include "engine/commentary.h"
 #include "engine/commentary_keys.h"
+#include "engine/names.h"
 #include "model/club_file.h"
 #include "model/league_definition_file.h"
 #include "model/menu_file.h"
@@ -119,6 +120,21 @@ TEST(WorldFiles, SquadsFollowTheRules) {
       for (const auto& [post, range] : rules.positions) {
         EXPECT_GE(posts[post], range[0]) << post;
         EXPECT_LE(posts[post], range[1]) << post;
+      }
+    }
+  }
+}
+
+// A squad never has two players of one family name, whatever their nationality.
+TEST(WorldFiles, NoSquadRepeatsAFamilyName) {
+  for (const auto& l : Leagues()) {
+    for (const auto& c : l.clubs) {
+      std::map<std::string, int> slot_of;
+      for (int i = 1; i <= PlayerCount(c); ++i) {
+        const std::string family = FamilyName(c.hraci[i].jmeno);
+        const auto [it, fresh] = slot_of.emplace(family, i);
+        EXPECT_TRUE(fresh) << c.nazev.str() << ": " << family << " in slots " << it->second
+                           << " and " << i;
       }
     }
   }

@@ -1,5 +1,6 @@
 // duxtool league: a league definition file as JSON.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -12,9 +13,36 @@
 
 namespace dux::tool {
 
+namespace {
+
+// A definition the game could play: a key, a club count it can hold, a level and meetings.
+bool Plausible(const Tliga& liga) {
+  return !liga.klic.empty() && liga.pocettymu >= 2 && liga.pocettymu <= kMaxLeagueClubs &&
+         liga.uroven >= 1 && liga.uroven <= 3 && liga.opakovani >= 1;
+}
+
+}  // namespace
+
 int PrintLeague(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    err << "error: " << file.string() << " cannot be opened: no such file\n";
+    return kExitFailure;
+  }
+  // Another file of the world reads as garbage here: the reader's reason is shown only when it
+  // is plain text, never the file's bytes.
+  const auto refuse = [&](std::string_view reason) {
+    err << "error: " << file.string()
+        << " is not a league definition file (a league's \"K info.dux\", e.g. CZE1info.dux)";
+    if (!reason.empty() &&
+        std::all_of(reason.begin(), reason.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+      err << ": " << reason;
+    err << '\n';
+    return kExitFailure;
+  };
   try {
     const Tliga liga = ReadLeagueDefinitionFile(file);
+    if (!Plausible(liga)) return refuse("");
     nlohmann::json j = nlohmann::json::object();
     j["klic"] = TextJson(liga.klic);
     j["nazevligy"] = TextJson(liga.nazevligy);
@@ -35,8 +63,7 @@ int PrintLeague(const std::filesystem::path& file, std::ostream& out, std::ostre
     out << j.dump(2) << '\n';
     return kExitOk;
   } catch (const FileError& e) {
-    err << "error: " << e.what() << '\n';
-    return kExitFailure;
+    return refuse(e.what());
   }
 }
 

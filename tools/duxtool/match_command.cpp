@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -15,7 +16,10 @@
 #include "model/club_file.h"
 #include "model/file_error.h"
 #include "model/game.h"
+#include "model/league_definition_file.h"
+#include "tools/duxtool/close_match.h"
 #include "tools/duxtool/commands.h"
+#include "tools/duxtool/world_commands.h"
 
 namespace dux::tool {
 namespace {
@@ -26,9 +30,9 @@ struct WorldClub {
   int league_size = 0;
 };
 
-// Searches every league club file of the world ("ligy/K tymy.dux"; the lower divisions'
-// "rtymy" files are not club files) for the key.
-bool FindWorldClub(const std::filesystem::path& world, const std::string& key, WorldClub& found) {
+// Every league club file of the world ("ligy/K tymy.dux"; the lower divisions' "rtymy" files
+// are not club files), in name order.
+std::vector<std::filesystem::path> LeagueClubFiles(const std::filesystem::path& world) {
   const std::filesystem::path ligy = world / "ligy";
   if (!std::filesystem::is_directory(ligy))
     throw FileError(ligy, "is not a folder of the generated world");
@@ -43,17 +47,52 @@ bool FindWorldClub(const std::filesystem::path& world, const std::string& key, W
     files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
+  return files;
+}
+
+// The club of the key (letter case ignored). When there is none, `keys` holds every club key of
+// the world so that the caller can name the closest.
+bool FindWorldClub(const std::filesystem::path& world, const std::string& key, WorldClub& found,
+                   std::vector<std::string>& keys) {
+  const std::string wanted = UpperKey(key);
+  for (const auto& file : LeagueClubFiles(world)) {
     const std::vector<Ttym> clubs = ReadClubFile(file);
     for (const Ttym& club : clubs) {
-      if (club.kod == key) {
+      if (UpperKey(club.kod.str()) == wanted) {
         const std::string name = file.filename().string();
         found = {club, name.substr(0, name.size() - 8), static_cast<int>(clubs.size())};
         return true;
       }
+      keys.push_back(club.kod.str());
     }
   }
   return false;
+}
+
+// The last round or stage the competition has: the league's rounds from its definition, the
+// cups' and tournaments' from their formats; codes without stages take any counter value.
+int LastRound(const std::filesystem::path& world, const std::string& code, const WorldClub& home) {
+  if (code == "l") {
+    const Tliga liga = ReadLeagueDefinitionFile(world / "ligy" / (home.league + "info.dux"));
+    return LeagueRounds(liga);
+  }
+  if (code == "n") return 6;   // the national cup's final
+  if (code == "c") return 19;  // the Champions League final
+  if (code == "u") return 15;  // the UEFA cup final
+  if (code == "m") return 7;   // a World Cup final (a European Championship ends at 6)
+  return 127;
+}
+
+// A first-leg score reads "H:A" with whole numbers of goals.
+bool ReadableScore(const std::string& score) {
+  const size_t colon = score.find(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == score.size() || colon > 2 ||
+      score.size() - colon - 1 > 2)
+    return false;
+  for (size_t i = 0; i < score.size(); ++i) {
+    if (i != colon && !std::isdigit(static_cast<unsigned char>(score[i]))) return false;
+  }
+  return true;
 }
 
 void PrepareGame(Game& g, const MatchOptions& o, const WorldClub& home, uint64_t seed) {
@@ -94,39 +133,38 @@ void PrintMatch(const Game& g, const RecordingMatchView& view, bool watch, std::
     out << '\n';
   }
   out << z.strana[1].nazev.str() << " vs. " << z.strana[2].nazev.str() << "  " << Score(z) << '\n';
-  out << "Stadion: " << z.stadion.str() << ", diváků: " << z.divaci << " (kapacita " << z.kapacita
-      << ")\n";
+  out << "Stadium: " << z.stadion.str() << ", attendance " << z.divaci << " (capacity "
+      << z.kapacita << ")\n";
   for (int t = 1; t <= 2; ++t) {
-    out << "Góly " << z.strana[t].nazev.str() << ":";
+    out << "Goals " << z.strana[t].nazev.str() << ":";
     for (int k = 1; k <= std::min<int>(z.strana[t].goly, 10); ++k) {
       const int m = z.strana[t].minuty[k];
-      out << (k == 1 ? " " : ", ") << (m > 120 ? std::string("RP") : std::to_string(m) + ".") << " "
-          << FullName(z.strana[t].strelci[k]);
+      out << (k == 1 ? " " : ", ") << (m > 120 ? std::string("shoot-out") : std::to_string(m) + "'")
+          << " " << FullName(z.strana[t].strelci[k]);
     }
     out << '\n';
   }
   const Tsestava& a = z.sestavy[1];
   const Tsestava& b = z.sestavy[2];
   auto row = [&](std::string_view label, int x, int y) {
-    // Padded by characters, not bytes: the labels are UTF-8 with diacritics.
     const auto chars =
         std::count_if(label.begin(), label.end(), [](char c) { return (c & 0xC0) != 0x80; });
     out << "  " << label << std::string(static_cast<size_t>(std::max<long>(1, 16 - chars)), ' ')
         << std::setw(4) << x << std::setw(6) << y << '\n';
   };
-  out << "Statistika:\n";
-  row("Střely", a.strely, b.strely);
-  row("Na branku", a.nabranu, b.nabranu);
-  row("Vedle", a.vedle, b.vedle);
-  row("Zákroky", a.zakroky, b.zakroky);
-  row("Rohy", a.rohy, b.rohy);
-  row("Přímé kopy", a.primekopy, b.primekopy);
-  row("Žluté karty", a.zlute, b.zlute);
-  row("Červené karty", a.cervene, b.cervene);
-  row("Držení míče %", a.drzeni, b.drzeni);
-  row("Fauly", a.fauly, b.fauly);
+  out << "Statistics:\n";
+  row("Shots", a.strely, b.strely);
+  row("On target", a.nabranu, b.nabranu);
+  row("Off target", a.vedle, b.vedle);
+  row("Saves", a.zakroky, b.zakroky);
+  row("Corners", a.rohy, b.rohy);
+  row("Free kicks", a.primekopy, b.primekopy);
+  row("Yellow cards", a.zlute, b.zlute);
+  row("Red cards", a.cervene, b.cervene);
+  row("Possession %", a.drzeni, b.drzeni);
+  row("Fouls", a.fauly, b.fauly);
   for (int t = 1; t <= 2; ++t) {
-    out << "Známky " << z.strana[t].nazev.str() << ":\n";
+    out << "Marks " << z.strana[t].nazev.str() << ":\n";
     for (int i = 1; i <= kLastSubstitute; ++i) {
       const Tsestavahrac& p = z.sestavy[t].hraci[i];
       if (p.jmeno.empty() || p.znamka == 0) continue;
@@ -143,18 +181,35 @@ int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
     err << "error: unknown competition code \"" << o.code << "\" (one of l n c u s o p r m)\n";
     return kExitFailure;
   }
+  if (!o.first_leg.empty() && !ReadableScore(o.first_leg)) {
+    err << "error: --first-leg \"" << o.first_leg
+        << "\" is not a score; give the first leg's goals as H:A, e.g. 2:1\n";
+    return kExitFailure;
+  }
+  if (UpperKey(o.home) == UpperKey(o.away)) {
+    err << "error: --home and --away name the same club \"" << o.home << "\"\n";
+    return kExitFailure;
+  }
   try {
+    const std::filesystem::path world = o.world.empty() ? DefaultWorld() : o.world;
     WorldClub home, away;
     for (auto [key, club] : {std::pair{&o.home, &home}, std::pair{&o.away, &away}}) {
-      if (!FindWorldClub(o.world, *key, *club)) {
-        err << "error: no club with the key \"" << *key << "\" in " << (o.world / "ligy").string()
-            << '\n';
+      std::vector<std::string> keys;
+      if (!FindWorldClub(world, *key, *club, keys)) {
+        err << "error: no club with the key \"" << *key << "\" in " << (world / "ligy").string()
+            << DidYouMean(*key, keys) << '\n';
         return kExitFailure;
       }
     }
+    const int last = LastRound(world, o.code, home);
+    if (o.round < 1 || o.round > last) {
+      err << "error: --round " << o.round << " is outside 1.." << last << " for the code " << o.code
+          << '\n';
+      return kExitFailure;
+    }
     HeadlessFrontend frontend;
     auto g = NewGame();
-    g->paths = GamePaths(o.world);
+    g->paths = GamePaths(world);
     g->frontend = &frontend;
     if (o.repeat <= 0) {
       PrepareGame(*g, o, home, o.seed);
@@ -182,13 +237,13 @@ int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
         best_score = Score(g->aktzapas);
       }
     }
-    out << "Zápasů: " << o.repeat << '\n'
-        << "Výhry domácích: " << home_wins << '\n'
-        << "Remízy: " << draws << '\n'
-        << "Výhry hostů: " << away_wins << '\n'
-        << "Průměr gólů na zápas: " << std::fixed << std::setprecision(2)
+    out << "Matches: " << o.repeat << '\n'
+        << "Home wins: " << home_wins << '\n'
+        << "Draws: " << draws << '\n'
+        << "Away wins: " << away_wins << '\n'
+        << "Goals per match: " << std::fixed << std::setprecision(2)
         << static_cast<double>(goals) / o.repeat << '\n'
-        << "Nejvyšší skóre: " << best_score << '\n';
+        << "Highest score: " << best_score << '\n';
     return kExitOk;
   } catch (const FileError& e) {
     err << "error: " << e.what() << '\n';
@@ -200,7 +255,8 @@ void RegisterMatchCommand(CLI::App& app, ToolContext& ctx) {
   auto o = std::make_shared<MatchOptions>();  // kept alive by the callback
   CLI::App* cmd =
       app.add_subcommand("match", "Play a match between two clubs of the generated world");
-  cmd->add_option("--world", o->world, "Root of the generated world (data and ligy below it)");
+  cmd->add_option("--world", o->world,
+                  "Root of the generated world (default: the one beside duxtool)");
   cmd->add_option("--home", o->home, "Key of the home club")->required();
   cmd->add_option("--away", o->away, "Key of the away club")->required();
   cmd->add_option("--code", o->code, "Competition: l n c u s o p r m");
@@ -208,8 +264,8 @@ void RegisterMatchCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_option("--first-leg", o->first_leg,
                   "Score of the first leg (home goals first) for a second leg");
   cmd->add_flag("--watch", o->watch, "Play it as a watched match and print the commentary");
-  cmd->add_flag("--realistic", o->realistic, "Play with the setting \"Realistické výsledky\"");
-  cmd->add_option("--seed", o->seed, "Seed of the random generator");
+  cmd->add_flag("--realistic", o->realistic, "Play with the career setting of realistic results");
+  cmd->add_option("--seed", o->seed, "Seed of the random generator")->check(CLI::NonNegativeNumber);
   cmd->add_option("--repeat", o->repeat,
                   "Play N matches with seeds from --seed on and print a summary")
       ->check(CLI::Range(1, 1000000));

@@ -9,8 +9,9 @@
 namespace dux::tool {
 
 struct MatchOptions {
-  std::filesystem::path world = ".";  // the generated world: data and ligy below it
-  std::string home;                   // club keys
+  std::filesystem::path
+      world;         // the generated world (data and ligy below it); empty: beside duxtool
+  std::string home;  // club keys
   std::string away;
   std::string code = "l";  // the competition's week code
   int round = 10;          // league round, cup round or tournament stage

@@ -8,6 +8,7 @@
 #include "model/game.h"
 #include "model/squad.h"
 #include "season/new_career.h"
+#include "tools/duxtool/career_keys.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/world_commands.h"
 
@@ -32,20 +33,24 @@ int StartNewGame(const NewGameOptions& o, std::ostream& out, std::ostream& err) 
     err << "error: \"" << o.club << "\" is not a club key\n";
     return kExitFailure;
   }
+  const std::filesystem::path world = o.world.empty() ? DefaultWorld() : o.world;
+  std::string league = o.league;
+  std::string club_key = o.club;
+  if (!ResolveCareerKeys(world, league, club_key, err)) return kExitFailure;
   try {
     HeadlessFrontend ui;  // the national cup's draw tells the user his opponent
     auto g = NewGame();
-    g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, o.game);
+    g->paths = GamePaths(world, o.game);
     g->frontend = &ui;
-    NewCareer(*g, Text<4>::FromRaw(o.league), Text<8>::FromRaw(o.club), o.seed);
+    NewCareer(*g, Text<4>::FromRaw(league), Text<8>::FromRaw(club_key), o.seed);
     const Ttym& club = g->tymy[g->vastym];
-    out << "Nová kariéra: " << club.nazev.str() << " (" << g->aktliga.nazevligy.str() << ")\n"
-        << "Složka kariéry: " << g->paths.output().string() << '\n'
-        << "Ligy: " << int{g->pocetlig} << ", týmů v lize: " << int{g->aktliga.pocettymu}
-        << ", kol: " << (g->aktliga.pocettymu - 1) * g->aktliga.opakovani << '\n'
-        << "Pozice v tabulce před sezónou: " << int{club.cilporadi} << ", peníze: " << club.penize
-        << ", hráčů: " << PlayerCount(club) << '\n'
-        << "1. kolo:\n";
+    out << "New career: " << club.nazev.str() << " (" << g->aktliga.nazevligy.str() << ")\n"
+        << "Career folder: " << g->paths.output().string() << '\n'
+        << "Leagues: " << int{g->pocetlig} << ", clubs in the league: " << int{g->aktliga.pocettymu}
+        << ", rounds: " << (g->aktliga.pocettymu - 1) * g->aktliga.opakovani << '\n'
+        << "Expected place: " << int{club.cilporadi} << ", money: " << club.penize
+        << ", players: " << PlayerCount(club) << '\n'
+        << "Round 1:\n";
     for (int m = 1; m <= g->aktliga.pocettymu / 2; ++m) {
       const Tdvojice& d = g->rozlosovani[1][m];
       out << "  " << g->tymy[d.domaci].nazev.str() << " - " << g->tymy[d.hoste].nazev.str() << '\n';
@@ -67,7 +72,7 @@ void RegisterNewGameCommand(CLI::App& app, ToolContext& ctx) {
       "new-game", "Start a career: write the output folder for a league and a club");
   cmd->add_option("--league", o->league, "Key of the league, e.g. CZE1")->required();
   cmd->add_option("--club", o->club, "Key of a club of that league")->required();
-  cmd->add_option("--seed", o->seed, "Seed of the random generator");
+  cmd->add_option("--seed", o->seed, "Seed of the random generator")->check(CLI::NonNegativeNumber);
   cmd->add_option("--game", o->game, "Folder of the career (output is written below it)");
   cmd->add_option("--world", o->world, "Root of the generated world (data and ligy below it)");
   cmd->callback([&ctx, o] { ctx.status = StartNewGame(*o, ctx.out, ctx.err); });

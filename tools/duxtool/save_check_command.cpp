@@ -12,17 +12,17 @@ namespace dux::tool {
 int CheckSaveFile(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
   try {
     const SaveSummary s = CheckSave(file);
-    out << "Liga: " << s.league << '\n' << "Klub: " << s.club << '\n' << "Sezóna: " << s.season;
+    out << "League: " << s.league << '\n' << "Club: " << s.club << '\n' << "Season: " << s.season;
     if (s.year != 0) out << " (" << s.year << "/" << s.year + 1 << ")";
     out << '\n'
-        << "Týden: " << s.week << ", kolo ligy: " << s.round << '\n'
-        << "Peníze: " << s.money << '\n'
-        << "Stav generátoru a nastavení: " << (s.extended ? "ano" : "ne") << '\n'
-        << "Soubory kariéry (" << s.files.size() << "):\n";
+        << "Week: " << s.week << ", league round: " << s.round << '\n'
+        << "Money: " << s.money << '\n'
+        << "Generator state and settings: " << (s.extended ? "yes" : "no") << '\n'
+        << "Career files (" << s.files.size() << "):\n";
     for (const SaveSummary::Entry& e : s.files) out << "  " << e.name << '\t' << e.size << '\n';
     return kExitOk;
   } catch (const FileError& e) {
-    err << "chyba: " << e.what() << '\n';
+    err << "error: " << e.what() << '\n';
     return kExitFailure;
   }
 }

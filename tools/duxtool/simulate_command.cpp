@@ -23,6 +23,7 @@
 #include "season/new_career.h"
 #include "season/season_end.h"
 #include "season/squad_turnover.h"
+#include "tools/duxtool/career_keys.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/world_commands.h"
 #include "week/league_round.h"
@@ -242,7 +243,7 @@ std::string PadRight(const std::string& utf8, size_t width) {
 }
 
 void PrintSeason(const Game& g, int season, double seconds, std::ostream& out) {
-  out << "Sezóna " << season << ": " << g.aktliga.nazevligy.str() << " (" << std::fixed
+  out << "Season " << season << ": " << g.aktliga.nazevligy.str() << " (" << std::fixed
       << std::setprecision(2) << seconds << " s)\n";
   for (int c : TableOrder(g)) {
     const Ttym& t = g.tymy[c];
@@ -253,7 +254,7 @@ void PrintSeason(const Game& g, int season, double seconds, std::ostream& out) {
                   c == g.vastym ? "  <" : "");
     out << line;
   }
-  out << "Nejlepší střelci:\n";
+  out << "Top scorers:\n";
   const auto scorers = Scorers(g);
   for (size_t i = 0; i < scorers.size() && i < 3; ++i) {
     const Thrac& p = g.tymy[scorers[i].club].hraci[scorers[i].slot];
@@ -274,6 +275,12 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
               CareerSettings{.realisticke_vysledky = o.realistic});
   } else {
     LoadGame(*g, o.load);
+  }
+  if (g->kariera.sezona > o.seasons) {
+    err << "error: the saved career is already in season " << int{g->kariera.sezona}
+        << "; --seasons counts from the career's first season and must be "
+        << int{g->kariera.sezona} << ".." << kMaxSeasons << '\n';
+    return kExitFailure;
   }
   g->automat = o.automatic ? 1 : 0;
   const std::string league(g->aktliga.klic.raw());
@@ -297,15 +304,15 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
       if (++played == o.save_at) {
         SaveGame(*g, o.save);
         saved = true;
-        err << "Kariéra uložena po " << played << ". týdnu do " << o.save.string() << "\n";
+        err << "Career saved after week " << played << " into " << o.save.string() << "\n";
       }
       if (weeks % 10 == 0)
-        err << "Sezóna " << season << ", týden " << weeks << ", kolo " << int{g->kolo} - 1 << "\n";
+        err << "Season " << season << ", week " << weeks << ", round " << int{g->kolo} - 1 << "\n";
       ui.ClearLog();
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    err << "Sezóna " << season << " odehrána: " << weeks << " týdnů za " << std::fixed
+    err << "Season " << season << " played: " << weeks << " weeks in " << std::fixed
         << std::setprecision(2) << seconds << " s\n";
     const Ttym& user = g->tymy[g->vastym];
     ordered_json record = SeasonJson(*g, season);
@@ -328,7 +335,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     } else {
       result = Continue(*g);
     }
-    err << "Změna sezóny:" << ChangeProgress(ui) << "\n";
+    err << "Season change:" << ChangeProgress(ui) << "\n";
     ui.ClearLog();
     record["leagues"] = LeaguesJson(*g);
     seasons.push_back(record);
@@ -367,9 +374,13 @@ int Simulate(const SimulateOptions& o, std::ostream& out, std::ostream& err) {
     err << "error: --save-at WEEK and --save FILE go together\n";
     return kExitFailure;
   }
-  if (!o.game.empty()) return Run(o, o.game, out, err);
+  SimulateOptions checked = o;
+  if (o.load.empty() && !ResolveCareerKeys(o.world.empty() ? DefaultWorld() : o.world,
+                                           checked.league, checked.club, err))
+    return kExitFailure;
+  if (!o.game.empty()) return Run(checked, o.game, out, err);
   TemporaryFolder folder(o.seed);
-  return Run(o, folder.path(), out, err);
+  return Run(checked, folder.path(), out, err);
 }
 
 void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx) {
@@ -379,7 +390,7 @@ void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_option("--league", o->league, "Key of the league, e.g. CZE1");
   cmd->add_option("--club", o->club, "Key of the user's club");
   cmd->add_option("--seasons", o->seasons, "Seasons to play");
-  cmd->add_option("--seed", o->seed, "Seed of the random generator");
+  cmd->add_option("--seed", o->seed, "Seed of the random generator")->check(CLI::NonNegativeNumber);
   cmd->add_flag("--auto", o->automatic, "The automatic mode: only league rounds");
   cmd->add_flag("--realistic", o->realistic, "The setting \"Realistické výsledky\" (a new career)");
   cmd->add_flag("--json", o->json, "Print one JSON document");

@@ -32,14 +32,14 @@ struct Reference {
   const char* label;
   double low, high;
 };
-constexpr Reference kGoals{"2,5-3,0 (CZE 2,70)", 2.5, 3.0};
-constexpr Reference kHome{"40-48 % (CZE 44,9)", 40, 48};
-constexpr Reference kDraws{"22-30 % (CZE 23,9)", 22, 30};
-constexpr Reference kAway{"(CZE 31,2 %)", 0, 100};
+constexpr Reference kGoals{"2.5-3.0 (CZE 2.70)", 2.5, 3.0};
+constexpr Reference kHome{"40-48 % (CZE 44.9)", 40, 48};
+constexpr Reference kDraws{"22-30 % (CZE 23.9)", 22, 30};
+constexpr Reference kAway{"(CZE 31.2 %)", 0, 100};
 constexpr Reference kFive{"2-6 % (top 4: 4 %)", 2, 6};
-constexpr Reference kChampion{"2,2-2,6 (CZE 2,52)", 2.2, 2.6};
-constexpr Reference kLast{"0,4-0,8 (CZE 0,53)", 0.4, 0.8};
-constexpr Reference kYellow{"asi 2", 1.5, 2.5};
+constexpr Reference kChampion{"2.2-2.6 (CZE 2.52)", 2.2, 2.6};
+constexpr Reference kLast{"0.4-0.8 (CZE 0.53)", 0.4, 0.8};
+constexpr Reference kYellow{"about 2", 1.5, 2.5};
 
 class CareerFolder {
  public:
@@ -144,9 +144,7 @@ void PlaySeason(const StatsOptions& o, const Text<8>& club, uint64_t seed, Total
 std::string Fixed(double v, int decimals) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
-  std::string s = buffer;
-  std::replace(s.begin(), s.end(), '.', ',');
-  return s;
+  return buffer;
 }
 
 }  // namespace
@@ -206,31 +204,30 @@ int PrintLeagueStats(const StatsOptions& o, std::ostream& out, std::ostream& err
     return kExitOk;
   }
   auto row = [&](const char* label, double value, int decimals, const Reference* ref) {
-    // Padded by characters, not bytes: the labels are UTF-8 with diacritics.
     const std::string text = label;
     const auto chars =
         std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
     const std::string number = Fixed(value, decimals);
     out << "  " << text << std::string(static_cast<size_t>(std::max<long>(1, 34 - chars)), ' ')
         << std::string(number.size() < 8 ? 8 - number.size() : 0, ' ') << number;
-    if (ref != nullptr) out << "   skutečnost " << ref->label;
+    if (ref != nullptr) out << "   real " << ref->label;
     out << '\n';
   };
-  out << "Liga " << o.league << ": " << s.seasons << " sezón, " << s.matches << " zápasů"
-      << (o.realistic ? ", realistické výsledky" : "") << (o.watched ? ", sledované zápasy" : "")
+  out << "League " << o.league << ": " << s.seasons << " seasons, " << s.matches << " matches"
+      << (o.realistic ? ", realistic results" : "") << (o.watched ? ", watched matches" : "")
       << '\n';
-  row("Góly na zápas", s.goals_per_match, 2, &kGoals);
-  row("Výhry domácích %", s.home_wins, 1, &kHome);
-  row("Remízy %", s.draws, 1, &kDraws);
-  row("Výhry hostů %", s.away_wins, 1, &kAway);
-  row("Tým s 5 a více góly % zápasů", s.five_or_more, 1, &kFive);
-  row("Body mistra na zápas", s.champion_points, 2, &kChampion);
-  row("Body posledního na zápas", s.last_points, 2, &kLast);
-  row("Různých mistrů", s.distinct_champions, 0, nullptr);
-  row("Žluté karty na tým", s.yellow_per_side, 2, &kYellow);
-  row("Červené karty na tým", s.red_per_side, 2, nullptr);
-  row("Střely na tým", s.shots_per_side, 1, nullptr);
-  err << "Každá sezóna je první sezónou nové kariéry s vlastním semínkem.\n";
+  row("Goals per match", s.goals_per_match, 2, &kGoals);
+  row("Home wins %", s.home_wins, 1, &kHome);
+  row("Draws %", s.draws, 1, &kDraws);
+  row("Away wins %", s.away_wins, 1, &kAway);
+  row("Sides with 5 or more goals %", s.five_or_more, 1, &kFive);
+  row("Champion's points per match", s.champion_points, 2, &kChampion);
+  row("Last club's points per match", s.last_points, 2, &kLast);
+  row("Different champions", s.distinct_champions, 0, nullptr);
+  row("Yellow cards per side", s.yellow_per_side, 2, &kYellow);
+  row("Red cards per side", s.red_per_side, 2, nullptr);
+  row("Shots per side", s.shots_per_side, 1, nullptr);
+  err << "Each season is the first season of a new career with its own seed.\n";
   return kExitOk;
 }
 
@@ -242,7 +239,7 @@ void RegisterStatsCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_option("--league", o->league, "Key of the league, e.g. CZE1")->required();
   cmd->add_option("--seasons", o->seasons, "Seasons to play for each seed");
   cmd->add_option("--seeds", *seeds, "Seeds A..B (or one seed)");
-  cmd->add_flag("--realistic", o->realistic, "The setting \"Realistické výsledky\"");
+  cmd->add_flag("--realistic", o->realistic, "The career setting of realistic results");
   cmd->add_flag("--watched", o->watched, "Play every league match through the attack model");
   cmd->add_flag("--auto", o->automatic, "The automatic mode: only league rounds");
   cmd->add_flag("--json", o->json, "Print one JSON document");
@@ -250,6 +247,8 @@ void RegisterStatsCommand(CLI::App& app, ToolContext& ctx) {
   cmd->callback([&ctx, o, seeds] {
     const size_t dots = seeds->find("..");
     try {
+      // stoull reads "-1" as a huge seed: a sign is refused before.
+      if (seeds->find_first_of("-+") != std::string::npos) throw std::invalid_argument("sign");
       o->first_seed = std::stoull(seeds->substr(0, dots));
       o->last_seed =
           dots == std::string::npos ? o->first_seed : std::stoull(seeds->substr(dots + 2));

@@ -54,9 +54,9 @@ int PrintWorld(const std::filesystem::path& world, std::ostream& out, std::ostre
       const auto clubs = ReadClubFile(world / "ligy" / (k + "tymy.dux"));
       double league_sum = 0;
       for (const auto& c : clubs) league_sum += Average(c, 1, kStarters);
-      out << k << "  " << liga.nazevligy.str() << ": " << clubs.size() << " týmů, úroveň "
+      out << k << "  " << liga.nazevligy.str() << ": " << clubs.size() << " clubs, level "
           << int{liga.uroven} << ", " << int{liga.opakovani}
-          << "× každý s každým, průměr základní sestavy "
+          << " meetings of each pair, starting eleven average "
           << (clubs.empty() ? 0.0 : league_sum / clubs.size()) << '\n';
       std::vector<const Ttym*> order;
       for (const auto& c : clubs) order.push_back(&c);
@@ -65,9 +65,9 @@ int PrintWorld(const std::filesystem::path& world, std::ostream& out, std::ostre
       });
       for (const Ttym* c : order) {
         const int n = PlayerCount(*c);
-        out << "    " << Padded(c->nazev.str(), 34) << " sestava " << Average(*c, 1, kStarters)
-            << ", lavička " << Average(*c, 12, kLastSubstitute) << ", celkem "
-            << Average(*c, 1, kMaxSquad) << ", hráčů " << n << '\n';
+        out << "    " << Padded(c->kod.str(), 9) << Padded(c->nazev.str(), 34) << " eleven "
+            << Average(*c, 1, kStarters) << ", bench " << Average(*c, 12, kLastSubstitute)
+            << ", squad " << Average(*c, 1, kMaxSquad) << ", players " << n << '\n';
         ++sizes[n];
         for (int i = 1; i <= n; ++i) {
           const Thrac& p = c->hraci[i];
@@ -78,12 +78,12 @@ int PrintWorld(const std::filesystem::path& world, std::ostream& out, std::ostre
         }
       }
     }
-    out << "Hráčů celkem: " << players << ", z toho cizinců " << foreign << '\n';
-    out << "Velikost kádrů:";
+    out << "Players: " << players << ", of them foreign " << foreign << '\n';
+    out << "Squad sizes:";
     for (const auto& [n, count] : sizes) out << ' ' << n << ":" << count;
-    out << "\nPosty:";
+    out << "\nPositions:";
     for (const auto& [post, count] : posts) out << ' ' << post << ":" << count;
-    out << "\nVěk:";
+    out << "\nAges:";
     for (const auto& [age, count] : ages) out << ' ' << age << ":" << count;
     out << '\n';
     return kExitOk;

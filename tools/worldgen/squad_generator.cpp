@@ -41,10 +41,19 @@ std::string DrawNationality(const WorldSources& world, const LeagueSource& leagu
   return pick == league.country ? league.country : pick;
 }
 
-std::string DrawName(const WorldSources& world, const std::string& country, Random& random) {
+// A squad never holds two players of one family name: the surname is drawn from those of the
+// player's country that the squad does not use yet. Every name list holds at least a full
+// squad's worth of surnames (the sources are refused otherwise), so one is always left.
+std::string DrawName(const WorldSources& world, const std::string& country,
+                     std::set<std::string>& used_surnames, Random& random) {
   const NameSource& names = world.names.at(country);
   const std::string& first = names.first[random(static_cast<int>(names.first.size()))];
-  const std::string& last = names.last[random(static_cast<int>(names.last.size()))];
+  std::vector<const std::string*> free;
+  for (const std::string& last : names.last) {
+    if (!used_surnames.count(last)) free.push_back(&last);
+  }
+  const std::string& last = *free[random(static_cast<int>(free.size()))];
+  used_surnames.insert(last);
   return first + " ," + last;
 }
 
@@ -109,16 +118,12 @@ Ttym GenerateClub(const WorldSources& world, const LeagueSource& league, const C
   const int strength = static_cast<int>(std::lround(mean + (source.strength - mean) * spread));
   const int floor = ValueFloor(league.level);
   std::vector<Draft> drafts;
-  std::set<std::string> names;
+  std::set<std::string> surnames;
   for (size_t s = 0; s < slot_post.size(); ++s) {
     Draft d;
     d.post = slot_post[s];
     d.country = DrawNationality(world, league, random);
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      d.name = DrawName(world, d.country, random);
-      if (!names.count(d.name)) break;
-    }
-    names.insert(d.name);
+    d.name = DrawName(world, d.country, surnames, random);
     d.age = DrawAge(rules, random);
     const int group = s < 11 ? rules.starters : s < 16 ? rules.substitutes : rules.reserves;
     int base = strength + group + Between(random, -rules.noise, rules.noise);

@@ -9,6 +9,7 @@
 #include "engine/commentary_keys.h"
 #include "model/cp1250.h"
 #include "model/game_paths.h"
+#include "model/records.h"
 
 namespace dux::worldgen {
 namespace {
@@ -257,8 +258,12 @@ void LoadNames(const std::filesystem::path& world, WorldSources& w) {
     NameSource names;
     names.first = Get<std::vector<std::string>>(file, j, "first");
     names.last = Get<std::vector<std::string>>(file, j, "last");
-    if (names.first.empty() || names.last.empty())
-      throw SourceError(file.string() + ": empty name list");
+    if (names.first.empty()) throw SourceError(file.string() + ": empty name list");
+    // A squad draws its surnames without repeats, so a list must cover a whole squad.
+    if (std::set<std::string>(names.last.begin(), names.last.end()).size() <
+        static_cast<size_t>(kMaxSquad))
+      throw SourceError(file.string() + ": fewer than " + std::to_string(kMaxSquad) +
+                        " different surnames");
     for (const auto& n : names.first) CheckText(file, n, 25, "first name");
     for (const auto& n : names.last) CheckText(file, n, 30, "surname");
     w.names[file.stem().string()] = std::move(names);

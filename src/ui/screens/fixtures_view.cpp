@@ -77,6 +77,13 @@ Trozlosf::Trozlosf(const PictureSource& source, Game& g, bool results, bool cont
       new PictureButton(source, archives::kButtons, "b_ukazat.gif", QStringLiteral("Ukázat"), this);
   ukazatb_->move(60, 555);
   ukazatb_->hide();
+  // The button names what it will do; the match's state is written beside it.
+  stavl_ = new QLabel(this);
+  stavl_->setGeometry(ukazatb_->x() + ukazatb_->width() + 12, 555, 330, ukazatb_->height());
+  stavl_->setFont(look::GameFont(12, true));
+  stavl_->setStyleSheet(QStringLiteral(
+      "color: #1b2430; background: rgba(244,239,223,210); padding: 0 6px; border-radius: 3px;"));
+  stavl_->hide();
   connect(ukazatb_, &PictureButton::clicked, this, &Trozlosf::Show);
 
   auto* zpetb = new PictureButton(
@@ -119,6 +126,7 @@ void Trozlosf::Fill() {
   row_ = -1;
   column_ = -1;
   ukazatb_->hide();
+  stavl_->hide();
 }
 
 void Trozlosf::StepRound(int step) {
@@ -140,15 +148,20 @@ void Trozlosf::UpdateButton() {
   }
   const FixtureRow& r = rows[static_cast<size_t>(row_)];
   ukazatb_->show();
+  stavl_->hide();
   if (column_ == kScoreColumn && rozloskolo_ >= g_.kolo) {
-    if (r.user) {
+    stavl_->show();
+    if (r.always_watched) {
       ukazatb_->hide();
+      stavl_->setText(QStringLiteral("Své zápasy sledujete vždy."));
       return;
     }
     if (r.watched) {
-      ukazatb_->SetPicture(archives::kButtons, "b_sledovat.gif", QStringLiteral("Sledovat"));
-    } else {
       ukazatb_->SetPicture(archives::kButtons, "b_nesledovat.gif", QStringLiteral("Nesledovat"));
+      stavl_->setText(QStringLiteral("Tento zápas budete sledovat."));
+    } else {
+      ukazatb_->SetPicture(archives::kButtons, "b_sledovat.gif", QStringLiteral("Sledovat"));
+      stavl_->setText(QStringLiteral("Tento zápas sledovat nebudete."));
     }
     return;
   }

@@ -21,6 +21,7 @@ class Trozlosf : public GameScreen {
   int rozloskolo() const { return rozloskolo_; }
   QTableWidget* zapssg() const { return zapssg_; }
   PictureButton* ukazatb() const { return ukazatb_; }
+  QLabel* stavl() const { return stavl_; }
 
   void StepRound(int step);
   // A cell of the grid chosen (zapssgClick) and the show/watch button (ukazatbClick).
@@ -36,6 +37,7 @@ class Trozlosf : public GameScreen {
   QTableWidget* zapssg_;
   QLabel* legend_;
   PictureButton* ukazatb_;
+  QLabel* stavl_;  // the chosen match's watch state
   int row_ = -1;
   int column_ = -1;
 };

@@ -105,8 +105,7 @@ HubMenu::HubMenu(const PictureSource& source, const std::filesystem::path& items
                               true, hub);
     main->move(kMenuLeft + static_cast<int>(i) * kMainWidth, kMenuTop);
     connect(main, &TMenuPic::pointed, this, &HubMenu::OpenSubMenu);
-    connect(main, &TMenuPic::chosen, this,
-            [this](int t) { open_menu_ == t ? CloseSubMenus() : OpenSubMenu(t); });
+    connect(main, &TMenuPic::chosen, this, &HubMenu::ClickMainItem);
     main_items_.push_back(main);
     std::vector<TMenuPic*> subs;
     for (size_t s = 0; s < item.sub.size() && s < 9; ++s) {
@@ -152,11 +151,23 @@ void HubMenu::OpenSubMenu(int main_tag) {
   timer_.start();
 }
 
+void HubMenu::ClickMainItem(int main_tag) {
+  // Pointing at an item opens it just before the click lands: that click confirms the open
+  // menu, and only a click on a menu the user has already clicked open closes it.
+  if (open_menu_ == main_tag && clicked_open_) {
+    CloseSubMenus();
+    return;
+  }
+  OpenSubMenu(main_tag);
+  clicked_open_ = open_menu_ == main_tag;
+}
+
 void HubMenu::CloseSubMenus() {
   for (const auto& subs : sub_items_) {
     for (TMenuPic* item : subs) item->hide();
   }
   open_menu_ = 0;
+  clicked_open_ = false;
   timer_.stop();
 }
 

@@ -52,7 +52,10 @@ class HubMenu : public QObject {
   HubMenu(const PictureSource& source, const std::filesystem::path& items, QWidget* hub);
 
   void OpenSubMenu(int main_tag);
+  // A click on a main item opens its sub-items, or closes them when a click opened them.
+  void ClickMainItem(int main_tag);
   void CloseSubMenus();
+  int open_menu() const { return open_menu_; }
   // The pictures of the sub-item of `command` (the nomination items change with the week).
   void SetItemPictures(MenuCommand command, const char* normal, const char* over);
 
@@ -65,6 +68,7 @@ class HubMenu : public QObject {
   std::vector<TMenuPic*> main_items_;
   std::vector<std::vector<TMenuPic*>> sub_items_;
   int open_menu_ = 0;
+  bool clicked_open_ = false;  // the open menu was confirmed by a click, not only pointed at
   QTimer timer_;
 };
 

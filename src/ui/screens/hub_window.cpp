@@ -366,7 +366,15 @@ void Thlmenuf::InfoRefresh() {
   }
 
   pristikolol_->setText(Q(CurrentWeekLabel(g_, programme_)));
-  const int current = g_.pozice - 1;
+  // The programme lists only the weeks that concern the user's club (a cup he is out of, a
+  // European round he is not in are left out); the rows keep their week numbers.
+  for (size_t w = 0; w < programme_.rows.size() && w < static_cast<size_t>(program_->rowCount());
+       ++w)
+    program_->setRowHidden(static_cast<int>(w), !ConcernsUserClub(g_, programme_.rows[w]));
+  // The row marked is the week the headline names: this one, or the next of the user's club.
+  int current = g_.pozice - 1;
+  while (current >= 0 && current < program_->rowCount() && program_->isRowHidden(current))
+    ++current;
   if (current >= 0 && current < program_->rowCount()) {
     program_->selectRow(current);
     program_->scrollToItem(program_->item(current, 0), QAbstractItemView::PositionAtCenter);

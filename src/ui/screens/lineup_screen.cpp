@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 #include "engine/names.h"
@@ -37,19 +38,22 @@ const QColor kUnfitText{0xb3, 0x36, 0x36};
 struct Column {
   const char* title;
   int width;
+  const char* tip;  // what a short header stands for
 };
-constexpr std::array<Column, 12> kColumns{{{"", 24},
-                                           {"Jméno hráče", 122},
-                                           {"P", 20},
-                                           {"Věk", 30},
-                                           {"S1", 26},
-                                           {"S2", 26},
-                                           {"F", 24},
-                                           {"K", 40},
-                                           {"Stav", 68},
-                                           {"Cena", 72},
-                                           {"Plat", 60},
-                                           {"Sml.", 32}}};
+constexpr std::array<Column, 12> kColumns{{
+    {"", 24, "Místo v sestavě: 1–11 základní sestava, N1–N5 náhradníci"},
+    {"Jméno hráče", 120, "Jméno hráče"},
+    {"P", 20, "Post: B brankář, O obránce, Z záložník, U útočník"},
+    {"Věk", 30, "Věk hráče"},
+    {"S1", 26, "Schopnost 1 (0–50)"},
+    {"S2", 26, "Schopnost 2 (0–50)"},
+    {"F", 24, "Forma (1–20, 10 je běžná)"},
+    {"K", 40, "Kondice (100 % je odpočatý hráč)"},
+    {"Stav", 68, "Stav: zranění nebo trest (týdny), hostování, zkouška dorostence"},
+    {"Cena", 72, "Tržní cena hráče"},
+    {"Plat", 72, "Plat hráče v Ł"},
+    {"Sml.", 38, "Smlouva: zbývající roky (u hostování týdny do návratu)"},
+}};
 
 QString SlotLabel(int slot) {
   if (slot <= kStarters) return QString::number(slot);
@@ -110,23 +114,33 @@ void PitchView::paintEvent(QPaintEvent*) {
   const std::array<char, 4> rows{'U', 'Z', 'O', 'B'};
   const std::array<qreal, 4> heights{0.14, 0.38, 0.64, 0.9};
   p.setFont(look::GameFont(10, true));
+  const QFontMetrics metrics(p.font());
+  constexpr qreal kDot = 6;      // radius of a player's mark
+  constexpr qreal kLabelH = 13;  // height of a name plate
   for (size_t r = 0; r < rows.size(); ++r) {
     std::vector<const Marker*> line;
     for (const Marker& m : markers_) {
       if (m.post == rows[r]) line.push_back(&m);
     }
+    const qreal spacing = lines.width() / static_cast<qreal>(line.size() + 1);
+    // A row of three or more zig-zags: every second mark stands a little higher with its name
+    // above it, the others lower with the name below, so each plate touches only its own mark
+    // and plates of one height are two marks apart.
+    const bool zigzag = line.size() >= 3;
+    const qreal plate_w = std::min<qreal>(72, (zigzag ? 2 * spacing : spacing) - 4);
     for (size_t k = 0; k < line.size(); ++k) {
-      const qreal x = lines.left() + lines.width() * (k + 1) / (line.size() + 1);
-      const qreal y = lines.top() + lines.height() * heights[r];
+      const bool high = zigzag && k % 2 == 1;
+      const qreal x = lines.left() + spacing * static_cast<qreal>(k + 1);
+      const qreal y = lines.top() + lines.height() * heights[r] + (zigzag ? (high ? -8 : 8) : 0);
       p.setPen(QPen(look::kNavyDark, 1.5));
       p.setBrush(line[k]->fit ? (rows[r] == 'B' ? look::kGold : look::kNavy) : look::kRed);
-      p.drawEllipse(QPointF(x, y), 7, 7);
-      const QString name = QFontMetrics(p.font()).elidedText(line[k]->name, Qt::ElideRight, 62);
-      // Neighbours in a full row take turns above and below their marks, so names never overlap.
-      const bool above = line.size() > 3 && k % 2 == 1;
-      const QRectF label(x - 32, above ? y - 22 : y + 8, 64, 14);
+      p.drawEllipse(QPointF(x, y), kDot, kDot);
+      const QString name =
+          metrics.elidedText(line[k]->name, Qt::ElideRight, static_cast<int>(plate_w) - 4);
+      const qreal w = std::min<qreal>(plate_w, metrics.horizontalAdvance(name) + 8);
+      const QRectF label(x - w / 2, high ? y - kDot - 1 - kLabelH : y + kDot + 1, w, kLabelH);
       p.setPen(Qt::NoPen);
-      p.setBrush(QColor(0, 0, 0, 110));
+      p.setBrush(QColor(0, 0, 0, 130));
       p.drawRoundedRect(label, 3, 3);
       p.setPen(look::kWhite);
       p.drawText(label, Qt::AlignCenter, name);
@@ -147,11 +161,12 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
   grid_->verticalHeader()->setMinimumSectionSize(12);
   grid_->verticalHeader()->setDefaultSectionSize(16);
   grid_->setColumnCount(static_cast<int>(kColumns.size()));
-  QStringList headers;
-  for (const Column& c : kColumns) headers << QString::fromUtf8(c.title);
-  grid_->setHorizontalHeaderLabels(headers);
-  for (size_t c = 0; c < kColumns.size(); ++c)
+  for (size_t c = 0; c < kColumns.size(); ++c) {
+    auto* header = new QTableWidgetItem(QString::fromUtf8(kColumns[c].title));
+    header->setToolTip(QString::fromUtf8(kColumns[c].tip));
+    grid_->setHorizontalHeaderItem(static_cast<int>(c), header);
     grid_->setColumnWidth(static_cast<int>(c), kColumns[c].width);
+  }
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
   grid_->setFocusPolicy(Qt::NoFocus);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -181,6 +196,11 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
                  ? QStringLiteral("Střídání: klikněte na hráče na hřišti a pak na náhradníka.")
                  : QStringLiteral("Výměna: přetáhněte hráče na jiného, nebo klikněte na dva "
                                   "hráče po sobě."))
+      : mode_ == "jinytymv"
+          // A club file keeps no form, wage or contract: the game keeps them only for the
+          // clubs of the user's league.
+          ? QStringLiteral("Soupisku cizího týmu si můžete jen prohlédnout. Formu, plat a "
+                           "smlouvu hra vede jen u klubů vaší ligy.")
           : QStringLiteral("Soupisku cizího týmu si můžete jen prohlédnout."));
 
   zpetb_ = new PictureButton(
@@ -191,7 +211,8 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
   if (mode_ == "vastym") {
     autob_ = new PictureButton(source, archives::kButtons, "b_sestava.gif",
                                QStringLiteral("Sestava"), this);
-    autob_->setToolTip(QStringLiteral("Postaví nejsilnější dostupnou sestavu."));
+    autob_->setToolTip(
+        QStringLiteral("Sestaví automaticky nejsilnější sestavu z hráčů, kteří mohou hrát."));
     autob_->move(8, 560);
     connect(autob_, &PictureButton::clicked, this, &Tsestavaf::AutoLineup);
     propustitb_ = new PictureButton(source, "", "", QStringLiteral("Propustit dorostence"), this);
@@ -236,13 +257,20 @@ void Tsestavaf::Fill() {
   for (int s = 1; s <= count; ++s) {
     const Thrac& p = club.hraci[s];
     const int row = s - 1;
+    // Form is unset until the club's first match day, and a club of another league has no
+    // wage or contract in its file: those show as unknown, not as 0.
+    const QString unknown = QStringLiteral("–");
+    const bool other_league = mode_ == "jinytymv";
     const QStringList cells = {
         SlotLabel(s), Q(DisplayName(p.jmeno)), Q(p.post.str()), QString::number(p.vek),
-        QString::number(p.schopnost1), QString::number(p.schopnost2), QString::number(p.forma),
+        QString::number(p.schopnost1), QString::number(p.schopnost2),
+        p.forma > 0 ? QString::number(p.forma) : unknown,
         // Condition is first set by the week; until then it is unknown.
         p.kondice > 0 ? QString::number(static_cast<int>(p.kondice)) + QStringLiteral("%")
                       : QStringLiteral("–"),
-        Q(PlayerStatusText(p)), ValueText(p), Q(FormatMoney(p.plat)), QString::number(p.smlouva)};
+        Q(PlayerStatusText(p)), ValueText(p),
+        other_league && p.plat == 0 ? unknown : Q(FormatMoney(p.plat)) + QStringLiteral(" Ł"),
+        other_league && p.smlouva == 0 ? unknown : QString::number(p.smlouva)};
     const QColor background = s == pending_          ? kPendingRow
                               : s == preselected_    ? kPreselectedRow
                               : s <= kStarters       ? kStarterRow

@@ -44,6 +44,7 @@ class Tsestavaf : public GameScreen {
   void DragRow(int from, int to);
 
   QTableWidget* hraci() const { return grid_; }
+  QLabel* hint() const { return hint_; }
   int pending_slot() const { return pending_; }
   PictureButton* zpetb() const { return zpetb_; }
   // The line-up on the pitch (Trozestf) and the club's league matches (Tzapsf).

@@ -6,6 +6,7 @@
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
 #include "week/club_matches.h"
+#include "week/programme.h"
 
 namespace dux {
 
@@ -39,6 +40,13 @@ Trozpisf::Trozpisf(const PictureSource& source, const Game& g, const SeasonProgr
     grid_->setItem(row, 2, new QTableWidgetItem(Q(programme.rows[w].kolo)));
     grid_->setItem(row, 3, new QTableWidgetItem(Q(matches[w].opponent)));
     grid_->setItem(row, 4, new QTableWidgetItem(Q(matches[w].venue)));
+    // The whole season stays listed; weeks without the user's club are greyed.
+    if (!ConcernsUserClub(g, programme.rows[w])) {
+      for (int c = 0; c < 5; ++c) {
+        grid_->item(row, c)->setForeground(QColor(0x8a, 0x84, 0x74));
+        grid_->item(row, c)->setToolTip(QStringLiteral("Váš klub v této soutěži nehraje."));
+      }
+    }
   }
   const int current =
       std::clamp<int>(g.pozice, 1, std::max<int>(1, static_cast<int>(programme.rows.size()))) - 1;

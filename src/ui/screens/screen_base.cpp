@@ -3,12 +3,14 @@
 
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "model/file_error.h"
 #include "model/picture_archive.h"
@@ -68,6 +70,42 @@ void PictureButton::SetPicture(std::string_view archive, std::string_view member
   update();
 }
 
+namespace {
+
+// A button face repainted at the screen's resolution from its picture's own colours: the
+// picture's gradient, border and corners, and the caption drawn as text, as the picture
+// generator draws it. On a scaled screen the picture itself would only be enlarged, text and all.
+void PaintFaceLike(QPainter& p, const QRect& r, const QImage& picture, const QString& caption) {
+  const int w = picture.width();
+  const int h = picture.height();
+  const QColor top = picture.pixelColor(w / 2, std::min(h - 1, 3));
+  const QColor bottom = picture.pixelColor(w / 2, std::max(0, h - 4));
+  const QColor border = picture.pixelColor(w / 2, 0);
+  const bool rounded = picture.pixelColor(0, 0).alpha() < 128;
+  const qreal radius = rounded ? 6 : 0;
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient face(0, r.top(), 0, r.bottom());
+  face.setColorAt(0, top);
+  face.setColorAt(1, bottom);
+  p.setPen(QPen(border, 1));
+  p.setBrush(face);
+  p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  // Light faces carry dark text, dark faces light text.
+  const bool light = bottom.lightness() > 150;
+  QFont font = look::GameFont(r.height() >= 28 ? 14 : 12, true);
+  while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(caption) > r.width() - 12)
+    font.setPixelSize(font.pixelSize() - 1);
+  p.setFont(font);
+  if (!light) {
+    p.setPen(QColor(look::kNavyDark.red(), look::kNavyDark.green(), look::kNavyDark.blue(), 160));
+    p.drawText(r.translated(1, 1), Qt::AlignCenter, caption);
+  }
+  p.setPen(light ? look::kNavyDark : look::kPaper);
+  p.drawText(r, Qt::AlignCenter, caption);
+}
+
+}  // namespace
+
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   // A button reached by Tab looks as it does under the mouse, with a gold frame besides; focus
@@ -75,7 +113,11 @@ void PictureButton::paintEvent(QPaintEvent*) {
   const bool keyboard = hasFocus() && keyboard_focus_;
   const bool lit = hover_ || keyboard;
   const QImage& picture = lit && !over_.isNull() ? over_ : normal_;
-  if (!picture.isNull()) {
+  if (!picture.isNull() && !caption_.isEmpty() && devicePixelRatioF() > 1.0 &&
+      picture.width() >= 40) {
+    PaintFaceLike(p, rect(), picture, caption_);
+  } else if (!picture.isNull()) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(rect(), picture);
   } else {
     p.setRenderHint(QPainter::Antialiasing);
@@ -118,14 +160,24 @@ void PictureButton::focusOutEvent(QFocusEvent* event) {
   update();
 }
 
+// On a fractionally scaled screen a widget's edge falls inside a screen pixel; repainting a
+// margin of the parent around the button keeps a face from being left half in its old state.
+void PictureButton::RepaintFace() {
+  if (parentWidget() != nullptr) {
+    parentWidget()->update(geometry().adjusted(-1, -1, 1, 1));
+  } else {
+    update();
+  }
+}
+
 void PictureButton::enterEvent(QEnterEvent*) {
   hover_ = true;
-  update();
+  RepaintFace();
 }
 
 void PictureButton::leaveEvent(QEvent*) {
   hover_ = false;
-  update();
+  RepaintFace();
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {

@@ -70,6 +70,8 @@ class PictureButton : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void RepaintFace();
+
   const PictureSource& source_;
   QImage normal_;
   QImage over_;

@@ -14,7 +14,6 @@ Tuvodf::Tuvodf(const PictureSource& source, QWidget* parent) : QWidget(parent) {
   look::PrepareForm(*this);
   setWindowTitle(QStringLiteral("DUX 2001"));
   setFixedSize(kGameWidth, kGameHeight);
-  background_ = TryPicture(source, archives::kLargeScreens, "hlmenu.jpg");
   const struct {
     PictureButton** button;
     const char* caption;
@@ -34,15 +33,24 @@ Tuvodf::Tuvodf(const PictureSource& source, QWidget* parent) : QWidget(parent) {
 void Tuvodf::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  if (!background_.isNull()) {
-    p.drawImage(rect(), background_);
-    p.fillRect(rect(), QColor(18, 28, 44, 170));
-  } else {
-    QLinearGradient sky(0, 0, 0, height());
-    sky.setColorAt(0, look::kNavyLight);
-    sky.setColorAt(0.6, look::kNavy);
-    sky.setColorAt(1, look::kNavyDark);
-    p.fillRect(rect(), sky);
+  // The title paints its own evening stadium: the hub's background carries the game's logo
+  // and the hub's empty panels, which would show under the title's own.
+  QLinearGradient sky(0, 0, 0, height());
+  sky.setColorAt(0, look::kNavyDark);
+  sky.setColorAt(0.55, look::kNavy);
+  sky.setColorAt(0.8, look::kNavyLight);
+  p.fillRect(rect(), sky);
+  for (const int x : {70, 730}) {
+    QRadialGradient glow(QPointF(x, 120), 150);
+    glow.setColorAt(0, QColor(255, 244, 200, 90));
+    glow.setColorAt(1, QColor(255, 244, 200, 0));
+    p.fillRect(QRect(x - 150, 0, 300, 300), glow);
+    p.fillRect(QRect(x - 3, 130, 6, 370), QColor(20, 28, 40));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 40, 56));
+    p.drawRoundedRect(QRect(x - 34, 106, 68, 26), 4, 4);
+    p.setBrush(QColor(255, 246, 214));
+    for (int lamp = 0; lamp < 4; ++lamp) p.drawEllipse(QPointF(x - 21 + lamp * 14, 119), 4.5, 4.5);
   }
   // A strip of pitch along the bottom.
   for (int s = 0; s < 10; ++s) {

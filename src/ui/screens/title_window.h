@@ -33,7 +33,6 @@ class Tuvodf : public QWidget {
   void paintEvent(QPaintEvent*) override;
 
  private:
-  QImage background_;
   PictureButton* novab_;
   PictureButton* nahratb_;
   PictureButton* konecb_;

@@ -25,18 +25,31 @@ TEST_F(FixturesView, WatchMarksOfTheComingRound) {
     if (rows[k].user) user = static_cast<int>(k);
   }
   ASSERT_GE(user, 0);
-  // The user's own match cannot be marked.
-  view.ChooseCell(user, 2);
-  EXPECT_FALSE(view.ukazatb()->isVisible());
+  // The button says what it will do; the label beside it says what is set.
   const int other = user == 0 ? 1 : 0;
   view.ChooseCell(other, 2);
   EXPECT_TRUE(view.ukazatb()->isVisible());
-  EXPECT_EQ(view.ukazatb()->caption(), QStringLiteral("Nesledovat"));
+  EXPECT_EQ(view.ukazatb()->caption(), QStringLiteral("Sledovat"));
+  EXPECT_EQ(view.stavl()->text(), QStringLiteral("Tento zápas sledovat nebudete."));
   view.Show();
   EXPECT_EQ(game->ligovezapasy[rows[static_cast<size_t>(other)].home][round].sledovat, 1);
-  EXPECT_EQ(view.ukazatb()->caption(), QStringLiteral("Sledovat"));
+  EXPECT_EQ(view.ukazatb()->caption(), QStringLiteral("Nesledovat"));
+  EXPECT_EQ(view.stavl()->text(), QStringLiteral("Tento zápas budete sledovat."));
   view.Show();
   EXPECT_EQ(game->ligovezapasy[rows[static_cast<size_t>(other)].home][round].sledovat, 0);
+  EXPECT_EQ(view.ukazatb()->caption(), QStringLiteral("Sledovat"));
+  // The user's own match can be marked as well.
+  view.ChooseCell(user, 2);
+  EXPECT_EQ(view.ukazatb()->caption(), QStringLiteral("Sledovat"));
+  view.Show();
+  EXPECT_EQ(game->ligovezapasy[rows[static_cast<size_t>(user)].home][round].sledovat, 1);
+  EXPECT_EQ(view.stavl()->text(), QStringLiteral("Tento zápas budete sledovat."));
+  testing::SaveShot(view, "fixtures_view_watch.png");
+  // When he watches all his matches, his row has no button, only the state.
+  game->engine.sledovatzapasy = true;
+  view.ChooseCell(user, 2);
+  EXPECT_FALSE(view.ukazatb()->isVisible());
+  EXPECT_EQ(view.stavl()->text(), QStringLiteral("Své zápasy sledujete vždy."));
 }
 
 TEST_F(FixturesView, RoundArrowsWrapAndAClubOpensItsSquad) {

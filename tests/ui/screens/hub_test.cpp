@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QPushButton>
 #include <QTest>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include "career_fixture.h"
 #include "frontend/record_message.h"
 #include "ui/kit/scroll_label.h"
+#include "ui/screens/hub_menu.h"
 #include "week/schedule.h"
 
 namespace dux {
@@ -127,6 +130,41 @@ TEST_F(Hub, MenuAnswersBeforeRoundTwoAndBeforeRoundSix) {
     hub->RunCommand(command);
   EXPECT_EQ(shown, (std::vector<std::string>{"sestava", "jine_tymy", "rozlosovani", "program",
                                              "ulozit", "pohar_np"}));
+}
+
+TEST_F(Hub, MenusOpenOnClickAndAHoverOpenedMenuStaysOpenOnTheClick) {
+  const auto main_item = [&](int tag) -> TMenuPic* {
+    for (TMenuPic* pic : hub->findChildren<TMenuPic*>())
+      if (pic->tag() == tag) return pic;
+    return nullptr;
+  };
+  const auto subs_shown = [&](int tag) {
+    int shown = 0;
+    for (TMenuPic* pic : hub->findChildren<TMenuPic*>())
+      shown += pic->tag() / 10 == tag && pic->isVisible();
+    return shown;
+  };
+  hub->show();
+  TMenuPic* klub = main_item(2);
+  TMenuPic* souteze = main_item(3);
+  ASSERT_NE(klub, nullptr);
+  ASSERT_NE(souteze, nullptr);
+  // A click alone opens the menu, and a second click closes it.
+  QTest::mouseClick(klub, Qt::LeftButton);
+  EXPECT_EQ(hub->menu()->open_menu(), 2);
+  EXPECT_GT(subs_shown(2), 0);
+  QTest::mouseClick(klub, Qt::LeftButton);
+  EXPECT_EQ(hub->menu()->open_menu(), 0);
+  EXPECT_EQ(subs_shown(2), 0);
+  // Pointing opens it; the click that follows keeps it open; the next one closes it.
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QApplication::sendEvent(souteze, &enter);
+  EXPECT_EQ(hub->menu()->open_menu(), 3);
+  QTest::mouseClick(souteze, Qt::LeftButton);
+  EXPECT_EQ(hub->menu()->open_menu(), 3);
+  EXPECT_GT(subs_shown(3), 0);
+  QTest::mouseClick(souteze, Qt::LeftButton);
+  EXPECT_EQ(hub->menu()->open_menu(), 0);
 }
 
 TEST_F(Hub, DeveloperPanelOnlyWithTheFlag) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QTest>
 
 #include "career_fixture.h"
@@ -90,6 +91,43 @@ TEST_F(LineupScreen, ThePlayerNamedByTheOpenerIsMarked) {
   const QColor marked = form.hraci()->item(17, 1)->background().color();
   EXPECT_NE(marked, form.hraci()->item(16, 1)->background().color());
   EXPECT_NE(marked, form.hraci()->item(18, 1)->background().color());
+}
+
+TEST_F(LineupScreen, HeadersExplainThemselvesAndNothingIsCutOff) {
+  g->sestavatym.hraci[3].plat = 12500;
+  Tsestavaf form(source, *g, false);
+  form.show();
+  QTableWidget* grid = form.hraci();
+  const QFontMetrics header_font(grid->horizontalHeader()->font());
+  for (int c = 0; c < grid->columnCount(); ++c) {
+    const QTableWidgetItem* header = grid->horizontalHeaderItem(c);
+    ASSERT_NE(header, nullptr);
+    SCOPED_TRACE(header->text().toStdString());
+    EXPECT_FALSE(header->toolTip().isEmpty());
+    // The header's text fits its column, and the last column ends inside the grid.
+    EXPECT_LE(header_font.horizontalAdvance(header->text()) + 6, grid->columnWidth(c));
+  }
+  const int last = grid->columnCount() - 1;
+  EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last),
+            grid->viewport()->width());
+  EXPECT_EQ(grid->item(2, 10)->text(), QStringLiteral("12 500 Ł"));
+  testing::SaveShot(form, "lineup_vastym.png");
+}
+
+// A club read from another league's file has no form, wage or contract: the grid says it does
+// not know them and the hint says why, instead of showing zeros.
+TEST_F(LineupScreen, AClubOfAnotherLeagueShowsWhatItsFileDoesNotHold) {
+  g->sestavaklic = "jinytymv";
+  for (Thrac& p : g->sestavatym.hraci) {
+    p.forma = 0;
+    p.plat = 0;
+    p.smlouva = 0;
+  }
+  Tsestavaf form(source, *g, false);
+  form.show();
+  for (int c : {6, 10, 11}) EXPECT_EQ(form.hraci()->item(0, c)->text(), QStringLiteral("–")) << c;
+  EXPECT_TRUE(form.hint()->text().contains(QStringLiteral("jen u klubů vaší ligy")));
+  testing::SaveShot(form, "lineup_other_league.png");
 }
 
 TEST_F(LineupScreen, AnEndedTrialistCanBeReleased) {

@@ -1,0 +1,207 @@
+// Every Czech text a player reads, from the world's sources and from the code, passes a Czech
+// spell checker (hunspell with the cs_CZ dictionary), apart from a short list of accepted words.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/test_dir.h"
+
+namespace dux::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Words the dictionary does not know but the game means: its name and currency sign, the
+// tables' abbreviations and slot letters, football words, the file, library and font names it
+// shows.
+const std::set<std::string> kAccepted = {
+    "DUX",    "Ł",        "GÓÓÓL",      "UEFA",     "ČMFS",   "MvP",  "Zn",   "PU",
+    "TS",     "B",        "G",          "J",        "L",      "M",    "N",    "P",
+    "Nákop",  "All",      "Stars",      "output",   "txt",    "Qt",   "json", "libjpeg",
+    "giflib", "nlohmann", "GoogleTest", "autosave", "DejaVu", "Sans",
+};
+
+struct Source {
+  std::string where;  // file name, and the line for code
+  std::string text;
+};
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_TRUE(in) << "cannot read " << file;
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void CollectJsonTexts(const nlohmann::json& j, const std::string& where, std::vector<Source>& out,
+                      const std::set<std::string>& skip_keys) {
+  if (j.is_string()) {
+    out.push_back({where, j.get<std::string>()});
+  } else if (j.is_array()) {
+    for (const auto& v : j) CollectJsonTexts(v, where, out, skip_keys);
+  } else if (j.is_object()) {
+    for (const auto& [k, v] : j.items()) {
+      if (!skip_keys.count(k)) CollectJsonTexts(v, where, out, skip_keys);
+    }
+  }
+}
+
+// The player-visible texts of the world: commentary phrases, menu captions, credits and help.
+std::vector<Source> WorldTexts(const fs::path& assets) {
+  std::vector<Source> out;
+  const std::set<std::string> skip = {"comment", "picture"};
+  for (const char* file : {"commentary/komentar.json", "world/menu.json", "help/credits.json"}) {
+    CollectJsonTexts(nlohmann::json::parse(ReadAll(assets / file)), file, out, skip);
+  }
+  for (const char* file : {"help/navod.md", "help/tabs.txt"}) {
+    std::istringstream in(ReadAll(assets / file));
+    for (std::string line; std::getline(in, line);) out.push_back({file, line});
+  }
+  // The texts the picture generator draws into the pictures follow a "|" in its manifest; a
+  // single lower-case ASCII word there names a variant ("over", "true2"), not a text.
+  std::istringstream manifest(ReadAll(assets.parent_path() / "tools/picturegen/manifest.txt"));
+  for (std::string line; std::getline(manifest, line);) {
+    const auto bar = line.find('|');
+    if (line.empty() || line[0] == '#' || bar == std::string::npos) continue;
+    std::string text = line.substr(bar + 1);
+    text.erase(0, text.find_first_not_of(' '));
+    const bool variant = std::all_of(text.begin(), text.end(), [](char c) {
+      return std::islower(static_cast<unsigned char>(c)) ||
+             std::isdigit(static_cast<unsigned char>(c));
+    });
+    if (!variant) out.push_back({"tools/picturegen/manifest.txt", text});
+  }
+  return out;
+}
+
+// Texts of the code: every string literal holding a character beyond ASCII is Czech for the
+// player (English code and messages stay in ASCII); the tools speak English. Comment lines are
+// skipped.
+std::vector<Source> CodeTexts(const fs::path& root) {
+  std::vector<Source> out;
+  const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+  for (const char* folder : {"src"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+      const auto ext = entry.path().extension();
+      if (ext != ".cpp" && ext != ".h") continue;
+      std::istringstream in(ReadAll(entry.path()));
+      int n = 0;
+      for (std::string line; std::getline(in, line);) {
+        ++n;
+        const auto first = line.find_first_not_of(" \t");
+        if (first != std::string::npos && line.compare(first, 2, "//") == 0) continue;
+        for (std::sregex_iterator m(line.begin(), line.end(), literal), end; m != end; ++m) {
+          const std::string text = (*m)[1];
+          bool czech = false;
+          for (unsigned char c : text) czech = czech || c >= 0x80;
+          if (czech) {
+            out.push_back(
+                {fs::relative(entry.path(), root).string() + ":" + std::to_string(n), text});
+          }
+        }
+      }
+    }
+  }
+  return out;
+}
+
+// The words of a text: escapes, placeholders ("%s", "%1") and markup removed, split at
+// everything that is not a letter. Letters beyond ASCII are the two-byte UTF-8 forms of Latin
+// letters; "×", "÷", the Latin-1 signs and the three-byte punctuation ("–", "„", "…", "▶")
+// separate words.
+std::vector<std::string> Words(std::string text) {
+  text = std::regex_replace(text, std::regex(R"(\\[nt"\\]|%[0-9s]|<[^>]*>|&[a-z]+;)"), " ");
+  std::vector<std::string> words;
+  std::string word;
+  auto flush = [&] {
+    if (!word.empty()) words.push_back(word);
+    word.clear();
+  };
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const unsigned char next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if (c < 0x80) {
+      if (std::isalpha(c)) {
+        word += static_cast<char>(c);
+      } else {
+        flush();
+      }
+      ++i;
+    } else if (c >= 0xC3 && c <= 0xC5 && !(c == 0xC3 && (next == 0x97 || next == 0xB7))) {
+      word += text.substr(i, 2);
+      i += 2;
+    } else {
+      flush();
+      i += c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    }
+  }
+  flush();
+  return words;
+}
+
+// The words hunspell does not know, one per line, from a file of words.
+std::set<std::string> UnknownWords(const std::set<std::string>& words) {
+  TestDir dir;
+  const fs::path list = dir / "words.txt";
+  {
+    std::ofstream out(list, std::ios::binary);
+    for (const std::string& w : words) out << w << '\n';
+  }
+  const std::string command = "hunspell -d cs_CZ -i utf-8 -l < '" + list.string() + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  EXPECT_NE(pipe, nullptr) << command;
+  std::set<std::string> unknown;
+  if (pipe == nullptr) return unknown;
+  std::string line;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) {
+    if (c == '\n') {
+      if (!line.empty()) unknown.insert(line);
+      line.clear();
+    } else {
+      line += static_cast<char>(c);
+    }
+  }
+  const int status = pclose(pipe);
+  EXPECT_EQ(status, 0) << "hunspell with the cs_CZ dictionary is needed (scripts/setup.sh)";
+  return unknown;
+}
+
+TEST(CzechSpelling, TheCheckerFindsAMisspelling) {
+  // Guards the test itself: a checker that accepts everything would pass every text.
+  const std::set<std::string> unknown = UnknownWords({"brankář", "brankařš", "hráči", "hrači"});
+  EXPECT_EQ(unknown, (std::set<std::string>{"brankařš", "hrači"}));
+}
+
+TEST(CzechSpelling, EveryTextOfTheWorldAndTheCode) {
+  std::vector<Source> sources = WorldTexts(fs::path(DUX_ASSETS_DIR));
+  const std::vector<Source> code = CodeTexts(fs::path(DUX_ASSETS_DIR).parent_path());
+  sources.insert(sources.end(), code.begin(), code.end());
+  ASSERT_GT(code.size(), 100u) << "the code's texts were not found";
+
+  std::map<std::string, std::string> first_use;
+  for (const Source& s : sources) {
+    for (const std::string& w : Words(s.text)) {
+      if (!kAccepted.count(w)) first_use.emplace(w, s.where + ": " + s.text);
+    }
+  }
+  std::set<std::string> words;
+  for (const auto& [w, where] : first_use) words.insert(w);
+  for (const std::string& w : UnknownWords(words)) {
+    ADD_FAILURE() << "\"" << w << "\" in " << first_use[w];
+  }
+}
+
+}  // namespace
+}  // namespace dux::testing
