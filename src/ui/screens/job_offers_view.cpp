@@ -37,6 +37,11 @@ Tnabidkyf::Tnabidkyf(const PictureSource& source, Game& g, const JobOffersReques
   info->setWordWrap(true);
   info->setAlignment(Qt::AlignCenter);
   info->setGeometry(80, kContentTop + 50, kGameWidth - 160, 40);
+  for (QLabel* label : {klub, info}) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, look::kPaper);
+    label->setPalette(palette);
+  }
   info->setText(request.dismissed
                     ? QStringLiteral("Vedení klubu ukončilo Vaše působení. Vyberte si nový klub.")
                     : QStringLiteral("O Vaše služby mají zájem tyto kluby:"));
@@ -100,7 +105,7 @@ void Tnabidkyf::Accept() {
   const JobOffer& o = request_.offers[static_cast<size_t>(r)];
   if (g_.frontend->MessageDialog(o.tym,
                                  "Opravdu chcete přijmout nabídku na trénování tohoto klubu?",
-                                 "Ano", "Ne") != "Ano") {
+                                 "Ano", "", "Ne") != "Ano") {
     return;
   }
   accepted_ = r;

@@ -217,7 +217,7 @@ Tvyhlf::Tvyhlf(const PictureSource& source, Game& g, SearchForm& form, QWidget* 
   hraci_->setColumnCount(9);
   hraci_->setHorizontalHeaderLabels({QStringLiteral("Jméno hráče"), "P", QStringLiteral("Stát"),
                                      "V", "Cena", "F", "T", QStringLiteral("Z týmu"), "LIGA"});
-  const int widths[] = {170, 26, 44, 30, 100, 30, 30, 150, 150};
+  const int widths[] = {160, 26, 40, 30, 90, 28, 28, 184, 150};
   for (int c = 0; c < 9; ++c) hraci_->setColumnWidth(c, widths[c]);
   hraci_->hide();
 
@@ -236,6 +236,7 @@ Tvyhlf::Tvyhlf(const PictureSource& source, Game& g, SearchForm& form, QWidget* 
     x += 96;
   }
   kvrb->setChecked(true);
+  order_box_->setStyleSheet(QStringLiteral("QLabel, QRadioButton { color: #f4efdf; }"));
   order_box_->hide();
 
   auto* hledatb =
