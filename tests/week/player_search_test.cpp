@@ -37,7 +37,7 @@ class PlayerSearch : public ::testing::Test {
     eng.hraci[1].stat = "ENG";
     eng.hraci[2].jmeno = "Petr ,Dvorak";
     eng.hraci[3].vek = 19;
-      AddLeague("ENG1", "Česká liga", 1, {eng});
+    AddLeague("ENG1", "Česká liga", 1, {eng});
     // The registry's last league: its clubs keep their own levels.
     Ttym top = MakeClub("SVKA", "BOZU", 35);
     top.uroven = 1;
