@@ -7,14 +7,17 @@
 #include <cstdio>
 
 #include "career.h"
+#include "season/job_offers.h"
 #include "ui/kit/scroll_label.h"
 #include "ui/kit/wait_window.h"
 #include "ui/screens/cup_view.h"
 #include "ui/screens/fixtures_view.h"
 #include "ui/screens/help_windows.h"
+#include "ui/screens/job_offers_view.h"
 #include "ui/screens/league_table_view.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/other_clubs.h"
+#include "ui/screens/player_search_view.h"
 #include "ui/screens/screen_base.h"
 #include "ui/screens/title_window.h"
 #include "week/week.h"
@@ -96,6 +99,20 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       const int league = g.pocetlig > 1 ? (own == 1 ? 2 : 1) : own;
       others->ShowClub(league, 1);
     }
+    if (auto* search = qobject_cast<Tvyhlf*>(&w)) {
+      // A search by a part of a name, its result sorted by position, and the query dialog.
+      search->form().jcb = true;
+      search->form().jm = "nov";
+      search->RunSearch();
+      search->prb->setChecked(true);
+      search->Sort();
+      camera.Shoot(w, name + QStringLiteral("_vysledek"));
+      Tdotazf query(session.pictures(), g, search->form(), search);
+      query.show();
+      camera.Shoot(query, QStringLiteral("vyhledavani_dotaz"));
+      query.zrusbClick();
+    }
+    if (auto* offers = qobject_cast<Tnabidkyf*>(&w)) offers->ShowTable();
     if (auto* squad = qobject_cast<Tsestavaf*>(&w); squad != nullptr && squad_views) {
       squad_views = false;
       squad->ShowFormation();
@@ -164,6 +181,16 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   squad_views = true;
   OpenLineupScreen(session.pictures(), g, g.tymy[g.vastym], "jinytym", g.aktliga.klic.str(), &hub);
   squad_views = false;
+  hub.RunCommand(MenuCommand::kPlayerSearch);
+  {
+    // The job offers as the season so far would bring them, with the table they can show.
+    const SeasonVerdict verdict = JudgeSeason(g);
+    JobOffersRequest request;
+    request.klub = g.tymy[g.vastym].nazev.str();
+    request.offers = DrawJobOffers(g, verdict);
+    Tnabidkyf offers(session.pictures(), g, request, &hub);
+    offers.exec();
+  }
   hub.RunCommand(MenuCommand::kNationalCup);
   hub.RunCommand(MenuCommand::kQuit);  // the quit questions; the save answer keeps the game
   SetShownHook(nullptr);

@@ -66,6 +66,19 @@ void HeadlessScreens::ShowCupView(Game& g) {
   cup_views.emplace_back(std::string(g.pohledklic.raw()), int{g.pohledkolo});
 }
 
+std::optional<int> HeadlessScreens::ShowJobOffers(Game& g, const JobOffersRequest& request) {
+  std::optional<int> accepted;
+  if (job_offers_policy_) {
+    accepted = job_offers_policy_(g, request);
+  } else if (request.dismissed && !request.offers.empty()) {
+    accepted = 0;
+  }
+  if (accepted && (*accepted < 0 || *accepted >= static_cast<int>(request.offers.size())))
+    accepted.reset();
+  job_offers_shown.push_back({request, accepted});
+  return accepted;
+}
+
 void HeadlessFrontend::ClearLog() {
   dialogs_.clear();
   messages_.clear();

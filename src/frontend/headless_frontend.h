@@ -75,6 +75,7 @@ class HeadlessScreens : public Screens {
  public:
   using LineupPolicy = std::function<void(Game&)>;
   using ContractPolicy = std::function<ContractOffer(Game&, const ContractRequest&)>;
+  using JobOffersPolicy = std::function<std::optional<int>(Game&, const JobOffersRequest&)>;
 
   void SetLineupPolicy(LineupPolicy policy) { lineup_policy_ = std::move(policy); }
   // By default the automatic manager offers every player the terms he asks.
@@ -93,6 +94,16 @@ class HeadlessScreens : public Screens {
     return ContractOffer{request.roky, request.plat};
   }
   void ShowCupView(Game& g) override;
+  // By default the user stays, or takes the first offer after a dismissal.
+  void SetJobOffersPolicy(JobOffersPolicy policy) { job_offers_policy_ = std::move(policy); }
+  std::optional<int> ShowJobOffers(Game& g, const JobOffersRequest& request) override;
+
+  // Every job offers window shown, with the offer accepted in it.
+  struct JobOffersShown {
+    JobOffersRequest request;
+    std::optional<int> accepted;
+  };
+  std::vector<JobOffersShown> job_offers_shown;
 
   int fixtures_shown = 0;
   int results_shown = 0;
@@ -103,6 +114,7 @@ class HeadlessScreens : public Screens {
  private:
   LineupPolicy lineup_policy_;
   ContractPolicy contract_policy_;
+  JobOffersPolicy job_offers_policy_;
 };
 
 class HeadlessFrontend : public Frontend {

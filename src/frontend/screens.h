@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dux {
 
@@ -25,6 +26,28 @@ struct ContractRequest {
 struct ContractOffer {
   int32_t roky = 0;
   int32_t plat = 0;
+};
+
+// One offer to coach another club: the club's index in its league's list (for the user's league,
+// its slot in `tymy`) and the league's registry index, with the texts of its row.
+struct JobOffer {
+  int club = 0;
+  int league = 0;
+  std::string tym;       // the club's name
+  std::string liga;      // the league's name
+  std::string tabulka;   // its final place, "3. místo"
+  std::string poznamka;  // "Postup", "Sestup", "Liga mistrů", "Pohár UEFA" or empty
+};
+
+// What the job offers window shows at the end of a season: the verdict on the season and the
+// offers. After a dismissal the user cannot stay.
+struct JobOffersRequest {
+  std::string klub;  // the user's club
+  int verdict = 0;   // league verdict 0..2
+  int europe = 0;    // European rating 0..2
+  int grade = 0;     // verdict + European rating
+  bool dismissed = false;
+  std::vector<JobOffer> offers;
 };
 
 class Screens {
@@ -50,6 +73,10 @@ class Screens {
   // The cup view of the competition `g.pohledklic` ("np", "sp", "pdux") at round
   // `g.pohledkolo`, with the continue button; the user may mark unplayed matches to watch.
   virtual void ShowCupView(Game& g) = 0;
+
+  // The job offers window: the index of the offer the user accepted, or nullopt when he stays
+  // (never after a dismissal). The window may show an offered club and the league table.
+  virtual std::optional<int> ShowJobOffers(Game& g, const JobOffersRequest& request) = 0;
 };
 
 }  // namespace dux

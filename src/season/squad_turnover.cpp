@@ -15,6 +15,7 @@
 #include "model/league_registry.h"
 #include "model/numeric.h"
 #include "model/squad.h"
+#include "season/job_offers.h"
 #include "season/league_definitions.h"
 #include "season/new_career.h"
 #include "season/new_season.h"
@@ -431,8 +432,8 @@ Ttym* FindByName(std::span<Ttym> clubs, const Text<40>& nazev, int& index) {
   return nullptr;
 }
 
-// The user's club has moved to league l: the league it left is stored with the world, and l's
-// clubs come into `tymy` with its definition, every one prepared as a club entering the league.
+}  // namespace
+
 void MakeCurrentLeague(Game& g, WorldClubs& world, int l, const Text<8>& user_key) {
   const int left = LeagueIndex(g, g.aktliga.klic);
   world.Stored(left).assign(&g.tymy[1], &g.tymy[1] + g.aktliga.pocettymu);
@@ -445,6 +446,8 @@ void MakeCurrentLeague(Game& g, WorldClubs& world, int l, const Text<8>& user_ke
   g.vastym = static_cast<int8_t>(FindTeam(g, user_key));
   for (int i = 1; i <= g.aktliga.pocettymu; ++i) PrepareEnteringClub(g, g.tymy[i]);
 }
+
+namespace {
 
 void Exchange(Game& g, WorldClubs& world, const PromotionExchange& x) {
   const std::span<Ttym> upper = world.Clubs(g, x.upper);
@@ -633,7 +636,7 @@ void TurnOverSquads(Game& g, WorldClubs& world, const PlayerNames& names) {
   }
   ui.TraceStep("1%");
   Gauge(g, 40);
-  // The job offers are shown here; a club the user accepts becomes his, in its league.
+  OfferJobs(g, world);
   for (int l = 1; l <= g.pocetlig; ++l) {
     const bool current = IsCurrentLeague(g, l);
     for (Ttym& club : world.Clubs(g, l)) {

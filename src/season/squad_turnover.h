@@ -82,6 +82,11 @@ struct PromotionExchange {
 // folder's league definitions).
 std::vector<PromotionExchange> PromotionExchanges(const Game& g);
 
+// The user's club (key `user_key`) has moved to registry league l: the league it left is stored
+// with the world, and l's clubs come into `tymy` with its definition, every one prepared as a
+// club entering the league.
+void MakeCurrentLeague(Game& g, WorldClubs& world, int l, const Text<8>& user_key);
+
 // Carries out the exchanges in the registry, the club files and `tymy`; the user's club moves
 // with its league change and the league it arrives in becomes the current one.
 void PromoteAndRelegate(Game& g, WorldClubs& world);

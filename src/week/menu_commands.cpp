@@ -111,6 +111,8 @@ HubAnswer AnswerMenuCommand(const Game& g, MenuCommand command) {
       return {HubAction::kLineup, {}, {}};
     case MenuCommand::kOtherClubs:
       return {HubAction::kOtherClubs, {}, {}};
+    case MenuCommand::kPlayerSearch:
+      return {HubAction::kPlayerSearch, {}, {}};
     case MenuCommand::kLeagueMatches:
       return {HubAction::kFixtures, {}, {}};
     case MenuCommand::kSeasonProgramme:

@@ -56,6 +56,7 @@ std::optional<MenuCommand> MenuCommandOfTag(int tag);
 enum class HubAction {
   kLineup,        // the user's club in the line-up screen
   kOtherClubs,    // the other clubs' view
+  kPlayerSearch,  // the player search
   kFixtures,      // the fixtures view of the league
   kProgramme,     // the season programme
   kTable,         // the league's table or one of its player rankings

@@ -11,6 +11,10 @@
 
 namespace dux {
 
+int ValuationLevel(const Game& g, int league, const Ttym& club) {
+  return league == g.pocetlig ? club.uroven : g.ligy[league].uroven;
+}
+
 std::string LoadClubForView(Game& g, int league, int club, Ttym& out) {
   out = g.BlankClub;
   if (league < 1 || league > g.pocetlig) return {};
@@ -27,9 +31,10 @@ std::string LoadClubForView(Game& g, int league, int club, Ttym& out) {
   if (!IsSafeNamePart(info.klic.raw())) return {};
   if (!LoadClub(g.paths.output(std::string(info.klic.raw()) + "tymy.dux"), kod, out)) return {};
   // A club file keeps no values: each player is valued at his league's level.
+  const int level = ValuationLevel(g, league, out);
   for (Thrac& p : out.hraci) {
     if (p.occupied() && (p.cena == 0 || HasMarketValue(p))) {
-      p.cena = PlayerValue(p.schopnost1, p.schopnost2, info.uroven, g.random);
+      p.cena = PlayerValue(p.schopnost1, p.schopnost2, level, g.random);
     }
   }
   return "jinytymv";

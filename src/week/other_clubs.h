@@ -7,10 +7,15 @@
 
 namespace dux {
 
+// The level at which the players of a club of registry league `league` outside the user's league
+// are valued: the league's, but for the registry's last league, whose clubs keep their own.
+int ValuationLevel(const Game& g, int league, const Ttym& club);
+
 // Loads club `club` (1..) of registry league `league` for the line-up screen in view mode: from
 // `tymy` for the user's league ("jinytym", or "vastym" for the user's own club), else from the
 // league's club file in `output` with its players' values recomputed for that league's level
-// ("jinytymv"). Returns the mode key, or empty when the club cannot be found. Sets `sestavaliga`.
+// ("jinytymv", at ValuationLevel). Returns the mode key, or empty when the club cannot be found.
+// Sets `sestavaliga`.
 std::string LoadClubForView(Game& g, int league, int club, Ttym& out);
 
 }  // namespace dux

@@ -243,6 +243,7 @@ TEST(HubMenu, AnswersBeforeRoundTwoAndBeforeRoundSix) {
        "Liga ještě nebyla dohrána, toto menu tedy ještě není přístupné."},
       {1, MenuCommand::kMyClub, HubAction::kLineup, ""},
       {1, MenuCommand::kOtherClubs, HubAction::kOtherClubs, ""},
+      {1, MenuCommand::kPlayerSearch, HubAction::kPlayerSearch, ""},
       {1, MenuCommand::kLeagueMatches, HubAction::kFixtures, ""},
       {1, MenuCommand::kSeasonProgramme, HubAction::kProgramme, ""},
       {1, MenuCommand::kQuit, HubAction::kQuit, ""},

@@ -20,6 +20,7 @@
 #include "model/club_file.h"
 #include "model/game.h"
 #include "model/save_game.h"
+#include "season/job_offers.h"
 #include "season/new_career.h"
 #include "season/season_end.h"
 #include "season/squad_turnover.h"
@@ -226,6 +227,26 @@ ordered_json LeaguesJson(const Game& g) {
   return leagues;
 }
 
+// The verdict on the season and the job offers of its change, with the one accepted; null when
+// none were shown (the automatic mode).
+ordered_json JobOffersJson(HeadlessScreens& screens) {
+  if (screens.job_offers_shown.empty()) return nullptr;
+  const HeadlessScreens::JobOffersShown& shown = screens.job_offers_shown.back();
+  ordered_json offers = ordered_json::array();
+  for (const JobOffer& o : shown.request.offers) {
+    offers.push_back(
+        {{"club", o.tym}, {"league", o.liga}, {"place", o.tabulka}, {"note", o.poznamka}});
+  }
+  const ordered_json accepted =
+      shown.accepted ? ordered_json(shown.request.offers[static_cast<size_t>(*shown.accepted)].tym)
+                     : ordered_json();
+  ordered_json json = {{"verdict", shown.request.verdict}, {"europe", shown.request.europe},
+                       {"grade", shown.request.grade},     {"dismissed", shown.request.dismissed},
+                       {"offers", std::move(offers)},      {"accepted", accepted}};
+  screens.job_offers_shown.clear();
+  return json;
+}
+
 // The season change's progress as the wait window's texts give it.
 std::string ChangeProgress(const HeadlessFrontend& ui) {
   std::string out;
@@ -267,6 +288,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
         std::ostream& err) {
   HeadlessFrontend ui;
   ui.headless_screens().SetLineupPolicy(AutoManageLineup);
+  ui.headless_screens().SetJobOffersPolicy(AutomaticJobChoice);
   auto g = NewGame();
   g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, game);
   g->frontend = &ui;
@@ -335,6 +357,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     } else {
       result = Continue(*g);
     }
+    record["job_offers"] = JobOffersJson(ui.headless_screens());
     err << "Season change:" << ChangeProgress(ui) << "\n";
     ui.ClearLog();
     record["leagues"] = LeaguesJson(*g);

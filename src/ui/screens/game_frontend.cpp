@@ -4,6 +4,7 @@
 #include "ui/kit/message_dialog.h"
 #include "ui/screens/cup_view.h"
 #include "ui/screens/fixtures_view.h"
+#include "ui/screens/job_offers_view.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/screen_base.h"
 
@@ -23,6 +24,12 @@ void QtScreens::ShowLineup(Game& g) {
 void QtScreens::ShowCupView(Game& g) {
   Tpoharyf view(source_, g, true, parent_);
   view.exec();
+}
+
+std::optional<int> QtScreens::ShowJobOffers(Game& g, const JobOffersRequest& request) {
+  Tnabidkyf view(source_, g, request, parent_);
+  view.exec();
+  return view.accepted();
 }
 
 GameFrontend::GameFrontend(const PictureSource& source, QWidget* parent)

@@ -16,6 +16,7 @@ class QtScreens : public Screens {
   void ShowFixtures(Game& g, std::string_view key, bool results) override;
   void ShowLineup(Game& g) override;
   void ShowCupView(Game& g) override;
+  std::optional<int> ShowJobOffers(Game& g, const JobOffersRequest& request) override;
 
  private:
   const PictureSource& source_;

@@ -31,6 +31,7 @@
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/message_log.h"
 #include "ui/screens/other_clubs.h"
+#include "ui/screens/player_search_view.h"
 #include "ui/screens/programme_view.h"
 #include "ui/screens/save_dialogs.h"
 #include "week/week.h"
@@ -427,6 +428,14 @@ void Thlmenuf::RunCommand(MenuCommand command) {
     case HubAction::kOtherClubs: {
       {
         Tjinetymyf view(source_, g_, this);
+        view.exec();
+      }
+      InfoRefresh();
+      break;
+    }
+    case HubAction::kPlayerSearch: {
+      {
+        Tvyhlf view(source_, g_, search_form_, this);
         view.exec();
       }
       InfoRefresh();

@@ -14,6 +14,7 @@
 #include "ui/screens/hub_menu.h"
 #include "ui/screens/screen_base.h"
 #include "week/hub.h"
+#include "week/player_search.h"
 
 class QCheckBox;
 
@@ -81,6 +82,8 @@ class Thlmenuf : public QWidget {
   const PictureSource& source_;
   Game& g_;
   SeasonProgramme programme_;
+  // The player search's query entries stay from one search to the next.
+  SearchForm search_form_;
   QImage background_;
   HubMenu* menu_;
 
