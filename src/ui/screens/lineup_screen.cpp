@@ -6,12 +6,16 @@
 #include <QPainter>
 #include <array>
 
+#include "club/youth_trials.h"
 #include "engine/names.h"
+#include "frontend/frontend.h"
+#include "model/file_error.h"
 #include "model/picture_archive.h"
 #include "model/squad.h"
 #include "ui/kit/look.h"
 #include "ui/screens/club_matches_view.h"
 #include "ui/screens/formation_view.h"
+#include "ui/screens/youth_trial_dialog.h"
 #include "week/hub.h"
 #include "week/lineup.h"
 
@@ -39,15 +43,15 @@ struct Column {
   int width;
 };
 constexpr std::array<Column, 12> kColumns{{{"", 24},
-                                           {"Jméno hráče", 122},
+                                           {"Jméno hráče", 112},
                                            {"P", 20},
                                            {"Věk", 30},
                                            {"S1", 26},
                                            {"S2", 26},
                                            {"F", 24},
-                                           {"K", 40},
-                                           {"Stav", 68},
-                                           {"Cena", 72},
+                                           {"K", 36},
+                                           {"Stav", 84},
+                                           {"Cena", 70},
                                            {"Plat", 60},
                                            {"Sml.", 32}}};
 
@@ -59,7 +63,7 @@ QString SlotLabel(int slot) {
 
 QString ValueText(const Thrac& p) {
   if (IsOnLoan(p)) return QStringLiteral("hostování");
-  if (IsOnTrial(p)) return QStringLiteral("zkouška");
+  if (IsOnTrial(p)) return QStringLiteral("Dorostenec");
   return Q(FormatMoney(p.cena)) + QStringLiteral(" Ł");
 }
 
@@ -194,9 +198,14 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
     autob_->setToolTip(QStringLiteral("Postaví nejsilnější dostupnou sestavu."));
     autob_->move(8, 560);
     connect(autob_, &PictureButton::clicked, this, &Tsestavaf::AutoLineup);
+    dorostb_ = new PictureButton(source, "", "", QStringLiteral("Dorostenec"), this);
+    dorostb_->setToolTip(QStringLiteral("Vezme mladého hráče na zkoušku."));
+    dorostb_->resize(110, 26);
+    dorostb_->move(autob_->x() + autob_->width() + 10, 560);
+    connect(dorostb_, &PictureButton::clicked, this, &Tsestavaf::TakeYouthTrialist);
     propustitb_ = new PictureButton(source, "", "", QStringLiteral("Propustit dorostence"), this);
-    propustitb_->resize(170, 26);
-    propustitb_->move(autob_->x() + autob_->width() + 10, 560);
+    propustitb_->resize(160, 26);
+    propustitb_->move(dorostb_->x() + dorostb_->width() + 8, 560);
     connect(propustitb_, &PictureButton::clicked, this, &Tsestavaf::Release);
   }
   auto* formationb = new PictureButton(source, "", "", QStringLiteral("Rozestavení"), this);
@@ -309,6 +318,28 @@ void Tsestavaf::Release() {
   Ttym& club = g_.sestavatym;
   for (int s = PlayerCount(club); s >= 1; --s) {
     if (IsTrialEnded(club.hraci[s])) ReleaseEndedTrialist(club, s);
+  }
+  pending_ = 0;
+  Fill();
+}
+
+void Tsestavaf::TakeYouthTrialist() {
+  if (!CheckRoomForTrialist(g_, g_.sestavatym)) return;
+  int weeks = 0;
+  std::string position;
+  {
+    Tdorostf dialog(source(), *g_.frontend, this);
+    CentreOnScreen(dialog);
+    dialog.exec();
+    weeks = dialog.length();
+    position = dialog.position();
+  }
+  if (weeks == 0) return;  // cancelled
+  try {
+    TakeOnTrial(g_, g_.sestavatym, position, weeks);
+  } catch (const FileError& e) {
+    g_.frontend->MessageDialog("Dorost", std::string("Dorostence nelze vytvořit: ") + e.what(),
+                               "OK");
   }
   pending_ = 0;
   Fill();
