@@ -188,7 +188,7 @@ bool ImproveStadium(Game& g, Improvement what) {
                   "Ł. Chcete tyto peníze na zlepšení kvality vynaložit?"
             : "Zlepšení na stupeň " + next + " by stál " + FormatMoney(cost) +
                   "Ł. Chcete tyto peníze na zlepšení vybavení vynaložit?";
-  if (g.frontend->MessageDialog(caption, question, "Ano", "Ne") != "Ano") return false;
+  if (g.frontend->MessageDialog(caption, question, "Ano", "", "Ne") != "Ano") return false;
   if (BuyImprovement(g, what)) return true;
   g.frontend->MessageDialog(
       caption,
