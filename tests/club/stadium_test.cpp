@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "model/file_error.h"
+#include "season/new_season.h"
 #include "support/league_fixture.h"
 #include "week/league_upkeep.h"
 
@@ -251,6 +252,22 @@ TEST_F(Stadium, ImprovementsAreAskedPaidAndSharedWithTheGround) {
   UsersClub(g).travnik = kBestGround;
   EXPECT_FALSE(ImproveStadium(g, Improvement::kPitch));
   EXPECT_TRUE(f.ui.dialogs().empty());
+}
+
+TEST_F(Stadium, TheSeasonsSetUpGivesAGroundMissingALevelBothLevels) {
+  g.tymy[1].travnik = 0;
+  g.tymy[1].vybaveni = 0;
+  g.tymy[2].travnik = 5;
+  g.tymy[2].vybaveni = 0;
+  g.tymy[3].travnik = 4;
+  g.tymy[3].vybaveni = 6;
+  SetGrounds(g);
+  for (int c = 1; c <= 2; ++c) {
+    EXPECT_GE(g.tymy[c].travnik, 1) << c;
+    EXPECT_GE(g.tymy[c].vybaveni, 1) << c;
+  }
+  EXPECT_EQ(g.tymy[3].travnik, 4);
+  EXPECT_EQ(g.tymy[3].vybaveni, 6);
 }
 
 TEST_F(Stadium, TheCostTableOfImprovements) {
