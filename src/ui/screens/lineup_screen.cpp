@@ -43,17 +43,17 @@ struct Column {
   int width;
 };
 constexpr std::array<Column, 12> kColumns{{{"", 24},
-                                           {"Jméno hráče", 112},
+                                           {"Jméno hráče", 106},
                                            {"P", 20},
                                            {"Věk", 30},
                                            {"S1", 26},
                                            {"S2", 26},
                                            {"F", 24},
-                                           {"K", 36},
+                                           {"K", 40},
                                            {"Stav", 84},
-                                           {"Cena", 70},
-                                           {"Plat", 60},
-                                           {"Sml.", 32}}};
+                                           {"Cena", 72},
+                                           {"Plat", 56},
+                                           {"Sml.", 36}}};
 
 QString SlotLabel(int slot) {
   if (slot <= kStarters) return QString::number(slot);
