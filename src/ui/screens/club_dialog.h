@@ -26,6 +26,10 @@ class ClubDialog : public QDialog {
 
   static constexpr int kStripHeight = 22;
 
+  // The window's own way out without a decision (its cancel button or its cross); Escape
+  // takes it too.
+  virtual void Cancel() = 0;
+
   // Refused until the window's own button has allowed it.
   void reject() override;
   void done(int r) override;
@@ -37,6 +41,7 @@ class ClubDialog : public QDialog {
   // Pictures are loaded on each showing; the subclass adds its own after these.
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   // The window closing: its pictures are let go.
   virtual void Closing() {}

@@ -25,6 +25,7 @@ class Tlimitf : public ClubDialog {
   // Reads the limits again and selects the row of coefficient `kvalita`.
   void Fill(int kvalita);
   void krizekClick();
+  void Cancel() override { krizekClick(); }
 
   QTableWidget* limitg;
   QLabel* krizek;
@@ -52,6 +53,7 @@ class Tstadionf : public ClubDialog {
   void potbClick();
   void Button1Click();
   void penClick();
+  void Cancel() override { Button1Click(); }
 
   const SeatPlan& plan() const { return plan_; }
   Tlimitf* limits_window() const { return limitf_.get(); }

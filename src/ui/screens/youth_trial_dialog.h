@@ -21,6 +21,7 @@ class Tdorostf : public ClubDialog {
 
   void pootbClick();
   void zrusibClick();
+  void Cancel() override { zrusibClick(); }
 
   // The position's name as the dialog lists it (UTF-8), empty when none was chosen.
   std::string position() const;
