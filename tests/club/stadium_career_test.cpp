@@ -109,7 +109,10 @@ TEST_P(StadiumCareer, SeatsFollowTheBuildingMoneyAndAnUnbuiltPlanReturnsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Careers, StadiumCareer,
                          ::testing::Values(Start{3, "CZE1", "CZEHVEZD"},
-                                           Start{29, "ENG1", "ENGMANAL"}));
+                                           Start{29, "ENG1", "ENGMANAL"}),
+                         [](const ::testing::TestParamInfo<Start>& info) {
+                           return std::string(info.param.club) + std::to_string(info.param.seed);
+                         });
 
 }  // namespace
 }  // namespace dux
