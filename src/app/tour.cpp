@@ -19,7 +19,9 @@
 #include "ui/screens/other_clubs.h"
 #include "ui/screens/player_search_view.h"
 #include "ui/screens/screen_base.h"
+#include "ui/screens/stadium_window.h"
 #include "ui/screens/title_window.h"
+#include "ui/screens/youth_trial_dialog.h"
 #include "week/week.h"
 
 namespace dux {
@@ -63,6 +65,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   bool squad_views = false;
   bool scorers_shown = false;
   bool help_shown = false;
+  bool trial_shown = false;
   SetShownHook([&](QWidget& w, const QString& name) {
     if (auto* fixtures = qobject_cast<Trozlosf*>(&w); fixtures != nullptr && !marked) {
       // A match of another pair marked to be watched, as a player would mark it.
@@ -118,6 +121,18 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       squad->ShowFormation();
       squad->ShowClubMatches();
     }
+    if (auto* squad = qobject_cast<Tsestavaf*>(&w);
+        squad != nullptr && !trial_shown && squad->dorostb() != nullptr) {
+      // The youth trial dialog, looked at and cancelled.
+      trial_shown = true;
+      squad->TakeYouthTrialist();
+    }
+    if (auto* trial = qobject_cast<Tdorostf*>(&w)) trial->zrusibClick();
+    if (auto* stadium = qobject_cast<Tstadionf*>(&w)) {
+      stadium->tabkvClick();
+      stadium->Button1Click();
+    }
+    if (auto* limits = qobject_cast<Tlimitf*>(&w)) limits->krizekClick();
     if (auto* screen = qobject_cast<GameScreen*>(&w)) screen->CloseScreen();
   });
 
@@ -137,9 +152,9 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   camera.Shoot(hub, QStringLiteral("hub_menu_klub"));
   hub.menu()->CloseSubMenus();
   for (MenuCommand command :
-       {MenuCommand::kMyClub, MenuCommand::kOtherClubs, MenuCommand::kLeagueMatches,
-        MenuCommand::kSeasonProgramme, MenuCommand::kLeagueTable, MenuCommand::kSaveGame,
-        MenuCommand::kManual, MenuCommand::kCredits})
+       {MenuCommand::kMyClub, MenuCommand::kOtherClubs, MenuCommand::kStadium,
+        MenuCommand::kLeagueMatches, MenuCommand::kSeasonProgramme, MenuCommand::kLeagueTable,
+        MenuCommand::kSaveGame, MenuCommand::kManual, MenuCommand::kCredits})
     hub.RunCommand(command);
   hub.ShowMessageLog();
   hub.ShowOpponent();

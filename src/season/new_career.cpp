@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "club/stadium.h"
 #include "competitions/national_cup.h"
 #include "model/club_file.h"
 #include "model/file_error.h"
@@ -51,7 +52,8 @@ void ClearFolder(const std::filesystem::path& folder) {
 // The fixed data a season needs, checked before a career starts rather than in the middle of a
 // season: each country's cup fills round 2 with exactly 32 clubs from blocks the draw can hold,
 // every club country has a name list for the youth it will bring, the neutral venues can host
-// the super cup and the finals, the national squad asks no more of a position than the pools give.
+// the super cup and the finals, the stadium limits are all there, the national squad asks no more
+// of a position than the pools give.
 void CheckSeasonData(const GamePaths& paths, const std::vector<WorldLeague>& world,
                      const std::vector<std::string>& countries) {
   for (const auto& country : countries) {
@@ -85,6 +87,7 @@ void CheckSeasonData(const GamePaths& paths, const std::vector<WorldLeague>& wor
                                         [](const Venue& v) { return v.capacity >= 50000; })) {
     throw FileError(venues_path, "needs at least four venues, one of them for 50 000 spectators");
   }
+  ReadStadiumLimits(paths.data(kStadiumLimitsFile));
   ValueFile squad(paths.data("repsest.dux"));
   squad->SkipHeader();
   squad->ReadNumber();

@@ -138,7 +138,8 @@ void SetGrounds(Game& g) {
   const int level = g.aktliga.uroven;
   for (int t = 1; t <= n; ++t) {
     Ttym& club = g.tymy[t];
-    if (club.travnik >= 1) continue;
+    // A ground with either level missing gets both: no improvement is priced from level 0.
+    if (club.travnik >= 1 && club.vybaveni >= 1) continue;
     int s1 = 0;
     int s2 = 0;
     for (int i = 1; i <= kStarters; ++i) {

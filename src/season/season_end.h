@@ -4,15 +4,10 @@
 
 #include <cstdint>
 
+#include "club/stadium_building.h"  // BuildingMoney, which returns the unspent fund
 #include "model/game.h"
 
 namespace dux {
-
-// The conversion every amount of stadium building money passes through on its way between
-// `stavba` and `penize`; the stadium screen uses the same.
-inline int32_t BuildingMoney(int32_t amount) {
-  return amount;
-}
 
 // The season change, run by the continue command when the next week is the season's end.
 // Everything it reads (club files, league definitions, name lists, fixture patterns) is checked

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "club/stadium_building.h"
 #include "frontend/frontend.h"
 #include "frontend/record_message.h"
 #include "model/numeric.h"
@@ -216,20 +217,7 @@ void ProcessYouthTrials(Game& g) {
 }
 
 void BuildStadiums(Game& g) {
-  constexpr int kWeeklyCost = 40000;
-  constexpr int kWeeklySeats = 500;
-  for (int c = 1; c <= ClubCount(g); ++c) {
-    Ttym& club = g.tymy[c];
-    if (club.stavba < 1) continue;
-    club.stavba -= kWeeklyCost;
-    AddSaturating(club.prijmy[7], -kWeeklyCost);
-    // Clubs sharing the stadium share the new seats.
-    for (int o = 1; o <= ClubCount(g); ++o) {
-      if (g.tymy[o].stadion == club.stadion) AddSaturating(g.tymy[o].kapacita, kWeeklySeats);
-    }
-    // A national stadium of the same name takes the new capacity here once the national team's
-    // data exist.
-  }
+  for (int c = 1; c <= ClubCount(g); ++c) BuildStadiumStep(g, c);
 }
 
 void DevelopPlayers(Game& g) {

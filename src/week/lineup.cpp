@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "club/youth_trials.h"
 #include "engine/match_day.h"
 #include "frontend/frontend.h"
 #include "frontend/screens.h"
@@ -29,20 +30,8 @@ void SwapSlots(Ttym& club, int i, int j) {
 void CreateReplacement(Game& g, Ttym& club, int injured) {
   const int slot = PlayerCount(club) + 1;
   if (slot > kMaxSquad) return;  // a full squad has no room: the injured player stays
-  int sum = 0;
-  for (int i = 1; i <= kStarters; ++i) sum += club.hraci[i].schopnost1 + club.hraci[i].schopnost2;
-  const int base = sum / 22 - 10;
   const Thrac& out = club.hraci[injured];
-  Thrac p;
-  p.jmeno = GeneratePlayerName(g, club.zeme);
-  p.post = out.post;
-  p.cena = out.nehraje;
-  p.vek = static_cast<int8_t>(17 + g.random(2));
-  p.stat = club.zeme;
-  p.kondice = 100;
-  p.schopnost1 = static_cast<int8_t>(std::clamp(base + g.random(5), 0, 50));
-  p.schopnost2 = static_cast<int8_t>(std::clamp(base + g.random(5), 0, 50));
-  p.forma = static_cast<int8_t>(4 + g.random(12));
+  const Thrac p = NewTrialist(g, club, out.post, out.nehraje);
   club.hraci[slot] = p;
   SwapSlots(club, slot, injured);
 }

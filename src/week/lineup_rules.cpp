@@ -48,7 +48,7 @@ std::string PlayerStatusText(const Thrac& p) {
   if (IsTrialEnded(p)) return "Konec zkoušky";
   if (p.zraneni > 0) return "Zraněn (" + std::to_string(p.zraneni) + ")";
   if (p.nehraje > 0) return "Trest (" + std::to_string(p.nehraje) + ")";
-  if (IsOnTrial(p)) return "Zkouška (" + std::to_string(p.cena) + ")";
+  if (IsOnTrial(p)) return "Zkouška (" + std::to_string(p.cena) + " t.)";  // weeks left
   return {};
 }
 

@@ -20,7 +20,8 @@ bool SwapSquadSlots(Ttym& club, const std::string& mode, int a, int b);
 bool LineupEditable(const std::string& mode);
 // "4-4-2": defenders, midfielders and forwards of the starting eleven.
 std::string FormationText(const Ttym& club);
-// What keeps a player out: "Zraněn (2)", "Trest (1)", "Hostování", "Zkouška (4)", "Konec zkoušky".
+// What keeps a player out: "Zraněn (2)", "Trest (1)", "Hostování", "Zkouška (4 t.)", "Konec
+// zkoušky".
 std::string PlayerStatusText(const Thrac& p);
 // Releases an ended trialist of the user's club; false when the slot holds none.
 bool ReleaseEndedTrialist(Ttym& club, int slot);

@@ -131,6 +131,8 @@ HubAnswer AnswerMenuCommand(const Game& g, MenuCommand command) {
                         : HubAnswer{HubAction::kAttendance, {}, {}};
     case MenuCommand::kCareer:
       return {HubAction::kCareer, {}, {}};
+    case MenuCommand::kStadium:
+      return {HubAction::kStadium, {}, {}};
     case MenuCommand::kNationalCup:
       return {HubAction::kCupView, {}, "np"};
     case MenuCommand::kSuperCup:

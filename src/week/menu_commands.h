@@ -63,6 +63,7 @@ enum class HubAction {
   kAttendance,    // the attendance ranking
   kAllStars,      // the All-Stars eleven on the pitch
   kCareer,        // the career record
+  kStadium,       // the stadium window
   kSave,          // the save dialog
   kCupView,       // the cup view of the competition named by `text` ("np", "sp", "pdux")
   kQuit,          // QuitGame

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "club/stadium.h"
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
 #include "season/new_career.h"
@@ -179,6 +180,38 @@ TEST(DuxtoolSimulate, SeasonsFollowEachOtherThroughTheSeasonChange) {
   }
 }
 
+// The user's stadium over seasons: the seats added are the ones the building money paid for, no
+// more than a step a league week, and the season change keeps the seats.
+TEST(DuxtoolSimulate, TheUsersStadiumGrowsByWhatTheBuildingMoneyPaidFor) {
+  for (uint64_t seed : {7, 8}) {
+    SCOPED_TRACE(seed);
+    SimulateOptions o = Czech(seed);
+    o.seasons = 3;
+    const SimulateRun run = Simulate(o);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto seasons = nlohmann::json::parse(run.out)["seasons"];
+    ASSERT_EQ(seasons.size(), 3u);
+    int built = 0;
+    for (size_t s = 0; s < seasons.size(); ++s) {
+      const auto& stadium = seasons[s]["user"]["stadium"];
+      const int seats = stadium["seats_built"].get<int>();
+      built += seats;
+      EXPECT_EQ(stadium["building_spent"].get<int>(), seats * kSeatPrice);
+      EXPECT_EQ(seats % kSeatStep, 0);
+      EXPECT_LE(stadium["building_spent"].get<int>(), 30 * kStepCost);
+      EXPECT_GE(stadium["fund_left"].get<int>(), 0);
+      ASSERT_EQ(stadium["prices"].size(), 4u);
+      // The next season starts with this season's seats and adds what it builds.
+      if (s + 1 < seasons.size() && seasons[s + 1]["user"]["key"] == seasons[s]["user"]["key"]) {
+        const auto& next = seasons[s + 1]["user"]["stadium"];
+        EXPECT_EQ(next["capacity"].get<int>(),
+                  stadium["capacity"].get<int>() + next["seats_built"].get<int>());
+      }
+    }
+    EXPECT_GT(built, 0);
+  }
+}
+
 // The league views read the same records that simulate reports: the same seed played here gives
 // the table and the scorers' list of the JSON, in the same order, ties included.
 TEST(DuxtoolSimulate, LeagueViewsShowTheSeasonSimulateReports) {
@@ -193,7 +226,10 @@ TEST(DuxtoolSimulate, LeagueViewsShowTheSeasonSimulateReports) {
   g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
   g->frontend = &ui;
   NewCareer(*g, Text<4>::FromRaw("CZE1"), Text<8>::FromRaw("CZEHVEZD"), 5);
-  while (Continue(*g) == ContinueResult::kWeekPlayed) ui.ClearLog();
+  do {
+    ui.ClearLog();
+    ManageStadiumAutomatically(*g);  // as simulate's user does between two weeks
+  } while (Continue(*g) == ContinueResult::kWeekPlayed);
 
   const auto table = LeagueTableRows(*g, QualificationMarks(g->aktliga, std::nullopt));
   ASSERT_EQ(table.size(), season["table"].size());

@@ -239,6 +239,7 @@ TEST(HubMenu, AnswersBeforeRoundTwoAndBeforeRoundSix) {
       {6, MenuCommand::kAllStars, HubAction::kAllStars, ""},
       {6, MenuCommand::kAttendance, HubAction::kAttendance, ""},
       {1, MenuCommand::kCareer, HubAction::kCareer, ""},
+      {1, MenuCommand::kStadium, HubAction::kStadium, ""},
       {1, MenuCommand::kDuxCup, HubAction::kMessage,
        "Liga ještě nebyla dohrána, toto menu tedy ještě není přístupné."},
       {1, MenuCommand::kMyClub, HubAction::kLineup, ""},
@@ -307,7 +308,7 @@ TEST(HubLineup, FormationStatusAndReleasingATrialist) {
   EXPECT_EQ(PlayerStatusText(club.hraci[3]), "Zraněn (2)");
   EXPECT_EQ(PlayerStatusText(club.hraci[4]), "Trest (1)");
   EXPECT_EQ(PlayerStatusText(club.hraci[5]), "Hostování");
-  EXPECT_EQ(PlayerStatusText(club.hraci[17]), "Zkouška (5)");
+  EXPECT_EQ(PlayerStatusText(club.hraci[17]), "Zkouška (5 t.)");
   EXPECT_EQ(PlayerStatusText(club.hraci[18]), "Konec zkoušky");
   EXPECT_FALSE(ReleaseEndedTrialist(club, 17));
   EXPECT_TRUE(ReleaseEndedTrialist(club, 18));

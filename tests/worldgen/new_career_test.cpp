@@ -194,6 +194,11 @@ TEST_F(DamagedWorld, ACupThatDoesNotFillItsSecondRound) {
   ExpectRefusedBeforeWriting();
 }
 
+TEST_F(DamagedWorld, StadiumLimitsShortOfTheBestCoefficients) {
+  std::ofstream(world.path() / "data" / "stlimity.dux", std::ios::trunc) << ".\n19\n3000\n5000\n";
+  ExpectRefusedBeforeWriting();
+}
+
 TEST_F(DamagedWorld, AClubCountryWithoutNames) {
   std::filesystem::remove(world.path() / "jmena" / "BRAjmena.dux");
   ExpectRefusedBeforeWriting();

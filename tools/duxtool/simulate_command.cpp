@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "club/stadium.h"
 #include "competitions/cup_views.h"
 #include "competitions/national_cup.h"
 #include "engine/names.h"
@@ -169,6 +170,19 @@ ordered_json SeasonJson(const Game& g, int season) {
   return season_json;
 }
 
+// The user's ground at the end of the league season: the seats built in the season with the
+// money they took, what the fund still holds (it returns at the change), prices and quality.
+ordered_json StadiumJson(const Ttym& user) {
+  const int32_t spent = -user.prijmy[7];
+  return {{"capacity", user.kapacita},
+          {"building_spent", spent},
+          {"seats_built", spent / kSeatPrice},
+          {"fund_left", user.stavba},
+          {"prices", {user.vstupne[1], user.vstupne[2], user.vstupne[3], user.vstupne[4]}},
+          {"pitch", user.travnik},
+          {"equipment", user.vybaveni}};
+}
+
 // A few figures of the whole world at the end of a season: players, their mean age, and the
 // mean skill of each league.
 ordered_json WorldJson(const Game& g) {
@@ -321,6 +335,8 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
                          : result != ContinueResult::kWeekPlayed;
     };
     while (!season_done()) {
+      // The user between two weeks: the stadium's prices, ground and seats.
+      ManageStadiumAutomatically(*g);
       result = Continue(*g);
       ++weeks;
       if (++played == o.save_at) {
@@ -341,7 +357,8 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     record["user"] = {{"club", user.nazev.str()},
                       {"key", user.kod.str()},
                       {"league", g->aktliga.klic.str()},
-                      {"place", user.poradi}};
+                      {"place", user.poradi},
+                      {"stadium", StadiumJson(user)}};
     record["world"] = WorldJson(*g);
     if (!o.json) PrintSeason(*g, season, seconds, out);
     if (result == ContinueResult::kCareerOver || season == o.seasons) {

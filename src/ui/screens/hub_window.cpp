@@ -34,6 +34,7 @@
 #include "ui/screens/player_search_view.h"
 #include "ui/screens/programme_view.h"
 #include "ui/screens/save_dialogs.h"
+#include "ui/screens/stadium_window.h"
 #include "week/week.h"
 
 namespace dux {
@@ -459,6 +460,13 @@ void Thlmenuf::RunCommand(MenuCommand command) {
       break;
     case HubAction::kSave:
       SaveCareerWithDialog(source_, g_, this);
+      break;
+    case HubAction::kStadium:
+      OpenStadiumWindow(source_, g_, this, [this] {
+        penizel_->setText(Q(FormatMoney(g_.tymy[g_.vastym].penize)) + QStringLiteral(" Ł"));
+      });
+      InfoRefresh();
+      // The scenario's goals are tested here once scenarios exist.
       break;
     case HubAction::kCupView: {
       g_.pohledklic = answer.text;

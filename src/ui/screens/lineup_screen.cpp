@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <array>
 
+#include "club/youth_trials.h"
 #include "engine/names.h"
+#include "frontend/frontend.h"
+#include "model/file_error.h"
 #include "model/picture_archive.h"
 #include "model/squad.h"
 #include "ui/kit/look.h"
 #include "ui/screens/club_matches_view.h"
 #include "ui/screens/formation_view.h"
+#include "ui/screens/youth_trial_dialog.h"
 #include "week/hub.h"
 #include "week/lineup.h"
 
@@ -42,14 +46,14 @@ struct Column {
 };
 constexpr std::array<Column, 12> kColumns{{
     {"", 24, "Místo v sestavě: 1–11 základní sestava, N1–N5 náhradníci"},
-    {"Jméno hráče", 120, "Jméno hráče"},
+    {"Jméno hráče", 108, "Jméno hráče"},
     {"P", 20, "Post: B brankář, O obránce, Z záložník, U útočník"},
     {"Věk", 30, "Věk hráče"},
     {"S1", 26, "Schopnost 1 (0–50)"},
     {"S2", 26, "Schopnost 2 (0–50)"},
     {"F", 24, "Forma (1–20, 10 je běžná)"},
     {"K", 40, "Kondice (100 % je odpočatý hráč)"},
-    {"Stav", 68, "Stav: zranění nebo trest (týdny), hostování, zkouška dorostence"},
+    {"Stav", 84, "Stav: zranění nebo trest (týdny), hostování, zkouška dorostence"},
     {"Cena", 72, "Tržní cena hráče"},
     {"Plat", 72, "Plat hráče v Ł"},
     {"Sml.", 38, "Smlouva: zbývající roky (u hostování týdny do návratu)"},
@@ -63,7 +67,7 @@ QString SlotLabel(int slot) {
 
 QString ValueText(const Thrac& p) {
   if (IsOnLoan(p)) return QStringLiteral("hostování");
-  if (IsOnTrial(p)) return QStringLiteral("zkouška");
+  if (IsOnTrial(p)) return QStringLiteral("Dorostenec");
   return Q(FormatMoney(p.cena)) + QStringLiteral(" Ł");
 }
 
@@ -215,9 +219,14 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
         QStringLiteral("Sestaví automaticky nejsilnější sestavu z hráčů, kteří mohou hrát."));
     autob_->move(8, 560);
     connect(autob_, &PictureButton::clicked, this, &Tsestavaf::AutoLineup);
+    dorostb_ = new PictureButton(source, "", "", QStringLiteral("Dorostenec"), this);
+    dorostb_->setToolTip(QStringLiteral("Vezme mladého hráče na zkoušku."));
+    dorostb_->resize(110, 26);
+    dorostb_->move(autob_->x() + autob_->width() + 10, 560);
+    connect(dorostb_, &PictureButton::clicked, this, &Tsestavaf::TakeYouthTrialist);
     propustitb_ = new PictureButton(source, "", "", QStringLiteral("Propustit dorostence"), this);
-    propustitb_->resize(170, 26);
-    propustitb_->move(autob_->x() + autob_->width() + 10, 560);
+    propustitb_->resize(160, 26);
+    propustitb_->move(dorostb_->x() + dorostb_->width() + 8, 560);
     connect(propustitb_, &PictureButton::clicked, this, &Tsestavaf::Release);
   }
   auto* formationb = new PictureButton(source, "", "", QStringLiteral("Rozestavení"), this);
@@ -337,6 +346,28 @@ void Tsestavaf::Release() {
   Ttym& club = g_.sestavatym;
   for (int s = PlayerCount(club); s >= 1; --s) {
     if (IsTrialEnded(club.hraci[s])) ReleaseEndedTrialist(club, s);
+  }
+  pending_ = 0;
+  Fill();
+}
+
+void Tsestavaf::TakeYouthTrialist() {
+  if (!CheckRoomForTrialist(g_, g_.sestavatym)) return;
+  int weeks = 0;
+  std::string position;
+  {
+    Tdorostf dialog(source(), *g_.frontend, this);
+    CentreOnScreen(dialog);
+    dialog.exec();
+    weeks = dialog.length();
+    position = dialog.position();
+  }
+  if (weeks == 0) return;  // cancelled
+  try {
+    TakeOnTrial(g_, g_.sestavatym, position, weeks);
+  } catch (const FileError& e) {
+    g_.frontend->MessageDialog("Dorost", std::string("Dorostence nelze vytvořit: ") + e.what(),
+                               "OK");
   }
   pending_ = 0;
   Fill();

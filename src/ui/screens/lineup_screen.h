@@ -50,6 +50,9 @@ class Tsestavaf : public GameScreen {
   // The line-up on the pitch (Trozestf) and the club's league matches (Tzapsf).
   void ShowFormation();
   void ShowClubMatches();
+  // The youth trial dialog; a confirmed choice takes the youngster into the squad.
+  void TakeYouthTrialist();
+  PictureButton* dorostb() const { return dorostb_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +72,7 @@ class Tsestavaf : public GameScreen {
   PictureButton* zpetb_;
   PictureButton* propustitb_ = nullptr;
   PictureButton* autob_ = nullptr;
+  PictureButton* dorostb_ = nullptr;
   int pending_ = 0;      // slot chosen by the first click
   int preselected_ = 0;  // slot named by `sestavahrac`
   int press_row_ = -1;   // row under a mouse press, for dragging

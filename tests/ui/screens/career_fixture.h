@@ -18,6 +18,7 @@
 #include "support/test_dir.h"
 #include "ui/kit/message_dialog.h"
 #include "ui/kit/picture_source.h"
+#include "ui/screens/club_dialog.h"
 #include "ui/screens/game_frontend.h"
 #include "ui/screens/hub_window.h"
 
@@ -57,6 +58,9 @@ class CareerFixture : public ::testing::Test {
       if (on_shown) on_shown(w, name);
       if (auto* screen = qobject_cast<GameScreen*>(&w); screen != nullptr && close_screens)
         screen->CloseScreen();
+      if (auto* dialog = qobject_cast<ClubDialog*>(&w);
+          dialog != nullptr && dialog->isVisible() && close_screens)
+        dialog->Cancel();
     });
     const auto world = ReadWorldChoice(game->paths);
     const auto [league, club] = DefaultChoice(world);

@@ -1,0 +1,28 @@
+// Building new seats week by week.
+#include "club/stadium_building.h"
+
+#include "model/numeric.h"
+
+namespace dux {
+
+bool BuildStadiumStep(Game& g, int c) {
+  Ttym& club = g.tymy[c];
+  if (club.stavba < 1) return false;
+  AddSaturating(club.stavba, -kStepCost);
+  AddSaturating(club.prijmy[7], -kStepCost);
+  // Clubs sharing the stadium share the new seats.
+  for (int o = 1; o <= g.aktliga.pocettymu; ++o) {
+    if (g.tymy[o].stadion == club.stadion) AddSaturating(g.tymy[o].kapacita, kSeatStep);
+  }
+  // A national stadium of the same name takes the new capacity here once the national team's
+  // data exist.
+  return true;
+}
+
+void FundStadiumBuilding(Ttym& club, int32_t amount) {
+  if (amount <= 0) return;
+  AddSaturating(club.penize, -int64_t{BuildingMoney(amount)});
+  AddSaturating(club.stavba, amount);
+}
+
+}  // namespace dux

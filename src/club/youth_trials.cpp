@@ -1,0 +1,52 @@
+// Taking youngsters on trial.
+#include "club/youth_trials.h"
+
+#include <algorithm>
+
+#include "frontend/frontend.h"
+#include "model/squad.h"
+#include "week/lineup.h"
+
+namespace dux {
+
+Thrac NewTrialist(Game& g, const Ttym& club, const Text<1>& post, int32_t weeks) {
+  int sum = 0;
+  for (int i = 1; i <= kStarters; ++i) sum += club.hraci[i].schopnost1 + club.hraci[i].schopnost2;
+  const int base = sum / 22 - 10;
+  Thrac p;
+  p.jmeno = GeneratePlayerName(g, club.zeme);
+  p.post = post;
+  p.cena = weeks;
+  p.vek = static_cast<int8_t>(17 + g.random(2));
+  p.stat = club.zeme;
+  p.kondice = 100;
+  p.schopnost1 = static_cast<int8_t>(std::clamp(base + g.random(5), 0, 50));
+  p.schopnost2 = static_cast<int8_t>(std::clamp(base + g.random(5), 0, 50));
+  p.forma = static_cast<int8_t>(4 + g.random(12));
+  return p;
+}
+
+bool CheckRoomForTrialist(Game& g, const Ttym& club) {
+  if (PlayerCount(club) < kMaxSquad) return true;
+  g.frontend->MessageDialog(
+      "Dorost", "Kádr je plný: pro dorostence na zkoušce v něm není volné místo.", "OK");
+  return false;
+}
+
+TrialResult TakeOnTrial(Game& g, Ttym& club, std::string_view position, int weeks) {
+  const auto chosen = std::find_if(kTrialPositions.begin(), kTrialPositions.end(),
+                                   [&](const TrialPosition& p) { return position == p.name; });
+  if (chosen == kTrialPositions.end() || weeks < 1 || weeks > kLongestTrial)
+    return TrialResult::kNotChosen;
+  if (!CheckRoomForTrialist(g, club)) return TrialResult::kSquadFull;
+  // Made whole before it joins, so a missing name list leaves the squad as it was.
+  const Thrac trialist = NewTrialist(g, club, Text<1>(chosen->post), weeks);
+  club.hraci[PlayerCount(club) + 1] = trialist;
+  return TrialResult::kTaken;
+}
+
+int TrialWeeksLeft(const Thrac& p) {
+  return p.occupied() && IsOnTrial(p) && !IsTrialEnded(p) ? p.cena : 0;
+}
+
+}  // namespace dux
