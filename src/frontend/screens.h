@@ -50,6 +50,11 @@ class Screens {
   // The cup view of the competition `g.pohledklic` ("np", "sp", "pdux") at round
   // `g.pohledkolo`, with the continue button; the user may mark unplayed matches to watch.
   virtual void ShowCupView(Game& g) = 0;
+
+  // The game has opened friendly dates the user may book (at the season's start and half).
+  // A window does nothing here: the user books on the friendlies screen when he likes; the
+  // automatic manager books them now.
+  virtual void OfferFriendlies(Game& g) {}
 };
 
 }  // namespace dux

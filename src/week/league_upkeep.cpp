@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "competitions/national_team.h"
 #include "frontend/frontend.h"
 #include "frontend/record_message.h"
 #include "model/numeric.h"
@@ -215,21 +216,23 @@ void ProcessYouthTrials(Game& g) {
   }
 }
 
-void BuildStadiums(Game& g) {
+bool BuildSeatsOnce(Game& g, int c) {
   constexpr int kWeeklyCost = 40000;
   constexpr int kWeeklySeats = 500;
-  for (int c = 1; c <= ClubCount(g); ++c) {
-    Ttym& club = g.tymy[c];
-    if (club.stavba < 1) continue;
-    club.stavba -= kWeeklyCost;
-    AddSaturating(club.prijmy[7], -kWeeklyCost);
-    // Clubs sharing the stadium share the new seats.
-    for (int o = 1; o <= ClubCount(g); ++o) {
-      if (g.tymy[o].stadion == club.stadion) AddSaturating(g.tymy[o].kapacita, kWeeklySeats);
-    }
-    // A national stadium of the same name takes the new capacity here once the national team's
-    // data exist.
+  Ttym& club = g.tymy[c];
+  if (club.stavba < 1) return false;
+  club.stavba -= kWeeklyCost;
+  AddSaturating(club.prijmy[7], -kWeeklyCost);
+  // Clubs sharing the stadium share the new seats.
+  for (int o = 1; o <= ClubCount(g); ++o) {
+    if (g.tymy[o].stadion == club.stadion) AddSaturating(g.tymy[o].kapacita, kWeeklySeats);
   }
+  FollowNationalStadium(g, club.stadion, club.kapacita);
+  return true;
+}
+
+void BuildStadiums(Game& g) {
+  for (int c = 1; c <= ClubCount(g); ++c) BuildSeatsOnce(g, c);
 }
 
 void DevelopPlayers(Game& g) {

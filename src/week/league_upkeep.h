@@ -15,6 +15,10 @@ void HealInjuries(Game& g);
 void ServeLeagueBans(Game& g);
 void ProcessYouthTrials(Game& g);
 void BuildStadiums(Game& g);
+// One building step of club c: while its building fund is positive, 40 000 of it buy 500 seats
+// for every club of that stadium (and the national stadium of that name). False when the fund
+// is spent.
+bool BuildSeatsOnce(Game& g, int c);
 void DevelopPlayers(Game& g);
 void DeclinePlayers(Game& g);
 void ReportUserPlayers(Game& g);
