@@ -190,9 +190,14 @@ ordered_json NationalJson(const Game& g) {
     }
     const bool world_cup = n.faze == "ms";
     const bool over = n.turnajkolo > LastStage(n.faze);
+    // Once the tournament is over the next host has been drawn and joined the list of hosts.
+    const Text<3>& host = world_cup ? g.engine.hostitelms : g.engine.hostitelme;
+    const auto& hosts = world_cup ? n.poradatelems : n.poradatelemee;
+    const bool next_drawn = over && hosts[kHostMemory] == host && !hosts[kHostMemory - 1].empty();
     national["tournament"] = {
         {"name", TournamentName(n.faze)},
-        {"host", (world_cup ? g.engine.hostitelms : g.engine.hostitelme).str()},
+        {"host", (next_drawn ? hosts[kHostMemory - 1] : host).str()},
+        {"next_host", next_drawn ? ordered_json(host.str()) : ordered_json()},
         {"stages", std::move(stages)},
         {"winner", over ? ordered_json((world_cup ? n.mistrsvetazeme : n.mistrevropyzeme).str())
                         : ordered_json()}};
