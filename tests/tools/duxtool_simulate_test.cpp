@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "competitions/friendlies.h"
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
 #include "season/new_career.h"
@@ -189,6 +190,7 @@ TEST(DuxtoolSimulate, LeagueViewsShowTheSeasonSimulateReports) {
   dux::testing::TestDir dir;
   HeadlessFrontend ui;
   ui.headless_screens().SetLineupPolicy(AutoManageLineup);
+  ui.headless_screens().SetFriendliesPolicy(AutoBookFriendlies);
   auto g = NewGame();
   g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
   g->frontend = &ui;
