@@ -49,9 +49,10 @@ Treprezf::Treprezf(const PictureSource& source, Game& g, bool continue_button, Q
   missg_->setColumnCount(4);
   missg_->setHorizontalHeaderLabels({QStringLiteral("Mistr Světa"), QStringLiteral("Stát"),
                                      QStringLiteral("Mistr Evropy"), QStringLiteral("Stát")});
-  missg_->setColumnWidth(0, 85);
-  missg_->setColumnWidth(1, 40);
-  missg_->setColumnWidth(2, 90);
+  missg_->setColumnWidth(0, 78);
+  missg_->setColumnWidth(1, 36);
+  missg_->setColumnWidth(2, 84);
+  missg_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   missg_->horizontalHeader()->setStretchLastSection(true);
   missg_->verticalHeader()->setDefaultSectionSize(25);
   missg_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -89,7 +90,8 @@ Treprezf::Treprezf(const PictureSource& source, Game& g, bool continue_button, Q
   kvzaps_->setFont(look::GameFont(11));
   kvzaps_->setColumnCount(2);
   kvzaps_->setHorizontalHeaderLabels({QStringLiteral("Týmy"), QStringLiteral("G")});
-  kvzaps_->setColumnWidth(0, 300);
+  kvzaps_->setColumnWidth(0, 310);
+  kvzaps_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   kvzaps_->horizontalHeader()->setStretchLastSection(true);
   kvzaps_->verticalHeader()->setDefaultSectionSize(19);
   kvzaps_->horizontalHeader()->setFixedHeight(22);
@@ -105,7 +107,8 @@ Treprezf::Treprezf(const PictureSource& source, Game& g, bool continue_button, Q
   kvtabs_->setColumnWidth(1, 220);
   kvtabs_->setColumnWidth(2, 40);
   kvtabs_->horizontalHeader()->setStretchLastSection(true);
-  kvtabs_->verticalHeader()->setDefaultSectionSize(17);
+  kvtabs_->verticalHeader()->setDefaultSectionSize(16);
+  kvtabs_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   kvtabs_->horizontalHeader()->setFixedHeight(20);
   kvalp_->setVisible(view.groups_shown);
   kvskupina_ = OpeningQualificationGroup(g);
