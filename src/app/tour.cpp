@@ -12,6 +12,7 @@
 #include "ui/kit/wait_window.h"
 #include "ui/screens/cup_view.h"
 #include "ui/screens/fixtures_view.h"
+#include "ui/screens/friendlies_view.h"
 #include "ui/screens/help_windows.h"
 #include "ui/screens/job_offers_view.h"
 #include "ui/screens/league_table_view.h"
@@ -96,11 +97,25 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       manual->Find(manual->hledat()->text());
       camera.Shoot(w, QStringLiteral("navod_hledani"));
     }
+    if (auto* friendlies = qobject_cast<Tpratelf*>(&w)) {
+      // The first open date booked through the other clubs' view.
+      for (int row = 0; row < friendlies->pratelsg()->rowCount(); ++row) {
+        friendlies->ChooseDate(row);
+        if (!friendlies->dzub()->isVisible()) continue;
+        friendlies->Act();
+        camera.Shoot(w, name + QStringLiteral("_domluveno"));
+        break;
+      }
+    }
     if (auto* others = qobject_cast<Tjinetymyf*>(&w)) {
-      // A club of another league, in view mode.
+      // A club of another league: booked for a friendly in the friendly mode, else in view mode.
       const int own = others->ligy()->currentRow() + 1;
       const int league = g.pocetlig > 1 ? (own == 1 ? 2 : 1) : own;
-      others->ShowClub(league, 1);
+      if (others->friendly_date() > 0) {
+        others->ArrangeFriendly(league, 1);
+      } else {
+        others->ShowClub(league, 1);
+      }
     }
     if (auto* search = qobject_cast<Tvyhlf*>(&w)) {
       // A search by a part of a name, its result sorted by position, and the query dialog.
@@ -153,8 +168,9 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   hub.menu()->CloseSubMenus();
   for (MenuCommand command :
        {MenuCommand::kMyClub, MenuCommand::kOtherClubs, MenuCommand::kStadium,
-        MenuCommand::kLeagueMatches, MenuCommand::kSeasonProgramme, MenuCommand::kLeagueTable,
-        MenuCommand::kSaveGame, MenuCommand::kManual, MenuCommand::kCredits})
+        MenuCommand::kLeagueMatches, MenuCommand::kSeasonProgramme, MenuCommand::kFriendlies,
+        MenuCommand::kNationalMatches, MenuCommand::kLeagueTable, MenuCommand::kSaveGame,
+        MenuCommand::kManual, MenuCommand::kCredits})
     hub.RunCommand(command);
   hub.ShowMessageLog();
   hub.ShowOpponent();

@@ -1,6 +1,7 @@
 // Building new seats week by week.
 #include "club/stadium_building.h"
 
+#include "competitions/national_team.h"
 #include "model/numeric.h"
 
 namespace dux {
@@ -14,8 +15,7 @@ bool BuildStadiumStep(Game& g, int c) {
   for (int o = 1; o <= g.aktliga.pocettymu; ++o) {
     if (g.tymy[o].stadion == club.stadion) AddSaturating(g.tymy[o].kapacita, kSeatStep);
   }
-  // A national stadium of the same name takes the new capacity here once the national team's
-  // data exist.
+  FollowNationalStadium(g, club.stadion, club.kapacita);
   return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include "competitions/cup_week.h"
 #include "competitions/national_cup.h"
+#include "competitions/national_team.h"
+#include "competitions/national_views.h"
 #include "engine/names.h"
 
 namespace dux {
@@ -47,6 +49,7 @@ const char* RoundName(int round) {
 
 // Every played match of the competition.
 std::vector<const Tzapas*> PlayedMatches(const Game& g, std::string_view key) {
+  if (key == "rt") return TournamentPlayedMatches(g);
   std::vector<const Tzapas*> matches;
   if (IsNational(key)) {
     for (int r = 1; r < g.cups.poharkolo && r <= kCupRounds; ++r) {
@@ -95,10 +98,12 @@ std::string WithoutWentThrough(const Text<40>& nazev) {
 }
 
 bool IsCupViewKey(std::string_view key) {
-  return key == "np" || key == "sp" || key == "pdux";
+  return key == "np" || key == "sp" || key == "pdux" || key == "rt" || key == "prat";
 }
 
 std::string CupName(const Game& g, std::string_view key) {
+  if (key == "rt") return TournamentName(g.repre.faze);
+  if (key == "prat") return "Přátelská utkání";
   if (IsNational(key)) {
     return g.aktliga.nazevpoharu.empty() ? std::string("Národní pohár")
                                          : g.aktliga.nazevpoharu.str();
@@ -107,6 +112,8 @@ std::string CupName(const Game& g, std::string_view key) {
 }
 
 CupView BuildCupView(const Game& g, std::string_view key, int round) {
+  if (key == "rt") return BuildTournamentView(g, round);
+  if (key == "prat") return BuildFriendlyView(g, round);
   CupView view;
   if (!IsCupViewKey(key)) return view;
   const bool played = Played(g, key, round);
@@ -146,6 +153,8 @@ CupView BuildCupView(const Game& g, std::string_view key, int round) {
 }
 
 int CupViewOpeningRound(const Game& g, std::string_view key) {
+  if (key == "rt") return TournamentOpeningStage(g);
+  if (key == "prat") return std::clamp<int>(g.pratelskekolo, 1, kMaxFriendlies);
   if (IsNational(key)) return std::clamp<int>(g.cups.poharkolo, 1, kCupRounds);
   return std::max(1, SingleCounter(g, key) - 1);
 }
@@ -153,6 +162,12 @@ int CupViewOpeningRound(const Game& g, std::string_view key) {
 int StepCupRound(const Game& g, std::string_view key, int round, int step, bool& refused) {
   refused = false;
   if (step < 0) return std::max(1, round - 1);
+  if (key == "prat") return std::min(kMaxFriendlies, round + 1);
+  if (key == "rt") {
+    if (round < g.repre.turnajkolo && round < LastStage(g.repre.faze)) return round + 1;
+    refused = round < LastStage(g.repre.faze);
+    return round;
+  }
   if (IsNational(key) && round < g.cups.poharkolo && round < kCupRounds) return round + 1;
   if (IsNational(key) && round >= kCupRounds) return round;  // past the final: silently
   refused = true;
@@ -160,6 +175,8 @@ int StepCupRound(const Game& g, std::string_view key, int round, int step, bool&
 }
 
 bool ToggleCupWatch(Game& g, std::string_view key, int round, int match) {
+  if (key == "rt") return ToggleTournamentWatch(g, round, match);
+  if (key == "prat") return ToggleFriendlyWatch(g, round, match);
   if (!IsCupViewKey(key) || Played(g, key, round)) return false;
   Tzapas* z = nullptr;
   if (IsNational(key)) {
@@ -176,6 +193,8 @@ bool ToggleCupWatch(Game& g, std::string_view key, int round, int match) {
 }
 
 const Tzapas* CupMatch(const Game& g, std::string_view key, int round, int match) {
+  if (key == "rt") return TournamentMatch(g, round, match);
+  if (key == "prat") return nullptr;
   if (!IsCupViewKey(key) || !Played(g, key, round)) return nullptr;
   if (IsNational(key)) {
     if (match < 1 || match > NationalCupMatches(g, round)) return nullptr;

@@ -53,7 +53,7 @@ int RecoveryFactor(CupKind kind, char next) {
       next == kWeekNationalTeam) {
     return 10;
   }
-  if (kind == CupKind::kSuper || next == kWeekFriendly) return 6;
+  if (kind == CupKind::kSuper || kind == CupKind::kFriendly || next == kWeekFriendly) return 6;
   return next == kWeekLeague ? 1 : 2;
 }
 
@@ -217,11 +217,16 @@ void AfterMatchUpkeep(Game& g, CupKind kind) {
     for (Thrac& p : g.tymy[c].hraci) {
       if (!p.occupied()) continue;
       p.kondice = std::min(p.kondice + 20.0 * m, 100.0);
+      if (kind == CupKind::kFriendly) {
+        // A player of a running loan does not heal faster in a friendly week.
+        if (p.cena < 0 && p.smlouva >= 1) continue;
+        p.zraneni = static_cast<int8_t>(std::max(p.zraneni - 3, 0));
+      }
       p.kondice = std::min(p.kondice, 100.0 - 10.0 * p.zraneni);
       p.kondice = std::max(p.kondice, 20.0);
     }
   }
-  if (kind == CupKind::kNational) {
+  if (kind == CupKind::kNational || kind == CupKind::kFriendly) {
     ReportUserPlayers(g);
     MarkTired(g);
   }

@@ -90,26 +90,35 @@ std::string JoinNames(const std::vector<std::string>& names) {
 
 }  // namespace
 
-Ttym BuildNationalSelection(Game& g, const Text<3>& zeme) {
+NationalPool ReadNationalPool(Game& g) {
   // Every club of every loaded league, the user's league from `tymy`, the others from their
   // files (read once per league).
-  std::vector<Ttym> clubs;
-  std::vector<bool> current;
+  NationalPool pool;
   for (int l = 1; l <= g.pocetlig; ++l) {
     const Tligainfo& league = g.ligy[l];
     if (league.klic == g.aktliga.klic) {
       for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
-        clubs.push_back(g.tymy[c]);
-        current.push_back(true);
+        pool.clubs.push_back(g.tymy[c]);
+        pool.current.push_back(true);
       }
       continue;
     }
     if (!IsSafeNamePart(league.klic.raw())) continue;
     for (Ttym& club : ReadClubFile(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"))) {
-      clubs.push_back(std::move(club));
-      current.push_back(false);
+      pool.clubs.push_back(std::move(club));
+      pool.current.push_back(false);
     }
   }
+  return pool;
+}
+
+Ttym BuildNationalSelection(Game& g, const Text<3>& zeme) {
+  return BuildNationalSelection(g, ReadNationalPool(g), zeme);
+}
+
+Ttym BuildNationalSelection(Game& g, const NationalPool& source, const Text<3>& zeme) {
+  const std::vector<Ttym>& clubs = source.clubs;
+  const std::vector<bool>& current = source.current;
   std::vector<std::vector<Candidate>> pools;
   for (int size : kPoolSize) pools.emplace_back(static_cast<size_t>(size));
   for (size_t c = 0; c < clubs.size(); ++c) {

@@ -2,6 +2,8 @@
 // league, as the DUX cup and the national team's opponents field it.
 #pragma once
 
+#include <vector>
+
 #include "model/game.h"
 
 namespace dux {
@@ -13,5 +15,13 @@ namespace dux {
 // `kod` = the country code and an ordered line-up. Players of the user's club are announced in
 // the message log.
 Ttym BuildNationalSelection(Game& g, const Text<3>& zeme);
+
+// Every club of every loaded league, read once when several selections are built together.
+struct NationalPool {
+  std::vector<Ttym> clubs;
+  std::vector<bool> current;  // the club plays in the user's league
+};
+NationalPool ReadNationalPool(Game& g);
+Ttym BuildNationalSelection(Game& g, const NationalPool& pool, const Text<3>& zeme);
 
 }  // namespace dux

@@ -76,8 +76,11 @@ class HeadlessScreens : public Screens {
   using LineupPolicy = std::function<void(Game&)>;
   using ContractPolicy = std::function<ContractOffer(Game&, const ContractRequest&)>;
   using JobOffersPolicy = std::function<std::optional<int>(Game&, const JobOffersRequest&)>;
+  using FriendliesPolicy = std::function<void(Game&)>;
 
   void SetLineupPolicy(LineupPolicy policy) { lineup_policy_ = std::move(policy); }
+  // The automatic manager's booking of the user's open friendly dates; by default none.
+  void SetFriendliesPolicy(FriendliesPolicy policy) { friendlies_policy_ = std::move(policy); }
   // By default the automatic manager offers every player the terms he asks.
   void SetContractPolicy(ContractPolicy policy) { contract_policy_ = std::move(policy); }
   void ShowFixtures(Game&, std::string_view, bool results) override {
@@ -104,6 +107,11 @@ class HeadlessScreens : public Screens {
     std::optional<int> accepted;
   };
   std::vector<JobOffersShown> job_offers_shown;
+  void OfferFriendlies(Game& g) override {
+    ++friendlies_offered;
+    if (friendlies_policy_) friendlies_policy_(g);
+  }
+  int friendlies_offered = 0;
 
   int fixtures_shown = 0;
   int results_shown = 0;
@@ -115,6 +123,7 @@ class HeadlessScreens : public Screens {
   LineupPolicy lineup_policy_;
   ContractPolicy contract_policy_;
   JobOffersPolicy job_offers_policy_;
+  FriendliesPolicy friendlies_policy_;
 };
 
 class HeadlessFrontend : public Frontend {

@@ -77,6 +77,10 @@ class Screens {
   // The job offers window: the index of the offer the user accepted, or nullopt when he stays
   // (never after a dismissal). The window may show an offered club and the league table.
   virtual std::optional<int> ShowJobOffers(Game& g, const JobOffersRequest& request) = 0;
+  // The game has opened friendly dates the user may book (at the season's start and half).
+  // A window does nothing here: the user books on the friendlies screen when he likes; the
+  // automatic manager books them now.
+  virtual void OfferFriendlies(Game& g) {}
 };
 
 }  // namespace dux

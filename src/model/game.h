@@ -10,6 +10,7 @@
 #include "model/cup_records.h"
 #include "model/engine_state.h"
 #include "model/game_paths.h"
+#include "model/national_records.h"
 #include "model/random.h"
 #include "model/records.h"
 #include "model/text.h"
@@ -79,6 +80,10 @@ struct Game {
 
   // --- Domestic cups (national cup, super cup, DUX cup) ---
   CupState cups;
+
+  // --- National team and friendlies ---
+  NationalState repre;
+  int8_t pratelskekolo = 1;  // the friendly date the next friendly week plays, 1..10
 
   // --- The week ---
   WeekState week;

@@ -56,8 +56,8 @@ std::string ChecksumText(std::string_view bytes) {
   return std::string(text, kChecksumDigits);
 }
 
-// The national squads file goes with the save while squads are nominated; a coming World or
-// European Championship joins this rule once the tournaments exist.
+// The national squads file goes with the save while squads are nominated or a World or
+// European Championship's squads are prepared: both set `narodnisoubor`.
 bool ArchivesNationalSquads(const Game& g) {
   return g.week.narodnisoubor != 0;
 }
@@ -108,6 +108,32 @@ struct SectionStarts {
 
 // The checks of the state as a whole: every key that later names a file is a plain name, and
 // every index the rules use points into its table.
+// The national team's counters and tables stay within their records.
+template <typename Fail>
+void CheckNationalState(const Game& g, const Fail& fail) {
+  const NationalState& n = g.repre;
+  if (!(n.faze == "ks" || n.faze == "ms" || n.faze == "ke" || n.faze == "me"))
+    fail("Poháry a turnaje", "fáze reprezentace „" + n.faze.str() + "“");
+  if (n.zapasrepre < 0 || n.zapasrepre > kNationalMatches + 1)
+    fail("Počítadla", "zápas reprezentace " + std::to_string(n.zapasrepre));
+  if (n.turnajkolo < 0 || n.turnajkolo > kTournamentStages + 1)
+    fail("Počítadla", "kolo turnaje " + std::to_string(n.turnajkolo));
+  for (const int8_t teams : n.turnajpocty) {
+    if (teams < 0 || teams > 2 * kStageMatches || teams % 2 != 0)
+      fail("Poháry a turnaje", "počet týmů kola turnaje " + std::to_string(teams));
+  }
+  if (n.pocetskupin < 0 || n.pocetskupin > kQualificationGroups)
+    fail("Poháry a turnaje", "počet kvalifikačních skupin " + std::to_string(n.pocetskupin));
+  for (const Tkvalskupina& group : n.kvalifikace) {
+    if (group.pocet < 0 || group.pocet > kGroupPlaces)
+      fail("Poháry a turnaje", "počet zemí skupiny " + std::to_string(group.pocet));
+  }
+  for (const Treprzapas& z : n.zapasy) {
+    if (z.tym < 0 || z.tym > g.aktliga.pocettymu)
+      fail("Zápasy reprezentace", "stadion klubu mimo ligu");
+  }
+}
+
 void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts) {
   const auto fail = [&](const char* section, const std::string& reason) {
     throw SaveError(file, section, starts.at(section), reason);
@@ -172,6 +198,9 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
       if (s.souper < 0 || s.souper > a.pocettymu) fail("Program klubů", "soupeř mimo ligu");
     }
   }
+  if (g.pratelskekolo < 1 || g.pratelskekolo > kMaxFriendlies + 1)
+    fail("Počítadla", "termín přátelských zápasů " + std::to_string(g.pratelskekolo));
+  CheckNationalState(g, fail);
 }
 
 void ReadBlocks(SaveIn& in, std::string_view image, Game& g) {

@@ -429,28 +429,22 @@ void Opponents(IO& io, G& g) {
 }
 
 template <typename IO, typename G>
-void NationalFixtures(IO& io, G&) {
-  for (int i = 0; i < kNationalFixtures; ++i) {
-    Text<255> text;
-    int8_t b1 = 0, b2 = 0;
-    int32_t n1 = 0, n2 = 0;
-    io.Txt(text);
-    io.Byte(b1);
-    io.Byte(b2);
-    io.Num(n1);
-    io.Num(n2);
-    Arr<Tsestava, 1, 2> sides{};
-    for (auto& s : sides) Statistics(io, s);
-    for (int side = 0; side < 2; ++side) {
-      Text<255> name;
-      int8_t goals = 0;
-      io.Txt(name);
-      io.Byte(goals);
-      for (int k = 0; k < kNationalFixtureScorers; ++k) {
-        Text<255> scorer;
-        int8_t minute = 0;
-        io.Txt(scorer);
-        io.Byte(minute);
+void NationalFixtures(IO& io, G& g) {
+  static_assert(kNationalFixtures == kNationalMatches);
+  for (auto& z : g.repre.zapasy) {
+    io.Txt(z.stadion);
+    io.Byte(z.tym);
+    io.Byte(z.sledovat);
+    io.Num(z.kapacita);
+    io.Num(z.divaci);
+    for (auto& s : z.sestavy) Statistics(io, s);
+    for (auto& side : z.strany) {
+      io.Txt(side.zeme);
+      io.Byte(side.goly);
+      // The section keeps nine scorers a side; the tenth follows the specified sections.
+      for (int k = 1; k <= kNationalFixtureScorers; ++k) {
+        io.Txt(side.strelci[k]);
+        io.Byte(side.minuty[k]);
       }
     }
   }
@@ -483,7 +477,13 @@ void Counters(IO& io, G& g) {
   // The counters of competitions the game does not hold yet keep their place blank.
   int8_t scratch[kCompetitionCounters] = {};
   for (int i = 0; i < kCompetitionCounters; ++i) {
-    if (i == 1) {
+    if (i == 0) {
+      io.Byte(g.pratelskekolo);
+    } else if (i == 4) {
+      io.Byte(g.repre.zapasrepre);
+    } else if (i == 5) {
+      io.Byte(g.repre.turnajkolo);
+    } else if (i == 1) {
       io.Byte(g.cups.poharkolo);
     } else if (i == 6) {
       io.Byte(g.cups.superpoharkolo);
@@ -492,6 +492,70 @@ void Counters(IO& io, G& g) {
     } else {
       io.Byte(scratch[i]);
     }
+  }
+}
+
+// The qualification and the tournament: the phase, the groups with their fixtures, holders,
+// hosts and the tournament's venues.
+template <typename IO, typename N, typename E>
+void NationalGroups(IO& io, N& n, E& e) {
+  io.Txt(n.faze);
+  for (auto& count : n.turnajpocty) io.Byte(count);
+  for (auto& group : n.skupiny) {
+    for (auto& t : group) {
+      io.Txt(t.nazev);
+      io.Txt(t.kod);
+      io.Txt(t.zdroj);
+      io.Num(t.body);
+      io.Num(t.golydane);
+      io.Num(t.golydostane);
+    }
+  }
+  io.Byte(n.pocetskupin);
+  for (auto& group : n.kvalifikace) {
+    io.Byte(group.pocet);
+    for (auto& c : group.zeme) {
+      io.Num(c.body);
+      io.Num(c.golydane);
+      io.Num(c.golydostane);
+      io.Txt(c.kod);
+      io.Txt(c.nazev);
+    }
+  }
+  for (auto& group : n.kvalzapasy) {
+    for (auto& f : group) {
+      io.Txt(f.domaci);
+      io.Txt(f.hoste);
+      io.Byte(f.golydomaci);
+      io.Byte(f.golyhoste);
+      io.Byte(f.odehran);
+    }
+  }
+  io.Txt(n.mistrsveta);
+  io.Txt(n.mistrsvetazeme);
+  io.Txt(n.mistrevropy);
+  io.Txt(n.mistrevropyzeme);
+  io.Txt(e.hostitelms);
+  io.Txt(e.hostitelme);
+  for (auto* list : {&n.poradatelems, &n.poradatelemee, &n.vitezovems, &n.vitezoveme}) {
+    for (auto& kod : *list) io.Txt(kod);
+  }
+  io.Byte(n.pocetms);
+  io.Byte(n.pocetme);
+  for (int k = 1; k <= kTournamentStages + 1; ++k) {
+    io.Txt(n.turnajstadiony[k]);
+    io.Num(n.turnajkapacity[k]);
+  }
+}
+
+// The national stadium and the tournament's match tables.
+template <typename IO, typename N>
+void NationalTables(IO& io, N& n) {
+  io.Txt(n.stadionzeme);
+  io.Txt(n.narodnistadion);
+  io.Num(n.narodnikapacita);
+  for (auto& stage : n.turnaj) {
+    for (auto& z : stage) Match(io, z);
   }
 }
 
@@ -509,11 +573,11 @@ void CupsAndTournaments(IO& io, G& g) {
       io.Byte(u.uroven);
     }
   }
-  // The European entrant lists and the championships' groups, hosts and venues join here once
-  // the game holds them.
+  // The European entrant lists join here once the game holds them.
+  NationalGroups(io, g.repre, g.engine);
   Match(io, g.cups.superpohar);
   Match(io, g.cups.pohardux);
-  // The national stadium and the tournament tables follow here in the same way.
+  NationalTables(io, g.repre);
   bool last = false;
   io.Bool(last);
 }
@@ -562,6 +626,17 @@ void SeasonResults(IO& io, G& g) {
   }
 }
 
+// The tenth scorer of each side of the national team's matches, which section 14 has no room for.
+template <typename IO, typename G>
+void NationalTenthScorers(IO& io, G& g) {
+  for (auto& z : g.repre.zapasy) {
+    for (auto& side : z.strany) {
+      io.Txt(side.strelci[kNationalFixtureScorers + 1]);
+      io.Byte(side.minuty[kNationalFixtureScorers + 1]);
+    }
+  }
+}
+
 #define DUX_SECTION(key, name, fn)                            \
   SaveSection {                                               \
     key, name, [](SaveOut& io, const Game& g) { fn(io, g); }, \
@@ -593,6 +668,7 @@ const std::array kExtensionBlocks = {
     DUX_SECTION("nastaveni", "Nastavení", Settings),
     DUX_SECTION("tyden", "Týden", Week),
     DUX_SECTION("vysledky", "Výsledky sezóny", SeasonResults),
+    DUX_SECTION("strelcirepre", "Střelci reprezentace", NationalTenthScorers),
 };
 
 #undef DUX_SECTION

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "club/stadium.h"
+#include "competitions/friendlies.h"
 #include "competitions/national_cup.h"
+#include "competitions/national_data.h"
+#include "competitions/national_team.h"
 #include "model/club_file.h"
 #include "model/file_error.h"
 #include "model/game_paths.h"
@@ -101,6 +104,7 @@ void CheckSeasonData(const GamePaths& paths, const std::vector<WorldLeague>& wor
   if (posts[1] > 3 || posts[2] > 8 || posts[3] > 9 || posts[4] > 5) {
     squad->Fail("the national squad asks for more players of a position than the nominations hold");
   }
+  CheckNationalData(paths);
 }
 
 }  // namespace
@@ -283,6 +287,8 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
   ShuffleClubOrder(g);
   RankBeforeSeason(g);
   SetGrounds(g);
+  SetUpNationalTeam(g);
+  ArrangeFriendlies(g);
   SetUpNationalCup(g);
   RecordSeasonStart(g);
 }

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "competitions/friendlies.h"
 #include "competitions/national_cup.h"
+#include "competitions/national_team.h"
 #include "frontend/frontend.h"
 #include "frontend/record_message.h"
 #include "model/display_text.h"
@@ -220,13 +222,10 @@ void SetUpNewSeason(Game& g) {
   ui.TraceStep("9%");
   Gauge(g, 90);
 
-  // The national team's qualification and tournament entry are set up here.
+  AdvanceNationalPhase(g);
   Gauge(g, 95, "10%");
 
-  // The computer clubs' friendlies are arranged here; the user arranges his own first five.
-  if (UserSlotValid(g)) {
-    for (int k = 1; k <= kMaxFriendlies; ++k) g.tymy[g.vastym].pratelske[k].cekajici = k <= 5;
-  }
+  ArrangeFriendlies(g);
   ui.TraceStep("11%");
   Gauge(g, 96);
 

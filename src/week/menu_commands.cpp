@@ -135,6 +135,14 @@ HubAnswer AnswerMenuCommand(const Game& g, MenuCommand command) {
       return {HubAction::kStadium, {}, {}};
     case MenuCommand::kNationalCup:
       return {HubAction::kCupView, {}, "np"};
+    case MenuCommand::kFriendlies:
+      return {HubAction::kFriendlies, {}, {}};
+    case MenuCommand::kNationalMatches:
+      return {HubAction::kNationalFixtures, {}, {}};
+    case MenuCommand::kChampionship:
+      if (!(g.repre.faze == "ms" || g.repre.faze == "me") || g.repre.turnajkolo < 1)
+        return message("V této sezóně se mistrovství nehraje.");
+      return {HubAction::kCupView, {}, "rt"};
     case MenuCommand::kSuperCup:
       if (g.cups.superpohar.strana[1].nazev.empty())
         return message("Superpohár se v této sezóně nehraje.");

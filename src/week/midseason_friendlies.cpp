@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "frontend/frontend.h"
+#include "frontend/screens.h"
 #include "model/club_file.h"
 #include "model/league_registry.h"
 #include "week/notify.h"
@@ -21,8 +22,8 @@ int AverageSkill(const Ttym& club) {
   return sum / 22;
 }
 
-bool AlreadyOpponent(const Ttym& club, const Text<8>& kod) {
-  for (int slot = kFirstSecondHalfSlot; slot <= kMaxFriendlies; ++slot) {
+bool AlreadyOpponent(const Ttym& club, const Text<8>& kod, int first, int last) {
+  for (int slot = first; slot <= last; ++slot) {
     if (club.pratelske[slot].souperkod == kod) return true;
   }
   return false;
@@ -36,8 +37,10 @@ struct Opponent {
   int slot_in_league = 0;  // the opponent's slot in `tymy` when it plays in the user's league
 };
 
-// One draw of an opponent for club c's friendly slot; false when the drawn club does not fit.
-bool DrawOpponent(Game& g, int c, int slot, Opponent& out) {
+// One draw of an opponent for club c's friendly slot among `first`..`last`; false when the drawn
+// club does not fit.
+bool DrawOpponent(Game& g, int c, int slot, int first, int last, FriendlyStrength rule,
+                  Opponent& out) {
   if (g.pocetlig < 1) return false;
   const int l = g.random(g.pocetlig) + 1;
   const Tligainfo& league = g.ligy[l];
@@ -46,7 +49,9 @@ bool DrawOpponent(Game& g, int c, int slot, Opponent& out) {
   const Ttym& club = g.tymy[c];
   const bool own_league = league.klic == g.aktliga.klic;
   if (entry.kod.empty() || entry.kod == club.kod || entry.kod == g.tymy[g.vastym].kod) return false;
-  if (AlreadyOpponent(club, entry.kod)) return false;
+  if (AlreadyOpponent(club, entry.kod, first, last)) return false;
+  if (!own_league && (FindTeam(g, entry.kod) != 0 || BookedOnDate(g, entry.kod, slot)))
+    return false;
   out = Opponent{entry.kod, entry.nazev, league.klic, g.aktliga.zeme, 0};
   if (own_league) {
     out.slot_in_league = FindTeam(g, entry.kod);
@@ -56,10 +61,14 @@ bool DrawOpponent(Game& g, int c, int slot, Opponent& out) {
   Ttym& loaded = g.tymy[0];
   const bool found =
       LoadClub(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"), entry.kod, loaded);
-  const bool strong_enough = league.uroven != 1 || AverageSkill(loaded) >= AverageSkill(club) - 5;
+  const int candidate = AverageSkill(loaded);
+  const int own = AverageSkill(club);
+  const bool fits =
+      league.uroven != 1 ||
+      (rule == FriendlyStrength::kNotMuchWeaker ? candidate >= own - 5 : own >= candidate - 5);
   out.zeme = loaded.zeme;
   loaded = g.BlankClub;
-  return found && strong_enough;
+  return found && fits;
 }
 
 void Arrange(Game& g, int c, int slot, const Opponent& o) {
@@ -82,29 +91,41 @@ void Arrange(Game& g, int c, int slot, const Opponent& o) {
 
 }  // namespace
 
-void ArrangeSecondHalfFriendlies(Game& g) {
+bool BookedOnDate(const Game& g, const Text<8>& kod, int date) {
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    if (g.tymy[c].pratelske[date].souperkod == kod) return true;
+  }
+  return false;
+}
+
+void DrawComputerFriendlies(Game& g, int first, int last, FriendlyStrength rule) {
   const int n = g.aktliga.pocettymu;
-  g.random.Reseed();
-  g.frontend->ShowWait();
   // One computer club surely looks for opponents; never the user's.
   const bool user_in_league = g.vastym >= 1 && g.vastym <= n;
+  if (n < (user_in_league ? 2 : 1)) return;
   int c0 = g.random(user_in_league ? n - 1 : n) + 1;
   if (user_in_league && c0 >= g.vastym) ++c0;
   for (int c = 1; c <= n; ++c) {
     if (c == g.vastym) continue;
-    for (int slot = kFirstSecondHalfSlot; slot <= kMaxFriendlies; ++slot) {
+    for (int slot = first; slot <= last; ++slot) {
       Tpratelsky& f = g.tymy[c].pratelske[slot];
       f.cekajici = true;
       if (!f.souperkod.empty() || !(c == c0 || g.random(2) == 1)) continue;
       Opponent o;
       for (int draw = 0; draw < kOpponentDraws; ++draw) {
-        if (DrawOpponent(g, c, slot, o)) {
+        if (DrawOpponent(g, c, slot, first, last, rule, o)) {
           Arrange(g, c, slot, o);
           break;
         }
       }
     }
   }
+}
+
+void ArrangeSecondHalfFriendlies(Game& g) {
+  g.random.Reseed();
+  g.frontend->ShowWait();
+  DrawComputerFriendlies(g, kFirstSecondHalfSlot, kMaxFriendlies, FriendlyStrength::kNotMuchWeaker);
   if (g.vastym >= 1) {
     for (int slot = kFirstSecondHalfSlot; slot <= kMaxFriendlies; ++slot)
       g.tymy[g.vastym].pratelske[slot].cekajici = true;
@@ -112,6 +133,7 @@ void ArrangeSecondHalfFriendlies(Game& g) {
       Notify(g, "Přátelská utkání",
              "Nyní si můžete zvolit soupeře pro dalších pět přátelských zápasů.");
     }
+    if (Screens* screens = g.frontend->screens()) screens->OfferFriendlies(g);
   }
   g.frontend->CloseWait();
 }

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "competitions/dux_cup.h"
+#include "competitions/friendlies.h"
 #include "competitions/national_cup.h"
+#include "competitions/national_team.h"
 #include "competitions/super_cup.h"
 #include "engine/names.h"
 #include "frontend/frontend.h"
@@ -92,6 +94,10 @@ void RunHandler(Game& g) {
     PlaySuperCup(g);
   } else if (code == kWeekDuxCup) {
     PlayDuxCup(g);
+  } else if (code == kWeekNationalTeam) {
+    PlayNationalTeamMatch(g);
+  } else if (code == kWeekFriendly) {
+    PlayFriendlies(g);
   } else {
     PassOverWeek(g, code);
   }
@@ -104,9 +110,12 @@ int CurrentSeason(const Game& g) {
 }  // namespace
 
 ContinueResult Continue(Game& g) {
-  // The scenario's season check and the national tournament's match days belong to their own
-  // rules and run here once they exist.
+  // The scenario's season check belongs to its own rules and runs here once it exists.
   for (auto& news : g.novinky) news.clear();
+  if (WeekCode(g.dalsityden) == kWeekSeasonEnd && TournamentRunning(g)) {
+    PlayTournamentStage(g);
+    return TournamentRunning(g) ? ContinueResult::kWeekPlayed : ContinueResult::kSeasonOver;
+  }
   if (WeekCode(g.dalsityden) == kWeekSeasonEnd && g.kariera.sezona >= kMaxSeasons) {
     g.frontend->MessageDialog(
         "Konec kariéry",
@@ -125,8 +134,10 @@ ContinueResult Continue(Game& g) {
   const int before = g.pozice;
   PlayWeek(g);
   if (AutosaveDue(before, g.pozice)) Autosave(g);
-  return WeekCode(g.dalsityden) == kWeekSeasonEnd ? ContinueResult::kSeasonOver
-                                                  : ContinueResult::kWeekPlayed;
+  // A summer tournament's match days come before the season change.
+  return WeekCode(g.dalsityden) == kWeekSeasonEnd && !TournamentRunning(g)
+             ? ContinueResult::kSeasonOver
+             : ContinueResult::kWeekPlayed;
 }
 
 void EndCareer(Game& g) {
@@ -167,9 +178,10 @@ void PlayWeek(Game& g) {
   if (league_week && g.kolo > LeagueRounds(g.aktliga)) TakeSeasonSnapshot(g);
   if (g.week.narodnivyber == 1 && WeekCode(g.tyden) != kWeekNationalTeam) EndNationalWeek(g);
   if (WeekCode(g.dalsityden) == kWeekNationalTeam) NominateNationalSquad(g);
-  // The preparation of a summer tournament joins the end of the trials once the national
-  // team's tournaments exist.
-  if (WeekCode(g.dalsityden) == kWeekSeasonEnd) EndYouthTrials(g);
+  if (WeekCode(g.dalsityden) == kWeekSeasonEnd) {
+    EndYouthTrials(g);
+    PrepareTournament(g);
+  }
   ui.CloseWait();
   ui.TraceStep("NORM");
 }
@@ -414,7 +426,7 @@ void NominateNationalSquad(Game& g) {
   } else if (nominee_count > 1) {
     RecordMessage(g, "Vaši hráči " + nominees + " byli nominováni do reprezentace.");
   }
-  // The opponent's squad file is written by the national team's rules once they exist.
+  WriteNationalSquads(g);
   ui.CloseWait();
 }
 

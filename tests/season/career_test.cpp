@@ -213,6 +213,7 @@ TEST(SeasonChange, TheUsersClubIsRelegatedAndPromoted) {
   career.ui.ClearLog();
 
   g.dalsityden = "k";
+  g.repre.turnajkolo = 0;  // no World Cup match day is left before the change
   place_user(false);
   Continue(g);
   EXPECT_EQ(g.aktliga.klic, "CZE1");

@@ -65,6 +65,9 @@ inline std::vector<ByteRange> UnsavedState(const Game& g) {
   }
   match_scratch(g.cups.superpohar);
   match_scratch(g.cups.pohardux);
+  for (const auto& stage : g.repre.turnaj) {
+    for (const Tzapas& z : stage) match_scratch(z);
+  }
   for (const Trocnik& season : g.kariera.rocniky) {
     for (const Tzapas& z : season.finale) match_scratch(z);
   }
@@ -101,7 +104,8 @@ inline std::vector<ByteRange> NamedMembers(const Game& g) {
           DUX_MEMBER(pozice),        DUX_MEMBER(kolo),          DUX_MEMBER(automat),
           DUX_MEMBER(novinky),       DUX_MEMBER(kariera),       DUX_MEMBER(nastaveni),
           DUX_MEMBER(konecneporadi), DUX_MEMBER(evropskamista), DUX_MEMBER(pohledklic),
-          DUX_MEMBER(pohledkolo),    DUX_MEMBER(tabulkarezim),  DUX_MEMBER(cups)};
+          DUX_MEMBER(pohledkolo),    DUX_MEMBER(tabulkarezim),  DUX_MEMBER(cups),
+          DUX_MEMBER(repre),         DUX_MEMBER(pratelskekolo)};
 #undef DUX_MEMBER
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "club/stadium.h"
+#include "competitions/friendlies.h"
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
 #include "season/new_career.h"
@@ -222,6 +223,7 @@ TEST(DuxtoolSimulate, LeagueViewsShowTheSeasonSimulateReports) {
   dux::testing::TestDir dir;
   HeadlessFrontend ui;
   ui.headless_screens().SetLineupPolicy(AutoManageLineup);
+  ui.headless_screens().SetFriendliesPolicy(AutoBookFriendlies);
   auto g = NewGame();
   g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
   g->frontend = &ui;

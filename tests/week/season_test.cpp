@@ -135,13 +135,14 @@ TEST(Season, CardsBecomeBansAfterTheMatch) {
   EXPECT_LE(p.trestliga, 2);
 }
 
-TEST(Season, PassedOverWeeksAreLogged) {
+TEST(Season, AFriendlyWeekIsPlayedNotPassedOver) {
   LeagueFixture f(16, 4);
   Game& g = *f.g;
   Continue(g);  // the first week is a friendly week
   EXPECT_EQ(g.pozice, 2);
-  ASSERT_FALSE(f.ui.messages().empty());
-  EXPECT_NE(f.ui.messages().back().find("přátelská utkání"), std::string::npos);
+  EXPECT_EQ(g.pratelskekolo, 2);
+  for (const std::string& m : f.ui.messages())
+    EXPECT_EQ(m.find("týden byl přeskočen"), std::string::npos) << m;
 }
 
 TEST(Season, AutomaticModePlaysOnlyLeagueRounds) {

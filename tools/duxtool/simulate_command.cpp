@@ -15,12 +15,15 @@
 
 #include "club/stadium.h"
 #include "competitions/cup_views.h"
+#include "competitions/friendlies.h"
 #include "competitions/national_cup.h"
+#include "competitions/national_team.h"
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
 #include "model/club_file.h"
 #include "model/game.h"
 #include "model/save_game.h"
+#include "model/week_code.h"
 #include "season/job_offers.h"
 #include "season/new_career.h"
 #include "season/season_end.h"
@@ -133,6 +136,105 @@ ordered_json CupsJson(const Game& g) {
           {"dux_cup", SingleCupJson(g.cups.pohardux, g.cups.pohardukolo)}};
 }
 
+std::string Goals(int home, int away) {
+  return std::to_string(home) + ":" + std::to_string(away);
+}
+
+// The national team's season: its phase, its ten matches, the qualification groups with the
+// holder and host who stay out of them, and the tournament with its winner.
+ordered_json NationalJson(const Game& g) {
+  const NationalState& n = g.repre;
+  ordered_json matches = ordered_json::array();
+  for (int i = 1; i <= kNationalMatches; ++i) {
+    const Treprzapas& z = n.zapasy[i];
+    if (z.strany[1].zeme.empty()) continue;
+    const bool played = i < n.zapasrepre;
+    matches.push_back({{"match", i},
+                       {"home", z.strany[1].zeme.str()},
+                       {"away", z.strany[2].zeme.str()},
+                       {"score", played ? ordered_json(Goals(z.strany[1].goly, z.strany[2].goly))
+                                        : ordered_json()},
+                       {"stadium", z.stadion.str()}});
+  }
+  ordered_json national = {
+      {"phase", n.faze.str()}, {"country", g.aktliga.zeme.str()}, {"matches", std::move(matches)}};
+  if (IsQualificationPhase(n.faze)) {
+    ordered_json groups = ordered_json::array();
+    for (int gi = 1; gi <= n.pocetskupin; ++gi) {
+      ordered_json table = ordered_json::array();
+      for (const Tkvalifikant& c : RankedGroup(g, gi)) {
+        table.push_back({{"country", c.kod.str()},
+                         {"points", c.body},
+                         {"goals", Goals(c.golydane, c.golydostane)}});
+      }
+      groups.push_back(std::move(table));
+    }
+    const bool world_cup = n.faze == "ks";
+    national["qualification"] = {
+        {"tournament", world_cup ? "MS" : "ME"},
+        {"holder", (world_cup ? n.mistrsvetazeme : n.mistrevropyzeme).str()},
+        {"host", (world_cup ? g.engine.hostitelms : g.engine.hostitelme).str()},
+        {"user_group", UserQualificationGroup(g)},
+        {"groups", std::move(groups)}};
+  }
+  if (IsTournamentPhase(n.faze)) {
+    ordered_json stages = ordered_json::array();
+    for (int s = 1; s <= LastStage(n.faze) && s < n.turnajkolo; ++s) {
+      ordered_json played = ordered_json::array();
+      for (int k = 1; k <= n.turnajpocty[s] / 2; ++k) {
+        const Tzapas& z = n.turnaj[s][k];
+        if (z.strana[1].zeme.empty()) continue;
+        played.push_back({{"home", z.strana[1].zeme.str()},
+                          {"away", z.strana[2].zeme.str()},
+                          {"score", Goals(z.strana[1].goly, z.strana[2].goly)},
+                          {"penalties", DecidedOnPenalties(z)}});
+      }
+      stages.push_back({{"stage", s}, {"matches", std::move(played)}});
+    }
+    const bool world_cup = n.faze == "ms";
+    const bool over = n.turnajkolo > LastStage(n.faze);
+    // Once the tournament is over the next host has been drawn and joined the list of hosts.
+    const Text<3>& host = world_cup ? g.engine.hostitelms : g.engine.hostitelme;
+    const auto& hosts = world_cup ? n.poradatelems : n.poradatelemee;
+    const bool next_drawn = over && hosts[kHostMemory] == host && !hosts[kHostMemory - 1].empty();
+    national["tournament"] = {
+        {"name", TournamentName(n.faze)},
+        {"host", (next_drawn ? hosts[kHostMemory - 1] : host).str()},
+        {"next_host", next_drawn ? ordered_json(host.str()) : ordered_json()},
+        {"stages", std::move(stages)},
+        {"winner", over ? ordered_json((world_cup ? n.mistrsvetazeme : n.mistrevropyzeme).str())
+                        : ordered_json()}};
+  }
+  return national;
+}
+
+// The user's friendlies and every friendly of the league's clubs, each match once.
+ordered_json FriendliesJson(const Game& g) {
+  ordered_json user = ordered_json::array();
+  const auto rows = FriendlyRows(g);
+  for (size_t d = 0; d < rows.size(); ++d) {
+    if (rows[d].venue.empty()) continue;
+    user.push_back({{"date", d + 1},
+                    {"opponent", rows[d].opponent},
+                    {"venue", rows[d].venue},
+                    {"score", rows[d].score}});
+  }
+  ordered_json matches = ordered_json::array();
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    for (int d = 1; d <= kMaxFriendlies; ++d) {
+      const Tpratelsky& f = g.tymy[c].pratelske[d];
+      if (f.vysledky[1].kod.empty()) continue;
+      const bool own_league = Text<4>(f.souperliga) == g.aktliga.klic;
+      if (own_league && !(f.domavenku == "Doma")) continue;
+      matches.push_back({{"date", d},
+                         {"home", f.vysledky[1].kod.str()},
+                         {"away", f.vysledky[2].kod.str()},
+                         {"score", Goals(f.vysledky[1].goly, f.vysledky[2].goly)}});
+    }
+  }
+  return {{"user", std::move(user)}, {"matches", std::move(matches)}};
+}
+
 ordered_json SeasonJson(const Game& g, int season) {
   ordered_json table = ordered_json::array();
   for (int c : TableOrder(g)) {
@@ -166,7 +268,11 @@ ordered_json SeasonJson(const Game& g, int season) {
   ordered_json season_json = {
       {"season", season}, {"table", table}, {"scorers", scorers}, {"money", money}};
   // The automatic mode plays league rounds only.
-  if (!g.automat) season_json["cups"] = CupsJson(g);
+  if (!g.automat) {
+    season_json["cups"] = CupsJson(g);
+    season_json["national_team"] = NationalJson(g);
+    season_json["friendlies"] = FriendliesJson(g);
+  }
   return season_json;
 }
 
@@ -303,6 +409,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
   HeadlessFrontend ui;
   ui.headless_screens().SetLineupPolicy(AutoManageLineup);
   ui.headless_screens().SetJobOffersPolicy(AutomaticJobChoice);
+  ui.headless_screens().SetFriendliesPolicy(AutoBookFriendlies);
   auto g = NewGame();
   g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, game);
   g->frontend = &ui;
@@ -334,11 +441,19 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
       return o.automatic ? g->kolo > LeagueRounds(g->aktliga)
                          : result != ContinueResult::kWeekPlayed;
     };
+    int injured_nominees = 0;  // players nominated while injured: there must be none
     while (!season_done()) {
       // The user between two weeks: the stadium's prices, ground and seats.
       ManageStadiumAutomatically(*g);
       result = Continue(*g);
       ++weeks;
+      if (g->week.narodnivyber == 1 && WeekCode(g->tyden) != kWeekNationalTeam) {
+        for (int c = 1; c <= g->aktliga.pocettymu; ++c) {
+          for (const Thrac& p : g->tymy[c].hraci) {
+            injured_nominees += p.occupied() && p.reprezentace > 0 && p.zraneni > 0;
+          }
+        }
+      }
       if (++played == o.save_at) {
         SaveGame(*g, o.save);
         saved = true;
@@ -360,6 +475,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
                       {"place", user.poradi},
                       {"stadium", StadiumJson(user)}};
     record["world"] = WorldJson(*g);
+    if (!o.automatic) record["injured_nominees"] = injured_nominees;
     if (!o.json) PrintSeason(*g, season, seconds, out);
     if (result == ContinueResult::kCareerOver || season == o.seasons) {
       // The career ends here: the standings are made final without turning the world over.

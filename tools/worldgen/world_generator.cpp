@@ -384,6 +384,10 @@ void WriteNationalTeams(const WorldSources& w, Output& out) {
   hosts("porme.dux", {"POR", "AUT", "SUI", "POL", "UKR", "BEL", "NED", "CZE", "SWE", "DEN",
                       "GRE", "SCO", "IRL", "TUR", "HUN", "GER", "FRA", "ENG", "ITA", "ESP"});
 
+  // The holders and the hosts of the coming tournaments when a career starts: World Cup holder,
+  // European Championship holder, the next World Cup's host and the next European one's.
+  hosts("drzitele.dux", {"FRA", "FRA", "KOR", "POR"});
+
   // The national squad: a goalkeeper and a 4-4-2 eleven, five substitutes and nine more.
   static constexpr int kSquad[25] = {1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 1, 2,
                                      3, 3, 4, 1, 2, 2, 2, 3, 3, 3, 4, 4};

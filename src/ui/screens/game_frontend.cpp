@@ -6,11 +6,17 @@
 #include "ui/screens/fixtures_view.h"
 #include "ui/screens/job_offers_view.h"
 #include "ui/screens/lineup_screen.h"
+#include "ui/screens/national_fixtures_view.h"
 #include "ui/screens/screen_base.h"
 
 namespace dux {
 
 void QtScreens::ShowFixtures(Game& g, std::string_view key, bool results) {
+  if (key == "repr") {
+    Treprezf view(source_, g, true, parent_);
+    view.exec();
+    return;
+  }
   if (key != "liga") return;
   Trozlosf view(source_, g, results, true, parent_);
   view.exec();

@@ -26,10 +26,12 @@
 #include "ui/kit/scroll_label.h"
 #include "ui/screens/cup_view.h"
 #include "ui/screens/fixtures_view.h"
+#include "ui/screens/friendlies_view.h"
 #include "ui/screens/help_windows.h"
 #include "ui/screens/league_views.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/message_log.h"
+#include "ui/screens/national_fixtures_view.h"
 #include "ui/screens/other_clubs.h"
 #include "ui/screens/player_search_view.h"
 #include "ui/screens/programme_view.h"
@@ -477,6 +479,19 @@ void Thlmenuf::RunCommand(MenuCommand command) {
       }
       g_.pohledklic.clear();
       g_.pohledkolo = 0;
+      break;
+    }
+    case HubAction::kFriendlies: {
+      {
+        Tpratelf view(source_, g_, this);
+        view.exec();
+      }
+      InfoRefresh();
+      break;
+    }
+    case HubAction::kNationalFixtures: {
+      Treprezf view(source_, g_, false, this);
+      view.exec();
       break;
     }
     case HubAction::kQuit:

@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 
+#include "competitions/friendlies.h"
 #include "frontend/frontend.h"
 #include "model/file_error.h"
 #include "model/league_registry.h"
@@ -13,10 +14,13 @@
 
 namespace dux {
 
-Tjinetymyf::Tjinetymyf(const PictureSource& source, Game& g, QWidget* parent)
-    : GameScreen(source, QStringLiteral("jine_tymy"), parent), g_(g) {
+Tjinetymyf::Tjinetymyf(const PictureSource& source, Game& g, QWidget* parent, int friendly_date)
+    : GameScreen(source, QStringLiteral("jine_tymy"), parent),
+      g_(g),
+      friendly_date_(friendly_date) {
   SetBackground(archives::kScreens, "prehled.jpg");
-  SetCaption(QStringLiteral("Ostatní týmy"));
+  SetCaption(friendly_date_ > 0 ? QStringLiteral("Přátelský zápas - %1. termín").arg(friendly_date_)
+                                : QStringLiteral("Ostatní týmy"));
 
   ligy_ = new QListWidget(this);
   ligy_->setGeometry(20, kContentTop, 250, 540 - kContentTop);
@@ -48,6 +52,15 @@ Tjinetymyf::Tjinetymyf(const PictureSource& source, Game& g, QWidget* parent)
   connect(ukazatb, &PictureButton::clicked, this, [this] {
     if (kluby_->currentRow() >= 0) ShowClub(ligy_->currentRow() + 1, kluby_->currentRow() + 1);
   });
+  if (friendly_date_ > 0) {
+    auto* domluvitb = new PictureButton(source, archives::kButtons, "b_domluvit.gif",
+                                        QStringLiteral("Domluvit"), this);
+    domluvitb->move(285 + ukazatb->width() + 15, 555);
+    connect(domluvitb, &PictureButton::clicked, this, [this] {
+      if (kluby_->currentRow() >= 0)
+        ArrangeFriendly(ligy_->currentRow() + 1, kluby_->currentRow() + 1);
+    });
+  }
   auto* zpetb =
       new PictureButton(source, archives::kButtons, "b_zpet.gif", QStringLiteral("Zpět"), this);
   zpetb->move(780 - zpetb->width(), 555);
@@ -78,6 +91,19 @@ void Tjinetymyf::FillClubs(int league) {
     kluby_->setItem(c - 1, 1, level);
   }
   if (n > 0) kluby_->selectRow(0);
+}
+
+void Tjinetymyf::ArrangeFriendly(int league, int club) {
+  const std::string venue = g_.frontend->MessageDialog(
+      "Přátelský zápas", "Kde se bude přátelský zápas hrát?", "Doma", "Venku", "Zpět");
+  if (venue != "Doma" && venue != "Venku") return;
+  const std::string refused = BookFriendly(g_, friendly_date_, league, club, venue == "Doma");
+  if (!refused.empty()) {
+    g_.frontend->MessageDialog("Přátelský zápas", refused, "OK");
+    return;
+  }
+  result_ = "ok";
+  CloseScreen();
 }
 
 void Tjinetymyf::ShowClub(int league, int club) {

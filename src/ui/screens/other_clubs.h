@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 #include <QTableWidget>
+#include <string>
 
 #include "model/game.h"
 #include "ui/screens/screen_base.h"
@@ -13,12 +14,19 @@ namespace dux {
 class Tjinetymyf : public GameScreen {
   Q_OBJECT
  public:
-  Tjinetymyf(const PictureSource& source, Game& g, QWidget* parent = nullptr);
+  // With a friendly date (1..10) the view is in its friendly mode ("prat"): the chosen club is
+  // booked for that date of the user's club.
+  Tjinetymyf(const PictureSource& source, Game& g, QWidget* parent = nullptr,
+             int friendly_date = 0);
 
   QListWidget* ligy() const { return ligy_; }
   QTableWidget* kluby() const { return kluby_; }
   // Opens the chosen club's squad (1-based league and club of the registry).
   void ShowClub(int league, int club);
+  // Friendly mode: asks home or away and books the club; "ok" once a friendly is arranged.
+  void ArrangeFriendly(int league, int club);
+  const std::string& result() const { return result_; }
+  int friendly_date() const { return friendly_date_; }
 
  private:
   void FillClubs(int league);
@@ -26,6 +34,8 @@ class Tjinetymyf : public GameScreen {
   Game& g_;
   QListWidget* ligy_;
   QTableWidget* kluby_;
+  int friendly_date_ = 0;
+  std::string result_;
 };
 
 }  // namespace dux

@@ -200,6 +200,7 @@ TEST_F(Hub, SeasonEndAndCareerEnd) {
   // After the sixteenth season the career ends: the output folder goes and the hub closes.
   game->kariera.sezona = 16;
   game->dalsityden = "k";
+  game->repre.turnajkolo = 0;  // no World Cup match day is left before the end
   bool ended = false;
   QObject::connect(hub.get(), &Thlmenuf::careerEnded, [&] { ended = true; });
   hub->Pokracovat();

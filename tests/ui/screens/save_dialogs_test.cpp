@@ -35,6 +35,12 @@ class SaveDialogs : public testing::CareerFixture {
       if (dialog->isVisible()) dialog->CloseScreen();
     };
   }
+  // A week of play: the windows of its competitions close as a player closes them.
+  void PlayWeek() {
+    close_screens = true;
+    hub->Pokracovat();
+    close_screens = false;
+  }
   bool Saw(const std::string& fragment) const {
     for (const auto& d : dialogs) {
       if (d.text.find(fragment) != std::string::npos) return true;
@@ -44,14 +50,14 @@ class SaveDialogs : public testing::CareerFixture {
 };
 
 TEST_F(SaveDialogs, TheHubSavesUnderATypedNameAndAsksBeforeReplacingIt) {
-  hub->Pokracovat();
+  PlayWeek();
   SaveAs("Moje kariéra");
   hub->RunCommand(MenuCommand::kSaveGame);
   const fs::path file = game->paths.save() / "Moje kariéra.sav";
   ASSERT_TRUE(fs::exists(file));
   EXPECT_EQ(CheckSave(file).week, game->pozice);
 
-  hub->Pokracovat();
+  PlayWeek();
   SaveAs("Moje kariéra", QStringLiteral("save_dialog.png"));
   hub->RunCommand(MenuCommand::kSaveGame);
   EXPECT_TRUE(Saw("Uložená hra „Moje kariéra“ už existuje. Chcete ji nahradit?"));
@@ -78,12 +84,12 @@ TEST_F(SaveDialogs, QuittingSavesFirstAndEndsOnlyWhenTheSaveWasMade) {
 }
 
 TEST_F(SaveDialogs, TheLoadDialogListsTheSavesAndLoadsTheChosenOne) {
-  hub->Pokracovat();
+  PlayWeek();
   SaveGame(*game, game->paths.save() / "Starší.sav");
   const int saved_week = game->pozice;
   const int32_t saved_money = game->tymy[game->vastym].penize;
-  hub->Pokracovat();
-  hub->Pokracovat();
+  PlayWeek();
+  PlayWeek();
   {
     std::string bytes = ReadFileBytes(game->paths.save() / "Starší.sav");
     bytes.resize(bytes.size() / 2);
@@ -110,7 +116,7 @@ TEST_F(SaveDialogs, TheLoadDialogListsTheSavesAndLoadsTheChosenOne) {
   EXPECT_EQ(game->pozice, saved_week);
   EXPECT_EQ(game->tymy[game->vastym].penize, saved_money);
   hub->InfoRefresh();
-  hub->Pokracovat();  // and the loaded career plays on
+  PlayWeek();  // and the loaded career plays on
   EXPECT_EQ(game->pozice, saved_week + 1);
 }
 

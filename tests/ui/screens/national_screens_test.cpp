@@ -1,0 +1,83 @@
+// The friendlies screen and the national team's fixtures over a new career, with a picture of
+// each.
+#include <gtest/gtest.h>
+
+#include "career_fixture.h"
+#include "competitions/national_team.h"
+#include "model/league_registry.h"
+#include "ui/screens/friendlies_view.h"
+#include "ui/screens/national_fixtures_view.h"
+#include "ui/screens/other_clubs.h"
+
+namespace dux {
+namespace {
+
+using NationalScreens = testing::CareerFixture;
+
+TEST_F(NationalScreens, TheFriendliesScreenBooksThroughTheOtherClubsAndCancels) {
+  Tpratelf view(source, *game, hub.get());
+  view.show();
+  ASSERT_EQ(view.pratelsg()->rowCount(), 10);
+  EXPECT_EQ(view.pratelsg()->item(0, 0)->text(), QStringLiteral("Žádný soupeř"));
+  EXPECT_TRUE(view.dzub()->isVisible()) << "the first date is open";
+  EXPECT_EQ(view.dzub()->caption(), QStringLiteral("Domluvit"));
+  view.ChooseDate(6);
+  EXPECT_FALSE(view.dzub()->isVisible()) << "date 7 opens at the half of the season";
+  testing::SaveShot(view, "pratelske.png");
+
+  // The other clubs' view books a club of another league; the venue question is answered
+  // with its first button, "Doma".
+  const int league = LeagueIndex(*game, "ENG1");
+  ASSERT_NE(league, 0);
+  bool booked = false;
+  on_shown = [&](QWidget& w, const QString&) {
+    if (auto* others = qobject_cast<Tjinetymyf*>(&w); others != nullptr) {
+      EXPECT_EQ(others->friendly_date(), 1);
+      others->ArrangeFriendly(league, 1);
+      booked = others->result() == "ok";
+    }
+  };
+  view.ChooseDate(0);
+  view.Act();
+  EXPECT_TRUE(booked);
+  EXPECT_EQ(view.pratelsg()->item(0, 0)->text().toStdString(),
+            game->ligy[league].kluby[1].nazev.str());
+  EXPECT_EQ(view.pratelsg()->item(0, 1)->text(), QStringLiteral("Doma"));
+  EXPECT_EQ(view.pratelsg()->item(0, 2)->text(), QStringLiteral("-:-"));
+  EXPECT_EQ(view.dzub()->caption(), QStringLiteral("Zrušit"));
+  testing::SaveShot(view, "pratelske_domluveno.png");
+
+  // Cancelled: the question is answered "Ano".
+  view.Act();
+  ASSERT_FALSE(dialogs.empty());
+  EXPECT_EQ(dialogs.back().text, "Opravdu chcete zrušit toto přátelské utkání?");
+  EXPECT_EQ(view.pratelsg()->item(0, 0)->text(), QStringLiteral("Žádný soupeř"));
+  EXPECT_TRUE(game->tymy[game->vastym].pratelske[1].souperkod.empty());
+}
+
+TEST_F(NationalScreens, TheNationalFixturesShowTheMatchesChampionsAndGroups) {
+  {
+    Treprezf view(source, *game, false, hub.get());
+    view.show();
+    EXPECT_EQ(view.napis()->text(), QStringLiteral("Reprezentační zápasy"));
+    ASSERT_EQ(view.zapssg()->rowCount(), 10);
+    EXPECT_EQ(view.missg()->item(0, 1)->text(), QStringLiteral("FRA"));
+    EXPECT_EQ(view.kvskupina(), UserQualificationGroup(*game));
+    EXPECT_GE(view.kvtabs()->rowCount(), 5);
+    testing::SaveShot(view, "reprezentace.png");
+    view.StepGroup(+1);
+    view.StepGroup(-1);
+    EXPECT_EQ(view.kvskupina(), std::max(1, UserQualificationGroup(*game)));
+  }
+  // The first national week, and the results after it.
+  for (int week = 0; week < 12 && game->repre.zapasrepre == 1; ++week) hub->Pokracovat();
+  ASSERT_EQ(game->repre.zapasrepre, 2);
+  Treprezf view(source, *game, false, hub.get());
+  view.show();
+  if (!game->repre.zapasy[1].strany[1].zeme.empty())
+    EXPECT_NE(view.zapssg()->item(0, 2)->text(), QStringLiteral("-:-"));
+  testing::SaveShot(view, "reprezentace_po_zapase.png");
+}
+
+}  // namespace
+}  // namespace dux
