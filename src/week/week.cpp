@@ -28,6 +28,7 @@
 #include "week/lineup.h"
 #include "week/lineup_rules.h"
 #include "week/notify.h"
+#include "week/scenario_goals.h"
 #include "week/schedule.h"
 
 namespace dux {
@@ -99,8 +100,9 @@ int CurrentSeason(const Game& g) {
 }  // namespace
 
 ContinueResult Continue(Game& g) {
-  // The scenario's season check and the national tournament's match days belong to their own
-  // rules and run here once they exist.
+  // The national tournament's match days belong to their own rules and run here once they
+  // exist.
+  if (g.scenario_over || !SeasonGoalCheck(g)) return ContinueResult::kScenarioOver;
   for (auto& news : g.novinky) news.clear();
   if (WeekCode(g.dalsityden) == kWeekSeasonEnd && g.kariera.sezona >= kMaxSeasons) {
     g.frontend->MessageDialog(
