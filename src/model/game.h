@@ -13,6 +13,7 @@
 #include "model/national_records.h"
 #include "model/random.h"
 #include "model/records.h"
+#include "model/scenario.h"
 #include "model/text.h"
 #include "model/week_state.h"
 
@@ -97,6 +98,10 @@ struct Game {
   // --- Career ---
   Tkariera kariera;
   CareerSettings nastaveni;
+  Tscenar scenar;
+  // A scenario has ended the career (completed without going on, or failed): the week can no
+  // longer go on, saving and quitting still can. Not saved: a loaded career may go on.
+  bool scenario_over = false;
 
   // --- Results of the finished season, per registry league ---
   Arr<Arr<Text<255>, 1, 25>, 1, kMaxLeagues> konecneporadi;  // final standings, place 1 first

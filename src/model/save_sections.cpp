@@ -234,44 +234,40 @@ void Trio(IO& io, R& r) {
 
 // --- The sections, in the file's order ---
 
-template <typename IO, typename G>
-void Scenario(IO& io, G&) {
-  // The scenarios' state joins here once the game holds it; an inactive scenario until then.
-  bool aktivni = false, nabidky = false, pokracovat = false;
-  Text<255> nazev, klic;
-  io.Bool(aktivni);
-  io.Bool(nabidky);
-  io.Bool(pokracovat);
-  io.Txt(nazev);
-  io.Txt(klic);
-  for (int list = 0; list < 2; ++list) {  // popis, doplnek
-    int8_t count = 0;
-    io.Byte(count);
-    if constexpr (IO::kReading) {
-      if (count < 0) io.Fail("záporný počet textů");
-    }
-    for (int i = 0; i < count; ++i) {
-      Text<255> line;
-      io.Txt(line);
-    }
-  }
-  int8_t goals = 0;
-  io.Byte(goals);
+// A byte count and that many texts of a list of at most kMaxScenarioTexts.
+template <typename IO, typename C, typename L>
+void CountedTexts(IO& io, C& count, L& texts) {
+  io.Byte(count);
   if constexpr (IO::kReading) {
-    if (goals < 0) io.Fail("záporný počet cílů");
+    if (count < 0 || count > kMaxScenarioTexts) io.Fail("počet textů mimo rozsah");
   }
-  for (int i = 0; i < goals; ++i) {
-    Text<255> druh, relace, hodnota, jmeno;
-    int8_t odsezony = 0, dosezony = 0, skupina = 0;
-    bool splnen = false;
-    io.Txt(druh);
-    io.Txt(relace);
-    io.Txt(hodnota);
-    io.Txt(jmeno);
-    io.Byte(odsezony);
-    io.Byte(dosezony);
-    io.Byte(skupina);
-    io.Bool(splnen);
+  for (int i = 1; i <= count; ++i) io.Txt(texts[i]);
+}
+
+template <typename IO, typename G>
+void Scenario(IO& io, G& g) {
+  auto& s = g.scenar;
+  io.Bool(s.aktivni);
+  io.Bool(s.nabidky);
+  io.Bool(s.pokracovat);
+  io.Txt(s.nazev);
+  io.Txt(s.klic);
+  CountedTexts(io, s.pocetpopisu, s.popis);
+  CountedTexts(io, s.pocetdoplnku, s.doplnek);
+  io.Byte(s.pocetcilu);
+  if constexpr (IO::kReading) {
+    if (s.pocetcilu < 0 || s.pocetcilu > kMaxScenarioGoals) io.Fail("počet cílů mimo rozsah");
+  }
+  for (int i = 1; i <= s.pocetcilu; ++i) {
+    auto& c = s.cile[i];
+    io.Txt(c.druh);
+    io.Txt(c.relace);
+    io.Txt(c.hodnota);
+    io.Txt(c.nazev);
+    io.Byte(c.odsezony);
+    io.Byte(c.dosezony);
+    io.Byte(c.skupina);
+    io.Bool(c.splnen);
   }
 }
 

@@ -31,6 +31,7 @@
 #include "week/lineup_rules.h"
 #include "week/notify.h"
 #include "week/programme.h"
+#include "week/scenario_goals.h"
 #include "week/schedule.h"
 
 namespace dux {
@@ -110,7 +111,9 @@ int CurrentSeason(const Game& g) {
 }  // namespace
 
 ContinueResult Continue(Game& g) {
-  // The scenario's season check belongs to its own rules and runs here once it exists.
+  // A scenario's season check waits for a summer tournament's last match day.
+  if (g.scenario_over || (!TournamentRunning(g) && !SeasonGoalCheck(g)))
+    return ContinueResult::kScenarioOver;
   for (auto& news : g.novinky) news.clear();
   if (WeekCode(g.dalsityden) == kWeekSeasonEnd && TournamentRunning(g)) {
     PlayTournamentStage(g);

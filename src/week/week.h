@@ -11,6 +11,9 @@ enum class ContinueResult {
   kSeasonOver,  // the next week is the season change
   kNewSeason,   // the season change has run: the new season waits for its first week
   kCareerOver,  // the sixteenth season has ended: the game quits
+  // A scenario has ended the career (failed, or completed without going on): no week is
+  // played; the career can still be saved or quit.
+  kScenarioOver,
 };
 
 // The hub's continue command.

@@ -114,6 +114,16 @@ class SaveFixture {
     x.konecneporadi[2][1] = "FC Žilina";
     x.evropskamista[1].pu[9] = "FC Brno";
     x.nastaveni.autosave = false;
+    x.scenar.aktivni = true;
+    x.scenar.pokracovat = true;
+    x.scenar.nazev = "Záchrana";
+    x.scenar.klic = "zachrana";
+    x.scenar.pocetpopisu = 2;
+    x.scenar.popis[2] = "Klub je na dně.";
+    x.scenar.pocetdoplnku = 1;
+    x.scenar.doplnek[1] = "Hodně štěstí.";
+    x.scenar.pocetcilu = 2;
+    x.scenar.cile[2] = {"liga1", "<=", "14", "Udržet ligu", 1, 2, 1, true};
     x.engine.sledovatzapasy = true;
     x.random.Seed(77);
     x.random.Next();

@@ -1,0 +1,27 @@
+// A scenario's goals: tested as the hub refreshes, after the stadium window and at a season's
+// end; reached goals reported, the scenario completed or failed.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/game.h"
+
+namespace dux {
+
+// The hub refresh's test of every goal in its seasons, then completion when all are reached
+// (which also records the scenario as completed on this installation).
+void TestGoals(Game& g);
+// After the stadium window: the money, equipment and pitch goals, whatever their seasons.
+void TestStadiumGoals(Game& g);
+// The first step of Continue at a season's end: false when a goal's last season has passed
+// unreached, which fails the scenario and ends the career. Open groups are reset otherwise.
+bool SeasonGoalCheck(Game& g);
+
+// The completed-scenario list (data/scid.dux of the seed; kept in the career root, which is
+// writable where an installed game's data are not): the keys in order.
+std::filesystem::path CompletedScenarioFile(const Game& g);
+std::vector<std::string> CompletedScenarios(const Game& g);
+
+}  // namespace dux
