@@ -347,7 +347,8 @@ bool MoveUserToClub(Game& g, WorldClubs& world, const JobOffer& offer) {
 
 void OfferJobs(Game& g, WorldClubs& world) {
   if (g.automat != 0 || !UserSlotValid(g)) return;
-  // A scenario that forbids the job offers would skip them here.
+  // A scenario may forbid moving to another club while it is played.
+  if (g.scenar.aktivni && !g.scenar.nabidky) return;
   Screens* screens = g.frontend->screens();
   if (screens == nullptr) return;
   const SeasonVerdict verdict = JudgeSeason(g);
