@@ -37,6 +37,7 @@
 #include "ui/screens/programme_view.h"
 #include "ui/screens/save_dialogs.h"
 #include "ui/screens/stadium_window.h"
+#include "week/scenario_goals.h"
 #include "week/week.h"
 
 namespace dux {
@@ -393,6 +394,10 @@ void Thlmenuf::InfoRefresh() {
                                             ? QString()
                                             : QStringLiteral(", ") + Q(next_match_->venue))
                                  : QString());
+  TestGoals(g_);
+  // A scenario that has ended the career leaves saving and quitting, not the next week.
+  next_->setEnabled(!g_.scenario_over);
+  if (next_fallback_ != nullptr) next_fallback_->setEnabled(!g_.scenario_over);
   g_.frontend->TraceStep("INFO_K");
 }
 
@@ -468,7 +473,7 @@ void Thlmenuf::RunCommand(MenuCommand command) {
         penizel_->setText(Q(FormatMoney(g_.tymy[g_.vastym].penize)) + QStringLiteral(" Ł"));
       });
       InfoRefresh();
-      // The scenario's goals are tested here once scenarios exist.
+      TestStadiumGoals(g_);
       break;
     case HubAction::kCupView: {
       g_.pohledklic = answer.text;
