@@ -49,10 +49,10 @@ void WriteBackSide(Game& g, int slot, const Tstrana& side);
 // Clears the match record and both slots.
 void ClearMatchSlots(Game& g);
 
-enum class CupKind { kNational, kSuper, kDux };
+enum class CupKind { kNational, kSuper, kDux, kChampionsLeague, kUefaCup };
 
-// Condition recovery by the next week's code, the national cup's messages and tiredness, and
-// the per-match reset of every player of the current league.
+// Condition recovery by the next week's code, the messages and tiredness of the national and
+// European cups, and the per-match reset of every player of the current league.
 void AfterMatchUpkeep(Game& g, CupKind kind);
 
 }  // namespace dux

@@ -9,6 +9,7 @@
 #include "model/career_settings.h"
 #include "model/cup_records.h"
 #include "model/engine_state.h"
+#include "model/europe_records.h"
 #include "model/game_paths.h"
 #include "model/random.h"
 #include "model/records.h"
@@ -63,7 +64,7 @@ struct Game {
   Text<10> sestavaklic;
   Text<10> sestavaliga;
   int8_t sestavahrac = 0;
-  Text<4> pohledklic;     // the competition the cup view shows: "np", "sp", "pdux"
+  Text<4> pohledklic;     // the competition the cup view shows: "np", "sp", "pdux", "lm", "pu"
   int8_t pohledkolo = 0;  // the round it shows
   Text<4> tabulkarezim;   // the competition of the scorer list
 
@@ -79,6 +80,9 @@ struct Game {
 
   // --- Domestic cups (national cup, super cup, DUX cup) ---
   CupState cups;
+
+  // --- European competitions (Champions League, UEFA cup) ---
+  EuropeState europe;
 
   // --- The week ---
   WeekState week;

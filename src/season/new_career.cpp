@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "competitions/european_setup.h"
 #include "competitions/national_cup.h"
 #include "model/club_file.h"
 #include "model/file_error.h"
@@ -281,6 +282,10 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
   RankBeforeSeason(g);
   SetGrounds(g);
   SetUpNationalCup(g);
+  // The first season has no finished one behind it: Europe is seeded from the world as it stands.
+  AllocateFirstSeasonPlaces(g);
+  SetUpEuropeanCompetitions(g);
+  DrawFinalVenues(g);
   RecordSeasonStart(g);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "competitions/dux_cup.h"
+#include "competitions/european_cups.h"
 #include "competitions/national_cup.h"
 #include "competitions/super_cup.h"
 #include "engine/names.h"
@@ -87,6 +88,10 @@ void RunHandler(Game& g) {
     PlaySuperCup(g);
   } else if (code == kWeekDuxCup) {
     PlayDuxCup(g);
+  } else if (code == kWeekChampionsLeague) {
+    PlayChampionsLeagueRound(g);
+  } else if (code == kWeekUefaCup) {
+    PlayUefaCupRound(g);
   } else {
     PassOverWeek(g, code);
   }

@@ -24,6 +24,7 @@
 #include "season/season_end.h"
 #include "season/squad_turnover.h"
 #include "tools/duxtool/commands.h"
+#include "tools/duxtool/europe_json.h"
 #include "tools/duxtool/world_commands.h"
 #include "week/league_round.h"
 #include "week/lineup.h"
@@ -158,12 +159,16 @@ ordered_json SeasonJson(const Game& g, int season) {
     money.push_back({{"club", g.tymy[c].nazev.str()},
                      {"penize", g.tymy[c].penize},
                      {"prizes", g.tymy[c].prijmy[1]},
-                     {"european_prizes", g.tymy[c].prijmy[6]}});
+                     {"european_prizes", g.tymy[c].prijmy[6]},
+                     {"european_income", g.tymy[c].evropskeprijmy}});
   }
   ordered_json season_json = {
       {"season", season}, {"table", table}, {"scorers", scorers}, {"money", money}};
   // The automatic mode plays league rounds only.
-  if (!g.automat) season_json["cups"] = CupsJson(g);
+  if (!g.automat) {
+    season_json["cups"] = CupsJson(g);
+    season_json["europe"] = EuropeJson(g);
+  }
   return season_json;
 }
 
@@ -383,6 +388,7 @@ void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_flag("--auto", o->automatic, "The automatic mode: only league rounds");
   cmd->add_flag("--realistic", o->realistic, "The setting \"Realistické výsledky\" (a new career)");
   cmd->add_flag("--json", o->json, "Print one JSON document");
+  cmd->add_flag("--realistic", o->realistic, "A new career with \"Realistické výsledky\"");
   cmd->add_option("--world", o->world, "Root of the generated world");
   cmd->add_option("--game", o->game, "Folder of the career (default: a temporary one)");
   cmd->add_option("--save-at", o->save_at, "Save the career after this many weeks of the run");
