@@ -60,6 +60,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   bool squad_views = false;
   bool scorers_shown = false;
   bool help_shown = false;
+  bool groups_shown = false;
   SetShownHook([&](QWidget& w, const QString& name) {
     if (auto* fixtures = qobject_cast<Trozlosf*>(&w); fixtures != nullptr && !marked) {
       // A match of another pair marked to be watched, as a player would mark it.
@@ -89,6 +90,13 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       manual->hledat()->setText(QStringLiteral("stadion"));
       manual->Find(manual->hledat()->text());
       camera.Shoot(w, QStringLiteral("navod_hledani"));
+    }
+    if (auto* cup = qobject_cast<Tpoharyf*>(&w);
+        cup != nullptr && !groups_shown && cup->skupin1b()->isVisible()) {
+      // The Champions League's groups, on both pages.
+      groups_shown = true;
+      cup->ShowGroups(1);
+      cup->ShowGroups(2);
     }
     if (auto* others = qobject_cast<Tjinetymyf*>(&w)) {
       // A club of another league, in view mode.
@@ -165,6 +173,8 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   OpenLineupScreen(session.pictures(), g, g.tymy[g.vastym], "jinytym", g.aktliga.klic.str(), &hub);
   squad_views = false;
   hub.RunCommand(MenuCommand::kNationalCup);
+  hub.RunCommand(MenuCommand::kChampionsLeague);
+  hub.RunCommand(MenuCommand::kUefaCup);
   hub.RunCommand(MenuCommand::kQuit);  // the quit questions; the save answer keeps the game
   SetShownHook(nullptr);
   pictures = camera.count();

@@ -131,6 +131,10 @@ HubAnswer AnswerMenuCommand(const Game& g, MenuCommand command) {
       return {HubAction::kCareer, {}, {}};
     case MenuCommand::kNationalCup:
       return {HubAction::kCupView, {}, "np"};
+    case MenuCommand::kChampionsLeague:
+      return {HubAction::kCupView, {}, "lm"};
+    case MenuCommand::kUefaCup:
+      return {HubAction::kCupView, {}, "pu"};
     case MenuCommand::kSuperCup:
       if (g.cups.superpohar.strana[1].nazev.empty())
         return message("Superpohár se v této sezóně nehraje.");

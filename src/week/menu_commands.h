@@ -54,20 +54,20 @@ std::optional<MenuCommand> MenuCommandOfTag(int tag);
 
 // What a menu command does.
 enum class HubAction {
-  kLineup,        // the user's club in the line-up screen
-  kOtherClubs,    // the other clubs' view
-  kFixtures,      // the fixtures view of the league
-  kProgramme,     // the season programme
-  kTable,         // the league's table or one of its player rankings
-  kAttendance,    // the attendance ranking
-  kAllStars,      // the All-Stars eleven on the pitch
-  kCareer,        // the career record
-  kSave,          // the save dialog
-  kCupView,       // the cup view of the competition named by `text` ("np", "sp", "pdux")
-  kQuit,          // QuitGame
-  kManual,        // the manual window
-  kCredits,       // the credits window
-  kMessage,       // a message dialog answers (caption, text)
+  kLineup,      // the user's club in the line-up screen
+  kOtherClubs,  // the other clubs' view
+  kFixtures,    // the fixtures view of the league
+  kProgramme,   // the season programme
+  kTable,       // the league's table or one of its player rankings
+  kAttendance,  // the attendance ranking
+  kAllStars,    // the All-Stars eleven on the pitch
+  kCareer,      // the career record
+  kSave,        // the save dialog
+  kCupView,     // the cup view of the competition named by `text` ("np", "sp", "pdux", "lm", "pu")
+  kQuit,        // QuitGame
+  kManual,      // the manual window
+  kCredits,     // the credits window
+  kMessage,     // a message dialog answers (caption, text)
   kNotAvailable,  // the window is not part of the game yet: a message dialog says so
 };
 struct HubAnswer {
