@@ -128,14 +128,10 @@ Teuro EntrantOfName(const Game& g, const Text<40>& nazev) {
     e.zeme = g.ligy[l].klic == g.aktliga.klic ? g.aktliga.zeme : g.ligy[l].zeme;
     return e;
   }
-  // A national cup finalist from below the loaded leagues.
-  const Tzapas& final = g.cups.pohar[kCupRounds][1];
-  for (int s = 1; s <= 2; ++s) {
-    if (Text<40>(WithoutWentThrough(final.strana[s].nazev)) == nazev) {
-      e.liga = final.strana[s].liga;
-      e.zeme = g.aktliga.zeme;
-    }
-  }
+  // Only a national cup finalist comes from below the loaded leagues: a club of the current
+  // country's lower-division file.
+  e.liga = Text<10>(g.aktliga.zeme.str() + "rtymy");
+  e.zeme = g.aktliga.zeme;
   return e;
 }
 
@@ -199,6 +195,27 @@ void Balance(std::array<std::vector<Teuro>, S>& stages, const std::array<int, S>
       spare.erase(spare.begin());
     }
   }
+}
+
+// Everything of the finished season but the holders and the venues. The tables are megabytes:
+// they are cleared in place, never through a temporary.
+void ClearSeason(Game& g) {
+  EuropeState& e = g.europe;
+  for (auto& round : e.lm) {
+    for (Tzapas& z : round) z = g.prazdnyzapas;
+  }
+  for (auto& round : e.pu) {
+    for (Tzapas& z : round) z = g.prazdnyzapas;
+  }
+  e.lmkolo = 0;
+  e.pukolo = 0;
+  e.lmpocty = {};
+  e.pupocty = {};
+  e.lmucast = {};
+  e.puucast = {};
+  e.lmtabs = {};
+  e.cilkolalm = {};
+  e.cilkolapu = {};
 }
 
 bool SameClub(const Teuro& a, const Tevropskydrzitel& h) {
@@ -277,13 +294,7 @@ void SetUpEuropeanCompetitions(Game& g) {
   EuropeState& e = g.europe;
   const Tevropskydrzitel holder_lm = e.drzitellm;
   const Tevropskydrzitel holder_pu = e.drzitelpu;
-  const Tfinalovystadion venue_lm = e.finalelm;
-  const Tfinalovystadion venue_pu = e.finalepu;
-  e = EuropeState{};
-  e.drzitellm = holder_lm;
-  e.drzitelpu = holder_pu;
-  e.finalelm = venue_lm;
-  e.finalepu = venue_pu;
+  ClearSeason(g);
   for (int r = 1; r <= kChampionsLeagueRounds; ++r) e.lmpocty[r] = rounds.lm[r];
   for (int r = 1; r <= kUefaCupRounds; ++r) e.pupocty[r] = rounds.pu[r];
 

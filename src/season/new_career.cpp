@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "competitions/european_data.h"
 #include "competitions/european_setup.h"
 #include "competitions/national_cup.h"
 #include "model/club_file.h"
@@ -229,6 +230,8 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
     copies.emplace_back(name, ReadFileBytes(g.paths.data(name)));
   }
   CheckSeasonData(g.paths, world, countries);
+  ReadEuropeanRounds(g);
+  ReadGroupFixtures(g);
   const Tliga& definition = world[chosen - 1].definition;
   const int rounds = (definition.pocettymu - 1) * definition.opakovani;
   const FixturePattern pattern = ReadFixturePattern(

@@ -43,6 +43,7 @@ TEST(EuropeanTies, AggregateThenAwayGoalsThenExtraTime) {
       {1, 2, 2, 3, 0, 1, true},     // 4:4, A's three away goals against B's two
       {2, 2, 1, 1, 0, 2, true},     // 3:3, B's two away goals against A's one
       {1, 2, 1, 3, 100, 1, false},  // 1:2 twice went to extra time, A scored in it
+      {1, 2, 1, 3, 121, 1, false},  // the same, and A won the shoot-out
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.h1) + ":" + std::to_string(c.a1) + " " + std::to_string(c.h2) +
@@ -53,6 +54,7 @@ TEST(EuropeanTies, AggregateThenAwayGoalsThenExtraTime) {
     EXPECT_EQ(r.winner, c.winner);
     EXPECT_EQ(r.away_goals, c.away_goals);
     EXPECT_EQ(r.extra_time, c.extra_minute != 0);
+    EXPECT_EQ(r.penalties, c.extra_minute == 121);
   }
 }
 
