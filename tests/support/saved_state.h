@@ -45,6 +45,8 @@ inline std::vector<ByteRange> UnsavedState(const Game& g) {
       RangeOf(g, g.zapastymy, "zapastymy"),
       RangeOf(g, g.aktzapas, "aktzapas"),
       RangeOf(g, g.engine, "engine"),
+      // The cup matches of the week being played: counted anew from every week's start.
+      RangeOf(g, g.week.pohartyden, "week.pohartyden"),
   };
   for (int k = 1; k <= kMaxLeagues; ++k) {
     r.push_back(RangeOf(g, g.ligy[k].kluby[0], "ligy[].kluby[0]"));  // a slot for swaps

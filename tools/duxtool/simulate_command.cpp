@@ -388,7 +388,6 @@ void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_flag("--auto", o->automatic, "The automatic mode: only league rounds");
   cmd->add_flag("--realistic", o->realistic, "The setting \"Realistické výsledky\" (a new career)");
   cmd->add_flag("--json", o->json, "Print one JSON document");
-  cmd->add_flag("--realistic", o->realistic, "A new career with \"Realistické výsledky\"");
   cmd->add_option("--world", o->world, "Root of the generated world");
   cmd->add_option("--game", o->game, "Folder of the career (default: a temporary one)");
   cmd->add_option("--save-at", o->save_at, "Save the career after this many weeks of the run");

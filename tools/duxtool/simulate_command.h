@@ -17,7 +17,6 @@ struct SimulateOptions {
   bool automatic = false;       // the automatic mode: only league rounds, nobody stays injured
   bool realistic = false;       // the setting "Realistické výsledky" for a new career
   bool json = false;            // one JSON document instead of the text report
-  bool realistic = false;       // a new career with the setting "Realistické výsledky"
   std::filesystem::path world;  // the generated world; empty = the one beside duxtool
   std::filesystem::path game;   // the career's folder; empty = a temporary one, removed after
   int save_at = 0;              // after this many weeks of the run the career is saved …

@@ -78,12 +78,15 @@ TEST_F(SaveDialogs, QuittingSavesFirstAndEndsOnlyWhenTheSaveWasMade) {
 }
 
 TEST_F(SaveDialogs, TheLoadDialogListsTheSavesAndLoadsTheChosenOne) {
+  // The weeks' own windows (a European round's cup view) close as a player closes them.
+  close_screens = true;
   hub->Pokracovat();
   SaveGame(*game, game->paths.save() / "Starší.sav");
   const int saved_week = game->pozice;
   const int32_t saved_money = game->tymy[game->vastym].penize;
   hub->Pokracovat();
   hub->Pokracovat();
+  close_screens = false;
   {
     std::string bytes = ReadFileBytes(game->paths.save() / "Starší.sav");
     bytes.resize(bytes.size() / 2);
@@ -110,6 +113,7 @@ TEST_F(SaveDialogs, TheLoadDialogListsTheSavesAndLoadsTheChosenOne) {
   EXPECT_EQ(game->pozice, saved_week);
   EXPECT_EQ(game->tymy[game->vastym].penize, saved_money);
   hub->InfoRefresh();
+  close_screens = true;
   hub->Pokracovat();  // and the loaded career plays on
   EXPECT_EQ(game->pozice, saved_week + 1);
 }
