@@ -67,6 +67,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   bool scorers_shown = false;
   bool help_shown = false;
   bool trial_shown = false;
+  bool groups_shown = false;
   SetShownHook([&](QWidget& w, const QString& name) {
     if (auto* fixtures = qobject_cast<Trozlosf*>(&w); fixtures != nullptr && !marked) {
       // A match of another pair marked to be watched, as a player would mark it.
@@ -106,6 +107,13 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
         camera.Shoot(w, name + QStringLiteral("_domluveno"));
         break;
       }
+    }
+    if (auto* cup = qobject_cast<Tpoharyf*>(&w);
+        cup != nullptr && !groups_shown && cup->skupin1b()->isVisible()) {
+      // The Champions League's groups, on both pages.
+      groups_shown = true;
+      cup->ShowGroups(1);
+      cup->ShowGroups(2);
     }
     if (auto* others = qobject_cast<Tjinetymyf*>(&w)) {
       // A club of another league: booked for a friendly in the friendly mode, else in view mode.
@@ -223,6 +231,8 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
     offers.exec();
   }
   hub.RunCommand(MenuCommand::kNationalCup);
+  hub.RunCommand(MenuCommand::kChampionsLeague);
+  hub.RunCommand(MenuCommand::kUefaCup);
   hub.RunCommand(MenuCommand::kQuit);  // the quit questions; the save answer keeps the game
   SetShownHook(nullptr);
   pictures = camera.count();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "competitions/cup_week.h"
+#include "competitions/european_cups.h"
 #include "competitions/national_cup.h"
 #include "competitions/national_team.h"
 #include "competitions/national_views.h"
@@ -18,6 +19,34 @@ bool IsNational(std::string_view key) {
   return key == "np";
 }
 
+bool IsChampions(std::string_view key) {
+  return key == "lm";
+}
+
+bool IsUefa(std::string_view key) {
+  return key == "pu";
+}
+
+bool IsEuropean(std::string_view key) {
+  return IsChampions(key) || IsUefa(key);
+}
+
+int EuropeanCounter(const Game& g, std::string_view key) {
+  return IsChampions(key) ? g.europe.lmkolo : g.europe.pukolo;
+}
+
+int EuropeanRounds(std::string_view key) {
+  return IsChampions(key) ? kChampionsLeagueRounds : kUefaCupRounds;
+}
+
+int EuropeanMatches(const Game& g, std::string_view key, int round) {
+  return IsChampions(key) ? ChampionsLeagueMatches(g, round) : UefaCupMatches(g, round);
+}
+
+const Tzapas& EuropeanMatch(const Game& g, std::string_view key, int round, int match) {
+  return IsChampions(key) ? g.europe.lm[round][match] : g.europe.pu[round][match];
+}
+
 // The super cup's and the DUX cup's single record, with its counter.
 const Tzapas& SingleMatch(const Game& g, std::string_view key) {
   return key == "sp" ? g.cups.superpohar : g.cups.pohardux;
@@ -28,6 +57,7 @@ int SingleCounter(const Game& g, std::string_view key) {
 
 bool Played(const Game& g, std::string_view key, int round) {
   if (IsNational(key)) return round >= 1 && round < g.cups.poharkolo;
+  if (IsEuropean(key)) return round >= 1 && round < EuropeanCounter(g, key);
   return SingleCounter(g, key) > round;
 }
 
@@ -54,6 +84,11 @@ std::vector<const Tzapas*> PlayedMatches(const Game& g, std::string_view key) {
   if (IsNational(key)) {
     for (int r = 1; r < g.cups.poharkolo && r <= kCupRounds; ++r) {
       for (int k = 1; k <= NationalCupMatches(g, r); ++k) matches.push_back(&g.cups.pohar[r][k]);
+    }
+  } else if (IsEuropean(key)) {
+    for (int r = 1; r < EuropeanCounter(g, key) && r <= EuropeanRounds(key); ++r) {
+      for (int k = 1; k <= EuropeanMatches(g, key, r); ++k)
+        matches.push_back(&EuropeanMatch(g, key, r, k));
     }
   } else if (IsCupViewKey(key) && SingleCounter(g, key) > 1) {
     const Tzapas& z = SingleMatch(g, key);
@@ -98,7 +133,8 @@ std::string WithoutWentThrough(const Text<40>& nazev) {
 }
 
 bool IsCupViewKey(std::string_view key) {
-  return key == "np" || key == "sp" || key == "pdux" || key == "rt" || key == "prat";
+  return key == "np" || key == "sp" || key == "pdux" || key == "rt" || key == "prat" ||
+         IsEuropean(key);
 }
 
 std::string CupName(const Game& g, std::string_view key) {
@@ -108,6 +144,8 @@ std::string CupName(const Game& g, std::string_view key) {
     return g.aktliga.nazevpoharu.empty() ? std::string("Národní pohár")
                                          : g.aktliga.nazevpoharu.str();
   }
+  if (IsChampions(key)) return "Liga mistrů";
+  if (IsUefa(key)) return "Pohár UEFA";
   return key == "sp" ? "Evropský superpohár" : "Pohár DUX";
 }
 
@@ -139,6 +177,17 @@ CupView BuildCupView(const Game& g, std::string_view key, int round) {
               std::to_string(z.strana[2].uroven) + ".liga");
     }
     view.scorers_button = g.cups.poharkolo > 1;
+  } else if (IsEuropean(key)) {
+    view.caption = CupName(g, key) + " - " +
+                   (IsChampions(key) ? ChampionsLeagueRoundName(round) : UefaCupRoundName(round));
+    view.headers = {"Domácí tým", "Stát", "Hostující tým", "Stát", "V"};
+    for (int k = 1; k <= EuropeanMatches(g, key, round); ++k) {
+      const Tzapas& z = EuropeanMatch(g, key, round, k);
+      if (z.strana[1].nazev.empty()) continue;
+      add_row(k, z, z.strana[1].zeme.str(), z.strana[2].zeme.str());
+    }
+    view.scorers_button = EuropeanCounter(g, key) > 1;
+    view.group_buttons = IsChampions(key) && round >= kFirstGroupRound && round <= kLastGroupRound;
   } else {
     view.caption = CupName(g, key);
     view.headers = {"Domácí tým", "Stát", "Hostující tým", "Stát", "V"};
@@ -156,6 +205,7 @@ int CupViewOpeningRound(const Game& g, std::string_view key) {
   if (key == "rt") return TournamentOpeningStage(g);
   if (key == "prat") return std::clamp<int>(g.pratelskekolo, 1, kMaxFriendlies);
   if (IsNational(key)) return std::clamp<int>(g.cups.poharkolo, 1, kCupRounds);
+  if (IsEuropean(key)) return std::clamp(EuropeanCounter(g, key), 1, EuropeanRounds(key));
   return std::max(1, SingleCounter(g, key) - 1);
 }
 
@@ -170,6 +220,19 @@ int StepCupRound(const Game& g, std::string_view key, int round, int step, bool&
   }
   if (IsNational(key) && round < g.cups.poharkolo && round < kCupRounds) return round + 1;
   if (IsNational(key) && round >= kCupRounds) return round;  // past the final: silently
+  if (IsEuropean(key)) {
+    if (round >= EuropeanRounds(key)) return round;
+    const int c = EuropeanCounter(g, key);
+    const bool odd = round % 2 == 1;
+    // A first leg's return leg is drawn with it; the six group matchdays are drawn at once.
+    const bool drawn =
+        round < c ||
+        (IsChampions(key) &&
+         ((c < kFirstGroupRound && odd) || (c > kLastGroupRound && odd) ||
+          (c >= kFirstGroupRound && c <= kLastGroupRound && round != kLastGroupRound))) ||
+        (IsUefa(key) && odd && round <= kUefaCupRounds - 1);
+    if (drawn) return round + 1;
+  }
   refused = true;
   return round;
 }
@@ -182,6 +245,11 @@ bool ToggleCupWatch(Game& g, std::string_view key, int round, int match) {
   if (IsNational(key)) {
     if (match < 1 || match > NationalCupMatches(g, round)) return false;
     z = &g.cups.pohar[round][match];
+  } else if (IsEuropean(key)) {
+    if (round < 1 || round > EuropeanRounds(key) || match < 1 ||
+        match > EuropeanMatches(g, key, round))
+      return false;
+    z = IsChampions(key) ? &g.europe.lm[round][match] : &g.europe.pu[round][match];
   } else {
     if (match != 1) return false;
     z = key == "sp" ? &g.cups.superpohar : &g.cups.pohardux;
@@ -200,7 +268,35 @@ const Tzapas* CupMatch(const Game& g, std::string_view key, int round, int match
     if (match < 1 || match > NationalCupMatches(g, round)) return nullptr;
     return &g.cups.pohar[round][match];
   }
+  if (IsEuropean(key)) {
+    if (round > EuropeanRounds(key) || match < 1 || match > EuropeanMatches(g, key, round))
+      return nullptr;
+    return &EuropeanMatch(g, key, round, match);
+  }
   return match == 1 ? &SingleMatch(g, key) : nullptr;
+}
+
+std::vector<GroupTable> ChampionsLeagueGroupTables(const Game& g, int page) {
+  std::vector<GroupTable> tables;
+  const int first = page == 2 ? 5 : 1;
+  for (int s = first; s < first + 4; ++s) {
+    GroupTable table;
+    table.letter = std::string(1, static_cast<char>('A' + s - 1));
+    for (int p = 1; p <= kGroupClubs; ++p) {
+      const Tskupinatym& t = g.europe.lmtabs[s][p];
+      GroupTableRow row;
+      row.place = std::to_string(p) + ".";
+      row.club = t.nazev.str();
+      row.country = t.zeme.str();
+      row.points = t.nazev.empty() ? "" : std::to_string(t.body);
+      row.score =
+          t.nazev.empty() ? "" : std::to_string(t.golydane) + ":" + std::to_string(t.golydostane);
+      row.user = UserSlotValid(g) && t.liga == g.aktliga.klic && t.nazev == g.tymy[g.vastym].nazev;
+      table.rows.push_back(std::move(row));
+    }
+    tables.push_back(std::move(table));
+  }
+  return tables;
 }
 
 std::vector<CupScorerRow> CupScorers(const Game& g, std::string_view key) {

@@ -29,9 +29,11 @@ struct CupView {
   std::vector<CupViewRow> rows;
   int selected = 0;             // the user's row, else the first
   bool scorers_button = false;  // goals have been scored that the scorer list can count
+  bool group_buttons = false;   // a Champions League group matchday: the group tables open
 };
 
-// The competitions the cup view knows: "np" national cup, "sp" super cup, "pdux" DUX cup.
+// The competitions the cup view knows: "np" national cup, "sp" super cup, "pdux" DUX cup, "lm"
+// Champions League, "pu" UEFA cup.
 bool IsCupViewKey(std::string_view key);
 
 // The view of `key` at `round`.
@@ -71,6 +73,23 @@ std::vector<CupScorerRow> CupScorers(const Game& g, std::string_view key);
 // time, the shoot-out's credited goal (minute 121) a penalty shoot-out after it.
 bool WentToExtraTime(const Tzapas& z);
 bool DecidedOnPenalties(const Tzapas& z);
+
+// The Champions League's group tables, page 1 (groups A to D) or 2 (E to H), in the order the
+// groups hold them.
+struct GroupTableRow {
+  std::string place;  // "1." .. "4."
+  std::string club;
+  std::string country;
+  std::string points;
+  std::string score;  // goals for ":" goals against
+  bool user = false;
+};
+struct GroupTable {
+  std::string letter;  // "A" .. "H"
+  std::vector<GroupTableRow> rows;
+};
+inline constexpr const char* kGroupTablesCaption = "Liga mistrů - Skupiny";
+std::vector<GroupTable> ChampionsLeagueGroupTables(const Game& g, int page);
 
 // The name of a national cup round: "2. kolo" .. "Finále".
 std::string NationalCupRoundName(int round);

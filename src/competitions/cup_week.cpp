@@ -54,7 +54,11 @@ int RecoveryFactor(CupKind kind, char next) {
     return 10;
   }
   if (kind == CupKind::kSuper || kind == CupKind::kFriendly || next == kWeekFriendly) return 6;
-  return next == kWeekLeague ? 1 : 2;
+  const bool european = kind == CupKind::kChampionsLeague || kind == CupKind::kUefaCup;
+  if (next == kWeekLeague || (european && next == kWeekNationalCup)) return 1;
+  // A Champions League week followed by a UEFA cup week leaves no time to recover.
+  if (kind == CupKind::kChampionsLeague && next == kWeekUefaCup) return 0;
+  return 2;
 }
 
 // A ban message: one match in the singular, "v" in the log and "ve" in the dialog for more.
@@ -226,7 +230,8 @@ void AfterMatchUpkeep(Game& g, CupKind kind) {
       p.kondice = std::max(p.kondice, 20.0);
     }
   }
-  if (kind == CupKind::kNational || kind == CupKind::kFriendly) {
+  if (kind == CupKind::kNational || kind == CupKind::kFriendly ||
+      kind == CupKind::kChampionsLeague || kind == CupKind::kUefaCup) {
     ReportUserPlayers(g);
     MarkTired(g);
   }

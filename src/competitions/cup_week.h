@@ -49,11 +49,12 @@ void WriteBackSide(Game& g, int slot, const Tstrana& side);
 // Clears the match record and both slots.
 void ClearMatchSlots(Game& g);
 
-enum class CupKind { kNational, kSuper, kDux, kFriendly };
+enum class CupKind { kNational, kSuper, kDux, kFriendly, kChampionsLeague, kUefaCup };
 
 // Condition recovery by the next week's code (a friendly week also heals three weeks of injury
-// of every player but one on loan here), the messages and tiredness of the national cup and the
-// friendlies, and the per-match reset of every player of the current league.
+// of every player but one on loan here), the messages and tiredness of the national and
+// European cups and the friendlies, and the per-match reset of every player of the current
+// league.
 void AfterMatchUpkeep(Game& g, CupKind kind);
 
 }  // namespace dux

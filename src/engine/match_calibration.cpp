@@ -33,6 +33,7 @@ const MatchCalibration kGameCalibration = {
     .shot_goal_range = 100,
     .header_goal_range = 150,
     .shot_home_weight = 7,
+    .away_goals = true,
 };
 
 // Against the game's own set: no extra attack minutes at home (away offset 3 -> 2, home extra
@@ -41,7 +42,8 @@ const MatchCalibration kGameCalibration = {
 // instead of seven and five), the quick goal range 120 -> 125, hard fouls random(3) ->
 // random(6) a side; for the watched match the duel carrier range 100 -> 90, the shot's goal
 // range 100 -> 107 and its home weight 7 -> 1, so that both paths still agree (a weight of 2
-// left a stronger visitor six points short of his quick-match wins).
+// left a stronger visitor six points short of his quick-match wins). Two-legged ties are played
+// without the away-goals rule.
 const MatchCalibration kRealisticCalibration = {
     .attack_base = 30,
     .attack_divisor = 3,
@@ -66,6 +68,7 @@ const MatchCalibration kRealisticCalibration = {
     .shot_goal_range = 107,
     .header_goal_range = 150,
     .shot_home_weight = 1,
+    .away_goals = false,
 };
 
 const MatchCalibration& Calibration(const Game& g) {

@@ -50,6 +50,11 @@ struct MatchCalibration {
   int header_goal_range;
   // Weight of the home bonus in the goal test of a shot (the quick match's is home_bonus_weight).
   int shot_home_weight;
+
+  // A second leg level on aggregate goes to extra time only when the away goals are level too
+  // (the game's rule); without the away-goals rule, as European football has played since 2021,
+  // every tie level on aggregate does.
+  bool away_goals;
 };
 
 // The game's own constants. The attack model's duel and shot constants are set so that a

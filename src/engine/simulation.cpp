@@ -8,6 +8,8 @@
 
 #include "engine/attack_model.h"
 #include "engine/commentary.h"
+#include "engine/match_calibration.h"
+#include "engine/match_day.h"
 #include "engine/names.h"
 #include "engine/simulation_internal.h"
 #include "frontend/match_view.h"
@@ -120,6 +122,11 @@ bool WinnerRequired(const Game& g) {
   const int A = g.aktzapas.strana[2].goly;
   if (e.prvnizapas == "r") return H == A;
   if (e.prvnizapas.empty()) return false;
+  if (!Calibration(g).away_goals) {
+    // Level on aggregate: the first leg's home side (now away) made up what it led by.
+    const std::string_view first = e.prvnizapas.raw();
+    return H - A == ScorePart(1, first) - ScorePart(2, first);
+  }
   return e.prvnizapas == std::to_string(H) + ":" + std::to_string(A);
 }
 

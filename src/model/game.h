@@ -9,6 +9,7 @@
 #include "model/career_settings.h"
 #include "model/cup_records.h"
 #include "model/engine_state.h"
+#include "model/europe_records.h"
 #include "model/game_paths.h"
 #include "model/national_records.h"
 #include "model/random.h"
@@ -65,7 +66,7 @@ struct Game {
   Text<10> sestavaklic;
   Text<10> sestavaliga;
   int8_t sestavahrac = 0;
-  Text<4> pohledklic;     // the competition the cup view shows: "np", "sp", "pdux"
+  Text<4> pohledklic;     // the competition the cup view shows: "np", "sp", "pdux", "lm", "pu"
   int8_t pohledkolo = 0;  // the round it shows
   Text<4> tabulkarezim;   // the competition of the scorer list
 
@@ -85,6 +86,8 @@ struct Game {
   // --- National team and friendlies ---
   NationalState repre;
   int8_t pratelskekolo = 1;  // the friendly date the next friendly week plays, 1..10
+  // --- European competitions (Champions League, UEFA cup) ---
+  EuropeState europe;
 
   // --- The week ---
   WeekState week;

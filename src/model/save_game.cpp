@@ -9,6 +9,7 @@
 
 #include "model/cup_records.h"
 #include "model/durable_file.h"
+#include "model/europe_records.h"
 #include "model/game_paths.h"
 #include "model/league_registry.h"
 #include "model/save_io.h"
@@ -183,6 +184,29 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
         fail("Poháry a turnaje", "soutěž „" + u.liga.str() + "“ není platný název souboru");
     }
   }
+  const EuropeState& e = g.europe;
+  if (e.lmkolo < 0 || e.lmkolo > kChampionsLeagueRounds + 1)
+    fail("Počítadla", "kolo Ligy mistrů " + std::to_string(e.lmkolo));
+  if (e.pukolo < 0 || e.pukolo > kUefaCupRounds + 1)
+    fail("Počítadla", "kolo poháru UEFA " + std::to_string(e.pukolo));
+  for (const int8_t n : e.lmpocty) {
+    if (n < 0 || n > 2 * kChampionsLeagueMatches)
+      fail("Evropské poháry", "počet klubů kola Ligy mistrů " + std::to_string(n));
+  }
+  for (const int8_t n : e.pupocty) {
+    if (n < 0 || n > 2 * kUefaCupMatches)
+      fail("Evropské poháry", "počet klubů kola poháru UEFA " + std::to_string(n));
+  }
+  const auto check_entrants = [&](const auto& blocks) {
+    for (const auto& block : blocks) {
+      for (const Teuro& t : block) {
+        if (!SafeOrEmpty(t.liga))
+          fail("Poháry a turnaje", "soutěž „" + t.liga.str() + "“ není platný název souboru");
+      }
+    }
+  };
+  check_entrants(e.lmucast);
+  check_entrants(e.puucast);
   if (g.pozice < 1) fail("Počítadla", "pozice v programu " + std::to_string(g.pozice));
   if (g.kolo < 1 || g.kolo > kMaxRounds + 1) fail("Počítadla", "kolo " + std::to_string(g.kolo));
   if (g.kariera.sezona < 1 || g.kariera.sezona > kMaxSeasons)

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/cup_records.h"
+#include "model/europe_records.h"
 #include "model/squad.h"
 
 namespace dux {
@@ -13,10 +14,6 @@ namespace {
 // tables are written blank and read into a scratch record, so the layout stays whole.
 constexpr int kNationalCupRounds = 7;
 constexpr int kNationalCupMatches = 32;
-constexpr int kChampionsLeagueRounds = 19;
-constexpr int kChampionsLeagueMatches = 16;
-constexpr int kUefaCupRounds = 15;
-constexpr int kUefaCupMatches = 48;
 constexpr int kNationalFixtures = 10;
 constexpr int kNationalFixtureScorers = 9;
 constexpr int kCompetitionCounters = 8;  // friendly week .. DUX cup counter, section 16
@@ -61,12 +58,11 @@ void Match(IO& io, M& z) {
   }
 }
 
-template <typename IO>
-void BlankMatches(IO& io, int count) {
-  for (int i = 0; i < count; ++i) {
-    Tzapas scratch{};
-    Match(io, scratch);
-  }
+template <typename IO, typename T>
+void EuropeanEntrant(IO& io, T& e) {
+  io.Txt(e.nazev);
+  io.Txt(e.liga);
+  io.Txt(e.zeme);
 }
 
 template <typename IO, typename T>
@@ -352,13 +348,17 @@ void NationalCup(IO& io, G& g) {
 }
 
 template <typename IO, typename G>
-void ChampionsLeague(IO& io, G&) {
-  BlankMatches(io, kChampionsLeagueRounds * kChampionsLeagueMatches);
+void ChampionsLeague(IO& io, G& g) {
+  for (int r = 1; r <= kChampionsLeagueRounds; ++r) {
+    for (int k = 1; k <= kChampionsLeagueMatches; ++k) Match(io, g.europe.lm[r][k]);
+  }
 }
 
 template <typename IO, typename G>
-void UefaCup(IO& io, G&) {
-  BlankMatches(io, kUefaCupRounds * kUefaCupMatches);
+void UefaCup(IO& io, G& g) {
+  for (int r = 1; r <= kUefaCupRounds; ++r) {
+    for (int k = 1; k <= kUefaCupMatches; ++k) Match(io, g.europe.pu[r][k]);
+  }
 }
 
 template <typename IO, typename G>
@@ -481,6 +481,10 @@ void Counters(IO& io, G& g) {
       io.Byte(g.repre.turnajkolo);
     } else if (i == 1) {
       io.Byte(g.cups.poharkolo);
+    } else if (i == 2) {
+      io.Byte(g.europe.lmkolo);
+    } else if (i == 3) {
+      io.Byte(g.europe.pukolo);
     } else if (i == 6) {
       io.Byte(g.cups.superpoharkolo);
     } else if (i == 7) {
@@ -569,7 +573,12 @@ void CupsAndTournaments(IO& io, G& g) {
       io.Byte(u.uroven);
     }
   }
-  // The European entrant lists join here once the game holds them.
+  for (int b = 1; b <= 4; ++b) {
+    for (int i = 1; i <= kChampionsLeagueBlock; ++i) EuropeanEntrant(io, g.europe.lmucast[b][i]);
+  }
+  for (int b = 1; b <= 2; ++b) {
+    for (int i = 1; i <= kUefaCupBlock; ++i) EuropeanEntrant(io, g.europe.puucast[b][i]);
+  }
   NationalGroups(io, g.repre, g.engine);
   Match(io, g.cups.superpohar);
   Match(io, g.cups.pohardux);
@@ -579,6 +588,36 @@ void CupsAndTournaments(IO& io, G& g) {
 }
 
 // --- Blocks after the last section ---
+
+// What the European competitions keep beside their tables and entrants: the clubs per round, the
+// groups, the holders, the venues of the finals and the user's goal rounds.
+template <typename IO, typename G>
+void Europe(IO& io, G& g) {
+  auto& e = g.europe;
+  for (auto& n : e.lmpocty) io.Byte(n);
+  for (auto& n : e.pupocty) io.Byte(n);
+  for (auto& group : e.lmtabs) {
+    for (auto& t : group) {
+      io.Byte(t.body);
+      io.Byte(t.golydane);
+      io.Byte(t.golydostane);
+      io.Byte(t.zapasy);
+      io.Txt(t.liga);
+      io.Txt(t.zeme);
+      io.Txt(t.nazev);
+    }
+  }
+  for (auto* h : {&e.drzitellm, &e.drzitelpu}) {
+    io.Txt(h->nazev);
+    io.Txt(h->zeme);
+  }
+  for (auto* v : {&e.finalelm, &e.finalepu}) {
+    io.Txt(v->stadion);
+    io.Num(v->kapacita);
+  }
+  for (auto& n : e.cilkolalm) io.Byte(n);
+  for (auto& n : e.cilkolapu) io.Byte(n);
+}
 
 template <typename IO, typename G>
 void Generator(IO& io, G& g) {
@@ -664,6 +703,7 @@ const std::array kExtensionBlocks = {
     DUX_SECTION("nastaveni", "Nastavení", Settings),
     DUX_SECTION("tyden", "Týden", Week),
     DUX_SECTION("vysledky", "Výsledky sezóny", SeasonResults),
+    DUX_SECTION("evropa", "Evropské poháry", Europe),
     DUX_SECTION("strelcirepre", "Střelci reprezentace", NationalTenthScorers),
 };
 

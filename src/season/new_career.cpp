@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "club/stadium.h"
+#include "competitions/european_data.h"
+#include "competitions/european_setup.h"
 #include "competitions/friendlies.h"
 #include "competitions/national_cup.h"
 #include "competitions/national_data.h"
@@ -235,6 +237,8 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
     copies.emplace_back(name, ReadFileBytes(g.paths.data(name)));
   }
   CheckSeasonData(g.paths, world, countries);
+  ReadEuropeanRounds(g);
+  ReadGroupFixtures(g);
   const Tliga& definition = world[chosen - 1].definition;
   const int rounds = (definition.pocettymu - 1) * definition.opakovani;
   const FixturePattern pattern = ReadFixturePattern(
@@ -290,6 +294,10 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
   SetUpNationalTeam(g);
   ArrangeFriendlies(g);
   SetUpNationalCup(g);
+  // The first season has no finished one behind it: Europe is seeded from the world as it stands.
+  AllocateFirstSeasonPlaces(g);
+  SetUpEuropeanCompetitions(g);
+  DrawFinalVenues(g);
   RecordSeasonStart(g);
 }
 

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "competitions/european_setup.h"
 #include "competitions/friendlies.h"
 #include "competitions/national_cup.h"
 #include "competitions/national_team.h"
+#include "competitions/super_cup.h"
 #include "frontend/frontend.h"
 #include "frontend/record_message.h"
 #include "model/display_text.h"
@@ -231,11 +233,18 @@ void SetUpNewSeason(Game& g) {
 
   SetUpNationalCup(g);
   ui.TraceStep("13%");
-  // The super cup's sides and venue are chosen here ("14%" to "16%") once the European cups
-  // have holders: SetUpSuperCup.
+  // The super cup is played once Europe has both holders.
+  if (!g.europe.drzitellm.nazev.empty() && !g.europe.drzitelpu.nazev.empty()) {
+    SetUpSuperCup(g, EuropeanHolder{g.europe.drzitellm.nazev, g.europe.drzitellm.zeme},
+                  EuropeanHolder{g.europe.drzitelpu.nazev, g.europe.drzitelpu.zeme});
+  }
+  ui.TraceStep("16%");
   Gauge(g, 97);
-  // The European competitions qualify, seed and draw here ("17%", "18%").
-  // The venues of the two European finals are drawn here ("19%").
+  ui.TraceStep("17%");
+  SetUpEuropeanCompetitions(g);
+  ui.TraceStep("18%");
+  DrawFinalVenues(g);
+  ui.TraceStep("19%");
   Gauge(g, 98);
 
   RankBeforeSeason(g);

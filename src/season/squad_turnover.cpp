@@ -6,6 +6,7 @@
 #include <numeric>
 #include <span>
 
+#include "competitions/european_setup.h"
 #include "frontend/frontend.h"
 #include "frontend/screens.h"
 #include "model/club_file.h"
@@ -622,8 +623,7 @@ void TurnOverSquads(Game& g, WorldClubs& world, const PlayerNames& names) {
   Gauge(g, 3);
   RecordFinalStandings(g, world);
   ui.TraceStep("0.1%");
-  // The European places of the coming season are decided here from the standings and the cup
-  // holders.
+  AllocateEuropeanPlaces(g);
   ui.TraceStep("0.2%");
   Gauge(g, 20);
   for (int l = 1; l <= g.pocetlig; ++l) {

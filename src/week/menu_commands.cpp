@@ -143,6 +143,10 @@ HubAnswer AnswerMenuCommand(const Game& g, MenuCommand command) {
       if (!(g.repre.faze == "ms" || g.repre.faze == "me") || g.repre.turnajkolo < 1)
         return message("V této sezóně se mistrovství nehraje.");
       return {HubAction::kCupView, {}, "rt"};
+    case MenuCommand::kChampionsLeague:
+      return {HubAction::kCupView, {}, "lm"};
+    case MenuCommand::kUefaCup:
+      return {HubAction::kCupView, {}, "pu"};
     case MenuCommand::kSuperCup:
       if (g.cups.superpohar.strana[1].nazev.empty())
         return message("Superpohár se v této sezóně nehraje.");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "competitions/dux_cup.h"
+#include "competitions/european_cups.h"
 #include "competitions/friendlies.h"
 #include "competitions/national_cup.h"
 #include "competitions/national_team.h"
@@ -99,6 +100,10 @@ void RunHandler(Game& g) {
     PlayNationalTeamMatch(g);
   } else if (code == kWeekFriendly) {
     PlayFriendlies(g);
+  } else if (code == kWeekChampionsLeague) {
+    PlayChampionsLeagueRound(g);
+  } else if (code == kWeekUefaCup) {
+    PlayUefaCupRound(g);
   } else {
     PassOverWeek(g, code);
   }

@@ -110,5 +110,36 @@ TEST(CupViews, ScorersCountEveryGoalButTheShootOutsCredit) {
   EXPECT_FALSE(DecidedOnPenalties(g.cups.pohar[2][1]));
 }
 
+// The European cups' up arrow: to a round already drawn, else refused; silent at the final.
+TEST(CupViews, TheEuropeanRoundArrows) {
+  struct Case {
+    const char* key;
+    int counter;
+    int round;
+    int expected;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"lm", 1, 1, 2, false},    {"lm", 1, 2, 2, true},    {"lm", 5, 4, 5, false},
+      {"lm", 7, 7, 8, false},    {"lm", 7, 11, 12, false}, {"lm", 7, 12, 12, true},
+      {"lm", 13, 13, 14, false}, {"lm", 13, 14, 14, true}, {"lm", 19, 19, 19, false},
+      {"pu", 1, 1, 2, false},    {"pu", 1, 2, 2, true},    {"pu", 5, 4, 5, false},
+      {"pu", 5, 5, 6, false},    {"pu", 5, 6, 6, true},    {"pu", 16, 15, 15, false},
+  };
+  auto g = NewGame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.counter) + " " +
+                 std::to_string(c.round));
+    g->europe.lmkolo = static_cast<int8_t>(c.counter);
+    g->europe.pukolo = static_cast<int8_t>(c.counter);
+    bool refused = false;
+    EXPECT_EQ(StepCupRound(*g, c.key, c.round, +1, refused), c.expected);
+    EXPECT_EQ(refused, c.refused);
+    EXPECT_EQ(StepCupRound(*g, c.key, c.round, -1, refused), std::max(1, c.round - 1));
+  }
+  EXPECT_EQ(CupName(*g, "lm"), "Liga mistrů");
+  EXPECT_EQ(CupName(*g, "pu"), "Pohár UEFA");
+}
+
 }  // namespace
 }  // namespace dux

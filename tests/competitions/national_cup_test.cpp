@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -213,7 +215,13 @@ TEST(NationalCup, AClubOfTheLeagueVisitsALowerDivisionClub) {
     if (g.tymy[i].nazev.str() == visitor) t = i;
   }
   ASSERT_NE(t, 0);
-  const std::string squad = testing::SquadNames(g.tymy[t]);
+  // The same players, in whatever order the computer's line-up puts them.
+  const auto players = [](const Ttym& club) {
+    std::istringstream names(testing::SquadNames(club));
+    std::multiset<std::string> set{std::istream_iterator<std::string>(names), {}};
+    return set;
+  };
+  const auto squad = players(g.tymy[t]);
   PlayRound(c);
   const Tzapas& z = g.cups.pohar[2][match];
   EXPECT_EQ(z.stadion, "Stadion");
@@ -221,7 +229,7 @@ TEST(NationalCup, AClubOfTheLeagueVisitsALowerDivisionClub) {
   EXPECT_GE(z.divaci, 1);
   EXPECT_LE(z.divaci, 5000);
   // The league club is written back with its own squad; the generated one is not kept anywhere.
-  EXPECT_EQ(testing::SquadNames(g.tymy[t]), squad);
+  EXPECT_EQ(players(g.tymy[t]), squad);
   for (int i = 1; i <= g.aktliga.pocettymu; ++i) EXPECT_NE(g.tymy[i].nazev.str(), host);
 }
 

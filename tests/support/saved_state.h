@@ -47,6 +47,8 @@ inline std::vector<ByteRange> UnsavedState(const Game& g) {
       RangeOf(g, g.engine, "engine"),
       // Whether a scenario has ended the career: a loaded career may go on.
       RangeOf(g, g.scenario_over, "scenario_over"),
+      // The cup matches of the week being played: counted anew from every week's start.
+      RangeOf(g, g.week.pohartyden, "week.pohartyden"),
   };
   for (int k = 1; k <= kMaxLeagues; ++k) {
     r.push_back(RangeOf(g, g.ligy[k].kluby[0], "ligy[].kluby[0]"));  // a slot for swaps
@@ -65,6 +67,25 @@ inline std::vector<ByteRange> UnsavedState(const Game& g) {
     r.push_back(RangeOf(g, round[0], "pohar[][0]"));
     for (const Tzapas& z : round) match_scratch(z);
   }
+  // The European tables' round 0, rounds past the last and each round's match 0 stay unused.
+  for (int round = 0; round <= kChampionsLeagueTableRounds; ++round) {
+    if (round == 0 || round > kChampionsLeagueRounds) {
+      r.push_back(RangeOf(g, g.europe.lm[round], "lm[]"));
+      continue;
+    }
+    r.push_back(RangeOf(g, g.europe.lm[round][0], "lm[][0]"));
+    for (const Tzapas& z : g.europe.lm[round]) match_scratch(z);
+  }
+  r.push_back(RangeOf(g, g.europe.pu[0], "pu[0]"));
+  for (const auto& round : g.europe.pu) {
+    r.push_back(RangeOf(g, round[0], "pu[][0]"));
+    for (const Tzapas& z : round) match_scratch(z);
+  }
+  // Block 0 of the entrant lists and entry 0 of every block are the draw's swap slot.
+  r.push_back(RangeOf(g, g.europe.lmucast[0], "lmucast[0]"));
+  for (const auto& block : g.europe.lmucast) r.push_back(RangeOf(g, block[0], "lmucast[][0]"));
+  r.push_back(RangeOf(g, g.europe.puucast[0], "puucast[0]"));
+  for (const auto& block : g.europe.puucast) r.push_back(RangeOf(g, block[0], "puucast[][0]"));
   match_scratch(g.cups.superpohar);
   match_scratch(g.cups.pohardux);
   for (const auto& stage : g.repre.turnaj) {
@@ -107,7 +128,8 @@ inline std::vector<ByteRange> NamedMembers(const Game& g) {
           DUX_MEMBER(novinky),       DUX_MEMBER(kariera),       DUX_MEMBER(nastaveni),
           DUX_MEMBER(konecneporadi), DUX_MEMBER(evropskamista), DUX_MEMBER(pohledklic),
           DUX_MEMBER(pohledkolo),    DUX_MEMBER(tabulkarezim),  DUX_MEMBER(cups),
-          DUX_MEMBER(repre),         DUX_MEMBER(pratelskekolo)};
+          DUX_MEMBER(repre),         DUX_MEMBER(pratelskekolo), DUX_MEMBER(europe),
+          DUX_MEMBER(scenar)};
 #undef DUX_MEMBER
 }
 

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <CLI/CLI.hpp>
+#include <array>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "club/stadium.h"
 #include "competitions/friendlies.h"
@@ -68,6 +71,106 @@ TEST(DuxtoolSimulate, ASeasonOfTheCzechLeagueKeepsItsInvariantsAndRepeatsWithThe
 // The national cup over whole seasons: every round halves, nobody plays twice in a round, a club
 // knocked out never plays again, the winner of each tie goes through (on penalties with one goal
 // more), the final's winner is the one holder; the DUX cup is played by the league's leader.
+std::pair<int, int> Goals(const nlohmann::json& score) {
+  const std::string s = score.get<std::string>();
+  return {std::stoi(s), std::stoi(s.substr(s.find(':') + 1))};
+}
+
+// The European cups over two seasons of two careers: every tie has one winner, who plays on, and
+// is decided as its legs say; the groups hold 32 clubs of four countries each, with tables as
+// their matches give; each competition has one winner; the league's European clubs earn income;
+// the second season's super cup brings the first season's winners together.
+TEST(DuxtoolSimulate, TheEuropeanCupsOfWholeSeasonsKeepTheirInvariants) {
+  for (const auto& [league, club, seed] :
+       {std::tuple{"CZE1", "CZEHVEZD", 21}, std::tuple{"ENG1", "ENGMANAL", 22}}) {
+    SCOPED_TRACE(std::string(league) + " " + std::to_string(seed));
+    SimulateOptions o = Czech(static_cast<uint64_t>(seed));
+    o.league = league;
+    o.club = club;
+    o.seasons = 2;
+    const SimulateRun run = Simulate(o);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto seasons = nlohmann::json::parse(run.out)["seasons"];
+    ASSERT_EQ(seasons.size(), 2u);
+    for (const auto& season : seasons) {
+      const auto& europe = season["europe"];
+      for (const char* name : {"champions_league", "uefa_cup"}) {
+        SCOPED_TRACE(name);
+        const auto& cup = europe[name];
+        const auto& rounds = cup["rounds"];
+        ASSERT_EQ(rounds.size(), std::string(name) == "uefa_cup" ? 15u : 19u);
+        std::set<std::string> out;
+        for (const auto& round : rounds) {
+          for (const auto& m : round["matches"]) {
+            for (const char* side : {"home", "away"})
+              EXPECT_FALSE(out.count(m[side].get<std::string>())) << m[side] << " plays on";
+          }
+          if (!round.contains("ties")) continue;
+          for (const auto& tie : round["ties"]) {
+            const auto [h1, a1] = Goals(tie["first_leg"]["score"]);
+            const auto [h2, a2] = Goals(tie["second_leg"]["score"]);
+            const int a = h1 + a2, b = a1 + h2;
+            const std::string club_a = tie["first_leg"]["home"], club_b = tie["first_leg"]["away"];
+            EXPECT_EQ(tie["second_leg"]["home"], club_b);
+            const std::string decided = tie["decided"];
+            if (decided == "aggregate") EXPECT_NE(a, b);
+            if (decided == "away_goals") EXPECT_TRUE(a == b && a2 != a1);
+            if (a != b) EXPECT_EQ(tie["winner"], a > b ? club_a : club_b);
+            if (a == b && a2 != a1) EXPECT_EQ(tie["winner"], a2 > a1 ? club_a : club_b);
+            EXPECT_TRUE(a != b || a2 != a1) << "a tie left level";
+            out.insert(tie["winner"] == club_a ? club_b : club_a);
+          }
+        }
+        ASSERT_EQ(rounds.back()["matches"].size(), 1u);
+        const auto& final = rounds.back()["matches"][0];
+        const auto [h, a] = Goals(final["score"]);
+        EXPECT_NE(h, a);
+        EXPECT_EQ(cup["winner"]["club"], h > a ? final["home"] : final["away"]);
+      }
+      const auto& groups = europe["champions_league"]["groups"];
+      ASSERT_EQ(groups.size(), 8u);
+      std::set<std::string> clubs;
+      std::map<std::string, std::array<int, 4>> counted;  // points, for, against, played
+      for (size_t r = 6; r < 12; ++r) {
+        for (const auto& m : europe["champions_league"]["rounds"][r]["matches"]) {
+          const auto [h, a] = Goals(m["score"]);
+          for (const auto& [side, own, other] :
+               {std::tuple{"home", h, a}, std::tuple{"away", a, h}}) {
+            auto& c = counted[m[side].get<std::string>()];
+            c[0] += own > other ? 3 : own == other ? 1 : 0;
+            c[1] += own;
+            c[2] += other;
+            ++c[3];
+          }
+        }
+      }
+      for (const auto& group : groups) {
+        std::set<std::string> countries;
+        for (const auto& row : group["table"]) {
+          clubs.insert(row["club"].get<std::string>());
+          countries.insert(row["country"].get<std::string>());
+          const auto& c = counted[row["club"].get<std::string>()];
+          EXPECT_EQ(row["points"].get<int>(), c[0]) << row["club"];
+          EXPECT_EQ(row["goals_for"].get<int>(), c[1]);
+          EXPECT_EQ(row["goals_against"].get<int>(), c[2]);
+          EXPECT_EQ(row["played"].get<int>(), 6);
+          EXPECT_EQ(c[3], 6);
+        }
+        EXPECT_EQ(countries.size(), 4u) << "two clubs of one country in group " << group["group"];
+      }
+      EXPECT_EQ(clubs.size(), 32u);
+      int income = 0;
+      for (const auto& m : season["money"]) income += m["european_income"].get<int>();
+      EXPECT_GT(income, 0);
+    }
+    const auto& super_cup = seasons[1]["cups"]["super_cup"];
+    ASSERT_TRUE(super_cup["played"].get<bool>());
+    EXPECT_EQ(super_cup["match"]["home"],
+              seasons[0]["europe"]["champions_league"]["winner"]["club"]);
+    EXPECT_EQ(super_cup["match"]["away"], seasons[0]["europe"]["uefa_cup"]["winner"]["club"]);
+  }
+}
+
 TEST(DuxtoolSimulate, TheCupsOfWholeSeasonsKeepTheirInvariants) {
   struct Career {
     const char* league;

@@ -30,6 +30,7 @@
 #include "season/squad_turnover.h"
 #include "tools/duxtool/career_keys.h"
 #include "tools/duxtool/commands.h"
+#include "tools/duxtool/europe_json.h"
 #include "tools/duxtool/world_commands.h"
 #include "week/league_round.h"
 #include "week/lineup.h"
@@ -263,13 +264,15 @@ ordered_json SeasonJson(const Game& g, int season) {
     money.push_back({{"club", g.tymy[c].nazev.str()},
                      {"penize", g.tymy[c].penize},
                      {"prizes", g.tymy[c].prijmy[1]},
-                     {"european_prizes", g.tymy[c].prijmy[6]}});
+                     {"european_prizes", g.tymy[c].prijmy[6]},
+                     {"european_income", g.tymy[c].evropskeprijmy}});
   }
   ordered_json season_json = {
       {"season", season}, {"table", table}, {"scorers", scorers}, {"money", money}};
   // The automatic mode plays league rounds only.
   if (!g.automat) {
     season_json["cups"] = CupsJson(g);
+    season_json["europe"] = EuropeJson(g);
     season_json["national_team"] = NationalJson(g);
     season_json["friendlies"] = FriendliesJson(g);
   }

@@ -19,6 +19,8 @@ const QColor kUserRow{0xc9, 0xd9, 0xef};
 std::string CompetitionPicture(const Game& g, const std::string& key) {
   if (key == "np") return "i_cup_" + g.aktliga.zeme.str() + ".jpg";
   if (key == "sp") return "i_supercup.jpg";
+  if (key == "lm") return "i_lm.jpg";
+  if (key == "pu") return "i_uefa.jpg";
   return "i_dux.jpg";
 }
 
@@ -55,8 +57,9 @@ Tpoharyf::Tpoharyf(const PictureSource& source, Game& g, bool continue_button, Q
   connect(left, &PictureButton::clicked, this, [this] { StepRound(-1); });
   connect(right, &PictureButton::clicked, this, [this] { StepRound(+1); });
   // The super cup and the DUX cup are one match each: nothing to browse.
-  left->setVisible(key_ == "np");
-  right->setVisible(key_ == "np");
+  const bool rounds = key_ == "np" || key_ == "lm" || key_ == "pu";
+  left->setVisible(rounds);
+  right->setVisible(rounds);
 
   pohsg_ = new QTableWidget(this);
   pohsg_->setGeometry(60, 130, 680, 322);
@@ -81,7 +84,7 @@ Tpoharyf::Tpoharyf(const PictureSource& source, Game& g, bool continue_button, Q
   QString legend_text = QStringLiteral(
       "Zlatě označené zápasy budete sledovat. Vyberte nehraný zápas jiných týmů a "
       "tlačítkem změňte jeho sledování.");
-  if (key_ == "np") legend_text += QStringLiteral(" „(P)“ označuje tým, který postoupil.");
+  if (rounds) legend_text += QStringLiteral(" „(P)“ označuje tým, který postoupil.");
   legend->setText(legend_text);
 
   ukazatb_ =
@@ -94,6 +97,16 @@ Tpoharyf::Tpoharyf(const PictureSource& source, Game& g, bool continue_button, Q
                                 QStringLiteral("Střelci"), this);
   strelcib_->move(60 + ukazatb_->width() + 12, 555);
   connect(strelcib_, &PictureButton::clicked, this, &Tpoharyf::ShowScorers);
+
+  // The two pages of the groups, beside the competition's picture.
+  skupin1b_ = new PictureButton(source, archives::kButtons, "b_skupiny_ad.gif",
+                                QStringLiteral("Skupiny A–D"), this);
+  skupin2b_ = new PictureButton(source, archives::kButtons, "b_skupiny_eh.gif",
+                                QStringLiteral("Skupiny E–H"), this);
+  skupin1b_->move(400, kContentTop + 10);
+  skupin2b_->move(400 + skupin1b_->width() + 10, kContentTop + 10);
+  connect(skupin1b_, &PictureButton::clicked, this, [this] { ShowGroups(1); });
+  connect(skupin2b_, &PictureButton::clicked, this, [this] { ShowGroups(2); });
 
   auto* zpetb = new PictureButton(
       source, archives::kButtons, continue_button ? "b_pokracovat.gif" : "b_zpet.gif",
@@ -133,6 +146,8 @@ void Tpoharyf::Fill() {
   pohsg_->setColumnWidth(2, scrolls ? 226 : 235);
   if (!view.rows.empty()) pohsg_->selectRow(view.selected);
   strelcib_->setVisible(view.scorers_button);
+  skupin1b_->setVisible(view.group_buttons);
+  skupin2b_->setVisible(view.group_buttons);
   row_ = -1;
   ukazatb_->hide();
 }
@@ -201,6 +216,79 @@ void Tpoharyf::ShowScorers() {
     scorers.exec();
   }
   g_.tabulkarezim = before;
+}
+
+void Tpoharyf::ShowGroups(int page) {
+  Tlmtabsf groups(source(), g_, page, this);
+  groups.exec();
+}
+
+Tlmtabsf::Tlmtabsf(const PictureSource& source, const Game& g, int page, QWidget* parent)
+    : GameScreen(source, QStringLiteral("lmtabs"), parent), g_(g), page_(page == 2 ? 2 : 1) {
+  SetBackground(archives::kScreens, "lmtabs.jpg");
+  SetCaption(QString::fromUtf8(kGroupTablesCaption));
+  constexpr int kColumns[5] = {34, 180, 50, 40, 60};
+  constexpr int kRowHeight = 22;
+  for (int k = 0; k < 4; ++k) {
+    auto* grid = new QTableWidget(this);
+    StyleGrid(*grid);
+    grid->setColumnCount(5);
+    grid->setRowCount(kGroupClubs);
+    grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setFocusPolicy(Qt::NoFocus);
+    int width = 4;
+    for (int c = 0; c < 5; ++c) {
+      grid->setColumnWidth(c, kColumns[c]);
+      width += kColumns[c];
+    }
+    const int height = grid->horizontalHeader()->sizeHint().height() + 4 * kRowHeight + 4;
+    grid->setGeometry(k % 2 == 0 ? 30 : 410, k < 2 ? 130 : 130 + height + 40, width, height);
+    tables_[static_cast<size_t>(k)] = grid;
+  }
+  sk2b_ = new PictureButton(source, archives::kButtons, "b_skupiny_eh.gif",
+                            QStringLiteral("Skupiny E–H"), this);
+  sk2b_->move(60, 555);
+  connect(sk2b_, &PictureButton::clicked, this, &Tlmtabsf::SwitchPage);
+  auto* zpetb =
+      new PictureButton(source, archives::kButtons, "b_zpet.gif", QStringLiteral("Zpět"), this);
+  zpetb->move(740 - zpetb->width(), 555);
+  connect(zpetb, &PictureButton::clicked, this, &Tlmtabsf::CloseScreen);
+  Fill();
+}
+
+void Tlmtabsf::SwitchPage() {
+  page_ = page_ == 1 ? 2 : 1;
+  Fill();
+}
+
+void Tlmtabsf::Fill() {
+  // The button names the page it turns to.
+  if (page_ == 1) {
+    sk2b_->SetPicture(archives::kButtons, "b_skupiny_eh.gif", QStringLiteral("Skupiny E–H"));
+  } else {
+    sk2b_->SetPicture(archives::kButtons, "b_skupiny_ad.gif", QStringLiteral("Skupiny A–D"));
+  }
+  const std::vector<GroupTable> groups = ChampionsLeagueGroupTables(g_, page_);
+  for (size_t k = 0; k < tables_.size() && k < groups.size(); ++k) {
+    QTableWidget* grid = tables_[k];
+    const GroupTable& group = groups[k];
+    grid->setHorizontalHeaderLabels({Q(group.letter), QStringLiteral("Tým"), QStringLiteral("Stát"),
+                                     QStringLiteral("B"), QStringLiteral("Skóre")});
+    for (size_t r = 0; r < group.rows.size(); ++r) {
+      const GroupTableRow& row = group.rows[r];
+      const QStringList cells = {Q(row.place), Q(row.club), Q(row.country), Q(row.points),
+                                 Q(row.score)};
+      for (int c = 0; c < 5; ++c) {
+        auto* item = new QTableWidgetItem(cells[c]);
+        if (c != 1) item->setTextAlignment(Qt::AlignCenter);
+        if (row.user) item->setBackground(kUserRow);
+        grid->setItem(static_cast<int>(r), c, item);
+      }
+    }
+  }
 }
 
 Ttslmf::Ttslmf(const PictureSource& source, Game& g, QWidget* parent)

@@ -68,6 +68,9 @@ class CareerFixture : public ::testing::Test {
     ASSERT_EQ(world[static_cast<size_t>(league)].klic, "CZE1");
     NewCareer(*game, world[static_cast<size_t>(league)].klic,
               world[static_cast<size_t>(league)].kluby[static_cast<size_t>(club)].kod, 2001);
+    // What the new career told the user (its European entry and goal) is not the tests' concern.
+    dialogs.clear();
+    shown.clear();
     hub->FormShow();
     hub->show();
   }

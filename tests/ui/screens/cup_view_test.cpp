@@ -1,5 +1,6 @@
 // The cup view and the scorer list over a new career: the national cup before and after its
-// first round, the super cup and the DUX cup, with a picture of each.
+// first round, the super cup, the DUX cup, the Champions League with its group tables and the
+// UEFA cup, with a picture of each.
 #include "ui/screens/cup_view.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "career_fixture.h"
 #include "competitions/cup_views.h"
 #include "competitions/dux_cup.h"
+#include "competitions/european_cups.h"
 #include "competitions/national_cup.h"
 #include "competitions/super_cup.h"
 #include "model/value_encoding.h"
@@ -26,6 +28,7 @@ class CupViewScreen : public testing::CareerFixture {
     if (code == 'n') PlayNationalCupRound(*game);
     if (code == 's') PlaySuperCup(*game);
     if (code == 'o') PlayDuxCup(*game);
+    if (code == 'c') PlayChampionsLeagueRound(*game);
   }
 };
 
@@ -104,6 +107,62 @@ TEST_F(CupViewScreen, TheSuperCupAndTheDuxCup) {
   // Both handlers showed their view before and after the match.
   EXPECT_EQ(std::count(shown.begin(), shown.end(), "pohar_sp"), 2 + 1);
   EXPECT_EQ(std::count(shown.begin(), shown.end(), "pohar_pdux"), 2 + 1);
+}
+
+TEST_F(CupViewScreen, TheEuropeanCupsAndTheGroupTables) {
+  Open("pu", 1);
+  {
+    Tpoharyf view(source, *game, false, hub.get());
+    view.show();
+    EXPECT_EQ(view.napis()->text(), QStringLiteral("Pohár UEFA - 3. předkolo"));
+    EXPECT_EQ(view.pohsg()->rowCount(), UefaCupMatches(*game, 1));
+    EXPECT_FALSE(view.skupin1b()->isVisible());
+    testing::SaveShot(view, "cup_pu.png");
+  }
+  Open("lm", 1);
+  {
+    Tpoharyf view(source, *game, false, hub.get());
+    view.show();
+    EXPECT_EQ(view.napis()->text(), QStringLiteral("Liga mistrů - 1. předkolo"));
+    ASSERT_EQ(view.pohsg()->rowCount(), ChampionsLeagueMatches(*game, 1));
+    EXPECT_EQ(view.pohsg()->item(0, 4)->text(), QStringLiteral("-:-"));
+    EXPECT_EQ(view.pohsg()->item(0, 1)->text().size(), 3);  // the country code
+    testing::SaveShot(view, "cup_lm.png");
+    // The return leg is drawn with the first; the round after it is not.
+    view.StepRound(+1);
+    EXPECT_EQ(view.napis()->text(), QStringLiteral("Liga mistrů - Odvety 1. předkola"));
+    const size_t before = dialogs.size();
+    view.StepRound(+1);
+    ASSERT_EQ(dialogs.size(), before + 1);
+    EXPECT_EQ(dialogs.back().caption, "Liga mistrů");
+    EXPECT_EQ(dialogs.back().text, "Další kolo ještě nebylo rozlosováno.");
+    EXPECT_EQ(game->pohledkolo, 2);
+  }
+  for (int round = 1; round <= kFirstGroupRound; ++round) PlayWeek('c', 'l');
+  Open("lm", kFirstGroupRound);
+  Tpoharyf view(source, *game, false, hub.get());
+  view.show();
+  EXPECT_EQ(view.napis()->text(), QStringLiteral("Liga mistrů - Skupiny - 1. kolo"));
+  EXPECT_NE(view.pohsg()->item(0, 4)->text(), QStringLiteral("-:-"));
+  EXPECT_TRUE(view.skupin1b()->isVisible());
+  EXPECT_TRUE(view.skupin2b()->isVisible());
+  testing::SaveShot(view, "cup_lm_groups.png");
+  close_screens = false;
+  Tlmtabsf groups(source, *game, 1, hub.get());
+  groups.show();
+  EXPECT_EQ(groups.napis()->text(), QStringLiteral("Liga mistrů - Skupiny"));
+  EXPECT_EQ(groups.table(0)->horizontalHeaderItem(0)->text(), QStringLiteral("A"));
+  EXPECT_EQ(groups.table(0)->item(0, 0)->text(), QStringLiteral("1."));
+  EXPECT_EQ(groups.table(0)->item(0, 1)->text().toStdString(),
+            game->europe.lmtabs[1][1].nazev.str());
+  EXPECT_EQ(groups.table(3)->item(3, 4)->text().toStdString(),
+            std::to_string(game->europe.lmtabs[4][4].golydane) + ":" +
+                std::to_string(game->europe.lmtabs[4][4].golydostane));
+  testing::SaveShot(groups, "lmtabs_1.png");
+  groups.SwitchPage();
+  EXPECT_EQ(groups.table(0)->horizontalHeaderItem(0)->text(), QStringLiteral("E"));
+  EXPECT_EQ(groups.table(3)->horizontalHeaderItem(0)->text(), QStringLiteral("H"));
+  testing::SaveShot(groups, "lmtabs_2.png");
 }
 
 }  // namespace
