@@ -345,7 +345,7 @@ void DrawQualification(Game& g, const char* pots_file, const Text<2>& tournament
 
 // --- The tournament ---
 
-Tzapas TournamentSide(const Tzapas& base, int s, const Tskupinatym& team) {
+Tzapas TournamentSide(const Tzapas& base, int s, const Tnarodniskupinatym& team) {
   Tzapas z = base;
   z.strana[s].nazev = team.nazev;
   z.strana[s].zeme = team.kod;
@@ -370,8 +370,8 @@ void WriteGroupFixtures(Game& g, int groups) {
   }
 }
 
-Tskupinatym Entrant(const Game& g, const Text<3>& kod) {
-  Tskupinatym t;
+Tnarodniskupinatym Entrant(const Game& g, const Text<3>& kod) {
+  Tnarodniskupinatym t;
   t.kod = kod;
   t.nazev = NationalTeamName(g, kod);
   t.zdroj = HasLoadedLeague(g, kod) ? "repre" : "narodni";
@@ -579,8 +579,8 @@ std::string WithoutMark(const Text<40>& nazev) {
   return s;
 }
 
-Tskupinatym TeamOf(const Tzapas& z, int s) {
-  Tskupinatym t;
+Tnarodniskupinatym TeamOf(const Tzapas& z, int s) {
+  Tnarodniskupinatym t;
   t.nazev = WithoutMark(z.strana[s].nazev);
   t.kod = z.strana[s].zeme;
   t.zdroj = z.strana[s].liga;
@@ -589,7 +589,7 @@ Tskupinatym TeamOf(const Tzapas& z, int s) {
 
 void ScoreGroupMatch(NationalState& n, const Tzapas& z) {
   for (auto& group : n.skupiny) {
-    for (Tskupinatym& t : group) {
+    for (Tnarodniskupinatym& t : group) {
       for (int s = 1; s <= 2; ++s) {
         if (!t.kod.empty() && t.kod == z.strana[s].zeme)
           Score(t.body, t.golydane, t.golydostane, z.strana[s].goly, z.strana[3 - s].goly);
@@ -598,9 +598,9 @@ void ScoreGroupMatch(NationalState& n, const Tzapas& z) {
   }
 }
 
-std::vector<Tskupinatym> RankedTournamentGroup(const NationalState& n, int gi) {
-  std::vector<Tskupinatym> table(n.skupiny[gi].begin(), n.skupiny[gi].end());
-  std::stable_sort(table.begin(), table.end(), [](const Tskupinatym& a, const Tskupinatym& b) {
+std::vector<Tnarodniskupinatym> RankedTournamentGroup(const NationalState& n, int gi) {
+  std::vector<Tnarodniskupinatym> table(n.skupiny[gi].begin(), n.skupiny[gi].end());
+  std::stable_sort(table.begin(), table.end(), [](const Tnarodniskupinatym& a, const Tnarodniskupinatym& b) {
     Tkvalifikant x{a.body, a.golydane, a.golydostane, a.kod, a.nazev};
     Tkvalifikant y{b.body, b.golydane, b.golydostane, b.kod, b.nazev};
     return BetterInTable(x, y);
@@ -820,7 +820,7 @@ void PrepareTournament(Game& g) {
   ui.ShowWait();
   std::vector<Text<3>> codes;
   for (const auto& group : n.skupiny) {
-    for (const Tskupinatym& t : group) {
+    for (const Tnarodniskupinatym& t : group) {
       if (!t.kod.empty() && HasLoadedLeague(g, t.kod)) codes.push_back(t.kod);
     }
   }
@@ -915,7 +915,7 @@ void PlayTournamentStage(Game& g) {
       Tzapas& z = n.turnaj[stage][k];
       if (z.strana[1].nazev.empty() && z.strana[2].nazev.empty()) continue;
       const int w = WinnerOf(z);
-      const Tskupinatym winner = TeamOf(z, w);
+      const Tnarodniskupinatym winner = TeamOf(z, w);
       if (stage < last) {
         z.strana[w].nazev = winner.nazev.str() + kWentThrough;
         Tzapas& next = n.turnaj[stage + 1][(k + 1) / 2];

@@ -66,7 +66,7 @@ struct Treprzapas {
 };
 
 // A team of a World or European Championship group.
-struct Tskupinatym {
+struct Tnarodniskupinatym {
   Text<40> nazev;
   Text<3> kod;
   Text<7> zdroj;  // "repre" when its country has a loaded league, else "narodni"
@@ -86,7 +86,7 @@ struct NationalState {
 
   int8_t turnajkolo = 0;  // the stage to be played; past the final once the tournament is over
   Arr<int8_t, 1, kTournamentStages> turnajpocty;  // teams per stage
-  Arr<Arr<Tskupinatym, 1, 4>, 1, kTournamentGroups> skupiny;
+  Arr<Arr<Tnarodniskupinatym, 1, 4>, 1, kTournamentGroups> skupiny;
   Arr<Arr<Tzapas, 1, kStageMatches>, 1, kTournamentStages> turnaj;
   Arr<Text<40>, 1, kTournamentStages + 1> turnajstadiony;  // venues, the final's last
   Arr<int32_t, 1, kTournamentStages + 1> turnajkapacity;

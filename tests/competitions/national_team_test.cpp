@@ -31,7 +31,7 @@ std::vector<std::string> GroupCountries(const Game& g) {
 std::vector<std::string> TournamentTeams(const Game& g) {
   std::vector<std::string> codes;
   for (const auto& group : g.repre.skupiny) {
-    for (const Tskupinatym& t : group) {
+    for (const Tnarodniskupinatym& t : group) {
       if (!t.kod.empty()) codes.push_back(t.kod.str());
     }
   }
@@ -206,7 +206,7 @@ TEST(NationalTeam, TheTournamentEndsWithOneWinnerAndTheNextHost) {
     PrepareTournament(g);
     std::map<std::string, int> group_of;
     for (int gi = 1; gi <= 8; ++gi) {
-      for (const Tskupinatym& t : g.repre.skupiny[gi]) group_of[t.kod.str()] = gi;
+      for (const Tnarodniskupinatym& t : g.repre.skupiny[gi]) group_of[t.kod.str()] = gi;
     }
     const Text<3> old_host = g.engine.hostitelms;
     int stages = 0;
