@@ -633,6 +633,18 @@ void NationalTenthScorers(IO& io, G& g) {
   }
 }
 
+// The other-league shortlist of the transfer market, which the next transfer days keep.
+template <typename IO, typename G>
+void Shortlist(IO& io, G& g) {
+  for (int r = 1; r <= kShortlistSize; ++r) {
+    auto& record = g.trh.evropskytrh[r];
+    io.Byte(record.pozice);
+    io.Byte(record.liga);
+    io.Txt(record.jmeno);
+    io.Num(record.cena);
+  }
+}
+
 #define DUX_SECTION(key, name, fn)                            \
   SaveSection {                                               \
     key, name, [](SaveOut& io, const Game& g) { fn(io, g); }, \
@@ -665,6 +677,7 @@ const std::array kExtensionBlocks = {
     DUX_SECTION("tyden", "Týden", Week),
     DUX_SECTION("vysledky", "Výsledky sezóny", SeasonResults),
     DUX_SECTION("strelcirepre", "Střelci reprezentace", NationalTenthScorers),
+    DUX_SECTION("trh", "Evropský trh hráčů", Shortlist),
 };
 
 #undef DUX_SECTION

@@ -113,6 +113,10 @@ class SaveFixture {
     n.narodnikapacita = 40500;
     x.konecneporadi[2][1] = "FC Žilina";
     x.evropskamista[1].pu[9] = "FC Brno";
+    x.trh.evropskytrh[1].pozice = 2;
+    x.trh.evropskytrh[1].liga = 2;
+    x.trh.evropskytrh[1].jmeno = "Marek,Hamšík";
+    x.trh.evropskytrh[1].cena = 4560000;
     x.nastaveni.autosave = false;
     x.scenar.aktivni = true;
     x.scenar.pokracovat = true;

@@ -47,6 +47,13 @@ inline std::vector<ByteRange> UnsavedState(const Game& g) {
       RangeOf(g, g.engine, "engine"),
       // Whether a scenario has ended the career: a loaded career may go on.
       RangeOf(g, g.scenario_over, "scenario_over"),
+      // The transfer day's working values: blank between two days.
+      RangeOf(g, g.trh.faze, "trh.faze"),
+      RangeOf(g, g.trh.duvod, "trh.duvod"),
+      RangeOf(g, g.trh.jinaliga, "trh.jinaliga"),
+      RangeOf(g, g.trh.kupujiciliga, "trh.kupujiciliga"),
+      RangeOf(g, g.trh.dotaz, "trh.dotaz"),
+      RangeOf(g, g.trh.evropskytrh[0], "trh.evropskytrh[0]"),
   };
   for (int k = 1; k <= kMaxLeagues; ++k) {
     r.push_back(RangeOf(g, g.ligy[k].kluby[0], "ligy[].kluby[0]"));  // a slot for swaps

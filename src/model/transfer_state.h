@@ -1,0 +1,41 @@
+// The transfer market's own state: the other-league shortlist that survives from one transfer
+// day to the next, and the working values of the transfer day itself.
+#pragma once
+
+#include <cstdint>
+
+#include "model/arr.h"
+#include "model/text.h"
+
+namespace dux {
+
+inline constexpr int kShortlistSize = 10;
+
+// One player of the other-league shortlist (the European market): where he plays and his price.
+struct Tvyber {
+  int8_t pozice = 0;  // his club's place in its league's registry list, 1-based
+  int8_t liga = 0;    // the league's registry index
+  Text<60> jmeno;
+  int32_t cena = 0;
+
+  bool occupied() const { return !jmeno.empty(); }
+};
+
+// What the user is being asked about: the automatic manager answers from it.
+struct Tdotaz {
+  Text<60> hrac;      // the player concerned
+  int32_t castka = 0;  // the amount on the table
+  bool prodej = false;  // true when the user's club is the seller
+};
+
+struct TransferState {
+  Arr<Tvyber, 0, kShortlistSize> evropskytrh;  // 0 is the blank record used to clear entries
+  // Working values of one transfer day; blank between two days.
+  Text<1> faze;           // the market pass: "t" selling, "o" buying, empty while deals advance
+  Text<1> duvod;          // why a price was asked: " ", "v" young, "h" a mainstay
+  bool jinaliga = false;  // a listing's buyer comes from another league ("*")
+  Text<10> kupujiciliga;  // the league of a listing's buyer held in `tymy` slot 0
+  Tdotaz dotaz;
+};
+
+}  // namespace dux
