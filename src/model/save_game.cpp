@@ -214,8 +214,8 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
     }
   }
   for (const Tvyber& r : g.trh.evropskytrh) {
-    if (r.occupied() && (r.liga < 1 || r.liga > g.pocetlig || r.pozice < 1 ||
-                         r.pozice > g.ligy[r.liga].pocettymu))
+    if (r.occupied() &&
+        (r.liga < 1 || r.liga > g.pocetlig || r.pozice < 1 || r.pozice > g.ligy[r.liga].pocettymu))
       fail("Evropský trh hráčů", "hráč „" + r.jmeno.str() + "“ nehraje v žádné lize seznamu");
   }
 }

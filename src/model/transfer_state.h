@@ -23,8 +23,8 @@ struct Tvyber {
 
 // What the user is being asked about: the automatic manager answers from it.
 struct Tdotaz {
-  Text<60> hrac;      // the player concerned
-  int32_t castka = 0;  // the amount on the table
+  Text<60> hrac;        // the player concerned
+  int32_t castka = 0;   // the amount on the table
   bool prodej = false;  // true when the user's club is the seller
 };
 

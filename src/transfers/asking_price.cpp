@@ -43,7 +43,8 @@ double CombineFactors(double age_factor, double skill_factor) {
 double AskingFactor(Game& g, const Ttym& club, int slot) {
   g.trh.duvod = " ";
   int eleven = 0;
-  for (int i = 1; i <= kStarters; ++i) eleven += club.hraci[i].schopnost1 + club.hraci[i].schopnost2;
+  for (int i = 1; i <= kStarters; ++i)
+    eleven += club.hraci[i].schopnost1 + club.hraci[i].schopnost2;
   const int s = eleven / 22;
   const Thrac& p = club.hraci[std::clamp(slot, 0, kMaxSquad)];
   const int both = p.schopnost1 + p.schopnost2;

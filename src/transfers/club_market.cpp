@@ -9,10 +9,10 @@
 
 #include "engine/names.h"
 #include "frontend/frontend.h"
+#include "model/file_error.h"
 #include "model/league_registry.h"
 #include "model/numeric.h"
 #include "model/squad.h"
-#include "model/file_error.h"
 #include "model/value_encoding.h"
 #include "season/season_end.h"
 #include "transfers/asking_price.h"
@@ -138,8 +138,7 @@ Measures Measure(const Game& g, int c) {
       const Tnabidka& l = g.tymy[o].prodeje[i];
       if (l.stav > 0 && l.tym.raw() == club.kod.raw()) ++m.open_purchases;
       const Tnabidka& b = g.tymy[o].nakupy[i];
-      if (b.stav > 0 && b.tym.raw() == club.kod.raw() && IsCurrentLeague(g, b.liga))
-        ++m.open_sales;
+      if (b.stav > 0 && b.tym.raw() == club.kod.raw() && IsCurrentLeague(g, b.liga)) ++m.open_sales;
     }
     for (int i = 1; i <= kMaxExchanges; ++i) {
       if (g.tymy[o].vymeny[i].stav > 0 && g.tymy[o].vymeny[i].tym.raw() == club.kod.raw())
@@ -195,9 +194,8 @@ std::vector<int> ListableSlots(const Game& g, const Ttym& club, const Measures& 
     slots.push_back(s);
   }
   const auto skill = [&club](int s) { return club.hraci[s].schopnost1 + club.hraci[s].schopnost2; };
-  std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) {
-    return pl ? skill(a) > skill(b) : skill(a) < skill(b);
-  });
+  std::stable_sort(slots.begin(), slots.end(),
+                   [&](int a, int b) { return pl ? skill(a) > skill(b) : skill(a) < skill(b); });
   slots.resize(std::min<size_t>(slots.size(), pl ? 5 : kSellerShortlist));
   return slots;
 }
@@ -210,9 +208,9 @@ void ListPlayer(Game& g, Ttym& club, int s) {
   const double factor = 0.85 + g.random(11) / 100.0;
   Tnabidka& l = club.prodeje[k];
   ClearRecord(l);
-  l.castka = SaturateI32(static_cast<int64_t>(PlayerValue(p.schopnost1, p.schopnost2, level) *
-                                              factor) +
-                         int64_t{p.prechod} * p.prechodkrok);
+  l.castka =
+      SaturateI32(static_cast<int64_t>(PlayerValue(p.schopnost1, p.schopnost2, level) * factor) +
+                  int64_t{p.prechod} * p.prechodkrok);
   l.hrac = p.jmeno;
   l.stav = 1;
 }
@@ -380,7 +378,8 @@ void Buy(Game& g, LeagueFiles& files, int c, const Measures& m, const std::strin
     if (r.club == g.vastym) listings.push_back(r);
   }
   if (!listings.empty()) {
-    const ListingRef& r = listings[static_cast<size_t>(g.random(static_cast<int>(listings.size())))];
+    const ListingRef& r =
+        listings[static_cast<size_t>(g.random(static_cast<int>(listings.size())))];
     Apply(g, r, club.kod, g.aktliga.klic);
     return;
   }
@@ -476,16 +475,16 @@ std::vector<int> OtherLeagues(const Game& g, Accept accept) {
 }
 
 int DrawLeague(Game& g, const std::vector<int>& leagues) {
-  return leagues.empty() ? 0 : leagues[static_cast<size_t>(g.random(static_cast<int>(leagues.size())))];
+  return leagues.empty() ? 0
+                         : leagues[static_cast<size_t>(g.random(static_cast<int>(leagues.size())))];
 }
 
 // A club of a higher league (or of another top league) applies for a listing.
 bool BuyerFromAbove(Game& g, LeagueFiles& files, Text<40>& tym, Text<10>& liga) {
   const int level = g.aktliga.uroven;
   const int target = level > 1 ? level - 1 : 1;
-  const int l = DrawLeague(g, OtherLeagues(g, [target](const Tligainfo& info, int) {
-                             return info.uroven == target;
-                           }));
+  const int l = DrawLeague(
+      g, OtherLeagues(g, [target](const Tligainfo& info, int) { return info.uroven == target; }));
   if (l == 0) return false;
   const std::vector<Ttym>& clubs = files.Clubs(l);
   if (clubs.empty()) return false;
@@ -508,9 +507,8 @@ void OutsideApplications(Game& g, LeagueFiles& files) {
   const int level = g.aktliga.uroven;
   const int low_limit = level == 1 ? 40 : level == 2 ? 35 : 31;
   for (int r = 1 + g.random(3); r > 0; --r) {
-    const auto listings = Listings(g, 0, [&](const Thrac& p) {
-      return MeanSkill(p) <= low_limit && p.urovenceny == level;
-    });
+    const auto listings = Listings(
+        g, 0, [&](const Thrac& p) { return MeanSkill(p) <= low_limit && p.urovenceny == level; });
     if (listings.empty()) break;
     const ListingRef pick =
         listings[static_cast<size_t>(g.random(static_cast<int>(listings.size())))];
@@ -520,10 +518,10 @@ void OutsideApplications(Game& g, LeagueFiles& files) {
   }
   if (g.random(3) != 0) return;
   const int high_limit = level == 1 ? 47 : level == 2 ? 42 : 36;
-  const auto listings =
-      Listings(g, 0, [&](const Thrac& p) { return MeanSkill(p) >= high_limit; });
+  const auto listings = Listings(g, 0, [&](const Thrac& p) { return MeanSkill(p) >= high_limit; });
   if (listings.empty()) return;
-  const ListingRef pick = listings[static_cast<size_t>(g.random(static_cast<int>(listings.size())))];
+  const ListingRef pick =
+      listings[static_cast<size_t>(g.random(static_cast<int>(listings.size())))];
   Text<40> tym;
   Text<10> liga;
   if (BuyerFromAbove(g, files, tym, liga)) Apply(g, pick, tym, liga);
@@ -551,11 +549,11 @@ void OfferFromAbroad(Game& g, LeagueFiles& files) {
   if (found == 0 || user.prodeje[kMaxOffers].stav != 0 || !user.hraci[21].occupied() ||
       g.random(15) != 0)
     return;
-  const int l = DrawLeague(g, OtherLeagues(g, [&g](const Tligainfo& info, int index) {
-                             return (info.uroven == 1 &&
-                                     info.klic.raw().find('2') == std::string_view::npos) ||
-                                    index == g.pocetlig;
-                           }));
+  const int l = DrawLeague(
+      g, OtherLeagues(g, [&g](const Tligainfo& info, int index) {
+        return (info.uroven == 1 && info.klic.raw().find('2') == std::string_view::npos) ||
+               index == g.pocetlig;
+      }));
   if (l == 0) return;
   const std::vector<Ttym>& clubs = files.Clubs(l);
   if (clubs.empty()) return;
@@ -737,9 +735,8 @@ bool DrawShortlistPlayer(Game& g, LeagueFiles& files, Tvyber& out) {
     out.liga = static_cast<int8_t>(l);
     out.pozice = static_cast<int8_t>(position);
     out.jmeno = p.jmeno;
-    out.cena = SaturateI32(
-        static_cast<int64_t>(0.8 * PlayerValue(p.schopnost1, p.schopnost2, g.ligy[l].uroven,
-                                               g.random)));
+    out.cena = SaturateI32(static_cast<int64_t>(
+        0.8 * PlayerValue(p.schopnost1, p.schopnost2, g.ligy[l].uroven, g.random)));
     return true;
   }
   return false;

@@ -84,9 +84,8 @@ void Lapse(Game& g, int club, int slot, bool user_party, const std::string& sell
   g.sestavatym = g.BlankClub;
 }
 
-void AnnounceTransfer(Game& g, const Ttym& seller, const Text<10>& seller_league,
-                      const Ttym& buyer, const Text<10>& buyer_league, const Thrac& player,
-                      int32_t amount) {
+void AnnounceTransfer(Game& g, const Ttym& seller, const Text<10>& seller_league, const Ttym& buyer,
+                      const Text<10>& buyer_league, const Thrac& player, int32_t amount) {
   TransferNotice n;
   n.kind = "p";
   n.player = Name(player.jmeno);
@@ -144,10 +143,11 @@ void CompleteTransfer(Game& g, int club, int slot, int p, int seller_level) {
          "Tým " + buyer_name + " bohužel nemá volné místo mezi náhradníky. Přestup je zrušen.");
   }
   if (!KeepsCover(seller, p)) {
-    fail("Tým si nemůže dovolit Vám hráče prodat, nemá dostatek náhradníků na tomto postu. "
-         "Přestup je zrušen.",
-         "Váš tým si nemůže dovolit hráče prodat, nemá dostatek náhradníků na tomto postu. "
-         "Přestup je zrušen.");
+    fail(
+        "Tým si nemůže dovolit Vám hráče prodat, nemá dostatek náhradníků na tomto postu. "
+        "Přestup je zrušen.",
+        "Váš tým si nemůže dovolit hráče prodat, nemá dostatek náhradníků na tomto postu. "
+        "Přestup je zrušen.");
   }
   if (!ok) {
     if (user_buys || user_sells)
@@ -182,8 +182,8 @@ void CompleteTransfer(Game& g, int club, int slot, int p, int seller_level) {
 
   if (!g.automat && (user_buys || user_sells)) {
     g.frontend->MessageDialog("Transakce",
-                              name + " z týmu " + seller_name + " byl koupen klubem " +
-                                  buyer_name + " za " + FormatMoney(amount) + "Ł.",
+                              name + " z týmu " + seller_name + " byl koupen klubem " + buyer_name +
+                                  " za " + FormatMoney(amount) + "Ł.",
                               "OK");
   }
   buyer.kratkynazev = ShortClubName(buyer);
@@ -382,12 +382,12 @@ void ComputerSellerStep(Game& g, int club, int slot) {
       g.trh.dotaz.hrac = o.hrac;
       g.trh.dotaz.castka = asked;
       g.trh.dotaz.prodej = false;
-      const std::string answer = g.frontend->MessageDialog(
-          kBuyTitle,
-          "Tým " + seller_name + " odmítl Vaši nabídku " + FormatMoney(o.castka) +
-              "Ł za hráče jménem " + name + "." + RejectionReason(g, *seller) +
-              FormatMoney(asked) + "Ł.",
-          "Nabídnout", "Zrušit");
+      const std::string answer =
+          g.frontend->MessageDialog(kBuyTitle,
+                                    "Tým " + seller_name + " odmítl Vaši nabídku " +
+                                        FormatMoney(o.castka) + "Ł za hráče jménem " + name + "." +
+                                        RejectionReason(g, *seller) + FormatMoney(asked) + "Ł.",
+                                    "Nabídnout", "Zrušit");
       g.trh.dotaz = Tdotaz{};
       if (answer == "Nabídnout") {
         o.castka = asked;
@@ -429,12 +429,12 @@ void UserSellerStep(Game& g, int club, int slot) {
   }
   const std::string name = Name(o.hrac);
   const std::string buyer = g.tymy[club].nazev.str();
-  const std::string answer =
-      g.automat ? std::string("Ne")
-                : Ask(g, kOfferTitle,
-                      "Tým " + buyer + " nabízí " + FormatMoney(o.castka) + "Ł za hráče jménem " +
-                          name + ". Chcete hráče prodat?",
-                      o, true);
+  const std::string answer = g.automat
+                                 ? std::string("Ne")
+                                 : Ask(g, kOfferTitle,
+                                       "Tým " + buyer + " nabízí " + FormatMoney(o.castka) +
+                                           "Ł za hráče jménem " + name + ". Chcete hráče prodat?",
+                                       o, true);
   o.cekal = answer == "Počkat" ? 1 : 0;
   if (answer == "Ano") {
     o.stav = 2;

@@ -158,7 +158,8 @@ TEST_P(MarketSeasons, ConserveMoneyAndPlayers) {
   auto g = NewGame();
   ui.g = g.get();
   ui.headless_screens().SetLineupPolicy(AutoManageLineup);
-  ui.SetPolicy([&g](const DialogRequest& r) { return AutoTransferAnswer(*g, r.caption, r.buttons); });
+  ui.SetPolicy(
+      [&g](const DialogRequest& r) { return AutoTransferAnswer(*g, r.caption, r.buttons); });
   g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
   g->frontend = &ui;
   NewCareer(*g, Text<4>(c.league), Text<8>(c.club), c.seed);
@@ -185,16 +186,16 @@ TEST_P(MarketSeasons, ConserveMoneyAndPlayers) {
   EXPECT_GE(ui.min_squad, kStarters);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Careers, MarketSeasons,
-    ::testing::Values(CareerCase{"CZE1", "CZEHVEZD", 1, true},
-                      CareerCase{"CZE1", "CZEHVEZD", 2, false},
-                      CareerCase{"ENG1", "ENGMANAL", 3, true},
-                      CareerCase{"SVK1", "SVKDUNAJ", 4, true},
-                      CareerCase{"CZE2", "CZEPERNI", 5, false}),
-    [](const auto& info) {
-      return std::string(info.param.league) + "_seed" + std::to_string(info.param.seed);
-    });
+INSTANTIATE_TEST_SUITE_P(Careers, MarketSeasons,
+                         ::testing::Values(CareerCase{"CZE1", "CZEHVEZD", 1, true},
+                                           CareerCase{"CZE1", "CZEHVEZD", 2, false},
+                                           CareerCase{"ENG1", "ENGMANAL", 3, true},
+                                           CareerCase{"SVK1", "SVKDUNAJ", 4, true},
+                                           CareerCase{"CZE2", "CZEPERNI", 5, false}),
+                         [](const auto& info) {
+                           return std::string(info.param.league) + "_seed" +
+                                  std::to_string(info.param.seed);
+                         });
 
 }  // namespace
 }  // namespace dux

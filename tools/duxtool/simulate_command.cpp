@@ -31,8 +31,8 @@
 #include "tools/duxtool/career_keys.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/transfer_json.h"
-#include "transfers/auto_manager.h"
 #include "tools/duxtool/world_commands.h"
+#include "transfers/auto_manager.h"
 #include "week/league_round.h"
 #include "week/lineup.h"
 #include "week/week.h"
@@ -415,7 +415,8 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
   auto g = NewGame();
   g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, game);
   g->frontend = &ui;
-  ui.SetPolicy([&g](const DialogRequest& r) { return AutoTransferAnswer(*g, r.caption, r.buttons); });
+  ui.SetPolicy(
+      [&g](const DialogRequest& r) { return AutoTransferAnswer(*g, r.caption, r.buttons); });
   if (o.load.empty()) {
     NewCareer(*g, Text<4>::FromRaw(o.league), Text<8>::FromRaw(o.club), o.seed,
               CareerSettings{.realisticke_vysledky = o.realistic});
