@@ -23,6 +23,7 @@ struct TransferNotice {
   std::string to_key;
   std::string to_league;
   int32_t amount = 0;
+  int32_t value = 0;  // the player's market value when he was sold
 };
 
 // The amount dialog answers this when the user cancels it.

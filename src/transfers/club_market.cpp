@@ -657,6 +657,7 @@ void OutsideBuyer(Game& g, LeagueFiles& files) {
       n.to_key = to.kod.str();
       n.to_league = g.ligy[bl].klic.str();
       n.amount = price;
+      n.value = player.cena;
       RemovePlayer(seller, s);
       OrderLineup(to, true);
       StoreOtherClub(g, g.ligy[sl].klic, seller);

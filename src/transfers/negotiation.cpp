@@ -96,6 +96,7 @@ void AnnounceTransfer(Game& g, const Ttym& seller, const Text<10>& seller_league
   n.to_key = buyer.kod.str();
   n.to_league = UnmarkedLeague(buyer_league).str();
   n.amount = amount;
+  n.value = player.cena;
   g.frontend->TransferCompleted(n);
 }
 

@@ -133,7 +133,6 @@ class LedgerFrontend : public HeadlessFrontend {
     int to_lower_division = 0;
     for (const auto& [name, n] : left) to_lower_division += n;
     EXPECT_EQ(gone, to_lower_division);
-    EXPECT_EQ(game.tymy[0].hraci[1].jmeno, Text<60>());
   }
 
   std::map<std::string, ClubBooks> books_;

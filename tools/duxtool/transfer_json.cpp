@@ -17,7 +17,8 @@ nlohmann::ordered_json TransfersJson(const std::vector<TransferNotice>& transfer
                    {"to", t.to},
                    {"to_key", t.to_key},
                    {"to_league", t.to_league},
-                   {"amount", t.amount}});
+                   {"amount", t.amount},
+                   {"value", t.value}});
   }
   return out;
 }
