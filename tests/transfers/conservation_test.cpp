@@ -148,6 +148,10 @@ struct CareerCase {
   bool automatic;
 };
 
+void PrintTo(const CareerCase& c, std::ostream* os) {
+  *os << c.league << " " << c.club << " seed " << c.seed << (c.automatic ? " automatic" : "");
+}
+
 class MarketSeasons : public ::testing::TestWithParam<CareerCase> {};
 
 TEST_P(MarketSeasons, ConserveMoneyAndPlayers) {
