@@ -15,9 +15,7 @@ bool Offers(const std::vector<std::string>& buttons, std::string_view caption) {
 
 }  // namespace
 
-std::string AutoTransferAnswer(const Game& g, std::string_view caption,
-                               const std::vector<std::string>& buttons) {
-  (void)caption;
+std::string AutoTransferAnswer(const Game& g, const std::vector<std::string>& buttons) {
   const std::string first = buttons.empty() ? std::string() : buttons.front();
   const Tdotaz& q = g.trh.dotaz;
   if (q.hrac.empty() || !UserSlotValid(g)) return first;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "model/game.h"
@@ -17,7 +16,6 @@ inline constexpr int kAutoSquadMinimum = 18;
 // when the price is above his value and the squad can spare him (it keeps the squad minimum and
 // cover in his position); the user's own offers go ahead while the money lasts. Any other
 // question gets its first button.
-std::string AutoTransferAnswer(const Game& g, std::string_view caption,
-                               const std::vector<std::string>& buttons);
+std::string AutoTransferAnswer(const Game& g, const std::vector<std::string>& buttons);
 
 }  // namespace dux

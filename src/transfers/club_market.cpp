@@ -32,7 +32,6 @@ constexpr int kLowerDivisionClubs = 20;
 constexpr int kSellerShortlist = 15;
 constexpr int32_t kStadiumStep = 800000;  // 10 000 seats
 constexpr int kStadiumRound = 5;
-constexpr const char* kLowerDivisionLeague = "rtymy";
 
 // Clubs of other leagues as their files hold them, read once per transfer day and kept in step
 // with every change the market writes back.

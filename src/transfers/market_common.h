@@ -21,6 +21,9 @@ void ClearRecord(T& record) {
   std::memset(static_cast<void*>(&record), 0, sizeof record);
 }
 
+// The league key of a listing's buyer from the country's lower division, which has no club file.
+inline constexpr const char* kLowerDivisionLeague = "rtymy";
+
 // Whether `club` is the user's club of the current league.
 bool IsUserClub(const Game& g, const Ttym& club);
 

@@ -29,7 +29,6 @@ constexpr int32_t kOutsideBuyerMoney = 50000000;
 constexpr int8_t kLowerDivisionSkill = 50;
 // A negotiation answered "Počkat" every time would never end; the sweep gives up after this.
 constexpr int kSweepSteps = 12;
-constexpr const char* kLowerDivisionLeague = "rtymy";
 
 void Ok(Game& g, std::string_view title, const std::string& text) {
   g.frontend->MessageDialog(title, text, "OK");

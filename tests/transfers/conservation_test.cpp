@@ -161,8 +161,7 @@ TEST_P(MarketSeasons, ConserveMoneyAndPlayers) {
   auto g = NewGame();
   ui.g = g.get();
   ui.headless_screens().SetLineupPolicy(AutoManageLineup);
-  ui.SetPolicy(
-      [&g](const DialogRequest& r) { return AutoTransferAnswer(*g, r.caption, r.buttons); });
+  ui.SetPolicy([&g](const DialogRequest& r) { return AutoTransferAnswer(*g, r.buttons); });
   g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
   g->frontend = &ui;
   NewCareer(*g, Text<4>(c.league), Text<8>(c.club), c.seed);

@@ -415,8 +415,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
   auto g = NewGame();
   g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, game);
   g->frontend = &ui;
-  ui.SetPolicy(
-      [&g](const DialogRequest& r) { return AutoTransferAnswer(*g, r.caption, r.buttons); });
+  ui.SetPolicy([&g](const DialogRequest& r) { return AutoTransferAnswer(*g, r.buttons); });
   if (o.load.empty()) {
     NewCareer(*g, Text<4>::FromRaw(o.league), Text<8>::FromRaw(o.club), o.seed,
               CareerSettings{.realisticke_vysledky = o.realistic});
