@@ -83,7 +83,8 @@ TEST(IsNameFree, APlayerInAnyDealOrOnTheShortlistIsTaken) {
   EXPECT_FALSE(IsNameFree(*g, wanted));
   EXPECT_FALSE(IsNameFree(*g, shortlisted));
   EXPECT_TRUE(IsNameFree(*g, g->tymy[2].hraci[5].jmeno));
-  EXPECT_FALSE(IsPlayerFree(*g, g->tymy[2], 4));  // a loan is never for sale
+  EXPECT_TRUE(IsNameFree(*g, loaned));
+  EXPECT_FALSE(IsPlayerFree(*g, g->tymy[2], 4));  // but a loan is never for sale
   EXPECT_TRUE(IsPlayerFree(*g, g->tymy[2], 5));
 }
 
