@@ -33,7 +33,7 @@ void BM_TransferDay(benchmark::State& state, const char* league, const char* clu
     ui.ClearLog();
     benchmark::DoNotOptimize(g->tymy[1].penize);
   }
-  state.counters["transfers"] = static_cast<double>(ui.transfers().size());
+  state.counters["transfers"] = g->trh.pocetobchodu;
 }
 BENCHMARK_CAPTURE(BM_TransferDay, CZE1, "CZE1", "CZEHVEZD")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TransferDay, ENG1, "ENG1", "ENGMANAL")->Unit(benchmark::kMillisecond);

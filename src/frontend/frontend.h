@@ -11,21 +11,6 @@ namespace dux {
 class MatchView;
 class Screens;
 
-// A completed transfer, announced to whoever keeps the news (and to the tools that count them).
-// Keys and names are UTF-8; a league of "rtymy" is a lower-division club outside the files.
-struct TransferNotice {
-  std::string kind;  // "p" a negotiated transfer, "z" between two clubs of other leagues
-  std::string player;
-  std::string from;  // the selling club's name, key and league key
-  std::string from_key;
-  std::string from_league;
-  std::string to;  // the buying club's
-  std::string to_key;
-  std::string to_league;
-  int32_t amount = 0;
-  int32_t value = 0;  // the player's market value when he was sold
-};
-
 // The amount dialog answers this when the user cancels it.
 inline constexpr int32_t kAmountCancelled = 41241428;
 
@@ -46,9 +31,6 @@ class Frontend {
   // Enters a message of the weekly processing in the message log; true when it is not to be
   // shown as a pop-up as well.
   virtual bool RecordMessage(std::string_view text) = 0;
-
-  // A transfer has been completed; nothing is asked.
-  virtual void TransferCompleted(const TransferNotice& /*notice*/) {}
 
   // Announces the processing step being entered ("POKR_DAL", "INFO", …).
   virtual void TraceStep(std::string_view step) = 0;

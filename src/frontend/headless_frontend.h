@@ -146,7 +146,6 @@ class HeadlessFrontend : public Frontend {
   int32_t AmountDialog(std::string_view caption, std::string_view label, int32_t minimum,
                        int32_t maximum, int32_t start) override;
   bool RecordMessage(std::string_view text) override;
-  void TransferCompleted(const TransferNotice& notice) override { transfers_.push_back(notice); }
   void TraceStep(std::string_view step) override;
   void ShowWait() override;
   void SetWaitProgress(int percent) override;
@@ -160,9 +159,6 @@ class HeadlessFrontend : public Frontend {
   const std::vector<DialogRequest>& dialogs() const { return dialogs_; }
   const std::vector<std::string>& messages() const { return messages_; }
   const std::vector<std::string>& steps() const { return steps_; }
-  // The transfers completed since the last ClearTransfers (ClearLog keeps them).
-  const std::vector<TransferNotice>& transfers() const { return transfers_; }
-  void ClearTransfers() { transfers_.clear(); }
   bool wait_open() const { return wait_open_; }
   int wait_progress() const { return wait_progress_; }
   int wait_repaints() const { return wait_repaints_; }
@@ -176,7 +172,6 @@ class HeadlessFrontend : public Frontend {
   std::vector<DialogRequest> dialogs_;
   std::vector<std::string> messages_;
   std::vector<std::string> steps_;
-  std::vector<TransferNotice> transfers_;
   bool wait_open_ = false;
   int wait_progress_ = 0;
   int wait_repaints_ = 0;

@@ -633,7 +633,8 @@ void NationalTenthScorers(IO& io, G& g) {
   }
 }
 
-// The other-league shortlist of the transfer market, which the next transfer days keep.
+// The other-league shortlist of the transfer market, which the next transfer days keep, and the
+// season's completed transfers.
 template <typename IO, typename G>
 void Shortlist(IO& io, G& g) {
   for (int r = 1; r <= kShortlistSize; ++r) {
@@ -642,6 +643,24 @@ void Shortlist(IO& io, G& g) {
     io.Byte(record.liga);
     io.Txt(record.jmeno);
     io.Num(record.cena);
+  }
+  io.Num(g.trh.pocetobchodu);
+  if constexpr (IO::kReading) {
+    if (g.trh.pocetobchodu < 0 || g.trh.pocetobchodu > kSeasonTransfers)
+      io.Fail("počet přestupů sezóny " + std::to_string(g.trh.pocetobchodu));
+  }
+  for (int i = 1; i <= g.trh.pocetobchodu; ++i) {
+    auto& e = g.trh.obchody[i];
+    io.Num(e.castka);
+    io.Num(e.cena);
+    io.Txt(e.druh);
+    io.Txt(e.hrac);
+    io.Txt(e.odkud);
+    io.Txt(e.odkudkod);
+    io.Txt(e.odkudliga);
+    io.Txt(e.kam);
+    io.Txt(e.kamkod);
+    io.Txt(e.kamliga);
   }
 }
 

@@ -10,6 +10,8 @@
 namespace dux {
 
 inline constexpr int kShortlistSize = 10;
+// Transfers kept for the season's report; a busy world completes about 120 a season.
+inline constexpr int kSeasonTransfers = 400;
 
 // One player of the other-league shortlist (the European market): where he plays and his price.
 struct Tvyber {
@@ -28,6 +30,20 @@ struct Tdotaz {
   bool prodej = false;  // true when the user's club is the seller
 };
 
+// One transfer completed this season, anywhere in the world.
+struct Tobchodsezony {
+  int32_t castka = 0;
+  int32_t cena = 0;  // the player's market value when he was sold
+  Text<1> druh;      // "p" a negotiated transfer, "z" between two clubs of other leagues
+  Text<60> hrac;
+  Text<40> odkud;  // the selling club's name, key and league key
+  Text<8> odkudkod;
+  Text<10> odkudliga;
+  Text<40> kam;  // the buying club's; a league of "rtymy" is a lower-division club
+  Text<8> kamkod;
+  Text<10> kamliga;
+};
+
 struct TransferState {
   Arr<Tvyber, 0, kShortlistSize> evropskytrh;  // 0 is the blank record used to clear entries
   // Working values of one transfer day; blank between two days.
@@ -36,6 +52,9 @@ struct TransferState {
   bool jinaliga = false;  // a listing's buyer comes from another league ("*")
   Text<10> kupujiciliga;  // the league of a listing's buyer held in `tymy` slot 0
   Tdotaz dotaz;
+  // The season's completed transfers, cleared on its first transfer day.
+  int32_t pocetobchodu = 0;
+  Arr<Tobchodsezony, 1, kSeasonTransfers> obchody;
 };
 
 }  // namespace dux

@@ -646,22 +646,11 @@ void OutsideBuyer(Game& g, LeagueFiles& files) {
       if (room > kMaxSquad) return;
       to.hraci[room] = player;
       LogTransfer(g, "z", player.jmeno, ShortClubName(seller), ShortClubName(to), price);
-      TransferNotice n;
-      n.kind = "z";
-      n.player = FullName(player.jmeno);
-      n.from = seller.nazev.str();
-      n.from_key = seller.kod.str();
-      n.from_league = g.ligy[sl].klic.str();
-      n.to = to.nazev.str();
-      n.to_key = to.kod.str();
-      n.to_league = g.ligy[bl].klic.str();
-      n.amount = price;
-      n.value = player.cena;
+      RecordSeasonTransfer(g, "z", player, seller, g.ligy[sl].klic, to, g.ligy[bl].klic, price);
       RemovePlayer(seller, s);
       OrderLineup(to, true);
       StoreOtherClub(g, g.ligy[sl].klic, seller);
       StoreOtherClub(g, g.ligy[bl].klic, to);
-      g.frontend->TransferCompleted(n);
       return;
     }
   }
@@ -875,6 +864,11 @@ void TransferDay(Game& g) {
   ui.ShowWait();
   ui.RepaintWait();
   g.trh.faze = "t";
+  // The season's list of transfers starts anew with its first transfer day.
+  if (g.kolo - 1 <= 1) {
+    for (Tobchodsezony& e : g.trh.obchody) ClearRecord(e);
+    g.trh.pocetobchodu = 0;
+  }
   ui.TraceStep("BYZ_1");
   for (int c = 1; c <= n; ++c) g.tymy[c].hraci[0] = g.BlankClub.hraci[0];
   if (league_week) {

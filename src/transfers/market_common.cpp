@@ -128,6 +128,25 @@ void LogTransfer(Game& g, std::string_view kind, const Text<60>& player, const T
   e.castka = amount;
 }
 
+void RecordSeasonTransfer(Game& g, std::string_view kind, const Thrac& player, const Ttym& seller,
+                          const Text<10>& seller_league, const Ttym& buyer,
+                          const Text<10>& buyer_league, int32_t amount) {
+  TransferState& t = g.trh;
+  if (t.pocetobchodu < 0 || t.pocetobchodu >= kSeasonTransfers) return;
+  Tobchodsezony& e = t.obchody[++t.pocetobchodu];
+  ClearRecord(e);
+  e.druh = std::string(kind);
+  e.hrac = player.jmeno;
+  e.castka = amount;
+  e.cena = player.cena;
+  e.odkud = seller.nazev;
+  e.odkudkod = seller.kod;
+  e.odkudliga = UnmarkedLeague(seller_league);
+  e.kam = buyer.nazev;
+  e.kamkod = buyer.kod;
+  e.kamliga = UnmarkedLeague(buyer_league);
+}
+
 Text<25> ShortClubName(const Ttym& club) {
   if (!club.kratkynazev.empty()) return club.kratkynazev;
   const std::string_view name = club.nazev.raw();

@@ -65,6 +65,11 @@ inline int MeanSkill(const Thrac& p) {
 void LogTransfer(Game& g, std::string_view kind, const Text<60>& player, const Text<25>& from,
                  const Text<25>& to, int32_t amount);
 
+// Enters a completed transfer in the season's list (the player as he was sold).
+void RecordSeasonTransfer(Game& g, std::string_view kind, const Thrac& player, const Ttym& seller,
+                          const Text<10>& seller_league, const Ttym& buyer,
+                          const Text<10>& buyer_league, int32_t amount);
+
 // Builds a short name from the end of the full name when a club has none.
 Text<25> ShortClubName(const Ttym& club);
 

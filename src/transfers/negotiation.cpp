@@ -83,22 +83,6 @@ void Lapse(Game& g, int club, int slot, bool user_party, const std::string& sell
   g.sestavatym = g.BlankClub;
 }
 
-void AnnounceTransfer(Game& g, const Ttym& seller, const Text<10>& seller_league, const Ttym& buyer,
-                      const Text<10>& buyer_league, const Thrac& player, int32_t amount) {
-  TransferNotice n;
-  n.kind = "p";
-  n.player = Name(player.jmeno);
-  n.from = seller.nazev.str();
-  n.from_key = seller.kod.str();
-  n.from_league = UnmarkedLeague(seller_league).str();
-  n.to = buyer.nazev.str();
-  n.to_key = buyer.kod.str();
-  n.to_league = UnmarkedLeague(buyer_league).str();
-  n.amount = amount;
-  n.value = player.cena;
-  g.frontend->TransferCompleted(n);
-}
-
 void RecordCareerRow(Arr<Tobchod, 1, 20>& rows, const Text<60>& player, const Text<25>& club,
                      int32_t amount) {
   for (Tobchod& row : rows) {
@@ -191,7 +175,7 @@ void CompleteTransfer(Game& g, int club, int slot, int p, int seller_level) {
   Trocnik& career = g.kariera.rocniky[std::clamp<int>(g.kariera.sezona, 1, kMaxSeasons)];
   if (user_buys) RecordCareerRow(career.koupe, o.hrac, seller.kratkynazev, amount);
   if (user_sells) RecordCareerRow(career.prodej, o.hrac, buyer.kratkynazev, amount);
-  AnnounceTransfer(g, seller, o.liga, buyer, BuyerLeague(g, club), player, amount);
+  RecordSeasonTransfer(g, "p", player, seller, o.liga, buyer, BuyerLeague(g, club), amount);
 
   RemovePlayer(seller, p);
   if (!user_sells) OrderLineup(seller, true);

@@ -47,12 +47,12 @@ struct ClubBooks {
 };
 
 // Checks the market's part of every league round: the transfer day and, after the last round,
-// the settling of open deals, which run between the steps "POKR_L7" and "POKR_L9".
+// the settling of open deals, which run between the steps "BYZ_1" and "POKR_L9".
 class LedgerFrontend : public HeadlessFrontend {
  public:
   void TraceStep(std::string_view step) override {
     HeadlessFrontend::TraceStep(step);
-    if (step == "POKR_L7") Open();
+    if (step == "BYZ_1") Open();
     if (step == "POKR_L9") Close();
   }
 
@@ -74,7 +74,7 @@ class LedgerFrontend : public HeadlessFrontend {
     }
     players_ = WorldPlayers(game);
     reset_ = ReadMarketCalendars(game).period.Fires(game.kolo - 1);
-    first_ = static_cast<int>(HeadlessFrontend::transfers().size());
+    first_ = game.trh.pocetobchodu;
   }
 
   void Close() {
@@ -83,15 +83,15 @@ class LedgerFrontend : public HeadlessFrontend {
     const std::string league(game.aktliga.klic.raw());
     std::map<std::string, int64_t> received;
     std::map<std::string, int64_t> paid;
-    std::map<std::string, int> left;  // players gone to lower-division clubs
-    const auto& all = HeadlessFrontend::transfers();
-    for (size_t i = static_cast<size_t>(first_); i < all.size(); ++i) {
-      const TransferNotice& t = all[i];
+    int left = 0;  // players gone to lower-division clubs
+    ASSERT_LT(game.trh.pocetobchodu, kSeasonTransfers) << "the season's list is full";
+    for (int i = first_ + 1; i <= game.trh.pocetobchodu; ++i) {
+      const Tobchodsezony& t = game.trh.obchody[i];
       ++transfers;
-      if (t.from_league == league) received[t.from_key] += t.amount;
-      if (t.to_league == league) paid[t.to_key] += t.amount;
-      if (t.to_league == "rtymy") ++left[t.player];
-      EXPECT_GE(t.amount, 0) << t.player;
+      if (t.odkudliga.raw() == league) received[t.odkudkod.str()] += t.castka;
+      if (t.kamliga.raw() == league) paid[t.kamkod.str()] += t.castka;
+      if (t.kamliga == "rtymy") ++left;
+      EXPECT_GE(t.castka, 0) << t.hrac.str();
     }
     for (int c = 1; c <= game.aktliga.pocettymu; ++c) {
       const Ttym& club = game.tymy[c];
@@ -130,9 +130,7 @@ class LedgerFrontend : public HeadlessFrontend {
       gone += n - after;
     }
     for (const auto& [name, n] : now) EXPECT_TRUE(expected.count(name)) << name << " appeared";
-    int to_lower_division = 0;
-    for (const auto& [name, n] : left) to_lower_division += n;
-    EXPECT_EQ(gone, to_lower_division);
+    EXPECT_EQ(gone, left);
   }
 
   std::map<std::string, ClubBooks> books_;

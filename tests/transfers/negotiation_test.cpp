@@ -45,8 +45,10 @@ TEST(Completion, MovesThePlayerAndTheMoneyBetweenTwoComputerClubs) {
   EXPECT_EQ(g.kariera.prestupy[1].odkud.str(), "CZEBRNO");
   EXPECT_EQ(g.kariera.prestupy[1].kam.str(), "CZEPLZEN");
   EXPECT_EQ(g.kariera.prestupy[1].castka, 1230000);
-  ASSERT_EQ(m.ui.transfers().size(), 1u);
-  EXPECT_EQ(m.ui.transfers()[0].amount, 1230000);
+  ASSERT_EQ(g.trh.pocetobchodu, 1);
+  EXPECT_EQ(g.trh.obchody[1].castka, 1230000);
+  EXPECT_EQ(g.trh.obchody[1].cena, 1000000);
+  EXPECT_EQ(g.trh.obchody[1].kamkod.str(), "CZEPLZEN");
   EXPECT_TRUE(m.ui.dialogs().empty());  // the user is no party
 }
 
@@ -91,7 +93,7 @@ TEST(Completion, AFailedCheckDropsTheOfferAndBooksNothing) {
     EXPECT_EQ(g.tymy[3].penize, seller.penize);
     EXPECT_EQ(PlayerCount(g.tymy[2]), buyer_players);
     EXPECT_EQ(testing::SquadNames(g.tymy[3]), testing::SquadNames(seller));
-    EXPECT_TRUE(m.ui.transfers().empty());
+    EXPECT_EQ(g.trh.pocetobchodu, 0);
     // The dropped offer's place is taken by the next one, waiting for its own step.
     EXPECT_EQ(g.tymy[2].nakupy[1].hrac, g.tymy[3].hraci[kReserveMidfielder + 3].jmeno);
     EXPECT_EQ(g.tymy[2].nakupy[2].stav, 0);
@@ -139,7 +141,8 @@ TEST(UserSells, AcceptingLeadsThroughThePlayerAndTheContractToTheSale) {
   for (int day = 0; day < 3 && g.tymy[2].nakupy[1].stav != 0; ++day) ProcessPurchase(g, 2, 1);
   ASSERT_EQ(FindPlayer(g.tymy[2], name), 23);
   EXPECT_EQ(FindPlayer(g.tymy[1], name), 0);
-  const int32_t price = m.ui.transfers().at(0).amount;
+  ASSERT_EQ(g.trh.pocetobchodu, 1);
+  const int32_t price = g.trh.obchody[1].castka;
   EXPECT_EQ(g.tymy[1].penize, 50000000 + price);
   EXPECT_EQ(g.tymy[2].penize, 50000000 - price);
   // The user's sale keeps the agreed price and is entered in the career's season.
@@ -226,9 +229,9 @@ TEST(Listing, ALowerDivisionBuyerTakesThePlayerOutOfTheLeagues) {
   EXPECT_EQ(l.stav, 0);
   EXPECT_EQ(FindPlayer(g.tymy[3], name), 0);
   EXPECT_EQ(g.tymy[3].penize, 50000000 + 700000);
-  ASSERT_EQ(m.ui.transfers().size(), 1u);
-  EXPECT_EQ(m.ui.transfers()[0].to_league, "rtymy");
-  EXPECT_EQ(m.ui.transfers()[0].to, "Sokol Kostelec");
+  ASSERT_EQ(g.trh.pocetobchodu, 1);
+  EXPECT_EQ(g.trh.obchody[1].kamliga.str(), "rtymy");
+  EXPECT_EQ(g.trh.obchody[1].kam.str(), "Sokol Kostelec");
   EXPECT_EQ(g.tymy[0].hraci[1].jmeno, Text<60>());  // slot 0 is blank again
 }
 
@@ -251,8 +254,8 @@ TEST(OtherLeague, ASellerOfAnotherLeagueLosesThePlayerInItsFileAndIsNotPaid) {
   EXPECT_EQ(FindPlayer(after, o.hrac), 0);
   EXPECT_NE(FindPlayer(g.tymy[2], before.hraci[kReserveMidfielder].jmeno), 0);
   EXPECT_EQ(g.tymy[2].penize, 50000000 - 2500000);
-  ASSERT_EQ(m.ui.transfers().size(), 1u);
-  EXPECT_EQ(m.ui.transfers()[0].from_league, "SVK1");
+  ASSERT_EQ(g.trh.pocetobchodu, 1);
+  EXPECT_EQ(g.trh.obchody[1].odkudliga.str(), "SVK1");
 }
 
 TEST(OfferList, ADroppedOfferPullsTheLaterOnesDown) {

@@ -479,9 +479,8 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
                       {"stadium", StadiumJson(user)}};
     record["world"] = WorldJson(*g);
     if (!o.automatic) record["injured_nominees"] = injured_nominees;
-    record["transfers"] = TransfersJson(ui.transfers());
+    record["transfers"] = TransfersJson(*g);
     record["finances"] = FinancesJson(*g);
-    ui.ClearTransfers();
     if (!o.json) PrintSeason(*g, season, seconds, out);
     if (result == ContinueResult::kCareerOver || season == o.seasons) {
       // The career ends here: the standings are made final without turning the world over.

@@ -1,24 +1,26 @@
 // JSON of a season's transfers and finances.
 #include "tools/duxtool/transfer_json.h"
 
+#include "engine/names.h"
 #include "model/squad.h"
 #include "transfers/market_common.h"
 
 namespace dux::tool {
 
-nlohmann::ordered_json TransfersJson(const std::vector<TransferNotice>& transfers) {
+nlohmann::ordered_json TransfersJson(const Game& g) {
   nlohmann::ordered_json out = nlohmann::ordered_json::array();
-  for (const TransferNotice& t : transfers) {
-    out.push_back({{"kind", t.kind},
-                   {"player", t.player},
-                   {"from", t.from},
-                   {"from_key", t.from_key},
-                   {"from_league", t.from_league},
-                   {"to", t.to},
-                   {"to_key", t.to_key},
-                   {"to_league", t.to_league},
-                   {"amount", t.amount},
-                   {"value", t.value}});
+  for (int i = 1; i <= g.trh.pocetobchodu && i <= kSeasonTransfers; ++i) {
+    const Tobchodsezony& t = g.trh.obchody[i];
+    out.push_back({{"kind", t.druh.str()},
+                   {"player", FullName(t.hrac)},
+                   {"from", t.odkud.str()},
+                   {"from_key", t.odkudkod.str()},
+                   {"from_league", t.odkudliga.str()},
+                   {"to", t.kam.str()},
+                   {"to_key", t.kamkod.str()},
+                   {"to_league", t.kamliga.str()},
+                   {"amount", t.castka},
+                   {"value", t.cena}});
   }
   return out;
 }

@@ -5,12 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "frontend/frontend.h"
 #include "model/game.h"
 
 namespace dux::tool {
 
-nlohmann::ordered_json TransfersJson(const std::vector<TransferNotice>& transfers);
+nlohmann::ordered_json TransfersJson(const Game& g);
 nlohmann::ordered_json FinancesJson(const Game& g);
 
 }  // namespace dux::tool
