@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "club/stadium_building.h"
 #include "engine/names.h"
 #include "frontend/frontend.h"
 #include "model/file_error.h"
@@ -14,7 +15,6 @@
 #include "model/numeric.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
-#include "season/season_end.h"
 #include "transfers/asking_price.h"
 #include "transfers/market_common.h"
 #include "transfers/negotiation.h"
