@@ -13,6 +13,7 @@
 #include "model/league_registry.h"
 #include "model/numeric.h"
 #include "model/week_code.h"
+#include "transfers/club_market.h"
 #include "week/league_upkeep.h"
 #include "week/midseason_friendlies.h"
 
@@ -140,7 +141,8 @@ void PlayFriendlies(Game& g) {
   if (g.pratelskekolo <= kMaxFriendlies) g.pratelskekolo = SaturateI8(g.pratelskekolo + 1);
   ShowCupView(g, "prat", date);
   ++g.pozice;
-  // The transfer day of the friendly week runs here once the clubs' market exists.
+  // A friendly week runs no market, but the pending deals advance one step.
+  TransferDay(g);
   for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
     for (int step = 0; step < kBuildingSteps && BuildStadiumStep(g, c); ++step) {
     }

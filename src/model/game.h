@@ -16,6 +16,7 @@
 #include "model/records.h"
 #include "model/scenario.h"
 #include "model/text.h"
+#include "model/transfer_state.h"
 #include "model/week_state.h"
 
 namespace dux {
@@ -97,6 +98,9 @@ struct Game {
   int8_t kolo = 0;
   int8_t automat = 0;
   Arr<Text<255>, 1, 10> novinky;
+
+  // --- Transfer market ---
+  TransferState trh;
 
   // --- Career ---
   Tkariera kariera;

@@ -225,6 +225,23 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
   if (g.pratelskekolo < 1 || g.pratelskekolo > kMaxFriendlies + 1)
     fail("Počítadla", "termín přátelských zápasů " + std::to_string(g.pratelskekolo));
   CheckNationalState(g, fail);
+  // An offer's league key names the club file the negotiation reads ("*" marks another league).
+  for (int c = 1; c <= a.pocettymu; ++c) {
+    for (const auto* list : {&g.tymy[c].nakupy, &g.tymy[c].prodeje}) {
+      for (int i = 1; i <= kMaxOffers; ++i) {
+        const Tnabidka& o = (*list)[i];
+        std::string key(o.liga.raw());
+        if (!key.empty() && key.back() == '*') key.pop_back();
+        if (o.stav < 0 || o.stav > 4 || (!key.empty() && !IsSafeNamePart(key)))
+          fail("Kluby", "nabídka na hráče „" + o.hrac.str() + "“ není platná");
+      }
+    }
+  }
+  for (const Tvyber& r : g.trh.evropskytrh) {
+    if (r.occupied() &&
+        (r.liga < 1 || r.liga > g.pocetlig || r.pozice < 1 || r.pozice > g.ligy[r.liga].pocettymu))
+      fail("Evropský trh hráčů", "hráč „" + r.jmeno.str() + "“ nehraje v žádné lize seznamu");
+  }
 }
 
 void ReadBlocks(SaveIn& in, std::string_view image, Game& g) {

@@ -672,6 +672,37 @@ void NationalTenthScorers(IO& io, G& g) {
   }
 }
 
+// The other-league shortlist of the transfer market, which the next transfer days keep, and the
+// season's completed transfers.
+template <typename IO, typename G>
+void Shortlist(IO& io, G& g) {
+  for (int r = 1; r <= kShortlistSize; ++r) {
+    auto& record = g.trh.evropskytrh[r];
+    io.Byte(record.pozice);
+    io.Byte(record.liga);
+    io.Txt(record.jmeno);
+    io.Num(record.cena);
+  }
+  io.Num(g.trh.pocetobchodu);
+  if constexpr (IO::kReading) {
+    if (g.trh.pocetobchodu < 0 || g.trh.pocetobchodu > kSeasonTransfers)
+      io.Fail("počet přestupů sezóny " + std::to_string(g.trh.pocetobchodu));
+  }
+  for (int i = 1; i <= g.trh.pocetobchodu; ++i) {
+    auto& e = g.trh.obchody[i];
+    io.Num(e.castka);
+    io.Num(e.cena);
+    io.Txt(e.druh);
+    io.Txt(e.hrac);
+    io.Txt(e.odkud);
+    io.Txt(e.odkudkod);
+    io.Txt(e.odkudliga);
+    io.Txt(e.kam);
+    io.Txt(e.kamkod);
+    io.Txt(e.kamliga);
+  }
+}
+
 #define DUX_SECTION(key, name, fn)                            \
   SaveSection {                                               \
     key, name, [](SaveOut& io, const Game& g) { fn(io, g); }, \
@@ -705,6 +736,7 @@ const std::array kExtensionBlocks = {
     DUX_SECTION("vysledky", "Výsledky sezóny", SeasonResults),
     DUX_SECTION("evropa", "Evropské poháry", Europe),
     DUX_SECTION("strelcirepre", "Střelci reprezentace", NationalTenthScorers),
+    DUX_SECTION("trh", "Evropský trh hráčů", Shortlist),
 };
 
 #undef DUX_SECTION

@@ -11,6 +11,8 @@
 #include "frontend/screens.h"
 #include "model/numeric.h"
 #include "model/squad.h"
+#include "transfers/club_market.h"
+#include "transfers/negotiation.h"
 #include "week/league_upkeep.h"
 #include "week/lineup.h"
 #include "week/lineup_rules.h"
@@ -241,8 +243,10 @@ void PlayLeagueRound(Game& g) {
   SortTable(g, played);
   ui.TraceStep("POKR_L6");
   RecordCareerTable(g, played);
-  // The transfer day and the settling of pending deals after the last round belong to the
-  // transfer market, which runs here once it exists.
+  ui.TraceStep("POKR_L7");
+  TransferDay(g);
+  ui.TraceStep("POKR_L8");
+  if (g.kolo > LeagueRounds(g.aktliga)) SettlePendingDeals(g);
   ui.TraceStep("POKR_L9");
   RankScorers(g);
   ui.TraceStep("POKR_L10");

@@ -306,6 +306,9 @@ TEST(SaveGame, KeysThatWouldNameFilesMustBePlainNames) {
   check([](Game& g) { g.tymy[3].kod = "a/b"; }, "a club key");
   check([](Game& g) { g.vastym = 9; }, "the user's club outside the league");
   check([](Game& g) { g.rozlosovani[3][2].hoste = 20; }, "a fixture outside the league");
+  check([](Game& g) { g.tymy[1].nakupy[2].liga = "../x*"; }, "an offer's league");
+  check([](Game& g) { g.tymy[1].prodeje[1].stav = 9; }, "an offer's state");
+  check([](Game& g) { g.trh.evropskytrh[1].liga = 9; }, "a shortlisted player's league");
 }
 
 TEST(SaveGame, ADamagedSaveLeavesTheRunningGameAndItsFilesAlone) {

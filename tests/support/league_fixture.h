@@ -15,6 +15,7 @@
 #include "model/schedule_file.h"
 #include "support/club_factory.h"
 #include "support/test_dir.h"
+#include "transfers/market_calendar.h"
 
 namespace dux::testing {
 
@@ -111,6 +112,10 @@ class LeagueFixture {
     WriteNationalFormation(g->paths.data("repsest.dux"), f);
     WriteCountryData(g->paths.repre(kCountryDataFile),
                      {{"CZE", "Česko", "Česko", "Český pohár", "Národní stadion Strahov", 40000}});
+    // Market calendars that name no round: the transfer day runs, but no money or player moves.
+    for (const std::string& name : {std::string(kPeriodCalendarFile), SponsorCalendarFile(clubs),
+                                    WageCalendarFile(clubs), std::string(kTradingCalendarFile)})
+      WriteMarketCalendar(g->paths.data(name), {});
   }
 
   static int PlayerCountOf(const Ttym& club) {

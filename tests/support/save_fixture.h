@@ -130,6 +130,15 @@ class SaveFixture {
     e.finalepu = {"Stadionul Carpaţi", 60000};
     e.cilkolalm[2] = 13;
     e.cilkolapu[1] = 9;
+    x.trh.evropskytrh[1].pozice = 2;
+    x.trh.evropskytrh[1].liga = 2;
+    x.trh.evropskytrh[1].jmeno = "Marek,Hamšík";
+    x.trh.evropskytrh[1].cena = 4560000;
+    x.trh.pocetobchodu = 1;
+    x.trh.obchody[1].druh = "z";
+    x.trh.obchody[1].hrac = "Marek,Hamšík";
+    x.trh.obchody[1].castka = 5100000;
+    x.trh.obchody[1].kamliga = "rtymy";
     x.nastaveni.autosave = false;
     x.scenar.aktivni = true;
     x.scenar.pokracovat = true;

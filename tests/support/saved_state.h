@@ -49,6 +49,13 @@ inline std::vector<ByteRange> UnsavedState(const Game& g) {
       RangeOf(g, g.scenario_over, "scenario_over"),
       // The cup matches of the week being played: counted anew from every week's start.
       RangeOf(g, g.week.pohartyden, "week.pohartyden"),
+      // The transfer day's working values: blank between two days.
+      RangeOf(g, g.trh.faze, "trh.faze"),
+      RangeOf(g, g.trh.duvod, "trh.duvod"),
+      RangeOf(g, g.trh.jinaliga, "trh.jinaliga"),
+      RangeOf(g, g.trh.kupujiciliga, "trh.kupujiciliga"),
+      RangeOf(g, g.trh.dotaz, "trh.dotaz"),
+      RangeOf(g, g.trh.evropskytrh[0], "trh.evropskytrh[0]"),
   };
   for (int k = 1; k <= kMaxLeagues; ++k) {
     r.push_back(RangeOf(g, g.ligy[k].kluby[0], "ligy[].kluby[0]"));  // a slot for swaps
@@ -116,20 +123,47 @@ inline std::vector<ByteRange> UnsavedState(const Game& g) {
 // Every member of Game by name, to say where a difference lies.
 inline std::vector<ByteRange> NamedMembers(const Game& g) {
 #define DUX_MEMBER(m) RangeOf(g, g.m, #m)
-  return {DUX_MEMBER(paths),         DUX_MEMBER(frontend),      DUX_MEMBER(random),
-          DUX_MEMBER(BlankClub),     DUX_MEMBER(prazdnyzapas),  DUX_MEMBER(tymy),
-          DUX_MEMBER(vastym),        DUX_MEMBER(aktliga),       DUX_MEMBER(ligy),
-          DUX_MEMBER(pocetlig),      DUX_MEMBER(rezimsouboru),  DUX_MEMBER(sestavatym),
-          DUX_MEMBER(sestavaklic),   DUX_MEMBER(sestavaliga),   DUX_MEMBER(sestavahrac),
-          DUX_MEMBER(zapastymy),     DUX_MEMBER(aktzapas),      DUX_MEMBER(engine),
-          DUX_MEMBER(rozlosovani),   DUX_MEMBER(souperi),       DUX_MEMBER(ligovezapasy),
-          DUX_MEMBER(week),          DUX_MEMBER(tyden),         DUX_MEMBER(dalsityden),
-          DUX_MEMBER(pozice),        DUX_MEMBER(kolo),          DUX_MEMBER(automat),
-          DUX_MEMBER(novinky),       DUX_MEMBER(kariera),       DUX_MEMBER(nastaveni),
-          DUX_MEMBER(konecneporadi), DUX_MEMBER(evropskamista), DUX_MEMBER(pohledklic),
-          DUX_MEMBER(pohledkolo),    DUX_MEMBER(tabulkarezim),  DUX_MEMBER(cups),
-          DUX_MEMBER(repre),         DUX_MEMBER(pratelskekolo), DUX_MEMBER(europe),
-          DUX_MEMBER(scenar)};
+  return {DUX_MEMBER(paths),
+          DUX_MEMBER(frontend),
+          DUX_MEMBER(random),
+          DUX_MEMBER(BlankClub),
+          DUX_MEMBER(prazdnyzapas),
+          DUX_MEMBER(tymy),
+          DUX_MEMBER(vastym),
+          DUX_MEMBER(aktliga),
+          DUX_MEMBER(ligy),
+          DUX_MEMBER(pocetlig),
+          DUX_MEMBER(rezimsouboru),
+          DUX_MEMBER(sestavatym),
+          DUX_MEMBER(sestavaklic),
+          DUX_MEMBER(sestavaliga),
+          DUX_MEMBER(sestavahrac),
+          DUX_MEMBER(zapastymy),
+          DUX_MEMBER(aktzapas),
+          DUX_MEMBER(engine),
+          DUX_MEMBER(rozlosovani),
+          DUX_MEMBER(souperi),
+          DUX_MEMBER(ligovezapasy),
+          DUX_MEMBER(week),
+          DUX_MEMBER(tyden),
+          DUX_MEMBER(dalsityden),
+          DUX_MEMBER(pozice),
+          DUX_MEMBER(kolo),
+          DUX_MEMBER(automat),
+          DUX_MEMBER(novinky),
+          DUX_MEMBER(kariera),
+          DUX_MEMBER(nastaveni),
+          DUX_MEMBER(konecneporadi),
+          DUX_MEMBER(evropskamista),
+          DUX_MEMBER(pohledklic),
+          DUX_MEMBER(pohledkolo),
+          DUX_MEMBER(tabulkarezim),
+          DUX_MEMBER(cups),
+          DUX_MEMBER(repre),
+          DUX_MEMBER(pratelskekolo),
+          DUX_MEMBER(europe),
+          DUX_MEMBER(scenar),
+          DUX_MEMBER(trh)};
 #undef DUX_MEMBER
 }
 

@@ -17,6 +17,7 @@
 #include "support/test_dir.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/simulate_command.h"
+#include "transfers/auto_manager.h"
 #include "week/league_tables.h"
 #include "week/lineup.h"
 #include "week/week.h"
@@ -328,6 +329,8 @@ TEST(DuxtoolSimulate, LeagueViewsShowTheSeasonSimulateReports) {
   ui.headless_screens().SetLineupPolicy(AutoManageLineup);
   ui.headless_screens().SetFriendliesPolicy(AutoBookFriendlies);
   auto g = NewGame();
+  // The automatic manager answers the market's questions, as it does for simulate.
+  ui.SetPolicy([&g](const DialogRequest& r) { return AutoTransferAnswer(*g, r.buttons); });
   g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
   g->frontend = &ui;
   NewCareer(*g, Text<4>::FromRaw("CZE1"), Text<8>::FromRaw("CZEHVEZD"), 5);

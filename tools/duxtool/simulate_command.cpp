@@ -31,7 +31,9 @@
 #include "tools/duxtool/career_keys.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/europe_json.h"
+#include "tools/duxtool/transfer_json.h"
 #include "tools/duxtool/world_commands.h"
+#include "transfers/auto_manager.h"
 #include "week/league_round.h"
 #include "week/lineup.h"
 #include "week/week.h"
@@ -416,6 +418,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
   auto g = NewGame();
   g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, game);
   g->frontend = &ui;
+  ui.SetPolicy([&g](const DialogRequest& r) { return AutoTransferAnswer(*g, r.buttons); });
   if (o.load.empty()) {
     NewCareer(*g, Text<4>::FromRaw(o.league), Text<8>::FromRaw(o.club), o.seed,
               CareerSettings{.realisticke_vysledky = o.realistic});
@@ -479,6 +482,8 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
                       {"stadium", StadiumJson(user)}};
     record["world"] = WorldJson(*g);
     if (!o.automatic) record["injured_nominees"] = injured_nominees;
+    record["transfers"] = TransfersJson(*g);
+    record["finances"] = FinancesJson(*g);
     if (!o.json) PrintSeason(*g, season, seconds, out);
     if (result == ContinueResult::kCareerOver || season == o.seasons) {
       // The career ends here: the standings are made final without turning the world over.

@@ -1,0 +1,33 @@
+// The automatic manager's transfer policy.
+#include "transfers/auto_manager.h"
+
+#include <algorithm>
+
+#include "model/squad.h"
+#include "transfers/negotiation.h"
+
+namespace dux {
+namespace {
+
+bool Offers(const std::vector<std::string>& buttons, std::string_view caption) {
+  return std::find(buttons.begin(), buttons.end(), caption) != buttons.end();
+}
+
+}  // namespace
+
+std::string AutoTransferAnswer(const Game& g, const std::vector<std::string>& buttons) {
+  const std::string first = buttons.empty() ? std::string() : buttons.front();
+  const Tdotaz& q = g.trh.dotaz;
+  if (q.hrac.empty() || !UserSlotValid(g)) return first;
+  const Ttym& user = g.tymy[g.vastym];
+  if (Offers(buttons, "Nabídnout")) {
+    return user.penize >= q.castka ? "Nabídnout" : "Zrušit";
+  }
+  if (!Offers(buttons, "Ano") || !Offers(buttons, "Ne")) return first;
+  if (!q.prodej) return user.penize >= q.castka ? "Ano" : "Ne";
+  const int s = FindPlayer(user, q.hrac);
+  const bool spare = s != 0 && PlayerCount(user) > kAutoSquadMinimum && KeepsCover(user, s);
+  return spare && q.castka > user.hraci[s].cena ? "Ano" : "Ne";
+}
+
+}  // namespace dux

@@ -1,0 +1,21 @@
+// The automatic manager's answers to the questions of the transfer market.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/game.h"
+
+namespace dux {
+
+// The automatic manager keeps at least this many players: an eleven, five substitutes and two
+// to cover injuries and bans.
+inline constexpr int kAutoSquadMinimum = 18;
+
+// The answer to a question about the deal in `g.trh.dotaz`: a player of the user's club is sold
+// when the price is above his value and the squad can spare him (it keeps the squad minimum and
+// cover in his position); the user's own offers go ahead while the money lasts. Any other
+// question gets its first button.
+std::string AutoTransferAnswer(const Game& g, const std::vector<std::string>& buttons);
+
+}  // namespace dux

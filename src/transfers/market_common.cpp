@@ -1,0 +1,162 @@
+// Shared rules of the clubs' market and the negotiations.
+#include "transfers/market_common.h"
+
+#include "engine/names.h"
+#include "model/club_file.h"
+#include "model/file_error.h"
+#include "model/league_registry.h"
+#include "model/numeric.h"
+#include "model/squad.h"
+#include "valuation/valuation.h"
+
+namespace dux {
+
+bool IsUserClub(const Game& g, const Ttym& club) {
+  return UserSlotValid(g) && !club.kod.empty() && club.kod == g.tymy[g.vastym].kod;
+}
+
+bool IsMarkedLeague(const Text<10>& liga) {
+  return liga.raw().find('*') != std::string_view::npos;
+}
+
+Text<10> UnmarkedLeague(const Text<10>& liga) {
+  std::string key(liga.raw());
+  std::erase(key, '*');
+  return Text<10>::FromRaw(key);
+}
+
+bool IsCurrentLeague(const Game& g, const Text<10>& liga) {
+  return !liga.empty() && liga.raw() == g.aktliga.klic.raw();
+}
+
+int LeagueOfKey(const Game& g, const Text<10>& liga) {
+  const Text<10> key = UnmarkedLeague(liga);
+  if (key.size() > 4) return 0;
+  return LeagueIndex(g, Text<4>::FromRaw(key.raw()));
+}
+
+int LeagueLevel(const Game& g, const Text<10>& liga, int fallback) {
+  if (IsCurrentLeague(g, liga)) return g.aktliga.uroven;
+  const int l = LeagueOfKey(g, liga);
+  return l == 0 ? fallback : g.ligy[l].uroven;
+}
+
+namespace {
+
+std::filesystem::path ClubFileOf(const Game& g, const Text<10>& liga) {
+  return g.paths.output(std::string(UnmarkedLeague(liga).raw()) + "tymy.dux");
+}
+
+}  // namespace
+
+bool LoadOtherClub(Game& g, const Text<10>& liga, const Text<40>& kod, Ttym& out) {
+  out = g.BlankClub;
+  const Text<10> key = UnmarkedLeague(liga);
+  if (!IsSafeNamePart(key.raw()) || IsCurrentLeague(g, key) || kod.empty() || kod.size() > 8)
+    return false;
+  try {
+    return LoadClub(ClubFileOf(g, key), Text<8>::FromRaw(kod.raw()), out);
+  } catch (const FileError&) {
+    out = g.BlankClub;
+    return false;
+  }
+}
+
+void StoreOtherClub(Game& g, const Text<10>& liga, const Ttym& club) {
+  const Text<10> key = UnmarkedLeague(liga);
+  if (!IsSafeNamePart(key.raw()) || IsCurrentLeague(g, key)) return;
+  ReplaceClub(ClubFileOf(g, key), club);
+}
+
+std::vector<Ttym> ReadLeagueClubs(const Game& g, int l) {
+  if (l < 1 || l > g.pocetlig || !IsSafeNamePart(g.ligy[l].klic.raw())) return {};
+  try {
+    return ReadClubFile(g.paths.output(std::string(g.ligy[l].klic.raw()) + "tymy.dux"));
+  } catch (const FileError&) {
+    return {};
+  }
+}
+
+void RefreshOtherClub(Game& g, Ttym& club, int level) {
+  for (int s = 1; s <= kMaxSquad; ++s) {
+    Thrac& p = club.hraci[s];
+    if (!p.occupied()) continue;
+    p.cena = SaturateI32(int64_t{PlayerValue(p.schopnost1, p.schopnost2, level, g.random)} +
+                         int64_t{p.prechod} * p.prechodkrok);
+    p.smlouva = 2 + g.random(3);
+    p.plat = PlayerWage(p.schopnost1, p.schopnost2, level, g.random);
+  }
+}
+
+void DropOffer(OfferList& list, int s) {
+  if (s < 0 || s > kMaxOffers) return;
+  ClearRecord(list[s]);
+  if (s == 0) return;
+  for (int i = s; i < kMaxOffers; ++i) list[i] = list[i + 1];
+  ClearRecord(list[kMaxOffers]);
+}
+
+int FreeOfferSlot(const OfferList& list) {
+  for (int i = 1; i <= kMaxOffers; ++i) {
+    if (list[i].stav == 0) return i;
+  }
+  return 0;
+}
+
+int ElevenStrength(const Ttym& club) {
+  int sum = 0;
+  for (int i = 1; i <= kStarters; ++i) sum += club.hraci[i].schopnost1 + club.hraci[i].schopnost2;
+  return sum / 22;
+}
+
+int64_t WageBill(const Ttym& club) {
+  int64_t sum = 0;
+  for (int s = 1; s <= kMaxSquad; ++s) sum += club.hraci[s].plat;
+  return sum;
+}
+
+void LogTransfer(Game& g, std::string_view kind, const Text<60>& player, const Text<25>& from,
+                 const Text<25>& to, int32_t amount) {
+  auto& log = g.kariera.prestupy;
+  for (int i = 25; i >= 2; --i) log[i] = log[i - 1];
+  Tprestup& e = log[1];
+  ClearRecord(e);
+  e.druh = std::string(kind);
+  e.jmeno = ShortName(player);
+  e.odkud = from;
+  e.kam = to;
+  e.castka = amount;
+}
+
+void RecordSeasonTransfer(Game& g, std::string_view kind, const Thrac& player, const Ttym& seller,
+                          const Text<10>& seller_league, const Ttym& buyer,
+                          const Text<10>& buyer_league, int32_t amount) {
+  TransferState& t = g.trh;
+  if (t.pocetobchodu < 0 || t.pocetobchodu >= kSeasonTransfers) return;
+  Tobchodsezony& e = t.obchody[++t.pocetobchodu];
+  ClearRecord(e);
+  e.druh = std::string(kind);
+  e.hrac = player.jmeno;
+  e.castka = amount;
+  e.cena = player.cena;
+  e.odkud = seller.nazev;
+  e.odkudkod = seller.kod;
+  e.odkudliga = UnmarkedLeague(seller_league);
+  e.kam = buyer.nazev;
+  e.kamkod = buyer.kod;
+  e.kamliga = UnmarkedLeague(buyer_league);
+}
+
+Text<25> ShortClubName(const Ttym& club) {
+  if (!club.kratkynazev.empty()) return club.kratkynazev;
+  const std::string_view name = club.nazev.raw();
+  std::string out;
+  for (size_t i = name.size(); i-- > 0;) {
+    if (name[i] == ' ' && out.size() > 3) break;
+    out.insert(out.begin(), name[i]);
+    if (out.size() >= 25) break;
+  }
+  return Text<25>::FromRaw(out);
+}
+
+}  // namespace dux

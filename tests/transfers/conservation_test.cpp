@@ -1,0 +1,201 @@
+// Whole seasons in the generated world, checked around every transfer day: money and players
+// are neither created nor lost by the market, and squads and offer lists keep their rules.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/headless_frontend.h"
+#include "model/club_file.h"
+#include "model/squad.h"
+#include "season/new_career.h"
+#include "season/season_end.h"
+#include "support/test_dir.h"
+#include "transfers/auto_manager.h"
+#include "transfers/market_calendar.h"
+#include "week/lineup.h"
+#include "week/week.h"
+
+namespace dux {
+namespace {
+
+// The world's players by name: the user's league from memory, the others from their files.
+std::map<std::string, int> WorldPlayers(const Game& g) {
+  std::map<std::string, int> players;
+  const auto count = [&players](const Ttym& club) {
+    for (int s = 1; s <= kMaxSquad; ++s) {
+      if (club.hraci[s].occupied()) ++players[std::string(club.hraci[s].jmeno.raw())];
+    }
+  };
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) count(g.tymy[c]);
+  for (int l = 1; l <= g.pocetlig; ++l) {
+    if (g.ligy[l].klic == g.aktliga.klic) continue;
+    for (const Ttym& club :
+         ReadClubFile(g.paths.output(std::string(g.ligy[l].klic.raw()) + "tymy.dux")))
+      count(club);
+  }
+  return players;
+}
+
+struct ClubBooks {
+  int64_t penize = 0;
+  int64_t stavba = 0;
+  std::array<int64_t, 8> prijmy{};
+};
+
+// Checks the market's part of every league round: the transfer day and, after the last round,
+// the settling of open deals, which run between the steps "BYZ_1" and "POKR_L9".
+class LedgerFrontend : public HeadlessFrontend {
+ public:
+  void TraceStep(std::string_view step) override {
+    HeadlessFrontend::TraceStep(step);
+    if (step == "BYZ_1") Open();
+    if (step == "POKR_L9") Close();
+  }
+
+  Game* g = nullptr;
+  int days = 0;
+  int transfers = 0;
+  int min_squad = kMaxSquad;
+
+ private:
+  void Open() {
+    const Game& game = *g;
+    books_.clear();
+    for (int c = 1; c <= game.aktliga.pocettymu; ++c) {
+      const Ttym& club = game.tymy[c];
+      ClubBooks& b = books_[club.kod.str()];
+      b.penize = club.penize;
+      b.stavba = club.stavba;
+      for (int k = 1; k <= 7; ++k) b.prijmy[static_cast<size_t>(k)] = club.prijmy[k];
+    }
+    players_ = WorldPlayers(game);
+    reset_ = ReadMarketCalendars(game).period.Fires(game.kolo - 1);
+    first_ = game.trh.pocetobchodu;
+  }
+
+  void Close() {
+    const Game& game = *g;
+    ++days;
+    const std::string league(game.aktliga.klic.raw());
+    std::map<std::string, int64_t> received;
+    std::map<std::string, int64_t> paid;
+    int left = 0;  // players gone to lower-division clubs
+    ASSERT_LT(game.trh.pocetobchodu, kSeasonTransfers) << "the season's list is full";
+    for (int i = first_ + 1; i <= game.trh.pocetobchodu; ++i) {
+      const Tobchodsezony& t = game.trh.obchody[i];
+      ++transfers;
+      if (t.odkudliga.raw() == league) received[t.odkudkod.str()] += t.castka;
+      if (t.kamliga.raw() == league) paid[t.kamkod.str()] += t.castka;
+      if (t.kamliga == "rtymy") ++left;
+      EXPECT_GE(t.castka, 0) << t.hrac.str();
+    }
+    for (int c = 1; c <= game.aktliga.pocettymu; ++c) {
+      const Ttym& club = game.tymy[c];
+      SCOPED_TRACE(club.kod.str() + " after round " + std::to_string(game.kolo - 1));
+      const ClubBooks& b = books_[club.kod.str()];
+      const auto base = [&](int k) { return reset_ ? 0 : b.prijmy[static_cast<size_t>(k)]; };
+      const int64_t in = received[club.kod.str()];
+      const int64_t out = paid[club.kod.str()];
+      // The transfer counters book exactly what the deals moved.
+      EXPECT_EQ(club.prijmy[3] - base(3), in);
+      EXPECT_EQ(club.prijmy[2] - base(2), -out);
+      // Every other change of the balance is a sponsorship or wage booking, or money that went
+      // into the stadium fund.
+      const int64_t sponsors = club.prijmy[6] - base(6);
+      const int64_t wages = club.prijmy[5] - base(5);
+      EXPECT_EQ(club.penize - b.penize + club.stavba - b.stavba, sponsors + wages + in - out);
+      // Squads keep their rules: no gaps, at most thirty, offers without gaps.
+      const int count = PlayerCount(club);
+      int occupied = 0;
+      for (int s = 1; s <= kMaxSquad; ++s) occupied += club.hraci[s].occupied();
+      EXPECT_EQ(occupied, count);
+      min_squad = std::min(min_squad, count);
+      for (int i = 1; i < kMaxOffers; ++i) {
+        EXPECT_FALSE(club.nakupy[i].stav == 0 && club.nakupy[i + 1].stav != 0);
+        EXPECT_FALSE(club.prodeje[i].stav == 0 && club.prodeje[i + 1].stav != 0);
+      }
+      EXPECT_EQ(club.nakupy[0].stav, 0);
+    }
+    // Players are neither lost nor copied: only a lower-division buyer takes one off the files.
+    const std::map<std::string, int>& expected = players_;
+    const std::map<std::string, int> now = WorldPlayers(game);
+    int gone = 0;
+    for (const auto& [name, n] : expected) {
+      const int after = now.count(name) ? now.at(name) : 0;
+      EXPECT_LE(after, n) << name << " was copied";
+      gone += n - after;
+    }
+    for (const auto& [name, n] : now) EXPECT_TRUE(expected.count(name)) << name << " appeared";
+    EXPECT_EQ(gone, left);
+  }
+
+  std::map<std::string, ClubBooks> books_;
+  std::map<std::string, int> players_;
+  bool reset_ = false;
+  int first_ = 0;
+};
+
+struct CareerCase {
+  const char* league;
+  const char* club;
+  uint64_t seed;
+  bool automatic;
+};
+
+void PrintTo(const CareerCase& c, std::ostream* os) {
+  *os << c.league << " " << c.club << " seed " << c.seed << (c.automatic ? " automatic" : "");
+}
+
+class MarketSeasons : public ::testing::TestWithParam<CareerCase> {};
+
+TEST_P(MarketSeasons, ConserveMoneyAndPlayers) {
+  const CareerCase& c = GetParam();
+  testing::TestDir dir;
+  LedgerFrontend ui;
+  auto g = NewGame();
+  ui.g = g.get();
+  ui.headless_screens().SetLineupPolicy(AutoManageLineup);
+  ui.SetPolicy([&g](const DialogRequest& r) { return AutoTransferAnswer(*g, r.buttons); });
+  g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
+  g->frontend = &ui;
+  NewCareer(*g, Text<4>(c.league), Text<8>(c.club), c.seed);
+  g->automat = c.automatic ? 1 : 0;
+  for (int season = 1; season <= 2; ++season) {
+    if (c.automatic) {
+      while (g->kolo <= LeagueRounds(g->aktliga)) {
+        Continue(*g);
+        ui.ClearLog();
+        if (::testing::Test::HasFailure()) return;
+      }
+      EndSeason(*g);
+    } else {
+      while (Continue(*g) == ContinueResult::kWeekPlayed) {
+        ui.ClearLog();
+        if (::testing::Test::HasFailure()) return;
+      }
+      Continue(*g);  // the season change
+    }
+    ui.ClearLog();
+  }
+  EXPECT_GT(ui.days, 0);
+  EXPECT_GT(ui.transfers, 0);
+  EXPECT_GE(ui.min_squad, kStarters);
+}
+
+INSTANTIATE_TEST_SUITE_P(Careers, MarketSeasons,
+                         ::testing::Values(CareerCase{"CZE1", "CZEHVEZD", 1, true},
+                                           CareerCase{"CZE1", "CZEHVEZD", 2, false},
+                                           CareerCase{"ENG1", "ENGMANAL", 3, true},
+                                           CareerCase{"SVK1", "SVKDUNAJ", 4, true},
+                                           CareerCase{"CZE2", "CZEPERNI", 5, false}),
+                         [](const auto& info) {
+                           return std::string(info.param.league) + "_seed" +
+                                  std::to_string(info.param.seed);
+                         });
+
+}  // namespace
+}  // namespace dux
