@@ -258,7 +258,13 @@ TEST(DuxtoolSimulate, SeasonsFollowEachOtherThroughTheSeasonChange) {
     SCOPED_TRACE(s);
     const auto& season = doc["seasons"][s];
     EXPECT_EQ(season["season"].get<int>(), static_cast<int>(s) + 1);
-    EXPECT_EQ(season["user"]["key"], "CZEHVEZD");
+    // The user keeps his club unless he took a job offer at the change before.
+    if (s == 0) {
+      EXPECT_EQ(season["user"]["key"], "CZEHVEZD");
+    } else if (doc["seasons"][s - 1]["job_offers"].is_null() ||
+               doc["seasons"][s - 1]["job_offers"]["accepted"].is_null()) {
+      EXPECT_EQ(season["user"]["key"], doc["seasons"][s - 1]["user"]["key"]);
+    }
     ASSERT_EQ(season["leagues"].size(), 13u);
     EXPECT_EQ(season["world"]["leagues"].size(), 13u);
     for (const auto& league : season["leagues"]) {
