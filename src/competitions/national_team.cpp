@@ -600,11 +600,12 @@ void ScoreGroupMatch(NationalState& n, const Tzapas& z) {
 
 std::vector<Tnarodniskupinatym> RankedTournamentGroup(const NationalState& n, int gi) {
   std::vector<Tnarodniskupinatym> table(n.skupiny[gi].begin(), n.skupiny[gi].end());
-  std::stable_sort(table.begin(), table.end(), [](const Tnarodniskupinatym& a, const Tnarodniskupinatym& b) {
-    Tkvalifikant x{a.body, a.golydane, a.golydostane, a.kod, a.nazev};
-    Tkvalifikant y{b.body, b.golydane, b.golydostane, b.kod, b.nazev};
-    return BetterInTable(x, y);
-  });
+  std::stable_sort(table.begin(), table.end(),
+                   [](const Tnarodniskupinatym& a, const Tnarodniskupinatym& b) {
+                     Tkvalifikant x{a.body, a.golydane, a.golydostane, a.kod, a.nazev};
+                     Tkvalifikant y{b.body, b.golydane, b.golydostane, b.kod, b.nazev};
+                     return BetterInTable(x, y);
+                   });
   return table;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "competitions/european_cups.h"
 #include "model/league_registry.h"
 #include "model/schedule_file.h"
 #include "week/schedule.h"
@@ -23,35 +24,12 @@ std::string NationalCupRound(int week) {
 }
 
 std::string UefaRound(int week) {
-  static const std::array<const char*, 15> kNames = {
-      "3. předkolo", "Odvety 3. předkola", "1. kolo",     "Odvety 1. kola",
-      "2. kolo",     "Odvety 2. kola",     "3. kolo",     "Odvety 3. kola",
-      "4. kolo",     "Odvety 4. kola",     "Čtvrtfinále", "Odvety čtvrtfinále",
-      "Semifinále",  "Odvety semifinále",  "Finále"};
-  return week >= 1 && week <= 15 ? kNames[static_cast<size_t>(week - 1)] : Numbered(week, ". kolo");
+  return week >= 1 && week <= kUefaCupRounds ? UefaCupRoundName(week) : Numbered(week, ". kolo");
 }
 
 std::string ChampionsLeagueRound(int week) {
-  static const std::array<const char*, 19> kNames = {"1. předkolo",
-                                                     "Odvety 1. předkola",
-                                                     "2. předkolo",
-                                                     "Odvety 2. předkola",
-                                                     "3. předkolo",
-                                                     "Odvety 3. předkola",
-                                                     "Skupiny - 1. kolo",
-                                                     "Skupiny - 2. kolo",
-                                                     "Skupiny - 3. kolo",
-                                                     "Skupiny - 4. kolo",
-                                                     "Skupiny - 5. kolo",
-                                                     "Skupiny - 6. kolo",
-                                                     "Osmifinále",
-                                                     "Odvety osmifinále",
-                                                     "Čtvrtfinále",
-                                                     "Odvety čtvrtfinále",
-                                                     "Semifinále",
-                                                     "Odvety semifinále",
-                                                     "Finále"};
-  return week >= 1 && week <= 19 ? kNames[static_cast<size_t>(week - 1)] : Numbered(week, ". kolo");
+  return week >= 1 && week <= kChampionsLeagueRounds ? ChampionsLeagueRoundName(week)
+                                                     : Numbered(week, ". kolo");
 }
 
 // A cup side that is the user's club; a side that went through carries " (P)" after its name.

@@ -206,6 +206,7 @@ TEST_F(Offers, AfterABadSeasonComeOnlyFromBelow) {
 TEST_F(Offers, DismissalMovesTheUserToTheLowerLeague) {
   Game& g = *career.g;
   const std::string old_key = g.tymy[g.vastym].kod.str();
+  const std::string lower_key = g.aktliga.nizsi.str();
   const int lower = LeagueIndex(g, g.aktliga.nizsi);
   std::string chosen;
   career.ui.headless_screens().SetJobOffersPolicy(
@@ -238,8 +239,8 @@ TEST_F(Offers, DismissalMovesTheUserToTheLowerLeague) {
   EXPECT_EQ(g.tymy[g.vastym].kod.str(), chosen);
   const auto leagues = ClubLeagues(g);
   EXPECT_EQ(leagues.at(chosen), g.aktliga.klic.str());
-  // The old club, last, went down as well: it is in the user's league again, as a computer club.
-  EXPECT_EQ(leagues.at(old_key), g.aktliga.klic.str());
+  // The old club, last, went down, as a computer club; the user's new club may have gone up.
+  EXPECT_EQ(leagues.at(old_key), lower_key);
   EXPECT_NE(FindTeam(g, Text<8>(old_key)), g.vastym);
   EXPECT_EQ(g.kariera.rocniky[g.kariera.sezona].kod.str(), chosen);
   EXPECT_EQ(g.kariera.rocniky[g.kariera.sezona].liga, LeagueIndex(g, g.aktliga.klic));

@@ -292,7 +292,8 @@ TEST(DuxtoolSimulate, SeasonsFollowEachOtherThroughTheSeasonChange) {
 }
 
 // The user's stadium over seasons: the seats added are the ones the building money paid for, no
-// more than a step a league week, and the season change keeps the seats.
+// more than a step a league week and three a friendly week, and the season change keeps the
+// seats.
 TEST(DuxtoolSimulate, TheUsersStadiumGrowsByWhatTheBuildingMoneyPaidFor) {
   for (uint64_t seed : {7, 8}) {
     SCOPED_TRACE(seed);
@@ -309,7 +310,7 @@ TEST(DuxtoolSimulate, TheUsersStadiumGrowsByWhatTheBuildingMoneyPaidFor) {
       built += seats;
       EXPECT_EQ(stadium["building_spent"].get<int>(), seats * kSeatPrice);
       EXPECT_EQ(seats % kSeatStep, 0);
-      EXPECT_LE(stadium["building_spent"].get<int>(), 30 * kStepCost);
+      EXPECT_LE(stadium["building_spent"].get<int>(), (30 + 3 * kMaxFriendlies) * kStepCost);
       EXPECT_GE(stadium["fund_left"].get<int>(), 0);
       ASSERT_EQ(stadium["prices"].size(), 4u);
       // The next season starts with this season's seats and adds what it builds.

@@ -23,13 +23,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // Words the dictionary does not know but the game means: its name and currency sign, the
-// tables' abbreviations and slot letters, football words, the file, library and font names it
-// shows.
+// tables' abbreviations and slot and group letters, football words, the file, library and font
+// names it shows, the keys the manual names.
 const std::set<std::string> kAccepted = {
     "DUX",    "Ł",        "GÓÓÓL",      "UEFA",     "ČMFS",   "MvP",  "Zn",   "PU",
     "TS",     "B",        "G",          "J",        "L",      "M",    "N",    "P",
     "Nákop",  "All",      "Stars",      "output",   "txt",    "Qt",   "json", "libjpeg",
-    "giflib", "nlohmann", "GoogleTest", "autosave", "DejaVu", "Sans",
+    "giflib", "nlohmann", "GoogleTest", "autosave", "DejaVu", "Sans", "D",    "E",
+    "F",      "H",        "Sml",        "Tab",      "Esc",
 };
 
 struct Source {

@@ -46,7 +46,7 @@ struct Column {
 };
 constexpr std::array<Column, 12> kColumns{{
     {"", 24, "Místo v sestavě: 1–11 základní sestava, N1–N5 náhradníci"},
-    {"Jméno hráče", 108, "Jméno hráče"},
+    {"Jméno hráče", 106, "Jméno hráče"},
     {"P", 20, "Post: B brankář, O obránce, Z záložník, U útočník"},
     {"Věk", 30, "Věk hráče"},
     {"S1", 26, "Schopnost 1 (0–50)"},
