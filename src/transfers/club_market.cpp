@@ -401,8 +401,7 @@ void ExtendStadium(Game& g, int c, const Measures& m) {
   if (!CanAfford(club, x, g.aktliga.uroven, m.wages, BuildingMoney(kStadiumStep))) return;
   if (g.kolo != kStadiumRound || club.poradi < 1 || club.poradi > 5) return;
   if (club.kapacita >= 90000 + g.random(30001) || g.random(2) != 0) return;
-  AddSaturating(club.penize, -int64_t{BuildingMoney(kStadiumStep)});
-  AddSaturating(club.stavba, kStadiumStep);
+  FundStadiumBuilding(club, kStadiumStep);
 }
 
 // Orders clubs by the strength of their eleven, strongest first; equal strengths keep their order.
