@@ -1,6 +1,7 @@
 // A season of a career in the generated world with the stadium managed automatically: every
 // league week builds exactly what the building money paid for, and the money of a plan left
-// unbuilt comes back at the season's end, once.
+// unbuilt comes back at the season's end, once. The money counters (`prijmy`) start anew with
+// each market period, so a week that closes a period is measured by the fund alone.
 #include <gtest/gtest.h>
 
 #include "club/stadium.h"
@@ -9,6 +10,7 @@
 #include "season/new_career.h"
 #include "season/season_end.h"
 #include "support/test_dir.h"
+#include "transfers/market_calendar.h"
 #include "week/lineup.h"
 #include "week/week.h"
 
@@ -47,8 +49,9 @@ TEST_P(StadiumCareer, SeatsFollowTheBuildingMoneyAndAnUnbuiltPlanReturnsOnce) {
       if (game.tymy[c].stadion == UsersClub(game).stadion) f(game.tymy[c]);
     }
   };
+  const MarketCalendars calendars = ReadMarketCalendars(g);
   int64_t seats_built = 0;
-  int rounds = 0;
+  int rounds = 0;  // since the counters were last cleared
   while (g.kolo <= LeagueRounds(g.aktliga)) {
     SCOPED_TRACE("round " + std::to_string(g.kolo));
     const bool planning = UsersClub(g).stavba <= 0;
@@ -65,15 +68,19 @@ TEST_P(StadiumCareer, SeatsFollowTheBuildingMoneyAndAnUnbuiltPlanReturnsOnce) {
     played.ui.ClearLog();
     ++rounds;
     const Ttym& after = UsersClub(g);
+    // The user's fund pays for one step a week while it lasts.
+    const int32_t step = before.stavba >= 1 ? kStepCost : 0;
+    EXPECT_EQ(after.stavba, before.stavba - step);
+    seats_built += step / kSeatPrice;
+    if (calendars.period.Fires(g.kolo - 1)) {
+      rounds = 0;
+      continue;
+    }
     int64_t spent_after = 0;
     at_ground(g, [&](const Ttym& club) { spent_after -= club.prijmy[7]; });
     // Seats come only from the building money of the clubs at the ground, 80 a seat.
     EXPECT_EQ((after.kapacita - before.kapacita) * int64_t{kSeatPrice}, spent_after - spent_before);
-    // The user's fund pays for one step a week while it lasts.
-    const int32_t step = before.stavba >= 1 ? kStepCost : 0;
-    EXPECT_EQ(after.stavba, before.stavba - step);
     EXPECT_EQ(after.prijmy[7], before.prijmy[7] - step);
-    seats_built += (before.prijmy[7] - after.prijmy[7]) / kSeatPrice;
     EXPECT_LE(-int64_t{after.prijmy[7]}, int64_t{kStepCost} * rounds);
   }
   EXPECT_GT(seats_built, 0) << "the automatic manager never built";

@@ -114,10 +114,18 @@ TEST(DuxtoolSimulate, TheEuropeanCupsOfWholeSeasonsKeepTheirInvariants) {
             const std::string club_a = tie["first_leg"]["home"], club_b = tie["first_leg"]["away"];
             EXPECT_EQ(tie["second_leg"]["home"], club_b);
             const std::string decided = tie["decided"];
-            if (decided == "aggregate") EXPECT_NE(a, b);
-            if (decided == "away_goals") EXPECT_TRUE(a == b && a2 != a1);
-            if (a != b) EXPECT_EQ(tie["winner"], a > b ? club_a : club_b);
-            if (a == b && a2 != a1) EXPECT_EQ(tie["winner"], a2 > a1 ? club_a : club_b);
+            if (decided == "aggregate") {
+              EXPECT_NE(a, b);
+            }
+            if (decided == "away_goals") {
+              EXPECT_TRUE(a == b && a2 != a1);
+            }
+            if (a != b) {
+              EXPECT_EQ(tie["winner"], a > b ? club_a : club_b);
+            }
+            if (a == b && a2 != a1) {
+              EXPECT_EQ(tie["winner"], a2 > a1 ? club_a : club_b);
+            }
             EXPECT_TRUE(a != b || a2 != a1) << "a tie left level";
             out.insert(tie["winner"] == club_a ? club_b : club_a);
           }
@@ -294,7 +302,7 @@ TEST(DuxtoolSimulate, SeasonsFollowEachOtherThroughTheSeasonChange) {
 // The user's stadium over seasons: the seats added are the ones the building money paid for, no
 // more than a step a league week and three a friendly week, and the season change keeps the
 // seats.
-TEST(DuxtoolSimulate, TheUsersStadiumGrowsByWhatTheBuildingMoneyPaidFor) {
+TEST(DuxtoolSimulate, TheUsersStadiumGrowsByWholeStepsOfBuilding) {
   for (uint64_t seed : {7, 8}) {
     SCOPED_TRACE(seed);
     SimulateOptions o = Czech(seed);
@@ -306,18 +314,16 @@ TEST(DuxtoolSimulate, TheUsersStadiumGrowsByWhatTheBuildingMoneyPaidFor) {
     int built = 0;
     for (size_t s = 0; s < seasons.size(); ++s) {
       const auto& stadium = seasons[s]["user"]["stadium"];
-      const int seats = stadium["seats_built"].get<int>();
-      built += seats;
-      EXPECT_EQ(stadium["building_spent"].get<int>(), seats * kSeatPrice);
-      EXPECT_EQ(seats % kSeatStep, 0);
-      EXPECT_LE(stadium["building_spent"].get<int>(), (30 + 3 * kMaxFriendlies) * kStepCost);
       EXPECT_GE(stadium["fund_left"].get<int>(), 0);
       ASSERT_EQ(stadium["prices"].size(), 4u);
-      // The next season starts with this season's seats and adds what it builds.
+      // A season builds whole steps, one a league week and three a friendly week at most.
       if (s + 1 < seasons.size() && seasons[s + 1]["user"]["key"] == seasons[s]["user"]["key"]) {
-        const auto& next = seasons[s + 1]["user"]["stadium"];
-        EXPECT_EQ(next["capacity"].get<int>(),
-                  stadium["capacity"].get<int>() + next["seats_built"].get<int>());
+        const int seats = seasons[s + 1]["user"]["stadium"]["capacity"].get<int>() -
+                          stadium["capacity"].get<int>();
+        EXPECT_GE(seats, 0);
+        EXPECT_EQ(seats % kSeatStep, 0);
+        EXPECT_LE(seats, (30 + 3 * kMaxFriendlies) * kSeatStep);
+        built += seats;
       }
     }
     EXPECT_GT(built, 0);

@@ -281,13 +281,11 @@ ordered_json SeasonJson(const Game& g, int season) {
   return season_json;
 }
 
-// The user's ground at the end of the league season: the seats built in the season with the
-// money they took, what the fund still holds (it returns at the change), prices and quality.
+// The user's ground at the end of the league season: its seats, what the building fund still
+// holds (it returns at the change), prices and quality. What the season's building cost is not
+// kept: the money counters start anew with every market period.
 ordered_json StadiumJson(const Ttym& user) {
-  const int32_t spent = -user.prijmy[7];
   return {{"capacity", user.kapacita},
-          {"building_spent", spent},
-          {"seats_built", spent / kSeatPrice},
           {"fund_left", user.stavba},
           {"prices", {user.vstupne[1], user.vstupne[2], user.vstupne[3], user.vstupne[4]}},
           {"pitch", user.travnik},
