@@ -39,11 +39,11 @@ const MatchCalibration kGameCalibration = {
 // Against the game's own set: no extra attack minutes at home (away offset 3 -> 2, home extra
 // 1 -> 0), the home bonus weighs 10 -> 5 in the quick goal test, the rating difference counts a
 // third more in the attack minutes (base 32 -> 30, divisor 4 -> 3: eight each for equal sides
-// instead of seven and five), the quick goal range 120 -> 125, hard fouls random(3) ->
-// random(6) a side; for the watched match the duel carrier range 100 -> 90, the shot's goal
-// range 100 -> 107 and its home weight 7 -> 1, so that both paths still agree (a weight of 2
-// left a stronger visitor six points short of his quick-match wins). Two-legged ties are played
-// without the away-goals rule.
+// instead of seven and five), the quick goal range 120 -> 121 (125 left draws at 22 %, the bottom
+// of real leagues), hard fouls random(3) -> random(6) a side; for the watched match the duel
+// carrier range 100 -> 90, the shot's goal range 100 -> 107 and its home weight 7 -> 1, so that
+// both paths still agree (a weight of 2 left a stronger visitor six points short of his quick-match
+// wins). Two-legged ties are played without the away-goals rule.
 const MatchCalibration kRealisticCalibration = {
     .attack_base = 30,
     .attack_divisor = 3,
@@ -56,7 +56,7 @@ const MatchCalibration kRealisticCalibration = {
     .home_bonus_weight = 5,
     .quick_chance1 = 75,
     .quick_chance2 = 88,
-    .quick_goal_range = 125,
+    .quick_goal_range = 121,
     .goal_threshold = 49,
     .duel_carrier_range = 90,
     .duel_marker_range = 60,

@@ -14,7 +14,7 @@ StatsOptions Batch(bool realistic) {
   o.world = DUX_GAMEDATA_DIR;
   o.league = "CZE1";
   o.first_seed = 1;
-  o.last_seed = 20;
+  o.last_seed = 40;
   o.automatic = true;
   o.realistic = realistic;
   return o;
@@ -30,15 +30,15 @@ void ExpectRealTableSpread(const LeagueStats& s) {
 
 TEST(DuxtoolStats, RealisticSeasonsLandInTheRealRanges) {
   const LeagueStats s = PlayLeagueSeasons(Batch(true));
-  EXPECT_EQ(s.seasons, 20);
-  EXPECT_EQ(s.matches, 20 * 240);
+  EXPECT_EQ(s.seasons, 40);
+  EXPECT_EQ(s.matches, 40 * 240);
   EXPECT_GE(s.goals_per_match, 2.5);
   EXPECT_LE(s.goals_per_match, 3.0);
   EXPECT_GE(s.home_wins, 40);
   EXPECT_LE(s.home_wins, 48);
   EXPECT_GE(s.draws, 22);
   EXPECT_LE(s.draws, 30);
-  // Real leagues: 2-6 %. The realistic constants land at about 1.9 % over these seeds, a shade
+  // Real leagues: 2-6 %. The realistic constants land at about 1.6 % over these seeds, a shade
   // under; the bound keeps the tail from collapsing until they are tuned for it.
   EXPECT_GE(s.five_or_more, 1.5);
   EXPECT_LE(s.five_or_more, 6);
