@@ -109,6 +109,9 @@ struct Game {
   // A scenario has ended the career (completed without going on, or failed): the week can no
   // longer go on, saving and quitting still can. Not saved: a loaded career may go on.
   bool scenario_over = false;
+  // The hub shows a newspaper page about the last league round. Not saved: the page belongs to
+  // the hub window, and a loaded career starts without one.
+  bool noviny = false;
 
   // --- Results of the finished season, per registry league ---
   Arr<Arr<Text<255>, 1, 25>, 1, kMaxLeagues> konecneporadi;  // final standings, place 1 first

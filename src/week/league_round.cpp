@@ -17,6 +17,7 @@
 #include "week/lineup.h"
 #include "week/lineup_rules.h"
 #include "week/midseason_friendlies.h"
+#include "week/newspaper.h"
 #include "week/notify.h"
 #include "week/rankings.h"
 
@@ -258,6 +259,7 @@ void PlayLeagueRound(Game& g) {
   TrainingInjuries(g);
   ui.TraceStep("POKR_L13");
   AdaptValueLevels(g);
+  ChangeNewspaper(g);
   ui.TraceStep("POKR_L14");
 }
 

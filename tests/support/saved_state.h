@@ -47,6 +47,8 @@ inline std::vector<ByteRange> UnsavedState(const Game& g) {
       RangeOf(g, g.engine, "engine"),
       // Whether a scenario has ended the career: a loaded career may go on.
       RangeOf(g, g.scenario_over, "scenario_over"),
+      // The hub's newspaper page: the hub window's picture, not the career's.
+      RangeOf(g, g.noviny, "noviny"),
       // The cup matches of the week being played: counted anew from every week's start.
       RangeOf(g, g.week.pohartyden, "week.pohartyden"),
       // The transfer day's working values: blank between two days.

@@ -13,6 +13,7 @@
 #include "support/league_fixture.h"
 #include "week/league_round.h"
 #include "week/lineup.h"
+#include "week/newspaper.h"
 #include "week/week.h"
 
 namespace dux {
@@ -393,6 +394,47 @@ TEST(HubFixtures, RowsScoresWatchMarksAndWrapping) {
   EXPECT_EQ(StepRound(g, 1, -1), 30);
   EXPECT_EQ(StepRound(g, 30, +1), 1);
   EXPECT_EQ(StepRound(g, 4, +1), 5);
+}
+
+// The newspaper's page is about the user's match of the last league round, in words that fit
+// any club's name; a round without a match for the user says so.
+TEST(HubNewspaper, PageOfTheLastRound) {
+  LeagueFixture f(16);
+  Game& g = *f.g;
+  f.ui.headless_screens().SetLineupPolicy(AutoManageLineup);
+  g.noviny = true;
+  EXPECT_FALSE(HubNewspaper(g)) << "no round played yet";
+  g.pozice = 2;
+  PlayWeek(g);  // round 1
+  g.noviny = false;
+  EXPECT_FALSE(HubNewspaper(g));
+  g.noviny = true;
+  Tzapas& m = g.ligovezapasy[g.vastym][1];
+  const auto name = [&](const Tstrana& side) {
+    return g.tymy[FindTeam(g, Text<8>::FromRaw(side.nazev.raw()))].kratkynazev.str();
+  };
+  auto page = HubNewspaper(g);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->kicker, "1. kolo, " + g.aktliga.nazevligy.str());
+  EXPECT_EQ(page->headline, name(m.strana[1]) + " – " + name(m.strana[2]));
+  EXPECT_EQ(page->score, std::to_string(m.strana[1].goly) + ":" + std::to_string(m.strana[2].goly));
+  const struct {
+    int home, away;
+    const char* verdict;
+  } cases[] = {{3, 0, "Jasná výhra domácích"},   {2, 1, "Domácí slaví výhru"},
+               {0, 0, "Bez branek, dělba bodů"}, {2, 2, "Dělba bodů"},
+               {1, 2, "Body berou hosté"},       {1, 4, "Hosté rozhodli jasně"}};
+  for (const auto& c : cases) {
+    m.strana[1].goly = static_cast<int8_t>(c.home);
+    m.strana[2].goly = static_cast<int8_t>(c.away);
+    EXPECT_EQ(HubNewspaper(g)->verdict, c.verdict) << c.home << ":" << c.away;
+  }
+  m = Tzapas{};
+  page = HubNewspaper(g);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->headline, g.tymy[g.vastym].kratkynazev.str());
+  EXPECT_EQ(page->score, "");
+  EXPECT_EQ(page->verdict, "V tomto kole volno");
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/message_log.h"
 #include "ui/screens/national_fixtures_view.h"
+#include "ui/screens/newspaper_picture.h"
 #include "ui/screens/other_clubs.h"
 #include "ui/screens/player_search_view.h"
 #include "ui/screens/programme_view.h"
@@ -394,6 +395,7 @@ void Thlmenuf::InfoRefresh() {
                                             ? QString()
                                             : QStringLiteral(", ") + Q(next_match_->venue))
                                  : QString());
+  if (pointed_button_ == -1) PointButton(-1);  // the newspaper may have changed
   TestGoals(g_);
   // A scenario that has ended the career leaves saving and quitting, not the next week.
   next_->setEnabled(!g_.scenario_over);
@@ -582,6 +584,13 @@ void Thlmenuf::PointButton(int which) {
   static const char* const kTexts[] = {
       "Můj tým: sestava, hráči a smlouvy", "Ostatní týmy ligy a jejich soupisky",
       "Domácí trh hráčů na prodej", "Přestupová listina: Vaše jednání"};
+  // Between two pointings the area shows the newspaper, when the last round brought one.
+  if (which == -1) {
+    if (const std::optional<NewspaperPage> page = HubNewspaper(g_)) {
+      buts_->setPixmap(QPixmap::fromImage(NewspaperPicture(*page, buts_->contentsRect().size())));
+      return;
+    }
+  }
   const char* member = which >= 0 && which < 4 ? kPictures[which] : "p_nic.gif";
   const QImage picture = TryPicture(source_, archives::kInterface, member);
   if (!picture.isNull()) {

@@ -54,6 +54,7 @@ class Thlmenuf : public QWidget {
   QLabel* pristikolol() const { return pristikolol_; }
   QLabel* tabll() const { return tabll_; }
   QLabel* lnews() const { return lnews_; }
+  QLabel* buts() const { return buts_; }
   QLabel* penizel() const { return penizel_; }
   QTableWidget* tab() const { return tab_; }
   QTableWidget* program() const { return program_; }

@@ -71,6 +71,17 @@ TEST_F(Hub, TableExcerptAndPointsAfterTheFirstRounds) {
   EXPECT_EQ(standing, "TABULKA:  " + std::to_string(user.poradi) + ". místo, " +
                           std::to_string(user.body) + PointsUnit(user.body));
   testing::SaveShot(*hub, "hub_after_round_2.png");
+
+  // The newspaper takes the buttons' picture area until the mouse points at a button.
+  game->noviny = true;
+  hub->InfoRefresh();
+  const QImage page = hub->buts()->pixmap().toImage();
+  ASSERT_FALSE(page.isNull());
+  EXPECT_EQ(page.size(), hub->buts()->contentsRect().size());
+  testing::SaveShot(*hub, "hub_newspaper.png");
+  game->noviny = false;
+  hub->InfoRefresh();
+  EXPECT_NE(hub->buts()->pixmap().toImage(), page);
 }
 
 TEST_F(Hub, NewsTickerAndItsFallbackText) {
