@@ -139,6 +139,8 @@ TEST(SaveGame, SaveLoadSaveKeepsEveryByteAndEveryField) {
     EXPECT_EQ(testing::SavedStateDifference(*f.g, *loaded), "");
   }
   EXPECT_TRUE(loaded->engine.sledovatzapasy);
+  EXPECT_EQ(loaded->nastaveni.rychlostzapasu, 600);
+  EXPECT_FALSE(loaded->engine.popisovat);
   EXPECT_EQ(loaded->novinky[1].size(), 250);
   EXPECT_EQ(OutputFiles(*loaded), files);
   EXPECT_FALSE(fs::exists(loaded->paths.output().string() + ".nahravani"));
