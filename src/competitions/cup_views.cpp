@@ -132,6 +132,12 @@ std::string WithoutWentThrough(const Text<40>& nazev) {
   return name;
 }
 
+std::string CupDetailsKey(std::string_view key) {
+  if (key == "np") return "pohn";
+  if (key == "sp") return "pohs";
+  return std::string(key);
+}
+
 bool IsCupViewKey(std::string_view key) {
   return key == "np" || key == "sp" || key == "pdux" || key == "rt" || key == "prat" ||
          IsEuropean(key);

@@ -25,11 +25,10 @@ struct KeyCode {
   std::string_view key;
   char code;
 };
-constexpr KeyCode kKeyCodes[] = {{"", kWeekLeague},           {"prat", kWeekFriendly},
-                                 {"repr", kWeekNationalTeam},   {"pohr", kWeekTournament},
-                                 {"pohs", kWeekSuperCup},       {"pdux", kWeekDuxCup},
-                                 {"pohn", kWeekNationalCup},    {"pohc", kWeekChampionsLeague},
-                                 {"pohu", kWeekUefaCup}};
+constexpr KeyCode kKeyCodes[] = {
+    {"", kWeekLeague},          {"prat", kWeekFriendly},        {"repr", kWeekNationalTeam},
+    {"pohr", kWeekTournament},  {"pohs", kWeekSuperCup},        {"pdux", kWeekDuxCup},
+    {"pohn", kWeekNationalCup}, {"pohc", kWeekChampionsLeague}, {"pohu", kWeekUefaCup}};
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -156,8 +155,7 @@ int RoundOfKey(const Game& g, std::string_view key, char code) {
   return g.engine.detailkolo;
 }
 
-PictureRef Motif(Game& g, char code, int round, const std::string& home_key,
-                 const Tzapas& m) {
+PictureRef Motif(Game& g, char code, int round, const std::string& home_key, const Tzapas& m) {
   switch (code) {
     case kWeekLeague:
       return HomeGroundMotif(g, home_key, [&] { return CountryMotif(g); });
@@ -258,8 +256,7 @@ MatchDetails BuildMatchDetails(Game& g, std::string_view key) {
 
   const std::string home_key = SideClubKey(g, key, m, 1);
   const std::string away_key = SideClubKey(g, key, m, 2);
-  if ((key.empty() || (d.live && code == kWeekLeague)) && !home_key.empty() &&
-      !away_key.empty()) {
+  if ((key.empty() || (d.live && code == kWeekLeague)) && !home_key.empty() && !away_key.empty()) {
     try {
       d.derby = IsDerby(g.paths.data("derby.dux"), g.aktliga.zeme.raw(), home_key, away_key);
     } catch (const FileError&) {
@@ -273,8 +270,7 @@ MatchDetails BuildMatchDetails(Game& g, std::string_view key) {
                     : Motif(g, code, round, home_key, m);
 
   d.stadium = m.stadion.str();
-  d.attendance =
-      std::to_string(m.divaci) + " diváků (" + std::to_string(m.kapacita) + ")";
+  d.attendance = std::to_string(m.divaci) + " diváků (" + std::to_string(m.kapacita) + ")";
   const bool national = code == kWeekNationalTeam || code == kWeekTournament;
   for (int t = 1; t <= 2; ++t) {
     MatchDetailsSide& side = d.sides[t];
@@ -307,15 +303,12 @@ std::vector<StatisticsRow> StatisticsRows(const Arr<Tsestava, 0, 2>& b) {
     const char* label;
     int8_t Tsestava::*value;
   };
-  static constexpr Field kFields[] = {{"Střely", &Tsestava::strely},
-                                      {"Střely na bránu", &Tsestava::nabranu},
-                                      {"Střely vedle", &Tsestava::vedle},
-                                      {"Zákroky brankářů", &Tsestava::zakroky},
-                                      {"Rohové kopy", &Tsestava::rohy},
-                                      {"Přímé kopy", &Tsestava::primekopy},
-                                      {"Fauly", &Tsestava::fauly},
-                                      {"Žluté karty", &Tsestava::zlute},
-                                      {"Červené karty", &Tsestava::cervene}};
+  static constexpr Field kFields[] = {
+      {"Střely", &Tsestava::strely},        {"Střely na bránu", &Tsestava::nabranu},
+      {"Střely vedle", &Tsestava::vedle},   {"Zákroky brankářů", &Tsestava::zakroky},
+      {"Rohové kopy", &Tsestava::rohy},     {"Přímé kopy", &Tsestava::primekopy},
+      {"Fauly", &Tsestava::fauly},          {"Žluté karty", &Tsestava::zlute},
+      {"Červené karty", &Tsestava::cervene}};
   std::vector<StatisticsRow> rows = {{"          STATISTIKY", "", ""}};
   for (const Field& f : kFields)
     rows.push_back({f.label, std::to_string(b[1].*f.value), std::to_string(b[2].*f.value)});

@@ -60,8 +60,7 @@ void AnnounceSubstitution(Game& g, int s, int k) {
   if (off == 0 || on == 0) return;
   Thrac& leaving = g.sestavatym.hraci[off];
   // A player who had come on himself leaves with the minutes he has played.
-  const int minutes =
-      leaving.stridani.empty() ? minuta : MinutesOf(leaving.stridani) + minuta - 90;
+  const int minutes = leaving.stridani.empty() ? minuta : MinutesOf(leaving.stridani) + minuta - 90;
   leaving.stridani = std::to_string(minutes);
   g.sestavatym.hraci[on].stridani = std::to_string(90 - minuta);
 }

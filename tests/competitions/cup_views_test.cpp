@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "competitions/national_cup.h"
+#include "engine/match_details.h"
+#include "model/cp1250.h"
 #include "support/cup_career.h"
 #include "support/league_fixture.h"
 
@@ -59,7 +61,17 @@ TEST(CupViews, TheNationalCupBeforeAndAfterItsFirstRound) {
   EXPECT_FALSE(BuildCupView(g, "np", 2).rows[static_cast<size_t>(other - 1)].watched);
   EXPECT_FALSE(ToggleCupWatch(g, "np", 1, 1));
   EXPECT_EQ(CupMatch(g, "np", 2, 1), nullptr);
-  EXPECT_NE(CupMatch(g, "np", 1, 1), nullptr);
+  ASSERT_NE(CupMatch(g, "np", 1, 1), nullptr);
+  // The match details show a played cup match under the competition's own key.
+  EXPECT_EQ(CupDetailsKey("np"), "pohn");
+  EXPECT_EQ(CupDetailsKey("sp"), "pohs");
+  EXPECT_EQ(CupDetailsKey("pdux"), "pdux");
+  g.engine.prohlizenyzapas = *CupMatch(g, "np", 1, 1);
+  const Tzapas& shown = g.engine.prohlizenyzapas;
+  const MatchDetails details = BuildMatchDetails(g, "pohn");
+  EXPECT_EQ(details.score, ScoreText(shown.strana[1].goly, shown.strana[2].goly));
+  EXPECT_EQ(details.sides[1].name, CzechUpper(shown.strana[1].nazev.str()));
+  EXPECT_EQ(details.sides[1].events.size(), static_cast<size_t>(std::min<int>(shown.strana[1].goly, 10)));
 }
 
 TEST(CupViews, SingleMatchCupsShowNothingBeforeTheirSetUp) {

@@ -14,6 +14,7 @@
 #include "engine/commentary.h"
 #include "engine/match_day.h"
 #include "engine/match_lineup.h"
+#include "engine/simulation.h"
 #include "model/file_error.h"
 #include "model/picture_archive.h"
 #include "model/value_encoding.h"
@@ -82,6 +83,7 @@ void TPanelButton::mouseReleaseEvent(QMouseEvent* event) {
 
 Tzappf::Tzappf(const PictureSource& source, Game& g, Tdetailyf& details)
     : QDialog(&details), source_(source), g_(g), details_(details) {
+  opening_.start();
   look::PrepareForm(*this);
   setWindowFlag(Qt::FramelessWindowHint);
   setModal(true);
@@ -152,8 +154,8 @@ void Tzappf::FormShow() {
   details_.popisp()->hide();
   details_.Lmin()->setText(QStringLiteral("0"));
   details_.Lmin()->show();
-  const QImage clock = TryPicture(source_, archives::kInterface,
-                                  details_.details().derby ? "d_cas.gif" : "cas.gif");
+  const QImage clock =
+      TryPicture(source_, archives::kInterface, details_.details().derby ? "d_cas.gif" : "cas.gif");
   details_.cas()->setPixmap(QPixmap::fromImage(clock));
   details_.cas()->show();
 
@@ -162,8 +164,8 @@ void Tzappf::FormShow() {
   if (g_.engine.rezim == 0) {
     memo_->hide();
     if (const QPixmap motif = details_.motiv()->pixmap(); !motif.isNull()) {
-      motiv_->setPixmap(motif.scaled(motiv_->size(), Qt::KeepAspectRatio,
-                                     Qt::SmoothTransformation));
+      motiv_->setPixmap(
+          motif.scaled(motiv_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     motiv_->show();
   }
@@ -180,6 +182,7 @@ void Tzappf::FormShow() {
     pending_lineup_ = mbc_;
     QTimer::singleShot(0, this, &Tzappf::OpenPendingLineup);
   }
+  opening_ms_ = static_cast<double>(opening_.nsecsElapsed()) / 1e6;
   if (HasShownHook()) QTimer::singleShot(0, this, [this] { NotifyShown(*this, "zapas"); });
 }
 
@@ -195,7 +198,7 @@ void Tzappf::paintEvent(QPaintEvent*) {
 }
 
 void Tzappf::Button1Click() {
-  if (!button1_->is_enabled()) return;
+  if (!button1_->is_enabled() || in_lineup_) return;
   if (!g_.engine.konec) {
     user_stopped_ = false;
     if (g_.engine.faze == WatchStage::kSetUp) {
@@ -216,7 +219,7 @@ void Tzappf::Button1Click() {
 }
 
 void Tzappf::Button2Click() {
-  if (!button2_->is_enabled()) return;
+  if (!button2_->is_enabled() || in_lineup_) return;
   if (!g_.engine.konec) {
     user_stopped_ = true;
     SetButtons("POKRAČOVAT", true, "ZASTAVIT", false);
@@ -248,15 +251,14 @@ bool Tzappf::SaveTranscript(const QString& file) {
 
 void Tzappf::Timer1Timer() {
   // A minute's pauses wait in a nested loop; the clock never starts a minute inside another.
-  if (in_minute_ || g_.engine.konec) return;
+  if (in_minute_ || in_lineup_ || g_.engine.konec) return;
   QElapsedTimer clock;
   clock.start();
   in_minute_ = true;
   PlayMinute(g_);
   in_minute_ = false;
   if (!g_.engine.pauzy) {
-    longest_tick_ms_ =
-        std::max(longest_tick_ms_, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    longest_tick_ms_ = std::max(longest_tick_ms_, static_cast<double>(clock.nsecsElapsed()) / 1e6);
   }
   ++ticks_;
   if (g_.engine.konec) {
@@ -273,7 +275,7 @@ void Tzappf::OpenPendingLineup() {
 }
 
 void Tzappf::HbClick(int side) {
-  if (side < 1 || side > 2 || g_.engine.konec) return;
+  if (side < 1 || side > 2 || g_.engine.konec || in_lineup_) return;
   if (in_minute_) {
     // Within a minute the players stay as they are; the screen opens when it is over.
     pending_lineup_ = side;
@@ -281,7 +283,10 @@ void Tzappf::HbClick(int side) {
   }
   const bool running = timer_.isActive();
   timer_.stop();
+  // The match waits while the line-up screen is open: no minute, no button of this view.
+  in_lineup_ = true;
   ShowMatchLineup(g_, side);
+  in_lineup_ = false;
   if (running && !user_stopped_) timer_.start();
   details_.update();
   update();
@@ -340,7 +345,7 @@ void Tzappf::StopClock() {
 
 void Tzappf::StartClock() {
   // The user's stop holds until he starts the match again.
-  if (!user_stopped_) timer_.start();
+  if (!user_stopped_ && !in_lineup_) timer_.start();
 }
 
 void Tzappf::RequestSubstitution() {

@@ -67,6 +67,8 @@ class Tzappf : public QDialog, public MatchView {
   bool dohrano() const { return dohrano_; }
   int mbc() const { return mbc_; }
   const std::vector<std::string>& lines() const { return lines_; }
+  // From the window's construction to its set-up before kick-off, in milliseconds.
+  double opening_ms() const { return opening_ms_; }
   // The longest tick of the clock, in milliseconds, and the number of ticks.
   double longest_tick_ms() const { return longest_tick_ms_; }
   int ticks() const { return ticks_; }
@@ -108,10 +110,13 @@ class Tzappf : public QDialog, public MatchView {
   int mbc_ = 0;  // the user's side, 0 when he plays in neither
   bool shown_once_ = false;
   bool dohrano_ = false;
-  bool in_minute_ = false;      // a minute is being played (its pauses wait in a nested loop)
-  bool user_stopped_ = false;   // the stop button holds the clock until start is pressed
-  int pending_lineup_ = 0;      // a side whose line-up opens once the minute is over
+  bool in_minute_ = false;     // a minute is being played (its pauses wait in a nested loop)
+  bool user_stopped_ = false;  // the stop button holds the clock until start is pressed
+  bool in_lineup_ = false;     // the line-up screen is open over the view
+  int pending_lineup_ = 0;     // a side whose line-up opens once the minute is over
   std::vector<std::string> lines_;
+  QElapsedTimer opening_;
+  double opening_ms_ = 0;
   double longest_tick_ms_ = 0;
   int ticks_ = 0;
 };

@@ -34,8 +34,9 @@ QLabel* MakeLabel(QWidget* parent, const QRect& r, int size, bool bold, const ch
 
 // A plate under text that must read on any background.
 void Plate(QLabel* l) {
-  l->setStyleSheet(l->styleSheet() +
-                   QStringLiteral("QLabel { background: rgba(18,28,44,190); border-radius: 4px; }"));
+  l->setStyleSheet(
+      l->styleSheet() +
+      QStringLiteral("QLabel { background: rgba(18,28,44,190); border-radius: 4px; }"));
 }
 
 QImage LoadRef(const PictureSource& source, const PictureRef& ref) {
@@ -125,16 +126,16 @@ Tdetailyf::Tdetailyf(const PictureSource& source, Game& g, std::string key, QWid
   popis_->setText(QStringLiteral("Komentovat zápas"));
   popis_->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
 
-  auto* pen = new PictureButton(source, archives::kInterface, "i_penize.gif",
-                                QStringLiteral("Ł"), this);
+  auto* pen =
+      new PictureButton(source, archives::kInterface, "i_penize.gif", QStringLiteral("Ł"), this);
   pen->move(20, 556);
   pen->setToolTip(QStringLiteral("Peníze"));
   connect(pen, &PictureButton::clicked, this, &Tdetailyf::penClick);
 
   statsb_ = new PictureButton(source, archives::kButtons, "b_statistiky_v.gif",
                               QStringLiteral("Statistiky"), this);
-  zpetb_ = new PictureButton(source, archives::kButtons, "b_zpet_v.gif", QStringLiteral("Zpět"),
-                             this);
+  zpetb_ =
+      new PictureButton(source, archives::kButtons, "b_zpet_v.gif", QStringLiteral("Zpět"), this);
   pokrb_ = new PictureButton(source, archives::kButtons, "b_pokracovat_v.gif",
                              QStringLiteral("Pokračovat"), this);
   connect(zpetb_, &PictureButton::clicked, this, &Tdetailyf::zpetbClick);
@@ -211,7 +212,8 @@ void Tdetailyf::FormShow() {
 
 void Tdetailyf::ShowScore(const QString& home, const QString& away) {
   const auto digit = [&](QLabel* label, const QString& goals) {
-    const std::string member = goals.isEmpty() ? "n_minus.gif" : "n_" + goals.toStdString() + ".gif";
+    const std::string member =
+        goals.isEmpty() ? "n_minus.gif" : "n_" + goals.toStdString() + ".gif";
     const QImage image = TryPicture(source(), archives::kDigits, member);
     if (!image.isNull()) {
       label->setPixmap(QPixmap::fromImage(image));
@@ -310,15 +312,15 @@ Tstatsf::Tstatsf(const PictureSource& source, const Game& g, const Tdetailyf& de
   statsg_->setGeometry(266, 124, 268, static_cast<int>(rows.size()) * 21 + 6);
   statsg_->setCurrentCell(1, 1);
 
-  auto* pen = new PictureButton(source, archives::kInterface, "i_penize.gif",
-                                QStringLiteral("Ł"), this);
+  auto* pen =
+      new PictureButton(source, archives::kInterface, "i_penize.gif", QStringLiteral("Ł"), this);
   pen->move(20, 556);
   pen->setToolTip(QStringLiteral("Peníze"));
   connect(pen, &PictureButton::clicked, this, [&g] {
     if (g.frontend != nullptr) g.frontend->MessageDialog("Peníze", MoneyText(g), "OK");
   });
-  auto* zpetb = new PictureButton(source, archives::kButtons, "b_zpet_v.gif",
-                                  QStringLiteral("Zpět"), this);
+  auto* zpetb =
+      new PictureButton(source, archives::kButtons, "b_zpet_v.gif", QStringLiteral("Zpět"), this);
   zpetb->move(800 - zpetb->width() - 20, 556);
   connect(zpetb, &PictureButton::clicked, this, &Tstatsf::CloseScreen);
 }
@@ -329,15 +331,13 @@ QTableWidget* Tstatsf::PlayerGrid(const Tsestava& block, int x) {
   grid->setFont(look::GameFont(11));
   grid->verticalHeader()->setDefaultSectionSize(20);
   grid->setColumnCount(4);
-  grid->setHorizontalHeaderLabels(
-      {QStringLiteral("Č"), QStringLiteral("Jméno hráče"), QStringLiteral("P"),
-       QStringLiteral("Z")});
+  grid->setHorizontalHeaderLabels({QStringLiteral("Č"), QStringLiteral("Jméno hráče"),
+                                   QStringLiteral("P"), QStringLiteral("Z")});
   const std::vector<StatisticsPlayerRow> rows = StatisticsPlayerRows(block);
   grid->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const StatisticsPlayerRow& row = rows[static_cast<size_t>(r)];
-    const QStringList cells = {QString::number(row.number), Q(row.name), Q(row.post),
-                               Q(row.mark)};
+    const QStringList cells = {QString::number(row.number), Q(row.name), Q(row.post), Q(row.mark)};
     for (int c = 0; c < 4; ++c) {
       auto* item = new QTableWidgetItem(cells[c]);
       item->setTextAlignment((c == 1 ? Qt::AlignLeft : Qt::AlignCenter) | Qt::AlignVCenter);

@@ -111,7 +111,6 @@ class Tstatsf : public GameScreen {
 
 // Opens the details dialog of a stored match over `parent`: the key's match (`prohlizenyzapas`,
 // or the league archive's entry of `detailtym` and `detailkolo`).
-void ShowStoredMatch(const PictureSource& source, Game& g, const std::string& key,
-                     QWidget* parent);
+void ShowStoredMatch(const PictureSource& source, Game& g, const std::string& key, QWidget* parent);
 
 }  // namespace dux

@@ -31,10 +31,10 @@ Tnastavenif::Tnastavenif(const PictureSource& source, Game& g, QWidget* parent)
   setWindowTitle(QStringLiteral("DUX2001"));
   setWindowFlag(Qt::FramelessWindowHint);
   setModal(true);
-  setStyleSheet(QStringLiteral(
-      "Tnastavenif { background: #f4efdf; border: 3px solid #1f314d; }"
-      "QLabel#nadpis { color: #f6d77a; background: #1f314d; padding: 6px; }"
-      "QRadioButton, QCheckBox { color: #1b2430; }"));
+  setStyleSheet(
+      QStringLiteral("Tnastavenif { background: #f4efdf; border: 3px solid #1f314d; }"
+                     "QLabel#nadpis { color: #f6d77a; background: #1f314d; padding: 6px; }"
+                     "QRadioButton, QCheckBox { color: #1b2430; }"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(3, 3, 3, 12);
   auto* nadpis = new QLabel(QStringLiteral("Nastavení"), this);
@@ -69,8 +69,8 @@ Tnastavenif::Tnastavenif(const PictureSource& source, Game& g, QWidget* parent)
   buttons->addStretch();
   auto* potvrdit = new PictureButton(source, archives::kButtons, "b_potvrdit.gif",
                                      QStringLiteral("Potvrdit"), this);
-  auto* zrusit = new PictureButton(source, archives::kButtons, "b_zrusit.gif",
-                                   QStringLiteral("Zrušit"), this);
+  auto* zrusit =
+      new PictureButton(source, archives::kButtons, "b_zrusit.gif", QStringLiteral("Zrušit"), this);
   potvrdit->setFixedSize(potvrdit->size());
   zrusit->setFixedSize(zrusit->size());
   buttons->addWidget(potvrdit);

@@ -75,6 +75,8 @@ TEST_F(LineupScreen, ViewModesAndMatchModeKeepTheirRules) {
     SCOPED_TRACE(c.mode);
     SetUp();
     g->sestavaklic = c.mode;
+    // In a match the screen is open for the home side, with substitutions left.
+    g->engine.stridanitym = 1;
     const std::string before = testing::SquadNames(g->sestavatym);
     Tsestavaf form(source, *g, false);
     form.show();
