@@ -165,8 +165,9 @@ void Tdetailyf::FormShow() {
   details_ = BuildMatchDetails(g_, key_);
   const bool live = details_.live;
   SetBackground(archives::kScreens2, details_.background);
-  SetCaption(live ? (details_.derby ? QStringLiteral("Derby") : QStringLiteral("Zápas"))
-                  : QStringLiteral("Podrobnosti zápasu"));
+  SetCaption(details_.derby ? QStringLiteral("Derby")
+             : live         ? QStringLiteral("Zápas")
+                            : QStringLiteral("Podrobnosti zápasu"));
 
   // Friendlies hide the attendance and move the stadium line down.
   label3_->setVisible(details_.attendance_shown);

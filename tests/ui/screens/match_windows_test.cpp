@@ -13,9 +13,11 @@
 #include "career_fixture.h"
 #include "engine/match_day.h"
 #include "engine/match_details.h"
+#include "model/cp1250.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
 #include "support/club_factory.h"
+#include "ui/screens/fixtures_view.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/live_match.h"
 #include "ui/screens/match_details_view.h"
@@ -36,6 +38,10 @@ void SaveComposite(Tdetailyf& details, Tzappf& live, const QString& name) {
   p.end();
   QDir().mkpath(testing::kShots);
   ASSERT_TRUE(shot.save(testing::kShots + "/" + name));
+}
+
+void Log(const char* what, double ms) {
+  std::cout << "[ timing ] " << what << ": " << ms << " ms" << std::endl;
 }
 
 // The window on top: a line-up screen over the live view over the details dialog.
@@ -76,11 +82,6 @@ class MatchWindows : public testing::CareerFixture {
 
   // Posts an action, so the driver's tick never waits for a window that the action opens.
   void Post(std::function<void()> action) { QTimer::singleShot(0, hub.get(), std::move(action)); }
-
-  QString Log(const char* what, double ms) {
-    std::cout << "[ timing ] " << what << ": " << ms << " ms" << std::endl;
-    return {};
-  }
 };
 
 TEST_F(MatchWindows, AWholeMatchAtFullSpeedWithTwoSubstitutions) {
@@ -243,6 +244,158 @@ TEST_F(MatchWindows, AWholeMatchAtFullSpeedWithTwoSubstitutions) {
   EXPECT_EQ(transcript.back().rfind(g.zapastymy[1].nazev.str() + " vs. ", 0), 0u);
   const std::string saved = ReadFileBytes(dir.path() / "vypis.txt");
   EXPECT_NE(saved.find("KONEC ZÁPASU\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dux
+
+namespace dux {
+namespace {
+
+class StoredMatches : public testing::CareerFixture {
+ protected:
+  Tzapas Match(int h, int a, int home_goals, int away_goals) {
+    Game& g = *game;
+    Tzapas m = g.prazdnyzapas;
+    m.strana[1].nazev = g.tymy[h].nazev;
+    m.strana[2].nazev = g.tymy[a].nazev;
+    m.strana[1].liga = g.aktliga.klic;
+    m.strana[2].liga = g.aktliga.klic;
+    m.strana[1].goly = static_cast<int8_t>(home_goals);
+    m.strana[2].goly = static_cast<int8_t>(away_goals);
+    for (int k = 1; k <= std::min(home_goals, 10); ++k) {
+      m.strana[1].strelci[k] = g.tymy[h].hraci[12 - k].jmeno;
+      m.strana[1].minuty[k] = static_cast<int8_t>(10 * k);
+    }
+    for (int k = 1; k <= std::min(away_goals, 10); ++k) {
+      m.strana[2].strelci[k] = g.tymy[a].hraci[12 - k].jmeno;
+      m.strana[2].minuty[k] = static_cast<int8_t>(10 * k + 5);
+    }
+    m.stadion = g.tymy[h].stadion;
+    m.kapacita = g.tymy[h].kapacita;
+    m.divaci = g.tymy[h].kapacita / 2;
+    return m;
+  }
+};
+
+TEST_F(StoredMatches, ADerbyOfTheLeagueArchive) {
+  Game& g = *game;
+  int h = 0;
+  int a = 0;
+  for (int i = 1; i <= g.aktliga.pocettymu && h == 0; ++i) {
+    for (int j = 1; j <= g.aktliga.pocettymu && h == 0; ++j) {
+      if (i != j && IsDerby(g.paths.data("derby.dux"), g.aktliga.zeme.raw(), g.tymy[i].kod.raw(),
+                            g.tymy[j].kod.raw())) {
+        h = i;
+        a = j;
+      }
+    }
+  }
+  ASSERT_GT(h, 0) << "the Czech league has a derby";
+  Tzapas& m = g.ligovezapasy[h][1];
+  m = Match(h, a, 3, 2);
+  // The league archive names its sides by key.
+  m.strana[1].nazev = g.tymy[h].kod;
+  m.strana[2].nazev = g.tymy[a].kod;
+  g.engine.detailtym = h;
+  g.engine.detailkolo = 1;
+  Tdetailyf details(source, g, "");
+  details.show();
+  Log("details dialog of a stored derby, opening", details.opening_ms());
+  EXPECT_TRUE(details.details().derby);
+  EXPECT_EQ(details.details().background, "derby.jpg");
+  EXPECT_EQ(details.details().motif.archive, "data/motivy/dmots");
+  EXPECT_EQ(details.hraci(1)->LinePic(), "data/grafika*d_line.gif");
+  EXPECT_EQ(details.tym1()->text().toStdString(), CzechUpper(g.tymy[h].nazev.str()));
+  ASSERT_EQ(details.hraci(1)->count(), 3);
+  EXPECT_EQ(details.hraci(1)->MinuteText(0), QStringLiteral("10."));
+  EXPECT_EQ(details.hraci(2)->count(), 2);
+  EXPECT_FALSE(details.pokrb()->isVisible());
+  EXPECT_TRUE(details.statsb()->isVisible());
+  SaveShot(details, "detaily_derby.png");
+  details.CloseScreen();
+}
+
+TEST_F(StoredMatches, AFriendlyHidesTheAttendance) {
+  Game& g = *game;
+  g.engine.prohlizenyzapas = Match(g.vastym, 3, 1, 1);
+  Tdetailyf details(source, g, "prat");
+  details.show();
+  EXPECT_FALSE(details.divakul()->isVisible());
+  EXPECT_EQ(details.stadionl()->y(), 200);
+  EXPECT_EQ(details.Label2()->y(), 200);
+  EXPECT_EQ(details.details().motif.member, "it_friendly.jpg");
+  // 1 : 1 stands closer together.
+  EXPECT_EQ(details.Ivysl1()->x(), 228);
+  EXPECT_EQ(details.Ivysl2()->x(), 321);
+  SaveShot(details, "detaily_pratelsky.png");
+  details.CloseScreen();
+}
+
+TEST_F(StoredMatches, AShootOutGoalIsListedAsRP) {
+  Game& g = *game;
+  Tzapas m = Match(2, 5, 2, 1);
+  m.strana[1].minuty[2] = 121;
+  g.engine.prohlizenyzapas = m;
+  g.engine.detailkolo = 3;
+  Tdetailyf details(source, g, "pohn");
+  details.show();
+  EXPECT_TRUE(details.divakul()->isVisible());
+  EXPECT_EQ(details.stadionl()->y(), 194);
+  ASSERT_EQ(details.hraci(1)->count(), 2);
+  EXPECT_EQ(details.hraci(1)->MinuteText(1), QStringLiteral("RP"));
+  EXPECT_EQ(details.vysll()->text(), QStringLiteral("2 : 1"));
+  EXPECT_EQ(details.Ivysl1()->x(), 218);
+  EXPECT_EQ(details.Ivysl2()->x(), 320);
+  SaveShot(details, "detaily_rozstrel.png");
+  // Statistics of a stored match, then back.
+  on_shown = [&](QWidget& w, const QString& name) {
+    if (name == "statistiky") SaveShot(w, "statistiky_ulozeneho.png");
+  };
+  details.statsbClick();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "statistiky"), shown.end());
+  details.zpetbClick();
+  EXPECT_FALSE(details.isVisible());
+}
+
+TEST_F(StoredMatches, APlayedRoundOpensItsMatchesFromTheFixturesView) {
+  Game& g = *game;
+  ASSERT_GE(ContinueUntilRound(2), 1);
+  Trozlosf view(source, g, false, false);
+  view.show();
+  view.StepRound(-1);
+  ASSERT_EQ(view.rozloskolo(), 1);
+  view.ChooseCell(0, 2);
+  shown.clear();
+  view.Show();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "detaily"), shown.end());
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_EQ(g.engine.obrazovka, "");
+}
+
+TEST_F(StoredMatches, TheOptionsDialogKeepsTheChoicesOnlyWhenConfirmed) {
+  Game& g = *game;
+  g.nastaveni.rychlostzapasu = kDefaultMatchSpeed;
+  g.engine.popisovat = true;
+  {
+    Tnastavenif options(source, g);
+    options.show();
+    options.speeds()[4]->setChecked(true);
+    options.komentar()->setChecked(false);
+    options.Zrusit();
+  }
+  EXPECT_EQ(g.nastaveni.rychlostzapasu, kDefaultMatchSpeed);
+  EXPECT_TRUE(g.engine.popisovat);
+  Tnastavenif options(source, g);
+  options.show();
+  SaveShot(options, "nastaveni.png");
+  options.speeds()[0]->setChecked(true);
+  options.komentar()->setChecked(false);
+  options.sledovat()->setChecked(true);
+  options.Potvrdit();
+  EXPECT_EQ(g.nastaveni.rychlostzapasu, 0);
+  EXPECT_FALSE(g.engine.popisovat);
+  EXPECT_TRUE(g.engine.sledovatzapasy);
 }
 
 }  // namespace
