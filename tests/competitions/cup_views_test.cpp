@@ -71,7 +71,8 @@ TEST(CupViews, TheNationalCupBeforeAndAfterItsFirstRound) {
   const MatchDetails details = BuildMatchDetails(g, "pohn");
   EXPECT_EQ(details.score, ScoreText(shown.strana[1].goly, shown.strana[2].goly));
   EXPECT_EQ(details.sides[1].name, CzechUpper(shown.strana[1].nazev.str()));
-  EXPECT_EQ(details.sides[1].events.size(), static_cast<size_t>(std::min<int>(shown.strana[1].goly, 10)));
+  EXPECT_EQ(details.sides[1].events.size(),
+            static_cast<size_t>(std::min<int>(shown.strana[1].goly, 10)));
 }
 
 TEST(CupViews, SingleMatchCupsShowNothingBeforeTheirSetUp) {

@@ -6,8 +6,8 @@
 #include "frontend/frontend.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
-#include "ui/screens/match_details_view.h"
 #include "ui/screens/lineup_screen.h"
+#include "ui/screens/match_details_view.h"
 #include "week/hub.h"
 
 namespace dux {

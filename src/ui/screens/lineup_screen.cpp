@@ -320,8 +320,8 @@ void Tsestavaf::Fill() {
 
 void Tsestavaf::Swap(int a, int b) {
   // During a watched match an exchange is a substitution, with the match's own rules.
-  const bool done = mode_ == "zapas" ? MakeSubstitution(g_, a, b)
-                                     : SwapSquadSlots(g_.sestavatym, mode_, a, b);
+  const bool done =
+      mode_ == "zapas" ? MakeSubstitution(g_, a, b) : SwapSquadSlots(g_.sestavatym, mode_, a, b);
   if (done) Fill();
 }
 
