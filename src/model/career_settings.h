@@ -18,7 +18,9 @@ struct CareerSettings {
   // the game's own constants (engine/match_calibration.h).
   bool realisticke_vysledky = false;
   bool autosave = true;  // autosaves every ten weeks and before each change of season
-  int32_t rychlostzapasu = kDefaultMatchSpeed;  // the live view's milliseconds per match minute
+  // The live view's milliseconds per match minute; 16 bits, so the struct has no padding that a
+  // copy could fill differently.
+  int16_t rychlostzapasu = kDefaultMatchSpeed;
 };
 
 }  // namespace dux

@@ -312,7 +312,7 @@ TEST(SaveGame, KeysThatWouldNameFilesMustBePlainNames) {
   check([](Game& g) { g.tymy[1].prodeje[1].stav = 9; }, "an offer's state");
   check([](Game& g) { g.trh.evropskytrh[1].liga = 9; }, "a shortlisted player's league");
   check([](Game& g) { g.nastaveni.rychlostzapasu = -1; }, "a negative match speed");
-  check([](Game& g) { g.nastaveni.rychlostzapasu = 3600000; }, "an hour per match minute");
+  check([](Game& g) { g.nastaveni.rychlostzapasu = 30000; }, "half a minute per match minute");
 }
 
 TEST(SaveGame, ASaveWithoutTheWatchingBlockKeepsTheDefaults) {

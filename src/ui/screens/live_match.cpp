@@ -118,7 +118,7 @@ Tzappf::Tzappf(const PictureSource& source, Game& g, Tdetailyf& details)
   connect(button1_, &TPanelButton::clicked, this, &Tzappf::Button1Click);
   connect(button2_, &TPanelButton::clicked, this, &Tzappf::Button2Click);
 
-  timer_.setInterval(std::max(0, g_.nastaveni.rychlostzapasu));
+  timer_.setInterval(std::max<int>(0, g_.nastaveni.rychlostzapasu));
   connect(&timer_, &QTimer::timeout, this, &Tzappf::Timer1Timer);
 
   if (auto* frontend = dynamic_cast<QtFrontend*>(g_.frontend)) frontend->SetLiveView(this);

@@ -86,7 +86,8 @@ Tnastavenif::Tnastavenif(const PictureSource& source, Game& g, QWidget* parent)
 
 void Tnastavenif::Potvrdit() {
   for (size_t i = 0; i < speeds_.size(); ++i) {
-    if (speeds_[i]->isChecked()) g_.nastaveni.rychlostzapasu = kMatchSpeeds[i];
+    if (speeds_[i]->isChecked())
+      g_.nastaveni.rychlostzapasu = static_cast<int16_t>(kMatchSpeeds[i]);
   }
   g_.engine.sledovatzapasy = sledovat_->isChecked();
   g_.engine.popisovat = komentar_->isChecked();
