@@ -334,6 +334,9 @@ QTableWidget* Tstatsf::PlayerGrid(const Tsestava& block, int x) {
   grid->setColumnCount(4);
   grid->setHorizontalHeaderLabels({QStringLiteral("Č"), QStringLiteral("Jméno hráče"),
                                    QStringLiteral("P"), QStringLiteral("Z")});
+  const QString tips[] = {QStringLiteral("Číslo v sestavě"), QStringLiteral("Jméno hráče"),
+                          QStringLiteral("Post"), QStringLiteral("Známka za zápas")};
+  for (int c = 0; c < 4; ++c) grid->horizontalHeaderItem(c)->setToolTip(tips[c]);
   const std::vector<StatisticsPlayerRow> rows = StatisticsPlayerRows(block);
   grid->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {

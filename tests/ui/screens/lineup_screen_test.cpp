@@ -80,6 +80,9 @@ TEST_F(LineupScreen, ViewModesAndMatchModeKeepTheirRules) {
     const std::string before = testing::SquadNames(g->sestavatym);
     Tsestavaf form(source, *g, false);
     form.show();
+    // The mode's hint stands whole on its plate.
+    EXPECT_LE(form.hint()->heightForWidth(form.hint()->width()), form.hint()->height())
+        << form.hint()->text().toStdString();
     form.DragRow(c.from, c.to);
     EXPECT_EQ(testing::SquadNames(g->sestavatym) != before, c.swaps);
   }
