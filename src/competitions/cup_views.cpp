@@ -133,8 +133,11 @@ std::string WithoutWentThrough(const Text<40>& nazev) {
 }
 
 std::string CupDetailsKey(std::string_view key) {
-  if (key == "np") return "pohn";
+  if (IsNational(key)) return "pohn";
   if (key == "sp") return "pohs";
+  if (IsChampions(key)) return "pohc";
+  if (IsUefa(key)) return "pohu";
+  if (key == "rt") return "pohr";
   return std::string(key);
 }
 

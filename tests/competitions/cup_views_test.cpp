@@ -63,9 +63,14 @@ TEST(CupViews, TheNationalCupBeforeAndAfterItsFirstRound) {
   EXPECT_EQ(CupMatch(g, "np", 2, 1), nullptr);
   ASSERT_NE(CupMatch(g, "np", 1, 1), nullptr);
   // The match details show a played cup match under the competition's own key.
-  EXPECT_EQ(CupDetailsKey("np"), "pohn");
-  EXPECT_EQ(CupDetailsKey("sp"), "pohs");
-  EXPECT_EQ(CupDetailsKey("pdux"), "pdux");
+  // Every competition of the cup views has its own key there.
+  const std::pair<std::string_view, std::string_view> keys[] = {
+      {"np", "pohn"}, {"sp", "pohs"}, {"pdux", "pdux"}, {"lm", "pohc"},
+      {"pu", "pohu"}, {"rt", "pohr"}, {"prat", "prat"}};
+  for (const auto& [view, details] : keys) {
+    EXPECT_EQ(CupDetailsKey(view), details) << view;
+    EXPECT_TRUE(IsMatchDetailsKey(CupDetailsKey(view))) << view;
+  }
   g.engine.prohlizenyzapas = *CupMatch(g, "np", 1, 1);
   const Tzapas& shown = g.engine.prohlizenyzapas;
   const MatchDetails details = BuildMatchDetails(g, "pohn");

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "competitions/cup_views.h"
+#include "competitions/national_views.h"
 #include "frontend/frontend.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
@@ -197,7 +198,7 @@ void Tpoharyf::Show() {
   if (row_ < 0 || row_ >= static_cast<int>(view.rows.size())) return;
   const CupViewRow& r = view.rows[static_cast<size_t>(row_)];
   if (r.played) {
-    if (const Tzapas* match = CupMatch(g_, key_, g_.pohledkolo, r.match)) {
+    if (const std::optional<Tzapas> match = CupMatchRecord(g_, key_, g_.pohledkolo, r.match)) {
       g_.engine.prohlizenyzapas = *match;
       g_.engine.detailkolo = g_.pohledkolo;
       ShowStoredMatch(source(), g_, CupDetailsKey(key_), this);
