@@ -48,8 +48,10 @@ Season& TheSeason() {
 
 template <typename Make>
 void Open(benchmark::State& state, Make make) {
+  // The season is played once, before the first benchmark's clock starts.
+  Season& season = TheSeason();
   for (auto _ : state) {
-    auto window = make(TheSeason());
+    auto window = make(season);
     window->show();
     QApplication::processEvents();
     benchmark::DoNotOptimize(window->grab());
