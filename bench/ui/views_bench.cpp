@@ -14,6 +14,7 @@
 #include "ui/screens/club_matches_view.h"
 #include "ui/screens/formation_view.h"
 #include "ui/screens/league_table_view.h"
+#include "ui/screens/match_details_view.h"
 #include "ui/screens/programme_view.h"
 #include "week/lineup.h"
 #include "week/programme.h"
@@ -47,8 +48,10 @@ Season& TheSeason() {
 
 template <typename Make>
 void Open(benchmark::State& state, Make make) {
+  // The season is played once, before the first benchmark's clock starts.
+  Season& season = TheSeason();
   for (auto _ : state) {
-    auto window = make(TheSeason());
+    auto window = make(season);
     window->show();
     QApplication::processEvents();
     benchmark::DoNotOptimize(window->grab());
@@ -77,7 +80,23 @@ void BM_ClubMatches(benchmark::State& state) {
 void BM_Programme(benchmark::State& state) {
   Open(state, [](Season& s) { return std::make_unique<Trozpisf>(s.source, *s.g, s.programme); });
 }
+// The user's match of the first round, from the league archive.
+Tdetailyf* StoredDetails(Season& s) {
+  s.g->engine.detailtym = s.g->vastym;
+  s.g->engine.detailkolo = 1;
+  return new Tdetailyf(s.source, *s.g, "");
+}
+void BM_MatchDetails(benchmark::State& state) {
+  Open(state, [](Season& s) { return std::unique_ptr<Tdetailyf>(StoredDetails(s)); });
+}
+void BM_MatchStatistics(benchmark::State& state) {
+  std::unique_ptr<Tdetailyf> details(StoredDetails(TheSeason()));
+  Open(state, [&](Season& s) { return std::make_unique<Tstatsf>(s.source, *s.g, *details); });
+}
+
 BENCHMARK(BM_LeagueTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchDetails)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchStatistics)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Scorers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Attendance)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Career)->Unit(benchmark::kMillisecond);

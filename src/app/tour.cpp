@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "career.h"
+#include "engine/commentary.h"
 #include "season/job_offers.h"
 #include "ui/kit/scroll_label.h"
 #include "ui/kit/wait_window.h"
@@ -17,6 +18,8 @@
 #include "ui/screens/job_offers_view.h"
 #include "ui/screens/league_table_view.h"
 #include "ui/screens/lineup_screen.h"
+#include "ui/screens/live_match.h"
+#include "ui/screens/match_details_view.h"
 #include "ui/screens/other_clubs.h"
 #include "ui/screens/player_search_view.h"
 #include "ui/screens/screen_base.h"
@@ -68,7 +71,54 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   bool help_shown = false;
   bool trial_shown = false;
   bool groups_shown = false;
+  // The user's first match is watched at full speed, from the match details to the statistics,
+  // with his line-up screen before kick-off.
+  enum class Watch { kWaiting, kWatching, kDone };
+  Watch watch = Watch::kWaiting;
+  bool end_shot = false;
+  QTimer watcher;
+  watcher.setInterval(5);
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    if (watch != Watch::kWatching) return;
+    Tzappf* live = nullptr;
+    Tdetailyf* details = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible()) continue;
+      if (auto* l = qobject_cast<Tzappf*>(w)) live = l;
+      if (auto* d = qobject_cast<Tdetailyf*>(w)) details = d;
+    }
+    if (live != nullptr) {
+      if (g.engine.konec && !end_shot) {
+        end_shot = true;
+        camera.Shoot(*live, QStringLiteral("zapas_konec"));
+      }
+      // Kick-off, the half-time break and the final whistle.
+      if (live->Button1()->is_enabled()) {
+        if (g.engine.minuta == 45) camera.Shoot(*live, QStringLiteral("zapas_polocas"));
+        live->Button1Click();
+      }
+      return;
+    }
+    if (details != nullptr && g.engine.faze == WatchStage::kFinished) {
+      watch = Watch::kDone;
+      g.engine.sledovatzapasy = false;
+      camera.Shoot(*details, QStringLiteral("detaily_po_zapase"));
+      QTimer::singleShot(0, details, [details] {
+        details->statsbClick();
+        details->zpetbClick();
+      });
+    }
+  });
+  watcher.start();
   SetShownHook([&](QWidget& w, const QString& name) {
+    if (auto* details = qobject_cast<Tdetailyf*>(&w);
+        details != nullptr && details->key() == "zap" && watch == Watch::kWaiting &&
+        (IsUserClub(g, 1) || IsUserClub(g, 2))) {
+      watch = Watch::kWatching;
+      camera.Shoot(w, name);
+      QTimer::singleShot(0, details, [details] { details->zpetbClick(); });
+      return;
+    }
     if (auto* fixtures = qobject_cast<Trozlosf*>(&w); fixtures != nullptr && !marked) {
       // A match of another pair marked to be watched, as a player would mark it.
       marked = true;
@@ -191,6 +241,9 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
     for (int step = 0; step < 280 && hub.ticker()->isVisible(); ++step) hub.ticker()->Step();
     camera.Shoot(hub, name);
   };
+  g.nastaveni.rychlostzapasu = 0;
+  g.engine.popisovat = true;
+  g.engine.sledovatzapasy = true;
   const int first_round = g.kolo;
   for (int week = 1;
        week <= 3 || ((g.kolo < first_round + 3 || g.cups.poharkolo < 2) && week <= 40); ++week) {
@@ -235,6 +288,11 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   hub.RunCommand(MenuCommand::kUefaCup);
   hub.RunCommand(MenuCommand::kQuit);  // the quit questions; the save answer keeps the game
   SetShownHook(nullptr);
+  watcher.stop();
+  if (watch != Watch::kDone) {
+    std::fprintf(stderr, "dux: the tour watched no match\n");
+    return false;
+  }
   pictures = camera.count();
   return !camera.failed();
 }

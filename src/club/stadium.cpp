@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/match_details.h"
 #include "frontend/frontend.h"
 #include "model/display_text.h"
 #include "model/file_error.h"
@@ -195,10 +196,6 @@ bool ImproveStadium(Game& g, Improvement what) {
       pitch ? "Na zvýšení kvality nemáte dost peněz." : "Na zlepšení vybavení nemáte dost peněz.",
       "OK");
   return false;
-}
-
-std::string MoneyText(const Game& g) {
-  return "Máte na kontě " + FormatMoney(UsersClub(g).penize) + "Ł.";
 }
 
 void ManageStadiumAutomatically(Game& g) {

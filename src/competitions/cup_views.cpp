@@ -132,6 +132,15 @@ std::string WithoutWentThrough(const Text<40>& nazev) {
   return name;
 }
 
+std::string CupDetailsKey(std::string_view key) {
+  if (IsNational(key)) return "pohn";
+  if (key == "sp") return "pohs";
+  if (IsChampions(key)) return "pohc";
+  if (IsUefa(key)) return "pohu";
+  if (key == "rt") return "pohr";
+  return std::string(key);
+}
+
 bool IsCupViewKey(std::string_view key) {
   return key == "np" || key == "sp" || key == "pdux" || key == "rt" || key == "prat" ||
          IsEuropean(key);

@@ -55,6 +55,10 @@ std::string CupName(const Game& g, std::string_view key);
 // played, is the user's, or does not exist.
 bool ToggleCupWatch(Game& g, std::string_view key, int round, int match);
 
+// The match details dialog's key of a cup view's competition: "pohn", "pohs", "pdux", "pohc",
+// "pohu", "pohr" (the national team's tournament), "prat".
+std::string CupDetailsKey(std::string_view key);
+
 // The played match of a row, for the match details; nullptr while it is to be played.
 const Tzapas* CupMatch(const Game& g, std::string_view key, int round, int match);
 

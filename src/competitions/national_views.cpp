@@ -88,6 +88,57 @@ CupView BuildFriendlyView(const Game& g, int date) {
   return view;
 }
 
+std::optional<Tzapas> FriendlyMatchRecord(const Game& g, int date, int club) {
+  if (date < 1 || date > kMaxFriendlies || club < 1 || club > g.aktliga.pocettymu) return {};
+  const Tpratelsky& f = g.tymy[club].pratelske[date];
+  if (f.souperkod.empty() || f.vysledky[1].kod.empty()) return {};
+  const bool home = f.domavenku == "Doma";
+  Tzapas z;
+  z.divaci = f.divaci;
+  z.kapacita = f.kapacita;
+  z.stadion = f.misto;
+  for (int s = 1; s <= 2; ++s) {
+    const Tpratelskastrana& side = f.vysledky[s];
+    z.sestavy[s] = f.sestavy[s];
+    z.strana[s].nazev = side.nazev;
+    z.strana[s].liga = side.liga;
+    z.strana[s].goly = side.goly;
+    z.strana[s].zeme = (s == 1) == home ? g.aktliga.zeme : f.souperzeme;
+    z.strana[s].strelci = side.strelci;
+    z.strana[s].minuty = side.minuty;
+  }
+  return z;
+}
+
+std::optional<Tzapas> NationalMatchRecord(const Game& g, int match) {
+  const NationalState& n = g.repre;
+  if (match < 1 || match > kNationalMatches || match >= n.zapasrepre) return {};
+  const Treprzapas& r = n.zapasy[match];
+  if (r.strany[1].zeme.empty() || r.strany[2].zeme.empty()) return {};
+  Tzapas z;
+  z.divaci = r.divaci;
+  z.kapacita = r.kapacita;
+  z.stadion = r.stadion;
+  for (int s = 1; s <= 2; ++s) {
+    const Treprstrana& side = r.strany[s];
+    z.sestavy[s] = r.sestavy[s];
+    z.strana[s].nazev = NationalTeamName(g, side.zeme);
+    z.strana[s].zeme = side.zeme;
+    z.strana[s].goly = side.goly;
+    for (int k = 1; k <= 10; ++k) {
+      z.strana[s].strelci[k] = side.strelci[k];
+      z.strana[s].minuty[k] = side.minuty[k];
+    }
+  }
+  return z;
+}
+
+std::optional<Tzapas> CupMatchRecord(const Game& g, std::string_view key, int round, int match) {
+  if (key == "prat") return FriendlyMatchRecord(g, round, match);
+  if (const Tzapas* z = CupMatch(g, key, round, match)) return *z;
+  return {};
+}
+
 int TournamentOpeningStage(const Game& g) {
   const NationalState& n = g.repre;
   return std::clamp<int>(n.turnajkolo, 1, LastStage(n.faze));

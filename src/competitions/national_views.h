@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ std::vector<const Tzapas*> TournamentPlayedMatches(const Game& g);
 const Tzapas* TournamentMatch(const Game& g, int stage, int match);
 bool ToggleTournamentWatch(Game& g, int stage, int match);
 bool ToggleFriendlyWatch(Game& g, int date, int club);
+
+// Played matches as match records for the match details: the friendly of club slot `club` at
+// `date` (home side first), the national team's match `match` (1..10), and a cup view's row
+// (CupMatch, or the friendly of the row's club). Empty while the match is to be played.
+std::optional<Tzapas> FriendlyMatchRecord(const Game& g, int date, int club);
+std::optional<Tzapas> NationalMatchRecord(const Game& g, int match);
+std::optional<Tzapas> CupMatchRecord(const Game& g, std::string_view key, int round, int match);
 
 struct NationalFixtureRow {
   std::string home;

@@ -10,7 +10,9 @@
 #include "engine/attack_model.h"
 #include "engine/commentary.h"
 #include "engine/simulation.h"
+#include "frontend/frontend.h"
 #include "frontend/match_view.h"
+#include "frontend/screens.h"
 #include "model/game.h"
 #include "model/numeric.h"
 #include "model/week_code.h"
@@ -246,8 +248,10 @@ void StartWatchedMatch(Game& g) {
   EngineState& e = g.engine;
   g.random.Reseed();
   e.rezim = e.popisovat ? 1 : 0;
-  if (e.rezim == 0) e.pauzy = false;
+  // At full speed the commentary runs on without its pauses.
+  if (e.rezim == 0 || g.nastaveni.rychlostzapasu == 0) e.pauzy = false;
   PrepareMatch(g);
+  e.faze = WatchStage::kSetUp;
   MatchView* view = LiveView(g);
   if (view != nullptr) {
     view->SetButtons("POKRAČOVAT", true, "ZASTAVIT", false);
@@ -258,6 +262,7 @@ void StartWatchedMatch(Game& g) {
 }
 
 void KickOff(Game& g) {
+  g.engine.faze = WatchStage::kPlaying;
   if (MatchView* view = LiveView(g)) {
     view->ShowScore(0, 0);
     view->SetButtons("POKRAČOVAT", false, "ZASTAVIT", true);
@@ -274,15 +279,23 @@ void FinishWatchedMatch(Game& g) {
   UndoSubstitutions(g);
   FillMatchStatistics(g);
   g.engine.statistiky = g.aktzapas.sestavy;
+  g.engine.faze = WatchStage::kFinished;
+}
+
+void CompleteWatchedMatch(Game& g) {
+  EngineState& e = g.engine;
+  if (e.faze == WatchStage::kNone) StartWatchedMatch(g);
+  // Without a person watching, nobody waits for the start button or a pause point.
+  if (e.faze == WatchStage::kSetUp) KickOff(g);
+  if (e.faze != WatchStage::kPlaying) return;
+  // 121 minutes and the shoot-out's tick bound the loop; the engine ends every match by then.
+  for (int tick = 0; tick < 200 && !e.konec; ++tick) PlayMinute(g);
+  FinishWatchedMatch(g);
 }
 
 void PlayWatchedMatch(Game& g) {
-  StartWatchedMatch(g);
-  // Without a person watching, nobody waits for the start button or a pause point.
-  KickOff(g);
-  // 121 minutes and the shoot-out's tick bound the loop; the engine ends every match by then.
-  for (int tick = 0; tick < 200 && !g.engine.konec; ++tick) PlayMinute(g);
-  FinishWatchedMatch(g);
+  g.engine.faze = WatchStage::kNone;
+  CompleteWatchedMatch(g);
 }
 
 void PlayMatch(Game& g) {
@@ -306,7 +319,11 @@ void PlayMatch(Game& g) {
     e.maxstridani = code == kWeekFriendly ? 5 : 3;
     e.obrazovka = "zap";
     e.statistiky = g.aktzapas.sestavy;
-    PlayWatchedMatch(g);
+    e.faze = WatchStage::kNone;
+    Screens* screens = g.frontend != nullptr ? g.frontend->screens() : nullptr;
+    if (screens != nullptr) screens->WatchMatch(g);
+    CompleteWatchedMatch(g);
+    e.faze = WatchStage::kNone;
     e.obrazovka.clear();
   } else {
     e.rezim = 2;

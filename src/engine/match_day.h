@@ -23,6 +23,9 @@ void StartWatchedMatch(Game& g);
 void KickOff(Game& g);
 void FinishWatchedMatch(Game& g);
 
+// The steps of the watched match that `engine.faze` says are still to come, up to the end.
+void CompleteWatchedMatch(Game& g);
+
 // A watched match from kick-off to the final whistle as the match details dialog and the live
 // view play it, reporting to the Frontend's live view: set-up, the minutes until the end, the
 // substitution swaps undone, statistics and marks.

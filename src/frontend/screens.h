@@ -70,6 +70,11 @@ class Screens {
     return std::nullopt;
   }
 
+  // The match details dialog of a watched match (`obrazovka` "zap"), from which the user starts
+  // the live view. False when there is no such window: the engine then plays the match on its
+  // own. Whatever the windows leave undone when they close, the engine finishes.
+  virtual bool WatchMatch(Game& g) { return false; }
+
   // The cup view of the competition `g.pohledklic` ("np", "sp", "pdux") at round
   // `g.pohledkolo`, with the continue button; the user may mark unplayed matches to watch.
   virtual void ShowCupView(Game& g) = 0;

@@ -2,13 +2,25 @@
 // career and in its saves.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 namespace dux {
+
+// The match speeds the options dialog offers, in milliseconds per match minute; 0 plays as
+// fast as the window can show it, without the commentary's pauses.
+inline constexpr std::array<int32_t, 5> kMatchSpeeds = {0, 100, 300, 600, 1000};
+inline constexpr int32_t kDefaultMatchSpeed = 300;
+inline constexpr int32_t kSlowestMatchSpeed = 1000;
 
 struct CareerSettings {
   // "Realistické výsledky": the match engine plays with the realistic calibration instead of
   // the game's own constants (engine/match_calibration.h).
   bool realisticke_vysledky = false;
   bool autosave = true;  // autosaves every ten weeks and before each change of season
+  // The live view's milliseconds per match minute; 16 bits, so the struct has no padding that a
+  // copy could fill differently.
+  int16_t rychlostzapasu = kDefaultMatchSpeed;
 };
 
 }  // namespace dux

@@ -43,6 +43,10 @@ struct CommentarySection {
   std::vector<std::string> phrases;
 };
 
+// How far a watched match has come, so that whatever the windows leave undone the engine can
+// finish.
+enum class WatchStage : int8_t { kNone, kSetUp, kPlaying, kFinished };
+
 struct EngineState {
   // --- Set by the competition before PlayMatch ---
   bool sledovatzapasy = false;  // the hub's option to watch the user's matches
@@ -64,6 +68,13 @@ struct EngineState {
   bool popisovat = true;           // the details dialog's commentary option: off plays mode 0
   Text<4> obrazovka;               // "zap" while the match details dialog is open
   Arr<Tsestava, 0, 2> statistiky;  // the line-up blocks handed to the details dialog
+  WatchStage faze = WatchStage::kNone;
+
+  // --- Hand-over values of the match details dialog and the live view ---
+  Tzapas prohlizenyzapas;  // a stored match another screen shows in the details dialog
+  int detailtym = 0;       // with the empty key: the club slot and round of the league archive
+  int detailkolo = 0;      // (for the cup keys the round of the shown match)
+  int stridanitym = 0;     // the side whose line-up screen is open during the match, 0 none
 
   // --- Set by PrepareMatch ---
   Arr<int, 1, 2> sila{};

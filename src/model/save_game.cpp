@@ -207,6 +207,9 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
   };
   check_entrants(e.lmucast);
   check_entrants(e.puucast);
+  if (g.nastaveni.rychlostzapasu < 0 || g.nastaveni.rychlostzapasu > kSlowestMatchSpeed)
+    fail("Sledování zápasů",
+         "rychlost zápasu " + std::to_string(g.nastaveni.rychlostzapasu) + " ms za minutu");
   if (g.pozice < 1) fail("Počítadla", "pozice v programu " + std::to_string(g.pozice));
   if (g.kolo < 1 || g.kolo > kMaxRounds + 1) fail("Počítadla", "kolo " + std::to_string(g.kolo));
   if (g.kariera.sezona < 1 || g.kariera.sezona > kMaxSeasons)

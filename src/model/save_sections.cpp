@@ -634,6 +634,14 @@ void Settings(IO& io, G& g) {
   io.Bool(g.engine.sledovatzapasy);
 }
 
+// How the user watches a match: the speed of the live view and the details dialog's commentary
+// option, which the specified layout leaves out.
+template <typename IO, typename G>
+void Watching(IO& io, G& g) {
+  io.Num(g.nastaveni.rychlostzapasu);
+  io.Bool(g.engine.popisovat);
+}
+
 // The week's codes, its news and the All-Stars squad: the specified sections leave them out,
 // yet the hub shows them and the next continue reads the codes.
 template <typename IO, typename G>
@@ -737,6 +745,7 @@ const std::array kExtensionBlocks = {
     DUX_SECTION("evropa", "Evropské poháry", Europe),
     DUX_SECTION("strelcirepre", "Střelci reprezentace", NationalTenthScorers),
     DUX_SECTION("trh", "Evropský trh hráčů", Shortlist),
+    DUX_SECTION("sledovani", "Sledování zápasů", Watching),
 };
 
 #undef DUX_SECTION

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "competitions/national_cup.h"
+#include "engine/match_details.h"
+#include "model/cp1250.h"
 #include "support/cup_career.h"
 #include "support/league_fixture.h"
 
@@ -59,7 +61,23 @@ TEST(CupViews, TheNationalCupBeforeAndAfterItsFirstRound) {
   EXPECT_FALSE(BuildCupView(g, "np", 2).rows[static_cast<size_t>(other - 1)].watched);
   EXPECT_FALSE(ToggleCupWatch(g, "np", 1, 1));
   EXPECT_EQ(CupMatch(g, "np", 2, 1), nullptr);
-  EXPECT_NE(CupMatch(g, "np", 1, 1), nullptr);
+  ASSERT_NE(CupMatch(g, "np", 1, 1), nullptr);
+  // The match details show a played cup match under the competition's own key.
+  // Every competition of the cup views has its own key there.
+  const std::pair<std::string_view, std::string_view> keys[] = {
+      {"np", "pohn"}, {"sp", "pohs"}, {"pdux", "pdux"}, {"lm", "pohc"},
+      {"pu", "pohu"}, {"rt", "pohr"}, {"prat", "prat"}};
+  for (const auto& [view, details] : keys) {
+    EXPECT_EQ(CupDetailsKey(view), details) << view;
+    EXPECT_TRUE(IsMatchDetailsKey(CupDetailsKey(view))) << view;
+  }
+  g.engine.prohlizenyzapas = *CupMatch(g, "np", 1, 1);
+  const Tzapas& shown = g.engine.prohlizenyzapas;
+  const MatchDetails details = BuildMatchDetails(g, "pohn");
+  EXPECT_EQ(details.score, ScoreText(shown.strana[1].goly, shown.strana[2].goly));
+  EXPECT_EQ(details.sides[1].name, CzechUpper(shown.strana[1].nazev.str()));
+  EXPECT_EQ(details.sides[1].events.size(),
+            static_cast<size_t>(std::min<int>(shown.strana[1].goly, 10)));
 }
 
 TEST(CupViews, SingleMatchCupsShowNothingBeforeTheirSetUp) {

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "competitions/national_views.h"
+#include "engine/match_details.h"
+#include "model/cp1250.h"
 #include "model/league_registry.h"
 #include "support/cup_career.h"
 
@@ -120,6 +123,29 @@ TEST(Friendlies, AFriendlyOfTwoLeagueClubsIsPlayedOnceAndBothKeepTheResult) {
             std::to_string(mine.vysledky[1].goly) + ":" + std::to_string(mine.vysledky[2].goly));
   for (int club = 1; club <= g.aktliga.pocettymu; ++club)
     EXPECT_FALSE(g.tymy[club].pratelske[1].cekajici);
+
+  // Both clubs show the one match to the details, home side first; an unplayed date nothing.
+  EXPECT_FALSE(FriendlyMatchRecord(g, 2, g.vastym));
+  const std::optional<Tzapas> shown = FriendlyMatchRecord(g, 1, g.vastym);
+  const std::optional<Tzapas> other = CupMatchRecord(g, "prat", 1, t);
+  ASSERT_TRUE(shown && other);
+  EXPECT_EQ(shown->strana[1].nazev, g.tymy[g.vastym].nazev);
+  EXPECT_EQ(other->strana[1].nazev, g.tymy[g.vastym].nazev);
+  EXPECT_EQ(shown->strana[2].nazev, g.tymy[t].nazev);
+  EXPECT_EQ(shown->stadion, mine.misto);
+  for (int s = 1; s <= 2; ++s) {
+    EXPECT_EQ(shown->strana[s].goly, mine.vysledky[s].goly);
+    EXPECT_EQ(shown->strana[s].zeme, g.aktliga.zeme);
+    for (int k = 1; k <= std::min<int>(mine.vysledky[s].goly, 10); ++k) {
+      EXPECT_EQ(shown->strana[s].strelci[k], mine.vysledky[s].strelci[k]);
+      EXPECT_EQ(shown->strana[s].minuty[k], mine.vysledky[s].minuty[k]);
+    }
+  }
+  g.engine.prohlizenyzapas = *shown;
+  const MatchDetails details = BuildMatchDetails(g, "prat");
+  EXPECT_FALSE(details.attendance_shown);
+  EXPECT_EQ(details.score, ScoreText(mine.vysledky[1].goly, mine.vysledky[2].goly));
+  EXPECT_EQ(details.sides[2].name, CzechUpper(g.tymy[t].nazev.str()));
 }
 
 TEST(Friendlies, TheWeekHealsAndBuilds) {

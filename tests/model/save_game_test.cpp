@@ -139,6 +139,8 @@ TEST(SaveGame, SaveLoadSaveKeepsEveryByteAndEveryField) {
     EXPECT_EQ(testing::SavedStateDifference(*f.g, *loaded), "");
   }
   EXPECT_TRUE(loaded->engine.sledovatzapasy);
+  EXPECT_EQ(loaded->nastaveni.rychlostzapasu, 600);
+  EXPECT_FALSE(loaded->engine.popisovat);
   EXPECT_EQ(loaded->novinky[1].size(), 250);
   EXPECT_EQ(OutputFiles(*loaded), files);
   EXPECT_FALSE(fs::exists(loaded->paths.output().string() + ".nahravani"));
@@ -309,6 +311,22 @@ TEST(SaveGame, KeysThatWouldNameFilesMustBePlainNames) {
   check([](Game& g) { g.tymy[1].nakupy[2].liga = "../x*"; }, "an offer's league");
   check([](Game& g) { g.tymy[1].prodeje[1].stav = 9; }, "an offer's state");
   check([](Game& g) { g.trh.evropskytrh[1].liga = 9; }, "a shortlisted player's league");
+  check([](Game& g) { g.nastaveni.rychlostzapasu = -1; }, "a negative match speed");
+  check([](Game& g) { g.nastaveni.rychlostzapasu = 30000; }, "half a minute per match minute");
+}
+
+TEST(SaveGame, ASaveWithoutTheWatchingBlockKeepsTheDefaults) {
+  SaveFixture f;
+  Layout layout(*f.g);
+  // The block of how matches are watched is the last; a save of an earlier version lacks it.
+  layout.blocks.pop_back();
+  const fs::path file = f.dir.path() / "starsi.sav";
+  testing::WriteBytes(file, layout.Image());
+  auto loaded = NewGame();
+  loaded->paths = GamePaths(f.dir.path() / "data", f.dir.path() / "other");
+  LoadGame(*loaded, file);
+  EXPECT_EQ(loaded->nastaveni.rychlostzapasu, kDefaultMatchSpeed);
+  EXPECT_TRUE(loaded->engine.popisovat);
 }
 
 TEST(SaveGame, ADamagedSaveLeavesTheRunningGameAndItsFilesAlone) {

@@ -151,6 +151,8 @@ class SaveFixture {
     x.scenar.pocetcilu = 2;
     x.scenar.cile[2] = {"liga1", "<=", "14", "Udržet ligu", 1, 2, 1, true};
     x.engine.sledovatzapasy = true;
+    x.nastaveni.rychlostzapasu = 600;
+    x.engine.popisovat = false;
     x.random.Seed(77);
     x.random.Next();
     for (const std::string& name : ArchivedFileNames(x)) {

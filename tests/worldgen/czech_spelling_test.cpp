@@ -30,7 +30,7 @@ const std::set<std::string> kAccepted = {
     "TS",     "B",        "G",          "J",        "L",      "M",    "N",    "P",
     "Nákop",  "All",      "Stars",      "output",   "txt",    "Qt",   "json", "libjpeg",
     "giflib", "nlohmann", "GoogleTest", "autosave", "DejaVu", "Sans", "D",    "E",
-    "F",      "H",        "Sml",        "Tab",      "Esc",
+    "F",      "H",        "Sml",        "Tab",      "Esc",    "Č",
 };
 
 struct Source {

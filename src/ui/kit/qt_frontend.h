@@ -32,6 +32,10 @@ class QtFrontend : public Frontend {
   void RepaintWait() override;
   void CloseWait() override;
 
+  // The live view of the watched match while it is open, else none.
+  MatchView* match_view() override { return live_view_; }
+  void SetLiveView(MatchView* view) { live_view_ = view; }
+
   PictureSource& pictures() { return source_; }
   Tioform& cekani();
   const std::vector<std::string>& messages() const { return messages_; }
@@ -41,6 +45,7 @@ class QtFrontend : public Frontend {
   PictureSource source_;
   QWidget* parent_;
   std::unique_ptr<Tioform> cekani_;
+  MatchView* live_view_ = nullptr;
   std::vector<std::string> messages_;
   std::vector<std::string> steps_;
 };

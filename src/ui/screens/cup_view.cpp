@@ -5,9 +5,11 @@
 #include <QScrollBar>
 
 #include "competitions/cup_views.h"
+#include "competitions/national_views.h"
 #include "frontend/frontend.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
+#include "ui/screens/match_details_view.h"
 
 namespace dux {
 namespace {
@@ -196,8 +198,11 @@ void Tpoharyf::Show() {
   if (row_ < 0 || row_ >= static_cast<int>(view.rows.size())) return;
   const CupViewRow& r = view.rows[static_cast<size_t>(row_)];
   if (r.played) {
-    g_.frontend->MessageDialog("Podrobnosti zápasu",
-                               "Podrobnosti odehraných zápasů zatím nejsou k dispozici.", "OK");
+    if (const std::optional<Tzapas> match = CupMatchRecord(g_, key_, g_.pohledkolo, r.match)) {
+      g_.engine.prohlizenyzapas = *match;
+      g_.engine.detailkolo = g_.pohledkolo;
+      ShowStoredMatch(source(), g_, CupDetailsKey(key_), this);
+    }
     return;
   }
   const int row = row_;

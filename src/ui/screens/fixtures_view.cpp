@@ -7,6 +7,7 @@
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
 #include "ui/screens/lineup_screen.h"
+#include "ui/screens/match_details_view.h"
 #include "week/hub.h"
 
 namespace dux {
@@ -174,8 +175,9 @@ void Trozlosf::Show() {
   const FixtureRow& r = rows[static_cast<size_t>(row_)];
   if (column_ == kScoreColumn) {
     if (rozloskolo_ < g_.kolo) {
-      g_.frontend->MessageDialog("Podrobnosti zápasu",
-                                 "Podrobnosti odehraných zápasů zatím nejsou k dispozici.", "OK");
+      g_.engine.detailtym = r.home;
+      g_.engine.detailkolo = rozloskolo_;
+      ShowStoredMatch(source(), g_, "", this);
       return;
     }
     const int row = row_;

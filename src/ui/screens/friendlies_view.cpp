@@ -4,9 +4,11 @@
 #include <QHeaderView>
 
 #include "competitions/friendlies.h"
+#include "competitions/national_views.h"
 #include "frontend/frontend.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
+#include "ui/screens/match_details_view.h"
 #include "ui/screens/other_clubs.h"
 
 namespace dux {
@@ -98,8 +100,10 @@ void Tpratelf::ChooseDate(int row) {
       dzub_->show();
       break;
     case FriendlyAction::kShow:
+      dzub_->SetPicture(archives::kButtons, "b_ukazat.gif", QStringLiteral("Ukázat"));
+      dzub_->show();
+      break;
     case FriendlyAction::kNone:
-      // A played date shows its score in the grid; there is nothing to change.
       dzub_->hide();
       break;
   }
@@ -117,6 +121,12 @@ void Tpratelf::Act() {
   } else if (rows[static_cast<size_t>(row_)].action == FriendlyAction::kArrange) {
     Tjinetymyf view(source(), g_, this, date);
     view.exec();
+  } else if (rows[static_cast<size_t>(row_)].action == FriendlyAction::kShow) {
+    if (const std::optional<Tzapas> match = FriendlyMatchRecord(g_, date, g_.vastym)) {
+      g_.engine.prohlizenyzapas = *match;
+      g_.engine.detailkolo = date;
+      ShowStoredMatch(source(), g_, "prat", this);
+    }
   }
   Fill();
   ChooseDate(date - 1);

@@ -6,6 +6,7 @@
 #include "ui/screens/fixtures_view.h"
 #include "ui/screens/job_offers_view.h"
 #include "ui/screens/lineup_screen.h"
+#include "ui/screens/match_details_view.h"
 #include "ui/screens/national_fixtures_view.h"
 #include "ui/screens/screen_base.h"
 
@@ -36,6 +37,12 @@ std::optional<int> QtScreens::ShowJobOffers(Game& g, const JobOffersRequest& req
   Tnabidkyf view(source_, g, request, parent_);
   view.exec();
   return view.accepted();
+}
+
+bool QtScreens::WatchMatch(Game& g) {
+  Tdetailyf details(source_, g, "zap", parent_);
+  details.exec();
+  return true;
 }
 
 GameFrontend::GameFrontend(const PictureSource& source, QWidget* parent)

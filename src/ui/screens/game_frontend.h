@@ -17,6 +17,8 @@ class QtScreens : public Screens {
   void ShowLineup(Game& g) override;
   void ShowCupView(Game& g) override;
   std::optional<int> ShowJobOffers(Game& g, const JobOffersRequest& request) override;
+  // The match details dialog of the watched match, which opens the live view.
+  bool WatchMatch(Game& g) override;
 
  private:
   const PictureSource& source_;

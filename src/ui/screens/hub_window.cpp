@@ -33,6 +33,7 @@
 #include "ui/screens/message_log.h"
 #include "ui/screens/national_fixtures_view.h"
 #include "ui/screens/newspaper_picture.h"
+#include "ui/screens/options_dialog.h"
 #include "ui/screens/other_clubs.h"
 #include "ui/screens/player_search_view.h"
 #include "ui/screens/programme_view.h"
@@ -233,6 +234,13 @@ void Thlmenuf::BuildPanel() {
     const MenuCommand command = buttons[b].command;
     connect(button, &PictureButton::clicked, this, [this, command] { RunCommand(command); });
   }
+
+  // The options: how the user watches his matches.
+  nastavenib_ = new PictureButton(source_, "", "", QStringLiteral("Nastavení"), this);
+  nastavenib_->resize(80, 28);
+  nastavenib_->move(526, 488);
+  nastavenib_->setToolTip(QStringLiteral("Rychlost a komentář sledovaných zápasů"));
+  connect(nastavenib_, &PictureButton::clicked, this, &Thlmenuf::ShowOptions);
 
   // The continue button: the animated picture, or a plate with its caption.
   next_ = new TAnimGif(source_, this);
@@ -641,6 +649,11 @@ void Thlmenuf::SetDeveloperPanel(bool shown) {
   }
   developer_->setVisible(shown);
   if (shown) developer_->raise();
+}
+
+void Thlmenuf::ShowOptions() {
+  Tnastavenif options(source_, g_, this);
+  options.exec();
 }
 
 void Thlmenuf::paintEvent(QPaintEvent*) {

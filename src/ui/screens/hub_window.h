@@ -46,6 +46,8 @@ class Thlmenuf : public QWidget {
   void ShowMessageLog();
   // Shows or hides the developer panel (only when the developer flag is on).
   void SetDeveloperPanel(bool shown);
+  // The options dialog: the match speed and how matches are watched.
+  void ShowOptions();
 
   const SeasonProgramme& programme() const { return programme_; }
   QLabel* tyml() const { return tyml_; }
@@ -112,6 +114,7 @@ class Thlmenuf : public QWidget {
   QLabel* lnews_;
   TNKScrollLabel* ticker_;
   QWidget* developer_ = nullptr;
+  PictureButton* nastavenib_ = nullptr;
   std::optional<NextMatchInfo> next_match_;
   bool muzezavrit_ = false;
   bool closed_by_quit_ = false;

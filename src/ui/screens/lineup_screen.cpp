@@ -8,6 +8,7 @@
 #include <array>
 
 #include "club/youth_trials.h"
+#include "engine/match_lineup.h"
 #include "engine/names.h"
 #include "frontend/frontend.h"
 #include "model/file_error.h"
@@ -305,6 +306,11 @@ void Tsestavaf::Fill() {
           .arg(count)
           .arg(starters_fit)
           .arg(Q(club.stadion.str())));
+  if (mode_ == "zapas") {
+    hint_->setText(QStringLiteral("Střídání: klikněte na hráče na hřišti a pak na náhradníka. "
+                                  "Zbývá střídání: %1.")
+                       .arg(SubstitutionsLeft(g_)));
+  }
   if (propustitb_ != nullptr) {
     bool ended = false;
     for (int s = 1; s <= count; ++s) ended = ended || IsTrialEnded(club.hraci[s]);
@@ -313,7 +319,14 @@ void Tsestavaf::Fill() {
 }
 
 void Tsestavaf::Swap(int a, int b) {
-  if (SwapSquadSlots(g_.sestavatym, mode_, a, b)) Fill();
+  // During a watched match an exchange is a substitution, with the match's own rules.
+  const bool done =
+      mode_ == "zapas" ? MakeSubstitution(g_, a, b) : SwapSquadSlots(g_.sestavatym, mode_, a, b);
+  if (done) Fill();
+}
+
+bool Tsestavaf::CanSwap(int a, int b) const {
+  return mode_ == "zapas" ? CanSubstitute(g_, a, b) : CanSwapSlots(g_.sestavatym, mode_, a, b);
 }
 
 void Tsestavaf::ClickRow(int row) {
@@ -326,7 +339,7 @@ void Tsestavaf::ClickRow(int row) {
   } else {
     const int first = pending_;
     pending_ = 0;
-    if (!CanSwapSlots(g_.sestavatym, mode_, first, slot)) {
+    if (!CanSwap(first, slot)) {
       pending_ = slot;
     } else {
       Swap(first, slot);

@@ -60,6 +60,7 @@ class Tsestavaf : public GameScreen {
  private:
   void Fill();
   void Swap(int a, int b);
+  bool CanSwap(int a, int b) const;
   void Release();
   void AutoLineup();
 

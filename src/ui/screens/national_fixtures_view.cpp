@@ -6,6 +6,7 @@
 #include "competitions/national_views.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
+#include "ui/screens/match_details_view.h"
 
 namespace dux {
 namespace {
@@ -183,8 +184,13 @@ void Treprezf::ChooseRow(int row) {
   const NationalFixturesView view = BuildNationalFixtures(g_);
   row_ = row;
   if (row < 0 || row >= static_cast<int>(view.rows.size()) ||
-      view.rows[static_cast<size_t>(row)].score != "-:-") {
+      view.rows[static_cast<size_t>(row)].score.empty()) {
     ukazatb_->hide();
+    return;
+  }
+  if (view.rows[static_cast<size_t>(row)].played) {
+    ukazatb_->SetPicture(archives::kButtons, "b_ukazat.gif", QStringLiteral("Ukázat"));
+    ukazatb_->show();
     return;
   }
   if (view.rows[static_cast<size_t>(row)].watched) {
@@ -198,6 +204,12 @@ void Treprezf::ChooseRow(int row) {
 void Treprezf::Show() {
   if (row_ < 0) return;
   const int row = row_;
+  if (const std::optional<Tzapas> match = NationalMatchRecord(g_, row + 1)) {
+    g_.engine.prohlizenyzapas = *match;
+    g_.engine.detailkolo = row + 1;
+    ShowStoredMatch(source(), g_, "repr", this);
+    return;
+  }
   ToggleNationalWatch(g_, row + 1);
   Fill();
   zapssg_->clearSelection();

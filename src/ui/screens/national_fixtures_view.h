@@ -18,13 +18,15 @@ class Treprezf : public GameScreen {
   Treprezf(const PictureSource& source, Game& g, bool continue_button, QWidget* parent = nullptr);
 
   QTableWidget* zapssg() const { return zapssg_; }
+  PictureButton* ukazatb() const { return ukazatb_; }
   QTableWidget* missg() const { return missg_; }
   QTableWidget* kvtabs() const { return kvtabs_; }
   int kvskupina() const { return kvskupina_; }
 
   // The previous or next qualification group (kvlastClick, kvnextClick).
   void StepGroup(int step);
-  // A match row chosen (zapssgClick) and the watch button (ukazatbClick).
+  // A match row chosen (zapssgClick) and its button (ukazatbClick): the details of a played
+  // match, else the watch mark.
   void ChooseRow(int row);
   void Show();
 

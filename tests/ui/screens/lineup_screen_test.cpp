@@ -75,9 +75,14 @@ TEST_F(LineupScreen, ViewModesAndMatchModeKeepTheirRules) {
     SCOPED_TRACE(c.mode);
     SetUp();
     g->sestavaklic = c.mode;
+    // In a match the screen is open for the home side, with substitutions left.
+    g->engine.stridanitym = 1;
     const std::string before = testing::SquadNames(g->sestavatym);
     Tsestavaf form(source, *g, false);
     form.show();
+    // The mode's hint stands whole on its plate.
+    EXPECT_LE(form.hint()->heightForWidth(form.hint()->width()), form.hint()->height())
+        << form.hint()->text().toStdString();
     form.DragRow(c.from, c.to);
     EXPECT_EQ(testing::SquadNames(g->sestavatym) != before, c.swaps);
   }

@@ -4,8 +4,11 @@
 
 #include "career_fixture.h"
 #include "competitions/national_team.h"
+#include "engine/match_details.h"
+#include "model/cp1250.h"
 #include "model/league_registry.h"
 #include "ui/screens/friendlies_view.h"
+#include "ui/screens/match_details_view.h"
 #include "ui/screens/national_fixtures_view.h"
 #include "ui/screens/other_clubs.h"
 
@@ -55,6 +58,42 @@ TEST_F(NationalScreens, TheFriendliesScreenBooksThroughTheOtherClubsAndCancels) 
   EXPECT_TRUE(game->tymy[game->vastym].pratelske[1].souperkod.empty());
 }
 
+TEST_F(NationalScreens, APlayedFriendlyOpensInTheMatchDetails) {
+  const int league = LeagueIndex(*game, "ENG1");
+  ASSERT_NE(league, 0);
+  on_shown = [&](QWidget& w, const QString&) {
+    if (auto* others = qobject_cast<Tjinetymyf*>(&w)) others->ArrangeFriendly(league, 1);
+  };
+  {
+    Tpratelf view(source, *game, hub.get());
+    view.show();
+    view.ChooseDate(0);
+    view.Act();
+  }
+  on_shown = nullptr;
+  for (int week = 0; week < 4 && game->pratelskekolo == 1; ++week) hub->Pokracovat();
+  ASSERT_EQ(game->pratelskekolo, 2);
+  Tpratelf view(source, *game, hub.get());
+  view.show();
+  view.ChooseDate(0);
+  ASSERT_FALSE(view.dzub()->isHidden());
+  EXPECT_EQ(view.dzub()->caption(), QStringLiteral("Ukázat"));
+  const Tpratelsky& played = game->tymy[game->vastym].pratelske[1];
+  bool opened = false;
+  on_shown = [&](QWidget& w, const QString&) {
+    auto* details = qobject_cast<Tdetailyf*>(&w);
+    if (details == nullptr) return;
+    opened = true;
+    EXPECT_EQ(details->key(), "prat");
+    EXPECT_EQ(details->details().score,
+              ScoreText(played.vysledky[1].goly, played.vysledky[2].goly));
+    EXPECT_EQ(details->details().sides[2].name, CzechUpper(played.vysledky[2].nazev.str()));
+    EXPECT_FALSE(details->details().attendance_shown);
+  };
+  view.Act();
+  EXPECT_TRUE(opened);
+}
+
 TEST_F(NationalScreens, TheNationalFixturesShowTheMatchesChampionsAndGroups) {
   {
     Treprezf view(source, *game, false, hub.get());
@@ -74,9 +113,33 @@ TEST_F(NationalScreens, TheNationalFixturesShowTheMatchesChampionsAndGroups) {
   ASSERT_EQ(game->repre.zapasrepre, 2);
   Treprezf view(source, *game, false, hub.get());
   view.show();
-  if (!game->repre.zapasy[1].strany[1].zeme.empty())
-    EXPECT_NE(view.zapssg()->item(0, 2)->text(), QStringLiteral("-:-"));
+  const Treprzapas& first = game->repre.zapasy[1];
   testing::SaveShot(view, "reprezentace_po_zapase.png");
+  if (first.strany[1].zeme.empty()) return;
+  EXPECT_NE(view.zapssg()->item(0, 2)->text(), QStringLiteral("-:-"));
+
+  // The played match opens in the match details, with both flags and the scorers.
+  view.ChooseRow(0);
+  ASSERT_FALSE(view.ukazatb()->isHidden());
+  EXPECT_EQ(view.ukazatb()->caption(), QStringLiteral("Ukázat"));
+  bool opened = false;
+  on_shown = [&](QWidget& w, const QString&) {
+    auto* details = qobject_cast<Tdetailyf*>(&w);
+    if (details == nullptr) return;
+    opened = true;
+    EXPECT_EQ(details->key(), "repr");
+    const MatchDetails& d = details->details();
+    EXPECT_EQ(d.score, ScoreText(first.strany[1].goly, first.strany[2].goly));
+    EXPECT_EQ(d.sides[1].name, CzechUpper(NationalTeamName(*game, first.strany[1].zeme).str()));
+    EXPECT_EQ(d.sides[2].crest.member, first.strany[2].zeme.str() + ".gif");
+    EXPECT_EQ(d.stadium, first.stadion.str());
+    EXPECT_EQ(d.sides[1].events.size(),
+              static_cast<size_t>(std::min<int>(first.strany[1].goly, 10)));
+    testing::SaveShot(*details, "detaily_reprezentace.png");
+  };
+  view.Show();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(game->engine.obrazovka, "");
 }
 
 }  // namespace

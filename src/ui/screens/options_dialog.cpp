@@ -1,0 +1,101 @@
+// The options dialog of the hub.
+#include "ui/screens/options_dialog.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "model/picture_archive.h"
+#include "ui/kit/look.h"
+#include "ui/screens/screen_base.h"
+
+namespace dux {
+
+QString MatchSpeedName(int32_t milliseconds) {
+  switch (milliseconds) {
+    case 0:
+      return QStringLiteral("Okamžitě (bez přestávek v komentáři)");
+    case 100:
+      return QStringLiteral("Velmi rychle");
+    case 300:
+      return QStringLiteral("Rychle");
+    case 600:
+      return QStringLiteral("Středně");
+    default:
+      return QStringLiteral("Pomalu");
+  }
+}
+
+Tnastavenif::Tnastavenif(const PictureSource& source, Game& g, QWidget* parent)
+    : QDialog(parent), g_(g) {
+  look::PrepareForm(*this);
+  setWindowTitle(QStringLiteral("DUX2001"));
+  setWindowFlag(Qt::FramelessWindowHint);
+  setModal(true);
+  setStyleSheet(
+      QStringLiteral("Tnastavenif { background: #f4efdf; border: 3px solid #1f314d; }"
+                     "QLabel#nadpis { color: #f6d77a; background: #1f314d; padding: 6px; }"
+                     "QRadioButton, QCheckBox { color: #1b2430; }"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(3, 3, 3, 12);
+  auto* nadpis = new QLabel(QStringLiteral("Nastavení"), this);
+  nadpis->setObjectName(QStringLiteral("nadpis"));
+  nadpis->setFont(look::GameFont(18, true));
+  layout->addWidget(nadpis);
+
+  auto* body = new QVBoxLayout();
+  body->setContentsMargins(16, 8, 16, 8);
+  auto* heading = new QLabel(QStringLiteral("Rychlost zápasu (sledované zápasy):"), this);
+  heading->setFont(look::GameFont(13, true));
+  body->addWidget(heading);
+  for (const int32_t speed : kMatchSpeeds) {
+    auto* button = new QRadioButton(MatchSpeedName(speed), this);
+    button->setFont(look::GameFont(12));
+    button->setChecked(g.nastaveni.rychlostzapasu == speed);
+    speeds_.push_back(button);
+    body->addWidget(button);
+  }
+  body->addSpacing(8);
+  sledovat_ = new QCheckBox(QStringLiteral("Sledovat své zápasy"), this);
+  sledovat_->setFont(look::GameFont(12, true));
+  sledovat_->setChecked(g.engine.sledovatzapasy);
+  body->addWidget(sledovat_);
+  komentar_ = new QCheckBox(QStringLiteral("Komentovat sledované zápasy"), this);
+  komentar_->setFont(look::GameFont(12, true));
+  komentar_->setChecked(g.engine.popisovat);
+  body->addWidget(komentar_);
+  layout->addLayout(body);
+
+  auto* buttons = new QHBoxLayout();
+  buttons->addStretch();
+  auto* potvrdit = new PictureButton(source, archives::kButtons, "b_potvrdit.gif",
+                                     QStringLiteral("Potvrdit"), this);
+  auto* zrusit =
+      new PictureButton(source, archives::kButtons, "b_zrusit.gif", QStringLiteral("Zrušit"), this);
+  potvrdit->setFixedSize(potvrdit->size());
+  zrusit->setFixedSize(zrusit->size());
+  buttons->addWidget(potvrdit);
+  buttons->addSpacing(12);
+  buttons->addWidget(zrusit);
+  buttons->addStretch();
+  layout->addLayout(buttons);
+  connect(potvrdit, &PictureButton::clicked, this, &Tnastavenif::Potvrdit);
+  connect(zrusit, &PictureButton::clicked, this, &Tnastavenif::Zrusit);
+  setFixedWidth(380);
+  adjustSize();
+}
+
+void Tnastavenif::Potvrdit() {
+  for (size_t i = 0; i < speeds_.size(); ++i) {
+    if (speeds_[i]->isChecked())
+      g_.nastaveni.rychlostzapasu = static_cast<int16_t>(kMatchSpeeds[i]);
+  }
+  g_.engine.sledovatzapasy = sledovat_->isChecked();
+  g_.engine.popisovat = komentar_->isChecked();
+  accept();
+}
+
+void Tnastavenif::Zrusit() {
+  reject();
+}
+
+}  // namespace dux

@@ -1,0 +1,40 @@
+// The options dialog of the hub (Tnastavenif): how the user watches his matches, the speed of the
+// live view's clock and the commentary, kept with the career and in its saves.
+#pragma once
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QRadioButton>
+#include <vector>
+
+#include "model/game.h"
+
+namespace dux {
+
+class PictureSource;
+
+class Tnastavenif : public QDialog {
+  Q_OBJECT
+ public:
+  Tnastavenif(const PictureSource& source, Game& g, QWidget* parent = nullptr);
+
+  // Confirms: the choices go into the game. Cancelling leaves it as it was.
+  void Potvrdit();
+  void Zrusit();
+
+  // The speed buttons in the order of kMatchSpeeds.
+  const std::vector<QRadioButton*>& speeds() const { return speeds_; }
+  QCheckBox* sledovat() const { return sledovat_; }
+  QCheckBox* komentar() const { return komentar_; }
+
+ private:
+  Game& g_;
+  std::vector<QRadioButton*> speeds_;
+  QCheckBox* sledovat_;
+  QCheckBox* komentar_;
+};
+
+// "Okamžitě", "Velmi rychle", … for a speed of kMatchSpeeds.
+QString MatchSpeedName(int32_t milliseconds);
+
+}  // namespace dux

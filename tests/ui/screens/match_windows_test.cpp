@@ -1,0 +1,402 @@
+// Watching a match: the match details dialog before, during and after the match, the live view
+// at full speed with two substitutions, the statistics, the stored matches (a derby, a friendly,
+// a shoot-out), and the options dialog. Each state leaves a screenshot; the opening times and
+// the longest tick of the clock go to the log.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QTest>
+#include <QTimer>
+#include <iostream>
+
+#include "career_fixture.h"
+#include "engine/match_day.h"
+#include "engine/match_details.h"
+#include "model/cp1250.h"
+#include "model/squad.h"
+#include "model/value_encoding.h"
+#include "support/club_factory.h"
+#include "ui/screens/fixtures_view.h"
+#include "ui/screens/lineup_screen.h"
+#include "ui/screens/live_match.h"
+#include "ui/screens/match_details_view.h"
+#include "ui/screens/options_dialog.h"
+#include "week/lineup.h"
+
+namespace dux {
+namespace {
+
+using testing::SaveShot;
+
+// The details dialog with the live view painted over it where it stands.
+void SaveComposite(Tdetailyf& details, Tzappf& live, const QString& name) {
+  QApplication::processEvents();
+  QPixmap shot = details.grab();
+  QPainter p(&shot);
+  p.drawPixmap(details.mapFromGlobal(live.mapToGlobal(QPoint(0, 0))), live.grab());
+  p.end();
+  QDir().mkpath(testing::kShots);
+  ASSERT_TRUE(shot.save(testing::kShots + "/" + name));
+}
+
+void Log(const char* what, double ms) {
+  std::cout << "[ timing ] " << what << ": " << ms << " ms" << std::endl;
+}
+
+// The window on top: a line-up screen over the live view over the details dialog.
+QWidget* TopWindow() {
+  QWidget* found[4] = {};
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible()) continue;
+    if (qobject_cast<Tsestavaf*>(w)) found[0] = w;
+    if (qobject_cast<Tstatsf*>(w)) found[1] = w;
+    if (qobject_cast<Tzappf*>(w)) found[2] = w;
+    if (qobject_cast<Tdetailyf*>(w)) found[3] = w;
+  }
+  for (QWidget* w : found) {
+    if (w != nullptr) return w;
+  }
+  return nullptr;
+}
+
+class MatchWindows : public testing::CareerFixture {
+ protected:
+  void SetUp() override {
+    CareerFixture::SetUp();
+    close_screens = false;
+  }
+
+  // The user's club at home against the next club of the league, marked for watching.
+  void SetUpWatchedMatch() {
+    Game& g = *game;
+    g.tyden = "l";
+    g.aktzapas = g.prazdnyzapas;
+    g.zapastymy[1] = g.tymy[g.vastym];
+    g.zapastymy[2] = g.tymy[g.vastym % g.aktliga.pocettymu + 1];
+    PrepareComputerTeams(g);
+    g.aktzapas.strana[1].liga = g.aktliga.klic;
+    g.aktzapas.strana[2].liga = g.aktliga.klic;
+    g.aktzapas.sledovat = 1;
+  }
+
+  // Posts an action, so the driver's tick never waits for a window that the action opens.
+  void Post(std::function<void()> action) { QTimer::singleShot(0, hub.get(), std::move(action)); }
+};
+
+TEST_F(MatchWindows, AWholeMatchAtFullSpeedWithTwoSubstitutions) {
+  Game& g = *game;
+  g.nastaveni.rychlostzapasu = 0;
+  g.engine.popisovat = true;
+  SetUpWatchedMatch();
+  const std::string squad_before = testing::SquadNames(g.zapastymy[1]);
+
+  enum class Step { kDetails, kLive, kAfter, kStats, kDone };
+  Step step = Step::kDetails;
+  int lineups = 0;
+  bool viewed_other = false;
+  bool during_shot = false;
+  bool end_seen = false;
+  QElapsedTimer opening;  // from a click to the window it opens
+  double live_opening_ms = 0;
+  double longest_tick_ms = 0;
+  int ticks = 0;
+  std::vector<std::string> transcript;
+  const QString transcript_file = QString::fromStdString((dir.path() / "vypis.txt").string());
+  Tzappf::SetTranscriptAnswer(transcript_file);
+
+  QTimer driver;
+  driver.setInterval(2);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    QWidget* w = TopWindow();
+    if (auto* lineup = qobject_cast<Tsestavaf*>(w)) {
+      if (lineup->property("handled").toBool()) return;
+      lineup->setProperty("handled", true);
+      if (g.sestavaklic == "zapasjiny") {
+        SaveShot(*lineup, "zapas_sestava_soupere.png");
+        Post([lineup] { lineup->CloseScreen(); });
+        return;
+      }
+      ++lineups;
+      // Before kick-off 5 for 12; in the second half the newcomer himself for 13.
+      if (lineups == 1) {
+        lineup->ClickRow(4);
+        lineup->ClickRow(11);
+        SaveShot(*lineup, "zapas_stridani.png");
+      } else if (lineups == 2) {
+        lineup->ClickRow(4);
+        lineup->ClickRow(12);
+      }
+      Post([lineup] { lineup->CloseScreen(); });
+      return;
+    }
+    if (auto* live = qobject_cast<Tzappf*>(w)) {
+      if (step == Step::kDetails) {
+        live_opening_ms = live->opening_ms();
+        step = Step::kLive;
+      }
+      auto* details = qobject_cast<Tdetailyf*>(live->parentWidget());
+      if (g.engine.konec) {
+        if (end_seen) return;
+        end_seen = true;
+        SaveComposite(*details, *live, "zapas_konec.png");
+        EXPECT_TRUE(live->Button2()->is_enabled());
+        live->Button2Click();  // the transcript
+        transcript = live->lines();
+        longest_tick_ms = live->longest_tick_ms();
+        ticks = live->ticks();
+        Post([live] { live->Button1Click(); });
+        return;
+      }
+      if (g.engine.minuta >= 20 && !viewed_other) {
+        viewed_other = true;
+        Post([live] { live->HbClick(2); });
+        return;
+      }
+      if (g.engine.minuta >= 30 && !during_shot) {
+        during_shot = true;
+        SaveComposite(*details, *live, "zapas_prubeh.png");
+      }
+      if (g.engine.minuta >= 60 && lineups == 1) {
+        Post([live] { live->HbClick(1); });
+        return;
+      }
+      if (live->Button1()->is_enabled()) live->Button1Click();
+      return;
+    }
+    if (auto* details = qobject_cast<Tdetailyf*>(w)) {
+      if (details->property("busy").toBool()) return;
+      if (step == Step::kDetails) {
+        details->setProperty("busy", true);
+        Log("details dialog before the match, opening", details->opening_ms());
+        SaveShot(*details, "detaily_pred_zapasem.png");
+        EXPECT_EQ(details->vysll()->text(), QStringLiteral("- : -"));
+        EXPECT_TRUE(details->popisp()->isVisible());
+        EXPECT_FALSE(details->statsb()->isVisible());
+        opening.start();
+        Post([details] {
+          details->zpetbClick();
+          details->setProperty("busy", false);
+        });
+        return;
+      }
+      if (step == Step::kLive) {
+        step = Step::kAfter;
+        SaveShot(*details, "detaily_po_zapase.png");
+        EXPECT_EQ(details->vysll()->text().toStdString(),
+                  ScoreText(g.aktzapas.strana[1].goly, g.aktzapas.strana[2].goly));
+        EXPECT_TRUE(details->statsb()->isVisible());
+        EXPECT_FALSE(details->cas()->isVisible());
+        details->setProperty("busy", true);
+        opening.start();
+        Post([details] {
+          details->statsbClick();
+          details->setProperty("busy", false);
+        });
+        return;
+      }
+      if (step == Step::kStats) {
+        step = Step::kDone;
+        Post([details] { details->zpetbClick(); });
+      }
+      return;
+    }
+    if (auto* stats = qobject_cast<Tstatsf*>(w)) {
+      if (step != Step::kAfter) return;
+      step = Step::kStats;
+      Log("statistics screen, opening", static_cast<double>(opening.nsecsElapsed()) / 1e6);
+      SaveShot(*stats, "statistiky.png");
+      EXPECT_EQ(stats->statsg()->item(1, 1)->text(), QStringLiteral("Střely"));
+      EXPECT_FALSE(stats->hraci(1)->item(0, 1)->text().isEmpty());
+      Post([stats] { stats->CloseScreen(); });
+    }
+  });
+  driver.start();
+  QElapsedTimer whole;
+  whole.start();
+  PlayMatch(g);
+  driver.stop();
+  Tzappf::SetTranscriptAnswer({});
+
+  Log("live view, opening", live_opening_ms);
+  Log("the whole watched match", static_cast<double>(whole.nsecsElapsed()) / 1e6);
+  Log("the longest tick of the clock", longest_tick_ms);
+  std::cout << "[ timing ] ticks of the clock: " << ticks << std::endl;
+
+  EXPECT_EQ(step, Step::kDone);
+  EXPECT_TRUE(viewed_other);
+  EXPECT_EQ(lineups, 2);
+  EXPECT_EQ(g.engine.faze, WatchStage::kNone);
+  // The two substitutions were made and announced, and undone after the match.
+  EXPECT_EQ(g.engine.pocetstridani[1], 2);
+  // The computer club may substitute too.
+  EXPECT_GE(std::count(transcript.begin(), transcript.end(), "STŘÍDÁNÍ"), 2);
+  EXPECT_EQ(testing::SquadNames(g.zapastymy[1]), squad_before);
+  // Everybody who played has a mark; a starter taken off before kick-off has not played.
+  for (int i = 1; i <= kStarters; ++i) {
+    if (g.zapastymy[1].hraci[i].stridani == "0") continue;
+    EXPECT_EQ(g.zapastymy[1].hraci[i].hral, 1) << i;
+    EXPECT_GE(g.engine.statistiky[1].hraci[i].znamka, 3) << i;
+  }
+  EXPECT_EQ(g.zapastymy[1].hraci[12].hral, 1);
+  EXPECT_EQ(g.zapastymy[1].hraci[13].hral, 1);
+  ASSERT_FALSE(transcript.empty());
+  EXPECT_EQ(transcript.back().rfind(g.zapastymy[1].nazev.str() + " vs. ", 0), 0u);
+  const std::string saved = ReadFileBytes(dir.path() / "vypis.txt");
+  EXPECT_NE(saved.find("KONEC ZÁPASU\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dux
+
+namespace dux {
+namespace {
+
+class StoredMatches : public testing::CareerFixture {
+ protected:
+  Tzapas Match(int h, int a, int home_goals, int away_goals) {
+    Game& g = *game;
+    Tzapas m = g.prazdnyzapas;
+    m.strana[1].nazev = g.tymy[h].nazev;
+    m.strana[2].nazev = g.tymy[a].nazev;
+    m.strana[1].liga = g.aktliga.klic;
+    m.strana[2].liga = g.aktliga.klic;
+    m.strana[1].goly = static_cast<int8_t>(home_goals);
+    m.strana[2].goly = static_cast<int8_t>(away_goals);
+    for (int k = 1; k <= std::min(home_goals, 10); ++k) {
+      m.strana[1].strelci[k] = g.tymy[h].hraci[12 - k].jmeno;
+      m.strana[1].minuty[k] = static_cast<int8_t>(10 * k);
+    }
+    for (int k = 1; k <= std::min(away_goals, 10); ++k) {
+      m.strana[2].strelci[k] = g.tymy[a].hraci[12 - k].jmeno;
+      m.strana[2].minuty[k] = static_cast<int8_t>(10 * k + 5);
+    }
+    m.stadion = g.tymy[h].stadion;
+    m.kapacita = g.tymy[h].kapacita;
+    m.divaci = g.tymy[h].kapacita / 2;
+    return m;
+  }
+};
+
+TEST_F(StoredMatches, ADerbyOfTheLeagueArchive) {
+  Game& g = *game;
+  int h = 0;
+  int a = 0;
+  for (int i = 1; i <= g.aktliga.pocettymu && h == 0; ++i) {
+    for (int j = 1; j <= g.aktliga.pocettymu && h == 0; ++j) {
+      if (i != j && IsDerby(g.paths.data("derby.dux"), g.aktliga.zeme.raw(), g.tymy[i].kod.raw(),
+                            g.tymy[j].kod.raw())) {
+        h = i;
+        a = j;
+      }
+    }
+  }
+  ASSERT_GT(h, 0) << "the Czech league has a derby";
+  Tzapas& m = g.ligovezapasy[h][1];
+  m = Match(h, a, 3, 2);
+  // The league archive names its sides by key.
+  m.strana[1].nazev = g.tymy[h].kod;
+  m.strana[2].nazev = g.tymy[a].kod;
+  g.engine.detailtym = h;
+  g.engine.detailkolo = 1;
+  Tdetailyf details(source, g, "");
+  details.show();
+  Log("details dialog of a stored derby, opening", details.opening_ms());
+  EXPECT_TRUE(details.details().derby);
+  EXPECT_EQ(details.details().background, "derby.jpg");
+  EXPECT_EQ(details.details().motif.archive, "data/motivy/dmots");
+  EXPECT_EQ(details.hraci(1)->LinePic(), "data/grafika*d_line.gif");
+  EXPECT_EQ(details.tym1()->text().toStdString(), CzechUpper(g.tymy[h].nazev.str()));
+  ASSERT_EQ(details.hraci(1)->count(), 3);
+  EXPECT_EQ(details.hraci(1)->MinuteText(0), QStringLiteral("10."));
+  EXPECT_EQ(details.hraci(2)->count(), 2);
+  EXPECT_FALSE(details.pokrb()->isVisible());
+  EXPECT_TRUE(details.statsb()->isVisible());
+  SaveShot(details, "detaily_derby.png");
+  details.CloseScreen();
+}
+
+TEST_F(StoredMatches, AFriendlyHidesTheAttendance) {
+  Game& g = *game;
+  g.engine.prohlizenyzapas = Match(g.vastym, 3, 1, 1);
+  Tdetailyf details(source, g, "prat");
+  details.show();
+  EXPECT_FALSE(details.divakul()->isVisible());
+  EXPECT_EQ(details.stadionl()->y(), 200);
+  EXPECT_EQ(details.Label2()->y(), 200);
+  EXPECT_EQ(details.details().motif.member, "it_friendly.jpg");
+  // 1 : 1 stands closer together.
+  EXPECT_EQ(details.Ivysl1()->x(), 228);
+  EXPECT_EQ(details.Ivysl2()->x(), 321);
+  SaveShot(details, "detaily_pratelsky.png");
+  details.CloseScreen();
+}
+
+TEST_F(StoredMatches, AShootOutGoalIsListedAsRP) {
+  Game& g = *game;
+  Tzapas m = Match(2, 5, 2, 1);
+  m.strana[1].minuty[2] = 121;
+  g.engine.prohlizenyzapas = m;
+  g.engine.detailkolo = 3;
+  Tdetailyf details(source, g, "pohn");
+  details.show();
+  EXPECT_TRUE(details.divakul()->isVisible());
+  EXPECT_EQ(details.stadionl()->y(), 194);
+  ASSERT_EQ(details.hraci(1)->count(), 2);
+  EXPECT_EQ(details.hraci(1)->MinuteText(1), QStringLiteral("RP"));
+  EXPECT_EQ(details.vysll()->text(), QStringLiteral("2 : 1"));
+  EXPECT_EQ(details.Ivysl1()->x(), 218);
+  EXPECT_EQ(details.Ivysl2()->x(), 320);
+  SaveShot(details, "detaily_rozstrel.png");
+  // Statistics of a stored match, then back.
+  on_shown = [&](QWidget& w, const QString& name) {
+    if (name == "statistiky") SaveShot(w, "statistiky_ulozeneho.png");
+  };
+  details.statsbClick();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "statistiky"), shown.end());
+  details.zpetbClick();
+  EXPECT_FALSE(details.isVisible());
+}
+
+TEST_F(StoredMatches, APlayedRoundOpensItsMatchesFromTheFixturesView) {
+  Game& g = *game;
+  ASSERT_GE(ContinueUntilRound(2), 1);
+  Trozlosf view(source, g, false, false);
+  view.show();
+  view.StepRound(-1);
+  ASSERT_EQ(view.rozloskolo(), 1);
+  view.ChooseCell(0, 2);
+  shown.clear();
+  view.Show();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "detaily"), shown.end());
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_EQ(g.engine.obrazovka, "");
+}
+
+TEST_F(StoredMatches, TheOptionsDialogKeepsTheChoicesOnlyWhenConfirmed) {
+  Game& g = *game;
+  g.nastaveni.rychlostzapasu = kDefaultMatchSpeed;
+  g.engine.popisovat = true;
+  {
+    Tnastavenif options(source, g);
+    options.show();
+    options.speeds()[4]->setChecked(true);
+    options.komentar()->setChecked(false);
+    options.Zrusit();
+  }
+  EXPECT_EQ(g.nastaveni.rychlostzapasu, kDefaultMatchSpeed);
+  EXPECT_TRUE(g.engine.popisovat);
+  Tnastavenif options(source, g);
+  options.show();
+  SaveShot(options, "nastaveni.png");
+  options.speeds()[0]->setChecked(true);
+  options.komentar()->setChecked(false);
+  options.sledovat()->setChecked(true);
+  options.Potvrdit();
+  EXPECT_EQ(g.nastaveni.rychlostzapasu, 0);
+  EXPECT_FALSE(g.engine.popisovat);
+  EXPECT_TRUE(g.engine.sledovatzapasy);
+}
+
+}  // namespace
+}  // namespace dux
