@@ -258,9 +258,12 @@ bool SeasonGoalCheck(Game& g) {
   bool failed = false;
   for (int i = 1; i <= s.pocetcilu; ++i) {
     const Tcil& c = s.cile[i];
-    if (c.splnen || g.kariera.sezona < c.dosezony) continue;
+    // A career ends with its sixteenth season: a goal set for a later one is due by then, or
+    // the scenario could neither be completed nor fail.
+    const int deadline = std::min<int>(c.dosezony, kMaxSeasons);
+    if (c.splnen || g.kariera.sezona < deadline) continue;
     failed = true;
-    const std::string when = " nebyl do konce " + std::to_string(c.dosezony) + ". sezóny splněn.";
+    const std::string when = " nebyl do konce " + std::to_string(deadline) + ". sezóny splněn.";
     if (InGroup(s, i)) {
       Tell(g, "Skupina cílů nesplněna", "Dílčí cíl " + Quoted(c.nazev) + when);
     } else {
