@@ -96,5 +96,31 @@ TEST_F(ScenarioScreens, TheHubShowsTheScenarioViewWithEachGoalsState) {
   testing::SaveShot(view, "scenario_failed.png");
 }
 
+TEST_F(ScenarioScreens, ACompletedScenarioIsToldAndEndsTheCareerWhenItMay) {
+  for (const bool pokracovat : {true, false}) {
+    SCOPED_TRACE(pokracovat);
+    const auto [hattrick, row] = Find(ReadScenarioChoice(*game), "hattrick");
+    TakeScenario(*game, hattrick.definice);
+    game->scenar.pokracovat = pokracovat;
+    game->scenar.pocetcilu = 1;
+    game->scenar.cile[1].druh = "penize";
+    game->scenar.cile[1].relace = ">=";
+    game->scenar.cile[1].hodnota = "0";
+    dialogs.clear();
+    hub->InfoRefresh();
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0].caption, "Splnění cíle");
+    EXPECT_EQ(dialogs[1].caption, "Splněn scénář");
+    EXPECT_NE(dialogs[1].text.find(pokracovat ? "můžete nyní již bez omezení pokračovat"
+                                              : "neumožňuje po jeho dokončení pokračovat"),
+              std::string::npos);
+    EXPECT_FALSE(hub->scb()->isVisible());
+    // The next week is played only when the scenario lets the career go on.
+    const int pozice = game->pozice;
+    hub->Pokracovat();
+    EXPECT_EQ(game->pozice != pozice, pokracovat);
+  }
+}
+
 }  // namespace
 }  // namespace dux
