@@ -76,6 +76,8 @@ Tsfc::Tsfc(const PictureSource& source, const Game& g, QWidget* parent)
   sg_->verticalHeader()->setDefaultSectionSize(26);
   sg_->setSelectionBehavior(QAbstractItemView::SelectRows);
   sg_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // The view changes nothing: the grid takes no keyboard focus, Tab goes to the back button.
+  sg_->setFocusPolicy(Qt::NoFocus);
   const std::vector<GoalRow> rows = ScenarioGoalRows(g);
   sg_->setRowCount(static_cast<int>(rows.size()));
   for (size_t r = 0; r < rows.size(); ++r) {
