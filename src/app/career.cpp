@@ -63,7 +63,15 @@ bool GameSession::StartNewCareer() {
     frontend_->MessageDialog("Nová kariéra", "Svět hry neobsahuje žádnou ligu.", "OK");
     return false;
   }
-  Tnovaf window(source_, std::move(world), title_.get());
+  std::vector<ChoiceScenario> scenarios;
+  try {
+    scenarios = ReadScenarioChoice(*game_);
+  } catch (const FileError& e) {
+    // The careers without a scenario stay open.
+    frontend_->MessageDialog("Nová kariéra", std::string("Scénáře nelze načíst: ") + e.what(),
+                             "OK");
+  }
+  Tnovaf window(source_, std::move(world), std::move(scenarios), title_.get());
   window.exec();
   if (!window.chosen()) return false;
   const uint64_t seed =
@@ -72,6 +80,7 @@ bool GameSession::StartNewCareer() {
           : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   try {
     NewCareer(*game_, window.league()->klic, window.club()->kod, seed, window.settings());
+    if (const ScenarioDefinition* scenario = window.scenario()) TakeScenario(*game_, *scenario);
   } catch (const NewCareerError& e) {
     frontend_->MessageDialog("Nová kariéra", e.what(), "OK");
     return false;
@@ -115,6 +124,11 @@ bool GameSession::OfferRecovery() {
 
 void GameSession::ShowHub() {
   started_ = true;
+  // A scenario's own pictures stand in for crests and small pictures while it is played.
+  const Tscenar& scenario = game_->scenar;
+  source_.SetScenario(scenario.aktivni
+                          ? ScenarioPictures{scenario.klic.str(), std::string(archives::kScenario)}
+                          : ScenarioPictures{});
   hub_->move(title_->pos());
   hub_->FormShow();
   hub_->show();

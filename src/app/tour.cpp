@@ -130,6 +130,16 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
     }
     camera.Shoot(w, name);
     if (auto* choice = qobject_cast<Tnovaf*>(&w)) {
+      // The career is played as the scenario of the club chosen by default, if there is one, so
+      // that the hub shows its scenario button.
+      const Text<8> kod = choice->club() != nullptr ? choice->club()->kod : Text<8>();
+      int row = choice->scenare()->count() - 1;
+      for (; row > 0; --row) {
+        choice->scenare()->setCurrentRow(row);
+        if (choice->club() != nullptr && choice->club()->kod == kod) break;
+      }
+      choice->scenare()->setCurrentRow(row);
+      if (row > 0) camera.Shoot(w, name + QStringLiteral("_scenar"));
       choice->Start();
       return;
     }
@@ -221,6 +231,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   Thlmenuf& hub = session.hub();
   hub.menu()->CloseSubMenus();
   camera.Shoot(hub, QStringLiteral("hub"));
+  if (hub.scb()->isVisible()) hub.scbClick();
   hub.menu()->OpenSubMenu(2);
   camera.Shoot(hub, QStringLiteral("hub_menu_klub"));
   hub.menu()->CloseSubMenus();

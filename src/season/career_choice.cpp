@@ -1,10 +1,13 @@
 // Reading the world for the new-career window.
 #include "season/career_choice.h"
 
+#include <algorithm>
+
 #include "model/club_file.h"
 #include "model/league_definition_file.h"
 #include "model/squad.h"
 #include "season/season_data_files.h"
+#include "week/scenario_goals.h"
 
 namespace dux {
 
@@ -33,6 +36,31 @@ std::pair<int, int> DefaultChoice(const std::vector<ChoiceLeague>& world) {
   }
   for (size_t l = 0; l < world.size(); ++l) {
     if (!world[l].kluby.empty()) return {static_cast<int>(l), 0};
+  }
+  return {-1, -1};
+}
+
+std::vector<ChoiceScenario> ReadScenarioChoice(const Game& g) {
+  std::vector<ChoiceScenario> choice;
+  const std::filesystem::path file = g.paths.data(kScenarioFile);
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return choice;
+  const std::vector<std::string> completed = CompletedScenarios(g);
+  for (ScenarioDefinition& d : ReadScenarioFile(file)) {
+    const std::string key(d.scenar.klic.raw());
+    const bool done = std::find(completed.begin(), completed.end(), key) != completed.end();
+    choice.push_back({std::move(d), done});
+  }
+  return choice;
+}
+
+std::pair<int, int> ScenarioPlace(const std::vector<ChoiceLeague>& world,
+                                  const ScenarioDefinition& scenario) {
+  for (size_t l = 0; l < world.size(); ++l) {
+    if (!(world[l].klic == scenario.liga)) continue;
+    for (size_t c = 0; c < world[l].kluby.size(); ++c) {
+      if (world[l].kluby[c].kod == scenario.klub) return {static_cast<int>(l), static_cast<int>(c)};
+    }
   }
   return {-1, -1};
 }

@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "model/game.h"
 #include "model/game_paths.h"
 #include "model/records.h"
+#include "model/scenario_file.h"
 
 namespace dux {
 
@@ -34,5 +36,20 @@ std::vector<ChoiceLeague> ReadWorldChoice(const GamePaths& paths);
 // (league, club) indexes, 0-based: the first club of the Czech first league, or the first club
 // of the first league when there is none. {-1, -1} for an empty world.
 std::pair<int, int> DefaultChoice(const std::vector<ChoiceLeague>& world);
+
+// A scenario the new-career window offers, marked when it was completed on this installation.
+struct ChoiceScenario {
+  ScenarioDefinition definice;
+  bool splnen = false;
+};
+
+// The world's scenarios (none when the world has no scenario file) with the completed ones
+// marked from the list the game keeps in `g`'s career root. A malformed file throws FileError.
+std::vector<ChoiceScenario> ReadScenarioChoice(const Game& g);
+
+// The league and club indexes (0-based) of a scenario's club in the world, {-1, -1} when the
+// world lacks it.
+std::pair<int, int> ScenarioPlace(const std::vector<ChoiceLeague>& world,
+                                  const ScenarioDefinition& scenario);
 
 }  // namespace dux

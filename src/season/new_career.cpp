@@ -178,6 +178,13 @@ void PrepareEnteringClub(Game& g, Ttym& club) {
   }
 }
 
+void TakeScenario(Game& g, const ScenarioDefinition& scenario) {
+  g.scenar = scenario.scenar;
+  g.scenar.aktivni = true;
+  for (int i = 1; i <= g.scenar.pocetcilu; ++i) g.scenar.cile[i].splnen = false;
+  g.scenario_over = false;
+}
+
 void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t seed,
                const CareerSettings& settings) {
   if (!IsSafeNamePart(league.raw()) || league.empty()) {

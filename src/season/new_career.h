@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/game.h"
+#include "model/scenario_file.h"
 
 namespace dux {
 
@@ -34,6 +35,10 @@ inline constexpr const char* kChoiceFile = "vyblig.dux";
 // FileError, and then neither the game nor the output folder has changed. `g` must be a fresh game.
 void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t seed,
                const CareerSettings& settings = {});
+
+// The career just started (by NewCareer at the scenario's league and club) is played as the
+// scenario: its record is taken over with every goal open, and the week may go on.
+void TakeScenario(Game& g, const ScenarioDefinition& scenario);
 
 // The start of a club in its league as the season change prepares a club that joins it: playing
 // style, cash and ticket prices by the league's level, every player's value, contract, wage and

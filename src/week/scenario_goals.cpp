@@ -223,6 +223,28 @@ std::vector<std::string> CompletedScenarios(const Game& g) {
   return keys;
 }
 
+std::vector<GoalRow> ScenarioGoalRows(const Game& g) {
+  std::vector<GoalRow> rows;
+  const Tscenar& s = g.scenar;
+  for (int i = 1; i <= std::clamp<int>(s.pocetcilu, 0, kMaxScenarioGoals); ++i) {
+    const Tcil& c = s.cile[i];
+    GoalRow row;
+    row.nazev = c.nazev.str();
+    row.sezony = c.odsezony == c.dosezony ? std::to_string(c.odsezony) + ". sezóna"
+                                          : std::to_string(c.odsezony) + ". - " +
+                                                std::to_string(c.dosezony) + ". sezóna";
+    if (c.skupina > 0 && c.skupina <= 26)
+      row.skupina = std::string(1, static_cast<char>(64 + c.skupina));
+    if (c.splnen) {
+      row.stav = GoalState::kReached;
+    } else if (g.scenario_over && g.kariera.sezona >= std::min<int>(c.dosezony, kMaxSeasons)) {
+      row.stav = GoalState::kFailed;
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
 void TestGoals(Game& g) {
   Tscenar& s = g.scenar;
   if (!s.aktivni || g.scenario_over) return;
@@ -258,9 +280,12 @@ bool SeasonGoalCheck(Game& g) {
   bool failed = false;
   for (int i = 1; i <= s.pocetcilu; ++i) {
     const Tcil& c = s.cile[i];
-    if (c.splnen || g.kariera.sezona < c.dosezony) continue;
+    // A career ends with its sixteenth season: a goal set for a later one is due by then, or
+    // the scenario could neither be completed nor fail.
+    const int deadline = std::min<int>(c.dosezony, kMaxSeasons);
+    if (c.splnen || g.kariera.sezona < deadline) continue;
     failed = true;
-    const std::string when = " nebyl do konce " + std::to_string(c.dosezony) + ". sezóny splněn.";
+    const std::string when = " nebyl do konce " + std::to_string(deadline) + ". sezóny splněn.";
     if (InGroup(s, i)) {
       Tell(g, "Skupina cílů nesplněna", "Dílčí cíl " + Quoted(c.nazev) + when);
     } else {

@@ -19,6 +19,17 @@ void TestStadiumGoals(Game& g);
 // unreached, which fails the scenario and ends the career. Open groups are reset otherwise.
 bool SeasonGoalCheck(Game& g);
 
+// A goal as the scenario view shows it. Failed: open when the scenario ended the career and its
+// last season is over.
+enum class GoalState { kOpen, kReached, kFailed };
+struct GoalRow {
+  std::string nazev;
+  std::string sezony;   // "2. sezóna", or "1. - 3. sezóna"
+  std::string skupina;  // its group's letter, "A" for group 1; empty alone
+  GoalState stav = GoalState::kOpen;
+};
+std::vector<GoalRow> ScenarioGoalRows(const Game& g);
+
 // The completed-scenario list (data/scid.dux of the seed; kept in the career root, which is
 // writable where an installed game's data are not): the keys in order.
 std::filesystem::path CompletedScenarioFile(const Game& g);

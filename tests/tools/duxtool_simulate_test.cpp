@@ -399,5 +399,36 @@ TEST(DuxtoolSimulate, BadChoicesAreReportedWithStatusOne) {
   }
 }
 
+TEST(DuxtoolSimulate, AScenarioIsPlayedFromItsClubUntilItIsDecided) {
+  SimulateOptions o;
+  o.scenario = "zachrana";  // one goal, due at the end of the first season
+  o.seasons = 2;
+  o.seed = 1;
+  o.json = true;
+  const SimulateRun run = Simulate(o);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto doc = nlohmann::json::parse(run.out);
+  EXPECT_EQ(doc["league"], "CZE1");
+  EXPECT_EQ(doc["club"], "CZELUZIC");
+  const auto& scenario = doc["scenario"];
+  EXPECT_EQ(scenario["key"], "zachrana");
+  ASSERT_EQ(scenario["goals"].size(), 1u);
+  const std::string goal = scenario["goals"][0]["state"];
+  if (scenario["state"] == "failed") {
+    // A failed scenario ends the career at the season's end.
+    EXPECT_EQ(goal, "failed");
+    EXPECT_EQ(doc["seasons"].size(), 1u);
+  } else {
+    EXPECT_EQ(scenario["state"], "completed");
+    EXPECT_EQ(goal, "reached");
+    EXPECT_EQ(doc["seasons"].size(), 2u);
+  }
+
+  o.scenario = "nikde";
+  const SimulateRun unknown = Simulate(o);
+  EXPECT_NE(unknown.status, 0);
+  EXPECT_NE(unknown.err.find("no scenario nikde"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace dux::tool

@@ -243,5 +243,37 @@ TEST_F(ScenarioGoals, AScenarioWithoutGoalsNeitherCompletesNorFails) {
   EXPECT_TRUE(f.ui.dialogs().empty());
 }
 
+TEST_F(ScenarioGoals, AGoalReachedAtTheLastRefreshOfItsSeasonStandsWhileAnotherFailsThere) {
+  Play({Goal("uspech", ">=", "50", "Úspěšnost", 1, 2),
+        Goal("kapacita", ">=", "99999", "Stadion", 1, 2)});
+  g.kariera.sezona = 2;
+  g.dalsityden = std::string(1, kWeekSeasonEnd);
+  g.kariera.uspesnostsezony = 50;
+  TestGoals(g);
+  ASSERT_TRUE(g.scenar.cile[1].splnen);
+  EXPECT_EQ(Continue(g), ContinueResult::kScenarioOver);
+  EXPECT_TRUE(g.scenar.cile[1].splnen);
+  EXPECT_EQ(Captions(),
+            (std::vector<std::string>{"Splnění cíle", "Cíl nesplněn", "Scénář nesplněn"}));
+  EXPECT_TRUE(CompletedScenarios(g).empty());
+}
+
+TEST_F(ScenarioGoals, GoalsSetBeyondTheLastSeasonAreDueAtItsEnd) {
+  // One goal whose deadline lies past the career, one that would only be tested after it.
+  Play({Goal("kapacita", ">=", "99999", "Stadion", 10, 20),
+        Goal("penize", ">=", "1", "Peníze", 17, 18)});
+  g.kariera.sezona = 15;
+  g.dalsityden = std::string(1, kWeekSeasonEnd);
+  TestGoals(g);
+  EXPECT_FALSE(g.scenar.cile[2].splnen);
+  EXPECT_TRUE(SeasonGoalCheck(g));
+  g.kariera.sezona = 16;
+  EXPECT_EQ(Continue(g), ContinueResult::kScenarioOver);
+  EXPECT_TRUE(g.scenario_over);
+  ASSERT_EQ(f.ui.dialogs().size(), 3u);
+  EXPECT_EQ(f.ui.dialogs()[0].text, "Cíl \"Stadion\" nebyl do konce 16. sezóny splněn.");
+  EXPECT_EQ(f.ui.dialogs()[1].text, "Cíl \"Peníze\" nebyl do konce 16. sezóny splněn.");
+}
+
 }  // namespace
 }  // namespace dux

@@ -62,8 +62,11 @@ void CollectJsonTexts(const nlohmann::json& j, const std::string& where, std::ve
 // The player-visible texts of the world: commentary phrases, menu captions, credits and help.
 std::vector<Source> WorldTexts(const fs::path& assets) {
   std::vector<Source> out;
-  const std::set<std::string> skip = {"comment", "picture"};
-  for (const char* file : {"commentary/komentar.json", "world/menu.json", "help/credits.json"}) {
+  // Keys, codes and drawing names are not texts.
+  const std::set<std::string> skip = {"comment", "picture", "key",     "league",
+                                      "club",    "kind",    "relation"};
+  for (const char* file : {"commentary/komentar.json", "world/menu.json", "help/credits.json",
+                           "world/scenarios.json"}) {
     CollectJsonTexts(nlohmann::json::parse(ReadAll(assets / file)), file, out, skip);
   }
   for (const char* file : {"help/navod.md", "help/tabs.txt"}) {

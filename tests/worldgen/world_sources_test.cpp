@@ -88,5 +88,31 @@ TEST_F(BrokenSources, EuropeanPlacesThatDoNotFillTheRounds) {
   ExpectRefused("rounds");
 }
 
+TEST_F(BrokenSources, AScenarioTheGameCouldNotPlay) {
+  const struct {
+    const char* from;
+    const char* to;
+    const char* refusal;
+  } cases[] = {
+      {R"("kind": "np", "relation": "")", R"("kind": "np", "relation": ">=")", "no goal np"},
+      {R"("league": "CZE2",
+      "club": "CZEOTAVA")",
+       R"("league": "CZE1",
+      "club": "CZEOTAVA")",
+       "not in league CZE1"},
+      {R"("from": 2, "to": 10)", R"("from": 2, "to": 17)", "1..16"},
+      {R"("value": "16000")", R"("value": "16 000")", "whole number"},
+      {R"("key": "stadion")", R"("key": "Stadion")", "unique"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    std::filesystem::remove_all(dir.path() / "world");
+    std::filesystem::copy(AssetsDir() / "world", dir.path() / "world",
+                          std::filesystem::copy_options::recursive);
+    Replace("world/scenarios.json", c.from, c.to);
+    ExpectRefused(c.refusal);
+  }
+}
+
 }  // namespace
 }  // namespace dux::worldgen

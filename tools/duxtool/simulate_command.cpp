@@ -23,6 +23,7 @@
 #include "model/club_file.h"
 #include "model/game.h"
 #include "model/save_game.h"
+#include "model/scenario_file.h"
 #include "model/week_code.h"
 #include "season/job_offers.h"
 #include "season/new_career.h"
@@ -34,8 +35,10 @@
 #include "tools/duxtool/transfer_json.h"
 #include "tools/duxtool/world_commands.h"
 #include "transfers/auto_manager.h"
+#include "week/info_panel.h"
 #include "week/league_round.h"
 #include "week/lineup.h"
+#include "week/scenario_goals.h"
 #include "week/week.h"
 
 namespace dux::tool {
@@ -407,6 +410,31 @@ void PrintSeason(const Game& g, int season, double seconds, std::ostream& out) {
   }
 }
 
+// The scenario's state and its goals, as the scenario view shows them.
+ordered_json ScenarioJson(const Game& g) {
+  ordered_json goals = ordered_json::array();
+  for (const GoalRow& row : ScenarioGoalRows(g)) {
+    goals.push_back({{"name", row.nazev},
+                     {"seasons", row.sezony},
+                     {"state", row.stav == GoalState::kReached  ? "reached"
+                               : row.stav == GoalState::kFailed ? "failed"
+                                                                : "open"}});
+  }
+  bool all = g.scenar.pocetcilu > 0;
+  for (int i = 1; i <= g.scenar.pocetcilu; ++i) all = all && g.scenar.cile[i].splnen;
+  const char* state = !g.scenar.aktivni ? "completed"
+                      : g.scenario_over ? (all ? "completed" : "failed")
+                                        : "playing";
+  return {{"key", g.scenar.klic.str()}, {"state", state}, {"goals", goals}};
+}
+
+// The hub's refresh after a week: its panel's state, then the scenario's goals.
+void RefreshAsTheHub(Game& g) {
+  if (!g.scenar.aktivni) return;
+  RefreshInfoState(g, 2001, 8);
+  TestGoals(g);
+}
+
 int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostream& out,
         std::ostream& err) {
   HeadlessFrontend ui;
@@ -417,7 +445,20 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
   g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, game);
   g->frontend = &ui;
   ui.SetPolicy([&g](const DialogRequest& r) { return AutoTransferAnswer(*g, r.buttons); });
-  if (o.load.empty()) {
+  if (!o.scenario.empty()) {
+    std::optional<ScenarioDefinition> chosen;
+    for (const ScenarioDefinition& d : ReadScenarioFile(g->paths.data(kScenarioFile))) {
+      if (d.scenar.klic.raw() == o.scenario) chosen = d;
+    }
+    if (!chosen) {
+      err << "error: the world has no scenario " << o.scenario << '\n';
+      return kExitFailure;
+    }
+    NewCareer(*g, chosen->liga, chosen->klub, o.seed,
+              CareerSettings{.realisticke_vysledky = o.realistic});
+    TakeScenario(*g, *chosen);
+    RefreshAsTheHub(*g);
+  } else if (o.load.empty()) {
     NewCareer(*g, Text<4>::FromRaw(o.league), Text<8>::FromRaw(o.club), o.seed,
               CareerSettings{.realisticke_vysledky = o.realistic});
   } else {
@@ -449,7 +490,9 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     while (!season_done()) {
       // The user between two weeks: the stadium's prices, ground and seats.
       ManageStadiumAutomatically(*g);
+      TestStadiumGoals(*g);
       result = Continue(*g);
+      RefreshAsTheHub(*g);
       ++weeks;
       if (g->week.narodnivyber == 1 && WeekCode(g->tyden) != kWeekNationalTeam) {
         for (int c = 1; c <= g->aktliga.pocettymu; ++c) {
@@ -483,7 +526,9 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     record["transfers"] = TransfersJson(*g);
     record["finances"] = FinancesJson(*g);
     if (!o.json) PrintSeason(*g, season, seconds, out);
-    if (result == ContinueResult::kCareerOver || season == o.seasons) {
+    if (g->scenar.aktivni || !g->scenar.klic.empty()) record["scenario"] = ScenarioJson(*g);
+    if (result == ContinueResult::kCareerOver || result == ContinueResult::kScenarioOver ||
+        season == o.seasons) {
       // The career ends here: the standings are made final without turning the world over.
       WorldClubs world(*g);
       RecordFinalStandings(*g, world);
@@ -501,7 +546,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     ui.ClearLog();
     record["leagues"] = LeaguesJson(*g);
     seasons.push_back(record);
-    if (result == ContinueResult::kCareerOver) break;
+    if (result == ContinueResult::kCareerOver || result == ContinueResult::kScenarioOver) break;
   }
   if (o.save_at > 0 && !saved) {
     err << "error: the career ended after " << played << " weeks, before --save-at " << o.save_at
@@ -509,14 +554,15 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     return kExitFailure;
   }
   if (o.json) {
-    out << ordered_json{{"league", league},
-                        {"club", club},
-                        {"seed", o.seed},
-                        {"automatic", o.automatic},
-                        {"realistic", static_cast<bool>(g->nastaveni.realisticke_vysledky)},
-                        {"seasons", seasons}}
-               .dump(1)
-        << '\n';
+    ordered_json document{{"league", league},
+                          {"club", club},
+                          {"seed", o.seed},
+                          {"automatic", o.automatic},
+                          {"realistic", static_cast<bool>(g->nastaveni.realisticke_vysledky)},
+                          {"seasons", seasons}};
+    // The scenario as the career left it: completed, failed, or still being played.
+    if (!o.scenario.empty()) document["scenario"] = ScenarioJson(*g);
+    out << document.dump(1) << '\n';
   }
   return kExitOk;
 }
@@ -528,7 +574,7 @@ int Simulate(const SimulateOptions& o, std::ostream& out, std::ostream& err) {
     err << "error: --seasons must be 1.." << kMaxSeasons << '\n';
     return kExitFailure;
   }
-  if (o.load.empty() && (o.league.empty() || o.club.empty())) {
+  if (o.load.empty() && o.scenario.empty() && (o.league.empty() || o.club.empty())) {
     err << "error: --league and --club name the new career, or --load a saved one\n";
     return kExitFailure;
   }
@@ -537,8 +583,9 @@ int Simulate(const SimulateOptions& o, std::ostream& out, std::ostream& err) {
     return kExitFailure;
   }
   SimulateOptions checked = o;
-  if (o.load.empty() && !ResolveCareerKeys(o.world.empty() ? DefaultWorld() : o.world,
-                                           checked.league, checked.club, err))
+  if (o.load.empty() && o.scenario.empty() &&
+      !ResolveCareerKeys(o.world.empty() ? DefaultWorld() : o.world, checked.league, checked.club,
+                         err))
     return kExitFailure;
   if (!o.game.empty()) return Run(checked, o.game, out, err);
   TemporaryFolder folder(o.seed);
@@ -561,6 +608,8 @@ void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_option("--save-at", o->save_at, "Save the career after this many weeks of the run");
   cmd->add_option("--save", o->save, "The file --save-at saves into");
   cmd->add_option("--load", o->load, "Continue the career of this saved game");
+  cmd->add_option("--scenario", o->scenario,
+                  "Play a new career as this scenario (its key), starting at its club");
   cmd->callback([&ctx, o] { ctx.status = Simulate(*o, ctx.out, ctx.err); });
 }
 

@@ -22,6 +22,8 @@ struct SimulateOptions {
   int save_at = 0;              // after this many weeks of the run the career is saved …
   std::filesystem::path save;   // … into this file, and the run goes on
   std::filesystem::path load;   // the career continues from this save instead of a new one
+  std::string scenario;         // key of a scenario the new career is played as (its league and
+                                // club replace --league and --club)
 };
 
 // Plays the career and reports every season (text or JSON on `out`); progress goes to `err`.

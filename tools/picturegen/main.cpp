@@ -75,6 +75,8 @@ int Run(const fs::path& manifest_path, const fs::path& world, const fs::path& ou
   }
   for (const std::string& name : AddMenuPictures(world, archives))
     expected.emplace_back(archives::kMenu, name);
+  for (const std::string& name : AddScenarioPictures(world, archives))
+    expected.emplace_back(archives::kScenario, name);
 
   for (const auto& [name, writer] : archives) {
     const fs::path archive = ResolveArchive(out, name);

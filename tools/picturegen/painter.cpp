@@ -1164,3 +1164,119 @@ QImage DrawWebSign(const QString& club, const std::vector<QColor>& colours) {
 }
 
 }  // namespace dux::picturegen
+
+namespace dux::picturegen {
+
+QImage DrawScenarioPicture(const QString& title, const std::vector<QColor>& colours,
+                           const std::string& motif) {
+  constexpr int w = 200, h = 150;
+  const QColor main = ClubColour(colours, 0, kNavy);
+  const QColor second = ClubColour(colours, 1, kGold);
+  QImage img = Canvas(w, h, main);
+  QPainter p(&img);
+  Prepare(p);
+  QLinearGradient sky(0, 0, 0, h);
+  sky.setColorAt(0, main.lighter(135));
+  sky.setColorAt(1, main.darker(160));
+  p.fillRect(img.rect(), sky);
+  // Light rays behind the motif.
+  p.setPen(Qt::NoPen);
+  for (int ray = 0; ray < 12; ++ray) {
+    const double a = ray * kPi / 6;
+    QPolygonF beam({QPointF(w / 2.0, 58),
+                    QPointF(w / 2.0 + 160 * std::cos(a - 0.09), 58 + 160 * std::sin(a - 0.09)),
+                    QPointF(w / 2.0 + 160 * std::cos(a + 0.09), 58 + 160 * std::sin(a + 0.09))});
+    p.setBrush(WithAlpha(Qt::white, 22));
+    p.drawPolygon(beam);
+  }
+  p.setPen(QPen(kNavyDark, 2));
+  p.setBrush(second);
+  const QPointF c(w / 2.0, 58);
+  if (motif == "cup" || motif == "trophy") {
+    // A cup: the bowl, two handles, the stem and the base; the big trophy has a star above.
+    QPainterPath bowl;
+    bowl.moveTo(c.x() - 26, c.y() - 34);
+    bowl.lineTo(c.x() + 26, c.y() - 34);
+    bowl.cubicTo(c.x() + 26, c.y() + 2, c.x() + 10, c.y() + 10, c.x(), c.y() + 10);
+    bowl.cubicTo(c.x() - 10, c.y() + 10, c.x() - 26, c.y() + 2, c.x() - 26, c.y() - 34);
+    p.drawPath(bowl);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(second, 5));
+    p.drawArc(QRectF(c.x() - 40, c.y() - 30, 22, 24), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(c.x() + 18, c.y() - 30, 22, 24), -90 * 16, 180 * 16);
+    p.setPen(QPen(kNavyDark, 2));
+    p.setBrush(second);
+    p.drawRect(QRectF(c.x() - 5, c.y() + 10, 10, 14));
+    p.drawRoundedRect(QRectF(c.x() - 20, c.y() + 24, 40, 9), 2, 2);
+    if (motif == "trophy") {
+      QPolygonF star;
+      for (int k = 0; k < 10; ++k) {
+        const double r = k % 2 ? 5 : 12, a = -kPi / 2 + k * kPi / 5;
+        star << QPointF(c.x() + r * std::cos(a), c.y() - 18 + r * std::sin(a));
+      }
+      p.setBrush(Qt::white);
+      p.drawPolygon(star);
+    }
+  } else if (motif == "stadium") {
+    // A bowl of stands with four floodlights.
+    p.drawRoundedRect(QRectF(c.x() - 70, c.y() - 14, 140, 46), 22, 22);
+    p.setBrush(kGrass);
+    p.drawRoundedRect(QRectF(c.x() - 50, c.y() - 4, 100, 26), 12, 12);
+    p.setPen(QPen(Qt::white, 1.5));
+    p.drawLine(QPointF(c.x(), c.y() - 4), QPointF(c.x(), c.y() + 22));
+    p.setPen(QPen(kNavyDark, 2));
+    for (const double x : {-78.0, -50.0, 50.0, 78.0}) {
+      p.drawLine(QPointF(c.x() + x, c.y() - 14), QPointF(c.x() + x, c.y() - 44));
+      p.setBrush(Qt::white);
+      p.drawRect(QRectF(c.x() + x - 7, c.y() - 50, 14, 7));
+    }
+  } else if (motif == "stars") {
+    for (int s = 0; s < 3; ++s) {
+      QPolygonF star;
+      const QPointF at(c.x() - 50 + s * 50, c.y() - (s == 1 ? 10 : 0));
+      for (int k = 0; k < 10; ++k) {
+        const double r = k % 2 ? 9 : 22, a = -kPi / 2 + k * kPi / 5;
+        star << QPointF(at.x() + r * std::cos(a), at.y() + r * std::sin(a));
+      }
+      p.drawPolygon(star);
+    }
+  } else if (motif == "arrow") {
+    // An arrow pointing up out of a dip: back where the club belongs.
+    QPolygonF arrow({QPointF(c.x() - 14, c.y() + 34), QPointF(c.x() - 14, c.y() - 6),
+                     QPointF(c.x() - 32, c.y() - 6), QPointF(c.x(), c.y() - 42),
+                     QPointF(c.x() + 32, c.y() - 6), QPointF(c.x() + 14, c.y() - 6),
+                     QPointF(c.x() + 14, c.y() + 34)});
+    p.drawPolygon(arrow);
+  } else if (motif == "ball") {
+    p.setBrush(Qt::white);
+    p.drawEllipse(c, 34, 34);
+    p.setBrush(kNavyDark);
+    QPolygonF patch;
+    for (int k = 0; k < 5; ++k) {
+      const double a = -kPi / 2 + k * 2 * kPi / 5;
+      patch << QPointF(c.x() + 12 * std::cos(a), c.y() + 12 * std::sin(a));
+    }
+    p.drawPolygon(patch);
+    p.setBrush(second);
+    p.drawEllipse(QPointF(c.x() + 40, c.y() - 28), 9, 9);
+    p.drawEllipse(QPointF(c.x() - 42, c.y() - 24), 7, 7);
+  } else {
+    // A shield held up: the club standing its ground.
+    QPainterPath shield;
+    shield.moveTo(c.x() - 30, c.y() - 40);
+    shield.lineTo(c.x() + 30, c.y() - 40);
+    shield.lineTo(c.x() + 30, c.y() - 4);
+    shield.cubicTo(c.x() + 30, c.y() + 20, c.x() + 12, c.y() + 32, c.x(), c.y() + 38);
+    shield.cubicTo(c.x() - 12, c.y() + 32, c.x() - 30, c.y() + 20, c.x() - 30, c.y() - 4);
+    shield.closeSubpath();
+    p.drawPath(shield);
+    p.setBrush(main);
+    p.drawRect(QRectF(c.x() - 30, c.y() - 12, 60, 12));
+  }
+  CaptionBand(p, w, h, 220);
+  Text(p, QRect(6, h - 36, w - 12, 36), title, Fit(title, w - 16, 16, true), kPaper);
+  p.end();
+  return Finish(img);
+}
+
+}  // namespace dux::picturegen

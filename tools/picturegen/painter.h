@@ -33,6 +33,10 @@ QImage DrawStadiumMotif(const QString& stadium, const QString& club,
 // A club's advertising pictures on the hub: a wide banner and a small web sign.
 QImage DrawBanner(const QString& club, const QString& city, const std::vector<QColor>& colours);
 QImage DrawWebSign(const QString& club, const std::vector<QColor>& colours);
+// A scenario's picture (200×150): its motif ("shield", "arrow", "cup", "trophy", "stadium",
+// "stars", "ball") in its colours, its name below.
+QImage DrawScenarioPicture(const QString& title, const std::vector<QColor>& colours,
+                           const std::string& motif);
 QImage DrawCountryMotif(const QString& title, const QImage& flag, int variant);
 
 }  // namespace dux::picturegen

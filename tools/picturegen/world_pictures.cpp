@@ -159,4 +159,21 @@ std::vector<std::string> AddMenuPictures(const fs::path& world, ArchiveSet& arch
   return names;
 }
 
+std::vector<std::string> AddScenarioPictures(const fs::path& world, ArchiveSet& archives) {
+  std::vector<std::string> names;
+  const fs::path path = world / "scenarios.json";
+  if (!fs::exists(path)) return names;
+  const json source = ReadJson(path);
+  for (const json& s : source.at("scenarios")) {
+    const json picture = s.value("picture", json::object());
+    const std::string name = s.at("key").get<std::string>() + ".gif";
+    archives[std::string(archives::kScenario)].Add(
+        name, EncodeGif(DrawScenarioPicture(Q(s.at("name").get<std::string>()),
+                                            Colours(picture.value("colours", json::array())),
+                                            picture.value("motif", std::string("shield")))));
+    names.push_back(name);
+  }
+  return names;
+}
+
 }  // namespace dux::picturegen

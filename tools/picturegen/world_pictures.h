@@ -31,4 +31,9 @@ WorldPictureCount AddWorldPictures(const std::filesystem::path& world, ArchiveSe
 // archive and returns the member names drawn. Nothing when the world has no menu.
 std::vector<std::string> AddMenuPictures(const std::filesystem::path& world, ArchiveSet& archives);
 
+// Draws each scenario's picture of scenarios.json (key + ".gif") into the scenario archive and
+// returns the member names drawn. Nothing when the world has no scenarios.
+std::vector<std::string> AddScenarioPictures(const std::filesystem::path& world,
+                                             ArchiveSet& archives);
+
 }  // namespace dux::picturegen

@@ -10,6 +10,7 @@
 #include "model/league_definition_file.h"
 #include "model/name_file.h"
 #include "model/random.h"
+#include "model/scenario_file.h"
 #include "model/value_encoding.h"
 #include "season/fixture_pattern.h"
 #include "season/new_career.h"
@@ -433,6 +434,55 @@ void WriteInterfaceFiles(const WorldSources& w, Output& out) {
   }
 }
 
+// A view text in pieces of at most 255 characters, cut after a space, so that the pieces joined
+// without separators give the text again.
+template <int N>
+int8_t Pieces(const std::string& utf8, Arr<Text<N>, 1, kMaxScenarioTexts>& pieces) {
+  const std::string text = Utf8ToCp1250(utf8);
+  int count = 0;
+  size_t start = 0;
+  while (start < text.size() && count < kMaxScenarioTexts) {
+    size_t end = std::min(text.size(), start + N);
+    if (end < text.size()) {
+      const size_t space = text.rfind(' ', end - 1);
+      if (space != std::string::npos && space > start) end = space + 1;
+    }
+    pieces[++count] = Text<N>::FromRaw(std::string_view(text).substr(start, end - start));
+    start = end;
+  }
+  return static_cast<int8_t>(count);
+}
+
+void WriteScenarios(const WorldSources& w, Output& out) {
+  std::vector<ScenarioDefinition> list;
+  for (const ScenarioSource& source : w.scenarios) {
+    ScenarioDefinition d;
+    d.liga = source.league;
+    d.klub = source.club;
+    Tscenar& s = d.scenar;
+    s.klic = source.key;
+    s.nazev = source.name;
+    s.nabidky = source.offers;
+    s.pokracovat = source.go_on;
+    s.pocetpopisu = Pieces(source.story, s.popis);
+    s.pocetdoplnku = Pieces(source.supplement, s.doplnek);
+    s.pocetcilu = static_cast<int8_t>(source.goals.size());
+    for (size_t i = 0; i < source.goals.size(); ++i) {
+      const ScenarioGoalSource& goal = source.goals[i];
+      Tcil& c = s.cile[static_cast<int>(i) + 1];
+      c.druh = goal.kind;
+      c.relace = goal.relation;
+      c.hodnota = goal.value;
+      c.nazev = goal.name;
+      c.odsezony = static_cast<int8_t>(goal.from);
+      c.dosezony = static_cast<int8_t>(goal.to);
+      c.skupina = static_cast<int8_t>(goal.group);
+    }
+    list.push_back(d);
+  }
+  out.Write(std::string("data/") + kScenarioFile, ScenarioFileBytes(list));
+}
+
 void WriteCommentary(const WorldSources& w, Output& out) {
   ValueWriter file;
   file.WriteHeader();
@@ -504,6 +554,7 @@ std::vector<std::string> GenerateWorld(const WorldSources& world, const fs::path
   WriteNationalTeams(world, out);
   WriteInterfaceFiles(world, out);
   WriteCommentary(world, out);
+  WriteScenarios(world, out);
   WriteHelp(world, out);
   return out.files();
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -10,6 +11,8 @@
 #include "model/cp1250.h"
 #include "model/game_paths.h"
 #include "model/records.h"
+#include "model/scenario.h"
+#include "model/scenario_file.h"
 
 namespace dux::worldgen {
 namespace {
@@ -394,6 +397,84 @@ void LoadExtras(const std::filesystem::path& assets, WorldSources& w) {
   if (w.manual.empty()) throw SourceError((help / "navod.md").string() + ": the manual is missing");
 }
 
+// The goal kinds the game tests, with their relations; a goal of any other form would never be
+// reached, so the sources refuse it.
+bool KnownGoal(const std::string& kind, const std::string& relation) {
+  static const std::map<std::string, std::set<std::string>> kKinds = {{"penize", {">="}},
+                                                                      {"vybaveni", {">="}},
+                                                                      {"travnik", {">="}},
+                                                                      {"kapacita", {">="}},
+                                                                      {"hrac", {"mit", "nemit"}},
+                                                                      {"liga1", {">=", "<=", "="}},
+                                                                      {"liga2", {">=", "<=", "="}},
+                                                                      {"np", {""}},
+                                                                      {"pu", {""}},
+                                                                      {"lm", {""}},
+                                                                      {"pdux", {"r", "v"}},
+                                                                      {"uspech", {">="}},
+                                                                      {"prestup", {"liga", "klub"}},
+                                                                      {"repre", {">="}}};
+  const auto it = kKinds.find(kind);
+  return it != kKinds.end() && it->second.count(relation) > 0;
+}
+
+bool NumericGoal(const std::string& kind) {
+  return kind != "hrac" && kind != "np" && kind != "pu" && kind != "lm" && kind != "pdux" &&
+         kind != "prestup";
+}
+
+void LoadScenarios(const std::filesystem::path& world, WorldSources& w) {
+  const auto file = world / "scenarios.json";
+  std::map<std::string, std::set<std::string>> clubs;  // league -> its club keys
+  for (const auto& league : w.leagues) {
+    for (const auto& club : league.club_list) clubs[league.key].insert(club.key);
+  }
+  std::set<std::string> keys;
+  const auto fail = [&](const std::string& key, const std::string& what) {
+    throw SourceError(file.string() + ": scenario " + key + ": " + what);
+  };
+  for (const auto& s : Get<json>(file, ReadJson(file), "scenarios")) {
+    ScenarioSource scenario;
+    scenario.key = Get<std::string>(file, s, "key");
+    if (!ValidScenarioKey(scenario.key) || !keys.insert(scenario.key).second)
+      fail(scenario.key, "the key must be unique, of a-z, 0-9 and _, at most 10 long");
+    scenario.name = Text(file, s, "name", 30);
+    scenario.league = Get<std::string>(file, s, "league");
+    scenario.club = Get<std::string>(file, s, "club");
+    if (!clubs.count(scenario.league) || !clubs[scenario.league].count(scenario.club))
+      fail(scenario.key, "club " + scenario.club + " is not in league " + scenario.league);
+    scenario.offers = Get<bool>(file, s, "offers");
+    scenario.go_on = Get<bool>(file, s, "goOn");
+    // Each view text is stored in pieces of 255 characters at most.
+    scenario.story = Text(file, s, "story", kMaxScenarioTexts * 200);
+    scenario.supplement = Text(file, s, "supplement", kMaxScenarioTexts * 200);
+    for (const auto& c : Get<json>(file, s, "goals")) {
+      ScenarioGoalSource goal;
+      goal.kind = Get<std::string>(file, c, "kind");
+      goal.relation = Get<std::string>(file, c, "relation");
+      goal.value = Text(file, c, "value", 25);
+      goal.name = Text(file, c, "name", 50);
+      goal.from = Get<int>(file, c, "from");
+      goal.to = Get<int>(file, c, "to");
+      goal.group = Get<int>(file, c, "group");
+      if (!KnownGoal(goal.kind, goal.relation))
+        fail(scenario.key, "no goal " + goal.kind + " " + goal.relation);
+      if (goal.from < 1 || goal.from > goal.to || goal.to > kMaxSeasons)
+        fail(scenario.key, "goal seasons must lie in 1..16, the first not after the last");
+      if (goal.group < 0 || goal.group > 26) fail(scenario.key, "group out of 0..26");
+      if (NumericGoal(goal.kind) &&
+          (goal.value.empty() || goal.value.find_first_not_of("0123456789") != std::string::npos))
+        fail(scenario.key, "goal " + goal.name + " needs a whole number");
+      if (goal.kind == "prestup" && goal.relation == "liga" && !clubs.count(goal.value))
+        fail(scenario.key, "unknown league " + goal.value);
+      scenario.goals.push_back(std::move(goal));
+    }
+    if (scenario.goals.empty() || scenario.goals.size() > kMaxScenarioGoals)
+      fail(scenario.key, "needs 1.." + std::to_string(kMaxScenarioGoals) + " goals");
+    w.scenarios.push_back(std::move(scenario));
+  }
+}
+
 }  // namespace
 
 const CountrySource* WorldSources::Country(std::string_view code) const {
@@ -415,6 +496,7 @@ WorldSources LoadWorldSources(const std::filesystem::path& assets) {
   LoadSquads(world, w);
   LoadCommentary(assets, w);
   LoadExtras(assets, w);
+  LoadScenarios(world, w);
   return w;
 }
 

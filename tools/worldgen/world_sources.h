@@ -86,6 +86,17 @@ struct MenuItem {
   std::vector<std::pair<std::string, std::string>> items;  // picture, caption
 };
 
+struct ScenarioGoalSource {
+  std::string kind, relation, value, name;
+  int from = 1, to = 1, group = 0;
+};
+
+struct ScenarioSource {
+  std::string key, name, league, club, story, supplement;
+  bool offers = false, go_on = true;
+  std::vector<ScenarioGoalSource> goals;
+};
+
 struct WorldSources {
   std::vector<CountrySource> countries;  // file order: by region, strongest first
   std::vector<LeagueSource> leagues;     // registry order
@@ -101,6 +112,7 @@ struct WorldSources {
   std::vector<std::string> credits;
   std::map<std::string, std::string> help;  // file name -> UTF-8 content
   std::string manual;                       // the manual, Markdown in UTF-8
+  std::vector<ScenarioSource> scenarios;
 
   const CountrySource* Country(std::string_view code) const;
 };

@@ -38,6 +38,7 @@
 #include "ui/screens/player_search_view.h"
 #include "ui/screens/programme_view.h"
 #include "ui/screens/save_dialogs.h"
+#include "ui/screens/scenario_view.h"
 #include "ui/screens/stadium_window.h"
 #include "week/scenario_goals.h"
 #include "week/week.h"
@@ -181,10 +182,17 @@ void Thlmenuf::BuildPanel() {
   auto* program_title = MakeLabel(this, 418, 136, 354, 20, 13, true, navy);
   program_title->setText(QStringLiteral("Program sezóny"));
   program_ = new QTableWidget(this);
-  program_->setGeometry(418, 158, 354, 272);
+  program_->setGeometry(418, 158, 354, 266);
   // The career's autosave setting, saved with it.
   autosave_ = new QCheckBox(QStringLiteral("Automaticky ukládat hru"), this);
-  autosave_->setGeometry(418, 434, 354, 20);
+  autosave_->setGeometry(418, 431, 196, 20);
+  // The scenario button beside it, while a scenario is played.
+  scb_ = new PictureButton(source_, archives::kButtons, "pas_scenar.gif", QStringLiteral("Scénář"),
+                           this);
+  scb_->setGeometry(622, 426, 150, 30);
+  scb_->setToolTip(QStringLiteral("Scénář a stav jeho cílů"));
+  scb_->hide();
+  connect(scb_, &PictureButton::clicked, this, &Thlmenuf::scbClick);
   autosave_->setFont(look::GameFont(11, true));
   autosave_->setStyleSheet(QStringLiteral("color: #1b2430;"));
   autosave_->setToolTip(
@@ -405,10 +413,20 @@ void Thlmenuf::InfoRefresh() {
                                  : QString());
   if (pointed_button_ == -1) PointButton(-1);  // the newspaper may have changed
   TestGoals(g_);
+  ScenarioGate();
+  g_.frontend->TraceStep("INFO_K");
+}
+
+void Thlmenuf::ScenarioGate() {
   // A scenario that has ended the career leaves saving and quitting, not the next week.
   next_->setEnabled(!g_.scenario_over);
   if (next_fallback_ != nullptr) next_fallback_->setEnabled(!g_.scenario_over);
-  g_.frontend->TraceStep("INFO_K");
+  scb_->setVisible(g_.scenar.aktivni && !g_.scenario_over);
+}
+
+void Thlmenuf::scbClick() {
+  Tsfc view(source_, g_, this);
+  view.exec();
 }
 
 void Thlmenuf::MenuPictures() {
@@ -484,6 +502,7 @@ void Thlmenuf::RunCommand(MenuCommand command) {
       });
       InfoRefresh();
       TestStadiumGoals(g_);
+      ScenarioGate();
       break;
     case HubAction::kCupView: {
       g_.pohledklic = answer.text;

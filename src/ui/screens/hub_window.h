@@ -44,6 +44,9 @@ class Thlmenuf : public QWidget {
   void ShowOpponent();
   // Every message of the weekly processing (a click on the news label).
   void ShowMessageLog();
+  // The scenario view (the scenario button, shown while a scenario is played).
+  void scbClick();
+  PictureButton* scb() const { return scb_; }
   // Shows or hides the developer panel (only when the developer flag is on).
   void SetDeveloperPanel(bool shown);
   // The options dialog: the match speed and how matches are watched.
@@ -109,6 +112,9 @@ class Thlmenuf : public QWidget {
   int pointed_button_ = -1;
   TAnimGif* next_;
   PictureButton* next_fallback_ = nullptr;
+  PictureButton* scb_ = nullptr;
+  // A scenario that ended the career closes the continue command and hides its button.
+  void ScenarioGate();
   QLabel* rekl_banner_;
   QLabel* rekl_www_;
   QLabel* lnews_;

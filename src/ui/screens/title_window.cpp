@@ -72,22 +72,44 @@ void Tuvodf::paintEvent(QPaintEvent*) {
              QStringLiteral("Vezměte klub do svých rukou na šestnáct sezón."));
 }
 
-Tnovaf::Tnovaf(const PictureSource& source, std::vector<ChoiceLeague> world, QWidget* parent)
-    : GameScreen(source, QStringLiteral("nova_kariera"), parent), world_(std::move(world)) {
+Tnovaf::Tnovaf(const PictureSource& source, std::vector<ChoiceLeague> world,
+               std::vector<ChoiceScenario> scenarios, QWidget* parent)
+    : GameScreen(source, QStringLiteral("nova_kariera"), parent),
+      world_(std::move(world)),
+      scenarios_(std::move(scenarios)) {
   SetBackground(archives::kScreens, "kariera.jpg");
   SetCaption(QStringLiteral("Nová kariéra – vyberte ligu a klub"));
 
-  ligy_ = new QListWidget(this);
-  ligy_->setGeometry(16, kContentTop, 220, 540 - kContentTop);
-  ligy_->setFont(look::GameFont(13));
-  ligy_->setStyleSheet(QStringLiteral(
+  const QString list_style = QStringLiteral(
       "QListWidget { background: #f4efdf; color: #1b2430; border: 2px solid #1f314d; }"
       "QListWidget::item { padding: 4px; } QListWidget::item:selected { background: #1f314d; "
-      "color: #ffffff; }"));
+      "color: #ffffff; } QListWidget:disabled { color: #6b6b6b; }");
+  // The leagues above, the scenarios below; a scenario fixes the league and the club.
+  ligy_ = new QListWidget(this);
+  ligy_->setGeometry(16, kContentTop, 220, 296 - kContentTop);
+  ligy_->setFont(look::GameFont(12));
+  ligy_->setStyleSheet(list_style);
   for (const ChoiceLeague& l : world_) ligy_->addItem(Q(l.nazev));
 
+  auto* scenario_title = new QLabel(QStringLiteral("Scénář"), this);
+  scenario_title->setGeometry(16, 300, 220, 22);
+  scenario_title->setFont(look::GameFont(13, true));
+  scenario_title->setStyleSheet(QStringLiteral("color: #f6d77a; background: transparent;"));
+  scenare_ = new QListWidget(this);
+  scenare_->setGeometry(16, 324, 220, 540 - 324);
+  scenare_->setFont(look::GameFont(12));
+  scenare_->setStyleSheet(list_style);
+  scenare_->addItem(QStringLiteral("Bez scénáře"));
+  for (const ChoiceScenario& c : scenarios_) {
+    auto* item = new QListWidgetItem(Q(c.definice.scenar.nazev.str()) +
+                                     (c.splnen ? QStringLiteral(" ✔") : QString()));
+    if (c.splnen) item->setToolTip(QStringLiteral("Tento scénář jste již splnili."));
+    scenare_->addItem(item);
+  }
+  connect(scenare_, &QListWidget::currentRowChanged, this, &Tnovaf::ChooseScenario);
+
   kluby_ = new QTableWidget(this);
-  kluby_->setGeometry(248, kContentTop, 536, 540 - kContentTop);
+  kluby_->setGeometry(248, kContentTop, 536, 404 - kContentTop);
   StyleGrid(*kluby_);
   kluby_->setColumnCount(5);
   kluby_->setHorizontalHeaderLabels({QString(), QStringLiteral("Klub"), QStringLiteral("Stadion"),
@@ -121,8 +143,49 @@ Tnovaf::Tnovaf(const PictureSource& source, std::vector<ChoiceLeague> world, QWi
       QStringLiteral("Zápasy končí jako ve skutečných ligách: méně výher domácích a více gólů."));
   realisticke_->setGeometry(260, 558, 320, 26);
 
+  // The chosen scenario's story, or what a career without one is.
+  popis_ = new QLabel(this);
+  popis_->setGeometry(248, 412, 536, 128);
+  popis_->setWordWrap(true);
+  popis_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  popis_->setFont(look::GameFont(12));
+  popis_->setStyleSheet(
+      QStringLiteral("QLabel { background: rgba(244,239,223,235); color: #1b2430; border: 2px "
+                     "solid #1f314d; padding: 6px; }"));
+
   const auto [league, club] = DefaultChoice(world_);
   Select(league, club);
+  scenare_->setCurrentRow(0);
+}
+
+void Tnovaf::ChooseScenario(int row) {
+  const bool chosen = row >= 1 && row <= static_cast<int>(scenarios_.size());
+  ligy_->setEnabled(!chosen);
+  kluby_->setEnabled(!chosen);
+  if (!chosen) {
+    popis_->setText(
+        QStringLiteral("<b>Bez scénáře</b><br>Vyberte si ligu a klub a veďte jej až šestnáct "
+                       "sezón podle svých představ, bez zadaných cílů."));
+    return;
+  }
+  const ChoiceScenario& c = scenarios_[static_cast<size_t>(row - 1)];
+  const Tscenar& s = c.definice.scenar;
+  QString story;
+  for (int i = 1; i <= s.pocetpopisu; ++i) story += Q(s.popis[i].str());
+  const auto [league, club] = ScenarioPlace(world_, c.definice);
+  if (league >= 0) Select(league, club);
+  const ChoiceClub* fixed = this->club();
+  QString head = QStringLiteral("<b>%1</b>").arg(Q(s.nazev.str()).toHtmlEscaped());
+  if (fixed != nullptr) head += QStringLiteral(" – ") + Q(fixed->nazev).toHtmlEscaped();
+  if (c.splnen) head += QStringLiteral(" (již splněn)");
+  popis_->setText(head + QStringLiteral("<br>") + story.toHtmlEscaped());
+}
+
+const ScenarioDefinition* Tnovaf::scenario() const {
+  const int row = scenare_->currentRow();
+  return row >= 1 && row <= static_cast<int>(scenarios_.size())
+             ? &scenarios_[static_cast<size_t>(row - 1)].definice
+             : nullptr;
 }
 
 void Tnovaf::FillClubs(int league) {
@@ -157,7 +220,10 @@ void Tnovaf::FillClubs(int league) {
 void Tnovaf::Select(int league, int club) {
   if (league < 0 || league >= static_cast<int>(world_.size())) return;
   ligy_->setCurrentRow(league);
-  if (club >= 0 && club < kluby_->rowCount()) kluby_->selectRow(club);
+  if (club >= 0 && club < kluby_->rowCount()) {
+    kluby_->selectRow(club);
+    kluby_->scrollToItem(kluby_->item(club, 1));
+  }
 }
 
 const ChoiceLeague* Tnovaf::league() const {
@@ -179,6 +245,8 @@ CareerSettings Tnovaf::settings() const {
 
 void Tnovaf::Start() {
   if (club() == nullptr) return;
+  // A scenario whose club the world lacks cannot start where it says.
+  if (const ScenarioDefinition* s = scenario(); s != nullptr && !(club()->kod == s->klub)) return;
   chosen_ = true;
   CloseScreen();
 }

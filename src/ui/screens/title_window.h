@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QWidget>
@@ -41,7 +42,9 @@ class Tuvodf : public QWidget {
 class Tnovaf : public GameScreen {
   Q_OBJECT
  public:
-  Tnovaf(const PictureSource& source, std::vector<ChoiceLeague> world, QWidget* parent = nullptr);
+  // `scenarios` are offered below the leagues, after "no scenario", which is chosen at first.
+  Tnovaf(const PictureSource& source, std::vector<ChoiceLeague> world,
+         std::vector<ChoiceScenario> scenarios = {}, QWidget* parent = nullptr);
 
   // The choice when the window closed with "Začít kariéru"; nothing otherwise.
   bool chosen() const { return chosen_; }
@@ -49,6 +52,10 @@ class Tnovaf : public GameScreen {
   const ChoiceClub* club() const;
   // The career's settings as the window's check boxes hold them.
   CareerSettings settings() const;
+  // The scenario chosen (nothing for a career without one).
+  const ScenarioDefinition* scenario() const;
+  // Row 0 is "no scenario"; row n the n-th scenario, which fixes its league and club.
+  void ChooseScenario(int row);
   void Select(int league, int club);
   void Start();
   void Back();
@@ -56,12 +63,17 @@ class Tnovaf : public GameScreen {
   QListWidget* ligy() const { return ligy_; }
   QTableWidget* kluby() const { return kluby_; }
   QCheckBox* realisticke() const { return realisticke_; }
+  QListWidget* scenare() const { return scenare_; }
+  QLabel* popis() const { return popis_; }
 
  private:
   void FillClubs(int league);
 
   std::vector<ChoiceLeague> world_;
+  std::vector<ChoiceScenario> scenarios_;
   QListWidget* ligy_;
+  QListWidget* scenare_;
+  QLabel* popis_;
   QTableWidget* kluby_;
   QCheckBox* realisticke_;
   bool chosen_ = false;
