@@ -13,8 +13,6 @@
 namespace dux {
 namespace {
 
-constexpr std::string_view kWentThroughMark = " (P)";
-
 bool IsNational(std::string_view key) {
   return key == "np";
 }
@@ -120,16 +118,6 @@ bool DecidedOnPenalties(const Tzapas& z) {
 
 std::string NationalCupRoundName(int round) {
   return RoundName(round);
-}
-
-std::string WithoutWentThrough(const Text<40>& nazev) {
-  std::string name = nazev.str();
-  if (name.size() >= kWentThroughMark.size() &&
-      name.compare(name.size() - kWentThroughMark.size(), kWentThroughMark.size(),
-                   kWentThroughMark) == 0) {
-    name.resize(name.size() - kWentThroughMark.size());
-  }
-  return name;
 }
 
 std::string CupDetailsKey(std::string_view key) {

@@ -98,7 +98,4 @@ std::vector<GroupTable> ChampionsLeagueGroupTables(const Game& g, int page);
 // The name of a national cup round: "2. kolo" .. "Finále".
 std::string NationalCupRoundName(int round);
 
-// The club's name without the " (P)" mark the national cup gives a club that went through.
-std::string WithoutWentThrough(const Text<40>& nazev);
-
 }  // namespace dux

@@ -117,6 +117,35 @@ void MarkTired(Game& g) {
 
 }  // namespace
 
+void MarkWentThrough(Tstrana& side) {
+  side.nazev = side.nazev.str() + std::string(kWentThrough);
+}
+
+std::string WithoutWentThrough(const Text<40>& nazev) {
+  std::string name = nazev.str();
+  if (name.ends_with(kWentThrough)) name.resize(name.size() - kWentThrough.size());
+  return name;
+}
+
+int WinnerSide(const Tzapas& z) {
+  return z.strana[2].goly < z.strana[1].goly ? 1 : 2;
+}
+
+void TurnCardsIntoBans(Game& g, Ttym& club, int8_t Thrac::*yellows, int8_t Thrac::*reds,
+                       int8_t Thrac::*ban) {
+  for (Thrac& p : club.hraci) {
+    if (!p.occupied()) continue;
+    if (p.*yellows > 2) {
+      p.*ban = 2;
+      p.*yellows = 0;
+    }
+    if (p.*reds > 0) {
+      p.*ban = static_cast<int8_t>(2 + g.random(2));
+      p.*reds = 0;
+    }
+  }
+}
+
 int FindTeamByName(const Game& g, const Text<40>& nazev) {
   if (nazev.empty()) return 0;
   for (int c = 1; c <= g.aktliga.pocettymu; ++c) {

@@ -4,11 +4,27 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "model/game.h"
 
 namespace dux {
+
+// The mark a side's name carries in the match it went through from, and the name without it.
+inline constexpr std::string_view kWentThrough = " (P)";
+void MarkWentThrough(Tstrana& side);
+std::string WithoutWentThrough(const Text<40>& nazev);
+
+// The side that won a match that needed a winner: the home side when the visitors scored
+// fewer, else the visitors (extra time and the shoot-out leave no draw).
+int WinnerSide(const Tzapas& z);
+
+// A cup match's cards become the competition's bans: more than two yellow cards ban for two
+// matches, a red card for two or three; the counters start again. The ban counts this match,
+// which the end of the round takes off again.
+void TurnCardsIntoBans(Game& g, Ttym& club, int8_t Thrac::*yellows, int8_t Thrac::*reds,
+                       int8_t Thrac::*ban);
 
 // Slot in `tymy` of the current league's club with this name; 0 when none.
 int FindTeamByName(const Game& g, const Text<40>& nazev);

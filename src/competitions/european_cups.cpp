@@ -16,7 +16,6 @@
 namespace dux {
 namespace {
 
-constexpr const char* kWentThrough = " (P)";
 constexpr const char* kForeignLeague = "evropa";
 constexpr int kGroupDrawAttempts = 1000;
 
@@ -338,30 +337,6 @@ int64_t UefaIncome(int round) {
 
 // --- Matches ---
 
-int WinnerSide(const Tzapas& z) {
-  return z.strana[2].goly < z.strana[1].goly ? 1 : 2;
-}
-
-void MarkWentThrough(Tstrana& side) {
-  side.nazev = side.nazev.str() + kWentThrough;
-}
-
-// Cards of a European match turn into European bans; the ban counts this match, which the end
-// of the round takes off again.
-void TurnCardsIntoBans(Game& g, Ttym& club) {
-  for (Thrac& p : club.hraci) {
-    if (!p.occupied()) continue;
-    if (p.zluteevropa > 2) {
-      p.tresteuropa = 2;
-      p.zluteevropa = 0;
-    }
-    if (p.cervenaevropa > 0) {
-      p.tresteuropa = static_cast<int8_t>(2 + g.random(2));
-      p.cervenaevropa = 0;
-    }
-  }
-}
-
 std::string ScoreText(const Tzapas& z) {
   return std::to_string(z.strana[1].goly) + ":" + std::to_string(z.strana[2].goly);
 }
@@ -394,7 +369,8 @@ void PlayMatches(Game& g, Arr<Arr<Tzapas, 0, M>, 0, R>& table, int round, int ma
     PlayCupMatch(g, z);
     for (int s = 1; s <= 2; ++s) {
       if (!IsCurrentLeagueSide(g, z.strana[s])) continue;
-      TurnCardsIntoBans(g, g.zapastymy[s]);
+      TurnCardsIntoBans(g, g.zapastymy[s], &Thrac::zluteevropa, &Thrac::cervenaevropa,
+                        &Thrac::tresteuropa);
       WriteBackSide(g, s, z.strana[s]);
       if (const int t = FindTeamByName(g, z.strana[s].nazev)) played.push_back(t);
     }

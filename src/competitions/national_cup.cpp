@@ -17,8 +17,6 @@
 namespace dux {
 namespace {
 
-constexpr const char* kWentThrough = " (P)";
-
 Arr<Tucastnik, 0, kCupEntrants>& Block(Game& g, int b) {
   return g.cups.poharucast[b];
 }
@@ -127,30 +125,6 @@ void Pay(Ttym& club, int64_t amount) {
   AddSaturating(club.prijmy[1], amount);
 }
 
-// Cards of a national cup match turn into cup bans; the ban counts this match, which the end
-// of the round takes off again.
-void TurnCardsIntoBans(Game& g, Ttym& club) {
-  for (Thrac& p : club.hraci) {
-    if (!p.occupied()) continue;
-    if (p.zlutepohar > 2) {
-      p.trestpohar = 2;
-      p.zlutepohar = 0;
-    }
-    if (p.cervenapohar > 0) {
-      p.trestpohar = static_cast<int8_t>(2 + g.random(2));
-      p.cervenapohar = 0;
-    }
-  }
-}
-
-int WinnerSide(const Tzapas& z) {
-  return z.strana[2].goly < z.strana[1].goly ? 1 : 2;
-}
-
-void AppendWentThrough(Tstrana& side) {
-  side.nazev = side.nazev.str() + kWentThrough;
-}
-
 }  // namespace
 
 int NationalCupMatches(const Game& g, int round) {
@@ -247,7 +221,8 @@ void PlayNationalCupRound(Game& g) {
     PlayCupMatch(g, z);
     for (int s = 1; s <= 2; ++s) {
       if (!IsCurrentLeagueSide(g, z.strana[s])) continue;
-      TurnCardsIntoBans(g, g.zapastymy[s]);
+      TurnCardsIntoBans(g, g.zapastymy[s], &Thrac::zlutepohar, &Thrac::cervenapohar,
+                        &Thrac::trestpohar);
       WriteBackSide(g, s, z.strana[s]);
     }
     ClearMatchSlots(g);
@@ -279,7 +254,7 @@ void PlayNationalCupRound(Game& g) {
     for (int k = 1; k <= matches; ++k) {
       Tstrana& winner = table[k].strana[WinnerSide(table[k])];
       Append(Block(g, 1), Tucastnik{winner.nazev, winner.liga, winner.uroven});
-      AppendWentThrough(winner);
+      MarkWentThrough(winner);
     }
     DrawNationalCupRound(g, round + 1);
     static constexpr const char* kStages[] = {"",           "3. kolo", "4. kolo", "Čtvrtfinále",

@@ -26,7 +26,6 @@ namespace dux {
 namespace {
 
 constexpr const char* kSquadsFile = "repre.dux";
-constexpr const char* kWentThrough = " (P)";
 constexpr int kWorldCupTeams[kTournamentStages] = {32, 32, 32, 16, 8, 4, 2};
 constexpr int kEuroTeams[kEuroStages] = {16, 16, 16, 8, 4, 2};
 constexpr int kGroupStages = 3;
@@ -571,17 +570,9 @@ void NoteInCareer(Game& g, const std::string& text) {
   }
 }
 
-std::string WithoutMark(const Text<40>& nazev) {
-  std::string s = nazev.str();
-  const std::string mark = kWentThrough;
-  if (s.size() >= mark.size() && s.compare(s.size() - mark.size(), mark.size(), mark) == 0)
-    s.resize(s.size() - mark.size());
-  return s;
-}
-
 Tnarodniskupinatym TeamOf(const Tzapas& z, int s) {
   Tnarodniskupinatym t;
-  t.nazev = WithoutMark(z.strana[s].nazev);
+  t.nazev = WithoutWentThrough(z.strana[s].nazev);
   t.kod = z.strana[s].zeme;
   t.zdroj = z.strana[s].liga;
   return t;
@@ -918,7 +909,7 @@ void PlayTournamentStage(Game& g) {
       const int w = WinnerOf(z);
       const Tnarodniskupinatym winner = TeamOf(z, w);
       if (stage < last) {
-        z.strana[w].nazev = winner.nazev.str() + kWentThrough;
+        z.strana[w].nazev = winner.nazev.str() + std::string(kWentThrough);
         Tzapas& next = n.turnaj[stage + 1][(k + 1) / 2];
         next = TournamentSide(next, k % 2 == 1 ? 1 : 2, winner);
         continue;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "competitions/cup_views.h"
+#include "competitions/cup_week.h"
 #include "model/league_registry.h"
 #include "season/season_data_files.h"
 #include "support/club_factory.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "competitions/cup_views.h"
+#include "competitions/cup_week.h"
 #include "competitions/european_cups.h"
 
 namespace dux::tool {

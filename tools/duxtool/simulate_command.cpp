@@ -15,6 +15,7 @@
 
 #include "club/stadium.h"
 #include "competitions/cup_views.h"
+#include "competitions/cup_week.h"
 #include "competitions/friendlies.h"
 #include "competitions/national_cup.h"
 #include "competitions/national_team.h"
