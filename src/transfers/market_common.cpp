@@ -96,6 +96,12 @@ void DropOffer(OfferList& list, int s) {
   ClearRecord(list[kMaxOffers]);
 }
 
+void DropExchange(Arr<Tvymena, 0, kMaxExchanges>& list, int s) {
+  if (s < 1 || s > kMaxExchanges) return;
+  for (int i = s; i < kMaxExchanges; ++i) list[i] = list[i + 1];
+  ClearRecord(list[kMaxExchanges]);
+}
+
 int FreeOfferSlot(const OfferList& list) {
   for (int i = 1; i <= kMaxOffers; ++i) {
     if (list[i].stav == 0) return i;

@@ -49,6 +49,8 @@ void RefreshOtherClub(Game& g, Ttym& club, int level);
 
 // Drops the offer in slot s; slots 1..10 are closed up behind it, slot 0 is only cleared.
 void DropOffer(OfferList& list, int s);
+// Drops the exchange offer in slot s (1..5); the slots behind it close up.
+void DropExchange(Arr<Tvymena, 0, kMaxExchanges>& list, int s);
 // The first free slot 1..10, 0 when all are used.
 int FreeOfferSlot(const OfferList& list);
 

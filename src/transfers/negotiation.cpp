@@ -40,7 +40,7 @@ std::string Ask(Game& g, std::string_view title, const std::string& text, const 
   g.trh.dotaz.hrac = o.hrac;
   g.trh.dotaz.castka = o.castka;
   g.trh.dotaz.prodej = user_sells;
-  std::string answer = o.cekal == 1 ? g.frontend->MessageDialog(title, text, "Ano", "Ne")
+  std::string answer = o.cekal == 1 ? g.frontend->MessageDialog(title, text, "Ano", "", "Ne")
                                     : g.frontend->MessageDialog(title, text, "Ano", "Počkat", "Ne");
   g.trh.dotaz = Tdotaz{};
   return answer;
@@ -261,6 +261,9 @@ void PlayerStep(Game& g, int club, int slot) {
     Ok(g, kBuyTitle, "Teď musíte s hráčem dojednat smlouvu.");
     ContractRequest request;
     request.player = name;
+    request.post = player.post.str();
+    request.schopnost1 = player.schopnost1;
+    request.schopnost2 = player.schopnost2;
     request.mode = "koupe";
     request.roky = 2 + g.random(3);
     request.plat = WantedWage(player, g.random(5000));
@@ -371,7 +374,7 @@ void ComputerSellerStep(Game& g, int club, int slot) {
                                     "Tým " + seller_name + " odmítl Vaši nabídku " +
                                         FormatMoney(o.castka) + "Ł za hráče jménem " + name + "." +
                                         RejectionReason(g, *seller) + FormatMoney(asked) + "Ł.",
-                                    "Nabídnout", "Zrušit");
+                                    "Nabídnout", "", "Zrušit");
       g.trh.dotaz = Tdotaz{};
       if (answer == "Nabídnout") {
         o.castka = asked;
