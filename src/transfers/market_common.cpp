@@ -121,6 +121,28 @@ int64_t WageBill(const Ttym& club) {
   return sum;
 }
 
+char WantedPosition(const Ttym& club) {
+  const auto average = [&club](char post) {
+    int sum = 0;
+    int n = 0;
+    for (int s = 1; s <= kLastSubstitute; ++s) {
+      const Thrac& p = club.hraci[s];
+      if (!p.occupied() || p.post.raw().empty() || p.post.raw()[0] != post ||
+          p.cena <= kMinMarketValue - 1)
+        continue;
+      sum += p.schopnost1 + p.schopnost2;
+      n += 2;
+    }
+    return n == 0 ? 0.0 : double(sum) / n;
+  };
+  const double o = average('O');
+  const double z = average('Z');
+  const double u = average('U');
+  char wanted = o < z ? 'O' : 'Z';
+  if (u < o && u < z) wanted = 'U';
+  return wanted;
+}
+
 void LogTransfer(Game& g, std::string_view kind, const Text<60>& player, const Text<25>& from,
                  const Text<25>& to, int32_t amount) {
   auto& log = g.kariera.prestupy;

@@ -63,6 +63,10 @@ inline int MeanSkill(const Thrac& p) {
   return (p.schopnost1 + p.schopnost2) / 2;
 }
 
+// The position a club wants most: the one whose valued players in slots 1..16 are weakest on
+// average (a position without players counts as the weakest).
+char WantedPosition(const Ttym& club);
+
 // The transfer log: the newest entry first, the oldest of 25 falls out.
 void LogTransfer(Game& g, std::string_view kind, const Text<60>& player, const Text<25>& from,
                  const Text<25>& to, int32_t amount);

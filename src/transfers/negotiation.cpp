@@ -12,6 +12,7 @@
 #include "model/numeric.h"
 #include "model/squad.h"
 #include "transfers/asking_price.h"
+#include "transfers/exchange.h"
 #include "transfers/market_common.h"
 #include "valuation/valuation.h"
 #include "week/lineup.h"
@@ -605,6 +606,16 @@ void SettlePendingDeals(Game& g) {
           ProcessListing(g, c, i);
         }
         if (!(g.tymy[c].prodeje[i].hrac == before)) steps = 0;
+      }
+      steps = 0;
+      while (i <= kMaxExchanges && g.tymy[c].vymeny[i].stav != 0) {
+        const Text<60> before = g.tymy[c].vymeny[i].hrac1;
+        if (steps++ == kSweepSteps) {
+          DropExchange(g.tymy[c].vymeny, i);
+        } else {
+          ProcessExchange(g, c, i);
+        }
+        if (!(g.tymy[c].vymeny[i].hrac1 == before)) steps = 0;
       }
     }
   }
