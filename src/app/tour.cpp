@@ -8,9 +8,11 @@
 
 #include "career.h"
 #include "engine/commentary.h"
+#include "engine/names.h"
 #include "season/job_offers.h"
 #include "ui/kit/scroll_label.h"
 #include "ui/kit/wait_window.h"
+#include "ui/screens/contract_form.h"
 #include "ui/screens/cup_view.h"
 #include "ui/screens/fixtures_view.h"
 #include "ui/screens/friendlies_view.h"
@@ -19,6 +21,7 @@
 #include "ui/screens/league_table_view.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/live_match.h"
+#include "ui/screens/market_screens.h"
 #include "ui/screens/match_details_view.h"
 #include "ui/screens/other_clubs.h"
 #include "ui/screens/player_search_view.h"
@@ -216,6 +219,18 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       stadium->Button1Click();
     }
     if (auto* limits = qobject_cast<Tlimitf*>(&w)) limits->krizekClick();
+    if (auto* market = qobject_cast<Ttrhf*>(&w)) {
+      // An offer for the first player the user may apply for.
+      for (int row = 0; row < market->hraci()->rowCount(); ++row) {
+        market->hraci()->selectRow(row);
+        if (!market->podatn()->isVisible()) continue;
+        market->podatnClick();
+        camera.Shoot(w, name + QStringLiteral("_nabidka"));
+        break;
+      }
+    }
+    if (auto* list = qobject_cast<Tprestf*>(&w)) list->obchodybClick();
+    if (auto* contract = qobject_cast<Tsmlouvaf*>(&w)) contract->potbClick();
     if (auto* screen = qobject_cast<GameScreen*>(&w)) screen->CloseScreen();
   });
 
@@ -280,6 +295,23 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
         MenuCommand::kBestMarks, MenuCommand::kAttendance, MenuCommand::kAllStars,
         MenuCommand::kCareer})
     hub.RunCommand(command);
+  // The markets, the transfer list with the user's deals, and a contract form.
+  for (MenuCommand command :
+       {MenuCommand::kDomesticMarket, MenuCommand::kEuropeanMarket, MenuCommand::kTransferList})
+    hub.RunCommand(command);
+  {
+    const Thrac& p = g.tymy[g.vastym].hraci[1];
+    ContractRequest request;
+    request.player = FullName(p.jmeno);
+    request.post = p.post.str();
+    request.schopnost1 = p.schopnost1;
+    request.schopnost2 = p.schopnost2;
+    request.mode = "koupe";
+    request.roky = 3;
+    request.plat = std::max(p.plat, 1000);
+    Tsmlouvaf contract(session.pictures(), *g.frontend, request, &hub);
+    contract.exec();
+  }
   // A squad with its formation and its season's matches.
   squad_views = true;
   OpenLineupScreen(session.pictures(), g, g.tymy[g.vastym], "jinytym", g.aktliga.klic.str(), &hub);

@@ -12,10 +12,13 @@ namespace dux {
 
 struct Game;
 
-// What a player asks for a contract: a youth player who joined the squad ("" mode) or a player
-// whose contract has run out ("prodl").
+// What a player asks for a contract: a youth player who joined the squad ("" mode), a player
+// whose contract has run out ("prodl") or one the user is buying ("koupe").
 struct ContractRequest {
   std::string player;  // display name
+  std::string post;    // his position letter and skills, shown beside the name
+  int schopnost1 = 0;
+  int schopnost2 = 0;
   std::string mode;
   int32_t roky = 0;        // years demanded
   int32_t plat = 0;        // wage demanded

@@ -25,9 +25,11 @@ struct Tvyber {
 
 // What the user is being asked about: the automatic manager answers from it.
 struct Tdotaz {
-  Text<60> hrac;        // the player concerned
-  int32_t castka = 0;   // the amount on the table
+  Text<60> hrac;        // the player concerned (in an exchange: the user's player who leaves)
+  int32_t castka = 0;   // the amount on the table (in an exchange: what the user gains in value)
   bool prodej = false;  // true when the user's club is the seller
+  bool vymena = false;  // an exchange
+  int32_t platba = 0;   // what the user pays in an exchange, 0 when he is paid
 };
 
 // One transfer completed this season, anywhere in the world.

@@ -272,6 +272,9 @@ void SignNewPlayers(Game& g, Ttym& club, bool users) {
                     ". Nyní s ním musíte uzavřít smlouvu.");
     ContractRequest request;
     request.player = PlayerDisplayName(p);
+    request.post = p.post.str();
+    request.schopnost1 = p.schopnost1;
+    request.schopnost2 = p.schopnost2;
     request.roky = 3 + g.random(3);
     request.plat = DemandedWage(g, p);
     request.must_sign = true;
@@ -370,6 +373,9 @@ void ExpireUserContracts(Game& g) {
           "OK");
       ContractRequest request;
       request.player = PlayerDisplayName(p);
+      request.post = p.post.str();
+      request.schopnost1 = p.schopnost1;
+      request.schopnost2 = p.schopnost2;
       request.mode = "prodl";
       request.roky = years;
       request.plat = wage;

@@ -24,6 +24,12 @@ std::string AutoTransferAnswer(const Game& g, const std::vector<std::string>& bu
     return user.penize >= q.castka ? "Nabídnout" : "Zrušit";
   }
   if (!Offers(buttons, "Ano") || !Offers(buttons, "Ne")) return first;
+  if (q.vymena) {
+    // An exchange goes ahead when it gains value, is paid for and leaves the squad its cover.
+    const int s = FindPlayer(user, q.hrac);
+    const bool spare = s != 0 && KeepsCover(user, s);
+    return spare && q.castka >= 0 && user.penize >= q.platba ? "Ano" : "Ne";
+  }
   if (!q.prodej) return user.penize >= q.castka ? "Ano" : "Ne";
   const int s = FindPlayer(user, q.hrac);
   const bool spare = s != 0 && PlayerCount(user) > kAutoSquadMinimum && KeepsCover(user, s);

@@ -14,7 +14,8 @@ inline constexpr int kAutoSquadMinimum = 18;
 
 // The answer to a question about the deal in `g.trh.dotaz`: a player of the user's club is sold
 // when the price is above his value and the squad can spare him (it keeps the squad minimum and
-// cover in his position); the user's own offers go ahead while the money lasts. Any other
+// cover in his position); the user's own offers go ahead while the money lasts; an exchange goes
+// ahead when the user gains in value, can pay and keeps cover. Any other
 // question gets its first button.
 std::string AutoTransferAnswer(const Game& g, const std::vector<std::string>& buttons);
 

@@ -16,6 +16,7 @@
 #include "model/squad.h"
 #include "model/value_encoding.h"
 #include "transfers/asking_price.h"
+#include "transfers/exchange.h"
 #include "transfers/market_common.h"
 #include "transfers/negotiation.h"
 #include "valuation/valuation.h"
@@ -71,28 +72,6 @@ int PositionCount(const Ttym& club, char post, int from, int to, bool valued) {
     if (IsPost(p, post) && (!valued || p.cena > kMinMarketValue - 1)) ++n;
   }
   return n;
-}
-
-// The position a club wants most: the one whose players in slots 1..16 are weakest on average
-// (a position without players counts as the weakest).
-char WantedPosition(const Ttym& club) {
-  const auto average = [&club](char post) {
-    int sum = 0;
-    int n = 0;
-    for (int s = 1; s <= kLastSubstitute; ++s) {
-      const Thrac& p = club.hraci[s];
-      if (!IsPost(p, post) || p.cena <= kMinMarketValue - 1) continue;
-      sum += p.schopnost1 + p.schopnost2;
-      n += 2;
-    }
-    return n == 0 ? 0.0 : double(sum) / n;
-  };
-  const double o = average('O');
-  const double z = average('Z');
-  const double u = average('U');
-  char wanted = o < z ? 'O' : 'Z';
-  if (u < o && u < z) wanted = 'U';
-  return wanted;
 }
 
 struct Measures {
@@ -799,7 +778,8 @@ void MarketStep(Game& g, LeagueFiles& files, int c, bool last_call) {
     return;
   }
   if (key.find('k') != std::string::npos) Buy(g, files, c, m, key);
-  // Exchange offers ("vl", "vh") belong to the player exchange, which is not built yet.
+  if (key.find("vl") != std::string::npos || key.find("vh") != std::string::npos)
+    OfferExchange(g, c, key, m.strength, m.wages);
   ExtendStadium(g, c, m);
   if (!last_call) return;
   OutsideApplications(g, files);
@@ -889,7 +869,7 @@ void TransferDay(Game& g) {
     for (int i = 1; i <= kMaxOffers; ++i) {
       if (g.tymy[c].prodeje[i].stav > 1) ProcessListing(g, c, i);
       if (g.tymy[c].nakupy[i].stav > 0) ProcessPurchase(g, c, i);
-      // The exchange step of slots 1..5 belongs to the player exchange, not built yet.
+      if (i <= kMaxExchanges && g.tymy[c].vymeny[i].stav > 0) ProcessExchange(g, c, i);
     }
   }
   g.trh.duvod.clear();

@@ -96,6 +96,12 @@ void DropOffer(OfferList& list, int s) {
   ClearRecord(list[kMaxOffers]);
 }
 
+void DropExchange(Arr<Tvymena, 0, kMaxExchanges>& list, int s) {
+  if (s < 1 || s > kMaxExchanges) return;
+  for (int i = s; i < kMaxExchanges; ++i) list[i] = list[i + 1];
+  ClearRecord(list[kMaxExchanges]);
+}
+
 int FreeOfferSlot(const OfferList& list) {
   for (int i = 1; i <= kMaxOffers; ++i) {
     if (list[i].stav == 0) return i;
@@ -113,6 +119,28 @@ int64_t WageBill(const Ttym& club) {
   int64_t sum = 0;
   for (int s = 1; s <= kMaxSquad; ++s) sum += club.hraci[s].plat;
   return sum;
+}
+
+char WantedPosition(const Ttym& club) {
+  const auto average = [&club](char post) {
+    int sum = 0;
+    int n = 0;
+    for (int s = 1; s <= kLastSubstitute; ++s) {
+      const Thrac& p = club.hraci[s];
+      if (!p.occupied() || p.post.raw().empty() || p.post.raw()[0] != post ||
+          p.cena <= kMinMarketValue - 1)
+        continue;
+      sum += p.schopnost1 + p.schopnost2;
+      n += 2;
+    }
+    return n == 0 ? 0.0 : double(sum) / n;
+  };
+  const double o = average('O');
+  const double z = average('Z');
+  const double u = average('U');
+  char wanted = o < z ? 'O' : 'Z';
+  if (u < o && u < z) wanted = 'U';
+  return wanted;
 }
 
 void LogTransfer(Game& g, std::string_view kind, const Text<60>& player, const Text<25>& from,

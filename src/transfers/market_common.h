@@ -49,6 +49,8 @@ void RefreshOtherClub(Game& g, Ttym& club, int level);
 
 // Drops the offer in slot s; slots 1..10 are closed up behind it, slot 0 is only cleared.
 void DropOffer(OfferList& list, int s);
+// Drops the exchange offer in slot s (1..5); the slots behind it close up.
+void DropExchange(Arr<Tvymena, 0, kMaxExchanges>& list, int s);
 // The first free slot 1..10, 0 when all are used.
 int FreeOfferSlot(const OfferList& list);
 
@@ -60,6 +62,10 @@ int64_t WageBill(const Ttym& club);
 inline int MeanSkill(const Thrac& p) {
   return (p.schopnost1 + p.schopnost2) / 2;
 }
+
+// The position a club wants most: the one whose valued players in slots 1..16 are weakest on
+// average (a position without players counts as the weakest).
+char WantedPosition(const Ttym& club);
 
 // The transfer log: the newest entry first, the oldest of 25 falls out.
 void LogTransfer(Game& g, std::string_view kind, const Text<60>& player, const Text<25>& from,

@@ -12,6 +12,7 @@
 #include "model/numeric.h"
 #include "model/squad.h"
 #include "transfers/asking_price.h"
+#include "transfers/exchange.h"
 #include "transfers/market_common.h"
 #include "valuation/valuation.h"
 #include "week/lineup.h"
@@ -40,7 +41,7 @@ std::string Ask(Game& g, std::string_view title, const std::string& text, const 
   g.trh.dotaz.hrac = o.hrac;
   g.trh.dotaz.castka = o.castka;
   g.trh.dotaz.prodej = user_sells;
-  std::string answer = o.cekal == 1 ? g.frontend->MessageDialog(title, text, "Ano", "Ne")
+  std::string answer = o.cekal == 1 ? g.frontend->MessageDialog(title, text, "Ano", "", "Ne")
                                     : g.frontend->MessageDialog(title, text, "Ano", "Počkat", "Ne");
   g.trh.dotaz = Tdotaz{};
   return answer;
@@ -261,6 +262,9 @@ void PlayerStep(Game& g, int club, int slot) {
     Ok(g, kBuyTitle, "Teď musíte s hráčem dojednat smlouvu.");
     ContractRequest request;
     request.player = name;
+    request.post = player.post.str();
+    request.schopnost1 = player.schopnost1;
+    request.schopnost2 = player.schopnost2;
     request.mode = "koupe";
     request.roky = 2 + g.random(3);
     request.plat = WantedWage(player, g.random(5000));
@@ -371,7 +375,7 @@ void ComputerSellerStep(Game& g, int club, int slot) {
                                     "Tým " + seller_name + " odmítl Vaši nabídku " +
                                         FormatMoney(o.castka) + "Ł za hráče jménem " + name + "." +
                                         RejectionReason(g, *seller) + FormatMoney(asked) + "Ł.",
-                                    "Nabídnout", "Zrušit");
+                                    "Nabídnout", "", "Zrušit");
       g.trh.dotaz = Tdotaz{};
       if (answer == "Nabídnout") {
         o.castka = asked;
@@ -602,6 +606,16 @@ void SettlePendingDeals(Game& g) {
           ProcessListing(g, c, i);
         }
         if (!(g.tymy[c].prodeje[i].hrac == before)) steps = 0;
+      }
+      steps = 0;
+      while (i <= kMaxExchanges && g.tymy[c].vymeny[i].stav != 0) {
+        const Text<60> before = g.tymy[c].vymeny[i].hrac1;
+        if (steps++ == kSweepSteps) {
+          DropExchange(g.tymy[c].vymeny, i);
+        } else {
+          ProcessExchange(g, c, i);
+        }
+        if (!(g.tymy[c].vymeny[i].hrac1 == before)) steps = 0;
       }
     }
   }

@@ -13,8 +13,8 @@ void ProcessPurchase(Game& g, int club, int slot);
 // 0 of the buyer's purchase offers.
 void ProcessListing(Game& g, int club, int slot);
 
-// After the season's last round every open negotiation is driven to its end and every listing
-// without a buyer is withdrawn.
+// After the season's last round every open negotiation and exchange is driven to its end and
+// every listing without a buyer is withdrawn.
 void SettlePendingDeals(Game& g);
 
 // The price a rejecting club quotes to the user: the threshold rounded up at the second digit

@@ -133,6 +133,12 @@ HubAnswer AnswerMenuCommand(const Game& g, MenuCommand command) {
       return {HubAction::kCareer, {}, {}};
     case MenuCommand::kStadium:
       return {HubAction::kStadium, {}, {}};
+    case MenuCommand::kDomesticMarket:
+      return {HubAction::kDomesticMarket, {}, {}};
+    case MenuCommand::kEuropeanMarket:
+      return {HubAction::kEuropeanMarket, {}, {}};
+    case MenuCommand::kTransferList:
+      return {HubAction::kTransferList, {}, {}};
     case MenuCommand::kNationalCup:
       return {HubAction::kCupView, {}, "np"};
     case MenuCommand::kFriendlies:

@@ -54,17 +54,20 @@ std::optional<MenuCommand> MenuCommandOfTag(int tag);
 
 // What a menu command does.
 enum class HubAction {
-  kLineup,        // the user's club in the line-up screen
-  kOtherClubs,    // the other clubs' view
-  kPlayerSearch,  // the player search
-  kFixtures,      // the fixtures view of the league
-  kProgramme,     // the season programme
-  kTable,         // the league's table or one of its player rankings
-  kAttendance,    // the attendance ranking
-  kAllStars,      // the All-Stars eleven on the pitch
-  kCareer,        // the career record
-  kStadium,       // the stadium window
-  kSave,          // the save dialog
+  kLineup,          // the user's club in the line-up screen
+  kOtherClubs,      // the other clubs' view
+  kPlayerSearch,    // the player search
+  kFixtures,        // the fixtures view of the league
+  kProgramme,       // the season programme
+  kTable,           // the league's table or one of its player rankings
+  kAttendance,      // the attendance ranking
+  kAllStars,        // the All-Stars eleven on the pitch
+  kCareer,          // the career record
+  kStadium,         // the stadium window
+  kDomesticMarket,  // the market of the league's listings
+  kEuropeanMarket,  // the other-league shortlist
+  kTransferList,    // the transfer list, with the user's deals behind it
+  kSave,            // the save dialog
   kCupView,     // the cup view of the competition named by `text` ("np", "sp", "pdux", "lm", "pu",
                 // "rt")
   kFriendlies,  // the user's friendlies screen

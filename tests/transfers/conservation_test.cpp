@@ -46,8 +46,9 @@ struct ClubBooks {
   std::array<int64_t, 8> prijmy{};
 };
 
-// Checks the market's part of every league round: the transfer day and, after the last round,
-// the settling of open deals, which run between the steps "BYZ_1" and "POKR_L9".
+// Checks the market's part of every league round: the transfer day with its transfers and
+// exchanges and, after the last round, the settling of open deals, which run between the steps
+// "BYZ_1" and "POKR_L9".
 class LedgerFrontend : public HeadlessFrontend {
  public:
   void TraceStep(std::string_view step) override {
@@ -59,6 +60,7 @@ class LedgerFrontend : public HeadlessFrontend {
   Game* g = nullptr;
   int days = 0;
   int transfers = 0;
+  int exchanges = 0;  // entries of exchanges: two per exchange
   int min_squad = kMaxSquad;
 
  private:
@@ -91,7 +93,12 @@ class LedgerFrontend : public HeadlessFrontend {
       if (t.odkudliga.raw() == league) received[t.odkudkod.str()] += t.castka;
       if (t.kamliga.raw() == league) paid[t.kamkod.str()] += t.castka;
       if (t.kamliga == "rtymy") ++left;
-      EXPECT_GE(t.castka, 0) << t.hrac.str();
+      // An exchange's payment may go either way; a transfer is never paid backwards.
+      if (t.druh == "v") {
+        ++exchanges;
+      } else {
+        EXPECT_GE(t.castka, 0) << t.hrac.str();
+      }
     }
     for (int c = 1; c <= game.aktliga.pocettymu; ++c) {
       const Ttym& club = game.tymy[c];
@@ -118,6 +125,8 @@ class LedgerFrontend : public HeadlessFrontend {
         EXPECT_FALSE(club.nakupy[i].stav == 0 && club.nakupy[i + 1].stav != 0);
         EXPECT_FALSE(club.prodeje[i].stav == 0 && club.prodeje[i + 1].stav != 0);
       }
+      for (int i = 1; i < kMaxExchanges; ++i)
+        EXPECT_FALSE(club.vymeny[i].stav == 0 && club.vymeny[i + 1].stav != 0);
       EXPECT_EQ(club.nakupy[0].stav, 0);
     }
     // Players are neither lost nor copied: only a lower-division buyer takes one off the files.
@@ -183,6 +192,7 @@ TEST_P(MarketSeasons, ConserveMoneyAndPlayers) {
   }
   EXPECT_GT(ui.days, 0);
   EXPECT_GT(ui.transfers, 0);
+  EXPECT_EQ(ui.exchanges % 2, 0);
   EXPECT_GE(ui.min_squad, kStarters);
 }
 

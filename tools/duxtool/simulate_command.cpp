@@ -525,6 +525,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     record["world"] = WorldJson(*g);
     if (!o.automatic) record["injured_nominees"] = injured_nominees;
     record["transfers"] = TransfersJson(*g);
+    record["exchanges"] = ExchangesJson(*g);
     record["finances"] = FinancesJson(*g);
     if (!o.json) PrintSeason(*g, season, seconds, out);
     if (g->scenar.aktivni || !g->scenar.klic.empty()) record["scenario"] = ScenarioJson(*g);

@@ -11,6 +11,7 @@ nlohmann::ordered_json TransfersJson(const Game& g) {
   nlohmann::ordered_json out = nlohmann::ordered_json::array();
   for (int i = 1; i <= g.trh.pocetobchodu && i <= kSeasonTransfers; ++i) {
     const Tobchodsezony& t = g.trh.obchody[i];
+    if (t.druh == "v") continue;
     out.push_back({{"kind", t.druh.str()},
                    {"player", FullName(t.hrac)},
                    {"from", t.odkud.str()},
@@ -21,6 +22,30 @@ nlohmann::ordered_json TransfersJson(const Game& g) {
                    {"to_league", t.kamliga.str()},
                    {"amount", t.castka},
                    {"value", t.cena}});
+  }
+  return out;
+}
+
+nlohmann::ordered_json ExchangesJson(const Game& g) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  // An exchange is booked as two moves in a row: the offering club's player, then the partner's;
+  // each move carries what the club the player leaves receives.
+  for (int i = 1; i < g.trh.pocetobchodu && i < kSeasonTransfers; ++i) {
+    const Tobchodsezony& a = g.trh.obchody[i];
+    const Tobchodsezony& b = g.trh.obchody[i + 1];
+    if (!(a.druh == "v") || !(b.druh == "v")) continue;
+    out.push_back({{"offerer", a.odkud.str()},
+                   {"offerer_key", a.odkudkod.str()},
+                   {"partner", a.kam.str()},
+                   {"partner_key", a.kamkod.str()},
+                   {"partner_league", a.kamliga.str()},
+                   {"player1", FullName(a.hrac)},
+                   {"player2", FullName(b.hrac)},
+                   {"payment1", b.castka},
+                   {"payment2", a.castka},
+                   {"value1", a.cena},
+                   {"value2", b.cena}});
+    ++i;
   }
   return out;
 }

@@ -1,7 +1,10 @@
 // The Qt frontend of a career.
 #include "ui/screens/game_frontend.h"
 
+#include <QApplication>
+
 #include "ui/kit/message_dialog.h"
+#include "ui/screens/contract_form.h"
 #include "ui/screens/cup_view.h"
 #include "ui/screens/fixtures_view.h"
 #include "ui/screens/job_offers_view.h"
@@ -31,6 +34,18 @@ void QtScreens::ShowLineup(Game& g) {
 void QtScreens::ShowCupView(Game& g) {
   Tpoharyf view(source_, g, true, parent_);
   view.exec();
+}
+
+std::optional<ContractOffer> QtScreens::ShowContract(Game& g, const ContractRequest& request) {
+  Tsmlouvaf form(source_, *g.frontend, request, parent_);
+  if (!confirm_contracts_) {
+    form.exec();
+    return form.offer();
+  }
+  form.show();
+  QApplication::processEvents();  // the shown-hook sees the form
+  if (form.isVisible()) form.potbClick();
+  return form.offer();
 }
 
 std::optional<int> QtScreens::ShowJobOffers(Game& g, const JobOffersRequest& request) {

@@ -16,11 +16,16 @@ class QtScreens : public Screens {
   void ShowFixtures(Game& g, std::string_view key, bool results) override;
   void ShowLineup(Game& g) override;
   void ShowCupView(Game& g) override;
+  std::optional<ContractOffer> ShowContract(Game& g, const ContractRequest& request) override;
   std::optional<int> ShowJobOffers(Game& g, const JobOffersRequest& request) override;
   // The match details dialog of the watched match, which opens the live view.
   bool WatchMatch(Game& g) override;
+  // The contract form is confirmed with the player's demand as soon as it is seen (the tour,
+  // tests), as the message dialogs are answered with their first button.
+  void SetConfirmContracts(bool on) { confirm_contracts_ = on; }
 
  private:
+  bool confirm_contracts_ = false;
   const PictureSource& source_;
   QWidget* parent_;
 };
@@ -32,7 +37,10 @@ class GameFrontend : public QtFrontend {
 
   // Every message dialog is answered with its first button at once (the tour, tests); the
   // shown-hook still sees it.
-  void SetAnswerFirstButton(bool on) { answer_first_ = on; }
+  void SetAnswerFirstButton(bool on) {
+    answer_first_ = on;
+    screens_.SetConfirmContracts(on);
+  }
 
   std::string MessageDialog(std::string_view caption, std::string_view text,
                             std::string_view button1, std::string_view button2 = {},

@@ -30,6 +30,7 @@
 #include "ui/screens/help_windows.h"
 #include "ui/screens/league_views.h"
 #include "ui/screens/lineup_screen.h"
+#include "ui/screens/market_screens.h"
 #include "ui/screens/message_log.h"
 #include "ui/screens/national_fixtures_view.h"
 #include "ui/screens/newspaper_picture.h"
@@ -503,6 +504,18 @@ void Thlmenuf::RunCommand(MenuCommand command) {
       InfoRefresh();
       TestStadiumGoals(g_);
       ScenarioGate();
+      break;
+    case HubAction::kDomesticMarket:
+      OpenDomesticMarket(source_, g_, this);
+      InfoRefresh();
+      break;
+    case HubAction::kEuropeanMarket:
+      OpenEuropeanMarket(source_, g_, this);
+      InfoRefresh();
+      break;
+    case HubAction::kTransferList:
+      OpenTransferList(source_, g_, this);
+      InfoRefresh();
       break;
     case HubAction::kCupView: {
       g_.pohledklic = answer.text;

@@ -14,6 +14,8 @@
 #include "model/file_error.h"
 #include "model/picture_archive.h"
 #include "model/squad.h"
+#include "transfers/market_common.h"
+#include "transfers/user_market.h"
 #include "ui/kit/look.h"
 #include "ui/screens/club_matches_view.h"
 #include "ui/screens/formation_view.h"
@@ -230,6 +232,27 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
     propustitb_->move(dorostb_->x() + dorostb_->width() + 8, 560);
     connect(propustitb_, &PictureButton::clicked, this, &Tsestavaf::Release);
   }
+  if (mode_ == "vastym") {
+    prodatb_ = new PictureButton(source, "", "", QStringLiteral("Prodat hráče"), this);
+    prodatb_->setToolTip(QStringLiteral("Nabídne vybraného hráče k prodeji na trhu."));
+    connect(prodatb_, &PictureButton::clicked, this, &Tsestavaf::ListChosenPlayer);
+  } else if (mode_.starts_with("jinytym") && !IsUserClub(g, g.sestavatym)) {
+    nabidkab_ = new PictureButton(source, "", "", QStringLiteral("Podat nabídku"), this);
+    nabidkab_->setToolTip(QStringLiteral("Nabídne klubu částku za vybraného hráče."));
+    connect(nabidkab_, &PictureButton::clicked, this, &Tsestavaf::OfferForChosenPlayer);
+  }
+  if (nabidkab_ != nullptr)
+    hint_->setText(hint_->text() + QStringLiteral(" Klikněte na hráče a pak na „Podat nabídku“."));
+  if (prodatb_ != nullptr)
+    hint_->setText(
+        QStringLiteral("Výměna: přetáhněte hráče na jiného, nebo klikněte na dva "
+                       "hráče po sobě. Prodej: klikněte na hráče a na „Prodat "
+                       "hráče“."));
+  for (PictureButton* b : {prodatb_, nabidkab_}) {
+    if (b == nullptr) continue;
+    b->resize(190, 26);
+    b->move(602, 498);
+  }
   auto* formationb = new PictureButton(source, "", "", QStringLiteral("Rozestavení"), this);
   formationb->resize(120, 26);
   formationb->move(440, 560);
@@ -331,7 +354,13 @@ bool Tsestavaf::CanSwap(int a, int b) const {
 
 void Tsestavaf::ClickRow(int row) {
   const int slot = row + 1;
-  if (!LineupEditable(mode_) || slot < 1 || slot > PlayerCount(g_.sestavatym)) return;
+  if (slot < 1 || slot > PlayerCount(g_.sestavatym)) return;
+  if (!LineupEditable(mode_)) {
+    // Another club's player is only chosen, for an offer.
+    pending_ = pending_ == slot ? 0 : slot;
+    Fill();
+    return;
+  }
   if (pending_ == 0) {
     pending_ = slot;
   } else if (pending_ == slot) {
@@ -382,6 +411,29 @@ void Tsestavaf::TakeYouthTrialist() {
     g_.frontend->MessageDialog("Dorost", std::string("Dorostence nelze vytvořit: ") + e.what(),
                                "OK");
   }
+  pending_ = 0;
+  Fill();
+}
+
+void Tsestavaf::ListChosenPlayer() {
+  if (pending_ == 0) {
+    g_.frontend->MessageDialog("Prodat hráče", "Nejdříve klikněte na hráče, kterého chcete prodat.",
+                               "OK");
+    return;
+  }
+  ListUserPlayer(g_, g_.sestavatym, pending_);
+  pending_ = 0;
+  Fill();
+}
+
+void Tsestavaf::OfferForChosenPlayer() {
+  if (pending_ == 0) {
+    g_.frontend->MessageDialog("Podat nabídku", "Nejdříve klikněte na hráče, o kterého máte zájem.",
+                               "OK");
+    return;
+  }
+  const Text<10> liga = g_.sestavaliga.empty() ? Text<10>(g_.aktliga.klic) : g_.sestavaliga;
+  OfferForPlayer(g_, g_.sestavatym, liga, pending_);
   pending_ = 0;
   Fill();
 }

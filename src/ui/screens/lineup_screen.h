@@ -53,6 +53,12 @@ class Tsestavaf : public GameScreen {
   // The youth trial dialog; a confirmed choice takes the youngster into the squad.
   void TakeYouthTrialist();
   PictureButton* dorostb() const { return dorostb_; }
+  // The player chosen by a click is put on the market (the user's club), or offered for
+  // (another club).
+  void ListChosenPlayer();
+  void OfferForChosenPlayer();
+  PictureButton* prodatb() const { return prodatb_; }
+  PictureButton* nabidkab() const { return nabidkab_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +80,8 @@ class Tsestavaf : public GameScreen {
   PictureButton* propustitb_ = nullptr;
   PictureButton* autob_ = nullptr;
   PictureButton* dorostb_ = nullptr;
+  PictureButton* prodatb_ = nullptr;
+  PictureButton* nabidkab_ = nullptr;
   int pending_ = 0;      // slot chosen by the first click
   int preselected_ = 0;  // slot named by `sestavahrac`
   int press_row_ = -1;   // row under a mouse press, for dragging
