@@ -241,8 +241,12 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
     nabidkab_->setToolTip(QStringLiteral("Nabídne klubu částku za vybraného hráče."));
     connect(nabidkab_, &PictureButton::clicked, this, &Tsestavaf::OfferForChosenPlayer);
   }
-  if (nabidkab_ != nullptr)
-    hint_->setText(hint_->text() + QStringLiteral(" Klikněte na hráče a pak na „Podat nabídku“."));
+  if (nabidkab_ != nullptr) {
+    hint_->setText((mode_ == "jinytymv"
+                        ? QStringLiteral("Forma, plat a smlouva jsou známy jen u klubů vaší ligy. ")
+                        : QStringLiteral("Soupisku cizího týmu nelze měnit. ")) +
+                   QStringLiteral("Nabídku podáte kliknutím na hráče a na „Podat nabídku“."));
+  }
   if (prodatb_ != nullptr)
     hint_->setText(
         QStringLiteral("Výměna: přetáhněte hráče na jiného, nebo klikněte na dva "
