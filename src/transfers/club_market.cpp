@@ -511,6 +511,20 @@ int32_t PriceFromAbroad(Game& g, const Thrac& p) {
   return price;
 }
 
+// A club of another league wants `p`: the listing waits at state 2 for the buyer's offer, with
+// the buyer's league marked as another league's.
+void ListForBuyerAbroad(Game& g, Ttym& seller, const Thrac& p, const Text<8>& buyer, int league) {
+  const int k = FreeOfferSlot(seller.prodeje);
+  if (k == 0) return;
+  Tnabidka& l = seller.prodeje[k];
+  ClearRecord(l);
+  l.hrac = p.jmeno;
+  l.castka = PriceFromAbroad(g, p);
+  l.tym = buyer;
+  l.liga = std::string(g.ligy[league].klic.raw()) + "*";
+  l.stav = 2;
+}
+
 // A foreign club shows interest in one of the user's best players.
 void OfferFromAbroad(Game& g, LeagueFiles& files) {
   if (!UserSlotValid(g)) return;
@@ -538,15 +552,7 @@ void OfferFromAbroad(Game& g, LeagueFiles& files) {
   for (int attempt = 0; attempt < kDrawAttempts; ++attempt) {
     const Ttym& club = clubs[static_cast<size_t>(g.random(static_cast<int>(clubs.size())))];
     if (ElevenStrength(club) > (p.schopnost1 + p.schopnost2) * 0.5 + 1) continue;
-    const int k = FreeOfferSlot(user.prodeje);
-    if (k == 0) return;
-    Tnabidka& l_offer = user.prodeje[k];
-    ClearRecord(l_offer);
-    l_offer.hrac = p.jmeno;
-    l_offer.castka = PriceFromAbroad(g, p);
-    l_offer.tym = club.kod;
-    l_offer.liga = std::string(g.ligy[l].klic.raw()) + "*";
-    l_offer.stav = 2;
+    ListForBuyerAbroad(g, user, p, club.kod, l);
     return;
   }
 }
@@ -602,15 +608,7 @@ void OutsideBuyer(Game& g, LeagueFiles& files) {
       const Thrac& p = seller.hraci[s];
       if (!IsPost(p, wanted) || !w.Holds(p) || !IsPlayerFree(g, seller, s)) continue;
       if (seller_here) {
-        const int k = FreeOfferSlot(seller.prodeje);
-        if (k == 0) return;
-        Tnabidka& l = seller.prodeje[k];
-        ClearRecord(l);
-        l.hrac = p.jmeno;
-        l.castka = PriceFromAbroad(g, p);
-        l.tym = buyer.kod;
-        l.liga = std::string(g.ligy[bl].klic.raw()) + "*";
-        l.stav = 2;
+        ListForBuyerAbroad(g, seller, p, buyer.kod, bl);
         return;
       }
       // Between two clubs of other leagues the deal is done at once.

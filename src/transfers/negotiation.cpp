@@ -498,6 +498,21 @@ int PrepareListingBuyer(Game& g, const Tnabidka& l, bool rich_lower_division) {
   return 0;
 }
 
+// A listing whose buyer is gone returns to the market with its player and price, or lapses
+// when it came from another league.
+void ReturnToMarket(OfferList& listings, int slot, bool from_another_league) {
+  if (from_another_league) {
+    DropOffer(listings, slot);
+    return;
+  }
+  Tnabidka& l = listings[slot];
+  const Tnabidka kept = l;
+  ClearRecord(l);
+  l.hrac = kept.hrac;
+  l.castka = kept.castka;
+  l.stav = 1;
+}
+
 }  // namespace
 
 void ProcessListing(Game& g, int club, int slot) {
@@ -508,17 +523,8 @@ void ProcessListing(Game& g, int club, int slot) {
     const bool marked = IsMarkedLeague(l.liga);
     const int b = PrepareListingBuyer(g, l, handled == 3);
     if (b < 0) {
-      // The buyer is gone: the listing returns to the market, or lapses when it came from
-      // another league.
-      if (marked) {
-        DropOffer(g.tymy[club].prodeje, slot);
-      } else {
-        const Tnabidka kept = l;
-        ClearRecord(l);
-        l.hrac = kept.hrac;
-        l.castka = kept.castka;
-        l.stav = 1;
-      }
+      // The buyer is gone.
+      ReturnToMarket(g.tymy[club].prodeje, slot, marked);
       g.tymy[0] = g.BlankClub;
       g.trh.kupujiciliga.clear();
       continue;
@@ -547,15 +553,7 @@ void ProcessListing(Game& g, int club, int slot) {
     Tnabidka& listing = g.tymy[club].prodeje[slot];
     const Tnabidka result = g.tymy[b].nakupy[0];
     if (result.stav == 0) {
-      if (marked) {
-        DropOffer(g.tymy[club].prodeje, slot);
-      } else {
-        const Tnabidka kept = listing;
-        ClearRecord(listing);
-        listing.hrac = kept.hrac;
-        listing.castka = kept.castka;
-        listing.stav = 1;
-      }
+      ReturnToMarket(g.tymy[club].prodeje, slot, marked);
     } else if (handled == 2 && result.stav == 1) {
       listing.castka = result.castka;
       listing.cekal = result.cekal;
