@@ -3,6 +3,9 @@
 
 #include <gif_lib.h>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -113,11 +116,18 @@ QImage DecodeJpeg(std::string_view bytes) {
 }
 
 QImage DecodeBmp(std::string_view bytes) {
-  QImage image;
-  if (bytes.empty()) return image;
-  if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
-                          static_cast<int>(bytes.size()), "BMP"))
+  if (bytes.empty()) return QImage();
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer, "BMP");
+  // The header's size is read before any pixel, so a bitmap claiming more than any picture of
+  // the game is refused like a damaged one, whatever Qt itself would allocate for it.
+  const QSize size = reader.size();
+  if (!size.isValid() || size.width() < 1 || size.height() < 1 || size.width() > kMaxPictureSide ||
+      size.height() > kMaxPictureSide)
     return QImage();
+  QImage image;
+  if (!reader.read(&image) || image.size() != size) return QImage();
   return image;
 }
 

@@ -185,5 +185,21 @@ TEST(PictureDecode, TypeByNameAndBmp) {
   EXPECT_TRUE(DecodePicture("a.jpg", EncodeBmp(img)).empty());
 }
 
+// A bitmap header claiming a side beyond any picture of the game is refused before its pixels
+// are read, even when the short data behind it would decode.
+TEST(PictureDecode, BmpLargerThanAnyPictureIsDamaged) {
+  const std::string small = EncodeBmp(Gradient(10, 10));
+  const auto with_side = [&](int offset, int32_t side) {
+    std::string bmp = small;
+    for (int b = 0; b < 4; ++b)
+      bmp[static_cast<size_t>(offset + b)] = static_cast<char>(side >> (8 * b));
+    return bmp;
+  };
+  EXPECT_FALSE(DecodePicture("x.bmp", with_side(18, kMaxPictureSide)).empty());
+  EXPECT_TRUE(DecodePicture("x.bmp", with_side(18, kMaxPictureSide + 1)).empty());
+  EXPECT_TRUE(DecodePicture("x.bmp", with_side(18, 64831)).empty());
+  EXPECT_TRUE(DecodePicture("x.bmp", with_side(22, kMaxPictureSide + 1)).empty());
+}
+
 }  // namespace
 }  // namespace dux
