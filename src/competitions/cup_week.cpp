@@ -115,6 +115,22 @@ void MarkTired(Game& g) {
   }
 }
 
+// A cup match's cards become the competition's bans; the counters start again.
+void TurnCardsIntoBans(Game& g, Ttym& club, int8_t Thrac::*yellows, int8_t Thrac::*reds,
+                       int8_t Thrac::*ban) {
+  for (Thrac& p : club.hraci) {
+    if (!p.occupied()) continue;
+    if (p.*yellows > 2) {
+      p.*ban = 2;
+      p.*yellows = 0;
+    }
+    if (p.*reds > 0) {
+      p.*ban = static_cast<int8_t>(2 + g.random(2));
+      p.*reds = 0;
+    }
+  }
+}
+
 }  // namespace
 
 void MarkWentThrough(Tstrana& side) {
@@ -131,19 +147,21 @@ int WinnerSide(const Tzapas& z) {
   return z.strana[2].goly < z.strana[1].goly ? 1 : 2;
 }
 
-void TurnCardsIntoBans(Game& g, Ttym& club, int8_t Thrac::*yellows, int8_t Thrac::*reds,
-                       int8_t Thrac::*ban) {
-  for (Thrac& p : club.hraci) {
-    if (!p.occupied()) continue;
-    if (p.*yellows > 2) {
-      p.*ban = 2;
-      p.*yellows = 0;
-    }
-    if (p.*reds > 0) {
-      p.*ban = static_cast<int8_t>(2 + g.random(2));
-      p.*reds = 0;
-    }
+std::vector<int> PlayCupMatchOfSides(Game& g, Tzapas& z, int8_t Thrac::*yellows,
+                                     int8_t Thrac::*reds, int8_t Thrac::*ban) {
+  std::vector<int> written;
+  ClearMatchSlots(g);
+  FillCupSlot(g, 1, z.strana[1]);
+  FillCupSlot(g, 2, z.strana[2]);
+  PlayCupMatch(g, z);
+  for (int s = 1; s <= 2; ++s) {
+    if (!IsCurrentLeagueSide(g, z.strana[s])) continue;
+    TurnCardsIntoBans(g, g.zapastymy[s], yellows, reds, ban);
+    WriteBackSide(g, s, z.strana[s]);
+    if (const int t = FindTeamByName(g, z.strana[s].nazev)) written.push_back(t);
   }
+  ClearMatchSlots(g);
+  return written;
 }
 
 int FindTeamByName(const Game& g, const Text<40>& nazev) {

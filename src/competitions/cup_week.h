@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/game.h"
 
@@ -20,11 +21,13 @@ std::string WithoutWentThrough(const Text<40>& nazev);
 // fewer, else the visitors (extra time and the shoot-out leave no draw).
 int WinnerSide(const Tzapas& z);
 
-// A cup match's cards become the competition's bans: more than two yellow cards ban for two
-// matches, a red card for two or three; the counters start again. The ban counts this match,
-// which the end of the round takes off again.
-void TurnCardsIntoBans(Game& g, Ttym& club, int8_t Thrac::*yellows, int8_t Thrac::*reds,
-                       int8_t Thrac::*ban);
+// Plays cup match `z` between its two sides (slots filled by FillCupSlot, emptied afterwards)
+// and writes the current league's sides back, their cards turned into the competition's bans
+// (more than two yellow cards ban for two matches, a red card for two or three; the
+// ban counts this match, which the end of the round takes off again). Returns the `tymy` slots
+// written back.
+std::vector<int> PlayCupMatchOfSides(Game& g, Tzapas& z, int8_t Thrac::*yellows,
+                                     int8_t Thrac::*reds, int8_t Thrac::*ban);
 
 // Slot in `tymy` of the current league's club with this name; 0 when none.
 int FindTeamByName(const Game& g, const Text<40>& nazev);

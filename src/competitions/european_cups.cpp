@@ -363,18 +363,9 @@ void PlayMatches(Game& g, Arr<Arr<Tzapas, 0, M>, 0, R>& table, int round, int ma
     Tzapas& z = table[round][k];
     g.engine.prvninoha.clear();
     if (second_leg) g.engine.prvninoha = ScoreText(table[round - 1][k]);
-    ClearMatchSlots(g);
-    FillCupSlot(g, 1, z.strana[1]);
-    FillCupSlot(g, 2, z.strana[2]);
-    PlayCupMatch(g, z);
-    for (int s = 1; s <= 2; ++s) {
-      if (!IsCurrentLeagueSide(g, z.strana[s])) continue;
-      TurnCardsIntoBans(g, g.zapastymy[s], &Thrac::zluteevropa, &Thrac::cervenaevropa,
-                        &Thrac::tresteuropa);
-      WriteBackSide(g, s, z.strana[s]);
-      if (const int t = FindTeamByName(g, z.strana[s].nazev)) played.push_back(t);
-    }
-    ClearMatchSlots(g);
+    for (const int t :
+         PlayCupMatchOfSides(g, z, &Thrac::zluteevropa, &Thrac::cervenaevropa, &Thrac::tresteuropa))
+      played.push_back(t);
   }
   g.engine.prvninoha.clear();
   g.engine.finalovystadion.clear();

@@ -215,17 +215,7 @@ void PlayNationalCupRound(Game& g) {
   }
   for (int k = 1; k <= matches; ++k) {
     Tzapas& z = table[k];
-    ClearMatchSlots(g);
-    FillCupSlot(g, 1, z.strana[1]);
-    FillCupSlot(g, 2, z.strana[2]);
-    PlayCupMatch(g, z);
-    for (int s = 1; s <= 2; ++s) {
-      if (!IsCurrentLeagueSide(g, z.strana[s])) continue;
-      TurnCardsIntoBans(g, g.zapastymy[s], &Thrac::zlutepohar, &Thrac::cervenapohar,
-                        &Thrac::trestpohar);
-      WriteBackSide(g, s, z.strana[s]);
-    }
-    ClearMatchSlots(g);
+    PlayCupMatchOfSides(g, z, &Thrac::zlutepohar, &Thrac::cervenapohar, &Thrac::trestpohar);
   }
   g.engine.finalovystadion.clear();
   g.engine.finalovakapacita = 0;
