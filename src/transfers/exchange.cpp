@@ -375,6 +375,14 @@ void Swap(Game& g, int club, int slot) {
   DropExchange(g.tymy[club].vymeny, slot);
 }
 
+// The first free slot of the club's exchange offers, 0 when all five are in use.
+int FreeExchangeSlot(const Ttym& club) {
+  for (int i = 1; i <= kMaxExchanges; ++i) {
+    if (club.vymeny[i].stav == 0) return i;
+  }
+  return 0;
+}
+
 // The players of `club` that may be traded: valued, of the league's level, free, no keepers.
 bool Tradable(const Game& g, const Ttym& club, int s, bool keepers) {
   const Thrac& p = club.hraci[s];
@@ -414,10 +422,7 @@ void InsertRanked(std::vector<int>& list, int slot, Higher higher) {
 
 void WriteOffer(Game& g, int c, int xs, const Found& p, int32_t doplatek1, int32_t doplatek2) {
   Ttym& club = g.tymy[c];
-  int k = 0;
-  for (int i = 1; i <= kMaxExchanges && k == 0; ++i) {
-    if (club.vymeny[i].stav == 0) k = i;
-  }
+  const int k = FreeExchangeSlot(club);
   if (k == 0) return;
   Tvymena& x = club.vymeny[k];
   ClearRecord(x);
@@ -510,35 +515,40 @@ void OfferExchange(Game& g, int c, std::string_view key, int strength, int64_t w
   WriteOffer(g, c, xs, p, SaturateI32(static_cast<int64_t>(1.2 * gap)), 0);
 }
 
+std::string ExchangeRefusal(const Game& g, int own_slot, int partner, int partner_slot,
+                            int32_t doplatek1, int32_t doplatek2) {
+  if (!UserSlotValid(g) || partner < 1 || partner > g.aktliga.pocettymu || partner == g.vastym)
+    return "Výměnu hráčů můžete nabídnout jen jinému klubu své ligy.";
+  const Ttym& user = g.tymy[g.vastym];
+  const Ttym& other = g.tymy[partner];
+  if (own_slot < 1 || own_slot > kMaxSquad || !user.hraci[own_slot].occupied())
+    return "Vyberte hráče, kterého za něj nabízíte.";
+  if (partner_slot < 1 || partner_slot > kMaxSquad || !other.hraci[partner_slot].occupied())
+    return "Vyberte hráče, o kterého máte zájem.";
+  for (const Thrac* p : {&user.hraci[own_slot], &other.hraci[partner_slot]}) {
+    if (IsOnLoan(*p)) return Name(p->jmeno) + " je v klubu jen na hostování.";
+    if (IsOnTrial(*p)) return Name(p->jmeno) + " je v klubu jen na zkoušku.";
+    if (!IsNameFree(g, p->jmeno)) return "O hráče jménem " + Name(p->jmeno) + " už se jedná.";
+  }
+  if (doplatek1 < 0 || doplatek2 < 0) return "Doplatek nemůže být záporný.";
+  // What the user pays in net is paid on the day of the swap; he should have it now.
+  const int64_t pays = int64_t{doplatek1} - doplatek2;
+  if (pays > 0 && user.penize < pays)
+    return "Na doplatek nemáte dost peněz: klub má jen " + FormatMoney(user.penize) + " Ł.";
+  if (FreeExchangeSlot(user) == 0) return "Nemůžete najednou nabízet více jak pět výměn.";
+  return {};
+}
+
 bool ProposeExchange(Game& g, int own_slot, int partner, int partner_slot, int32_t doplatek1,
                      int32_t doplatek2) {
-  if (!UserSlotValid(g) || partner < 1 || partner > g.aktliga.pocettymu || partner == g.vastym)
+  if (const std::string refusal =
+          ExchangeRefusal(g, own_slot, partner, partner_slot, doplatek1, doplatek2);
+      !refusal.empty()) {
+    Ok(g, refusal);
     return false;
+  }
   Ttym& user = g.tymy[g.vastym];
   const Ttym& other = g.tymy[partner];
-  if (own_slot < 1 || own_slot > kMaxSquad || partner_slot < 1 || partner_slot > kMaxSquad ||
-      !user.hraci[own_slot].occupied() || !other.hraci[partner_slot].occupied())
-    return false;
-  const Thrac& own = user.hraci[own_slot];
-  for (const Thrac* p : {&own, &other.hraci[partner_slot]}) {
-    if (p->cena < 0) {
-      Ok(g, Name(p->jmeno) + " je v klubu jen na hostování.");
-      return false;
-    }
-    if (!IsNameFree(g, p->jmeno)) {
-      Ok(g, "O hráče jménem " + Name(p->jmeno) + " už se jedná.");
-      return false;
-    }
-  }
-  if (doplatek1 < 0 || doplatek2 < 0) return false;
-  int k = 0;
-  for (int i = 1; i <= kMaxExchanges && k == 0; ++i) {
-    if (user.vymeny[i].stav == 0) k = i;
-  }
-  if (k == 0) {
-    Ok(g, "Nemůžete najednou nabízet více jak pět výměn.");
-    return false;
-  }
   if (g.frontend->MessageDialog(
           kTitle,
           "Skutečně chcete nabídnout hráče jménem " + Name(user.hraci[own_slot].jmeno) + " + " +
@@ -546,7 +556,7 @@ bool ProposeExchange(Game& g, int own_slot, int partner, int partner_slot, int32
               Name(other.hraci[partner_slot].jmeno) + " + " + FormatMoney(doplatek2) + "Ł?",
           "Ano", "", "Ne") != "Ano")
     return false;
-  Tvymena& x = user.vymeny[k];
+  Tvymena& x = user.vymeny[FreeExchangeSlot(user)];
   ClearRecord(x);
   x.tym = other.kod;
   x.liga = g.aktliga.klic;
@@ -555,6 +565,8 @@ bool ProposeExchange(Game& g, int own_slot, int partner, int partner_slot, int32
   x.doplatek1 = doplatek1;
   x.doplatek2 = doplatek2;
   x.stav = 1;
+  Ok(g,
+     "Nabídka výměny byla podána. Tým " + other.nazev.str() + " odpoví po nejbližším kole ligy.");
   return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "model/game.h"
@@ -18,9 +19,14 @@ void ProcessExchange(Game& g, int club, int slot);
 // reserve for a better player). `strength` is the eleven's mean skill, `wages` the wage bill.
 void OfferExchange(Game& g, int club, std::string_view key, int strength, int64_t wages);
 
+// Why the user cannot offer his player in `own_slot` (+ `doplatek1`) for the player in
+// `partner_slot` of club `partner` (+ `doplatek2`): a sentence for the user, empty when he can.
+std::string ExchangeRefusal(const Game& g, int own_slot, int partner, int partner_slot,
+                            int32_t doplatek1, int32_t doplatek2);
+
 // The user offers his player in `own_slot` (+ `doplatek1` he pays) for the player in
 // `partner_slot` of club `partner` of his league (+ `doplatek2` that club pays), after
-// confirming. False when nothing was offered.
+// confirming, and is told the offer stands. False when nothing was offered.
 bool ProposeExchange(Game& g, int own_slot, int partner, int partner_slot, int32_t doplatek1,
                      int32_t doplatek2);
 

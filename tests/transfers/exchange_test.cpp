@@ -220,17 +220,92 @@ TEST(Exchange, AClubShortOfMoneyOffersOneOfItsMostValuablePlayers) {
   EXPECT_EQ(empty.g->tymy[2].vymeny[1].stav, 0);
 }
 
-TEST(Exchange, TheUserProposesOnlyPlayersInNoOtherDeal) {
+TEST(Exchange, TheUserProposesAnExchangeAndIsToldItStands) {
   Market m;
   Game& g = *m.g;
   AnswerFirst(m);
   ASSERT_TRUE(ProposeExchange(g, kReserveMidfielder, 2, kReserveMidfielder, 100000, 0));
-  EXPECT_EQ(g.tymy[1].vymeny[1].stav, 1);
-  EXPECT_EQ(g.tymy[1].vymeny[1].tym.str(), "CZEPLZEN");
-  // The same player a second time.
-  EXPECT_FALSE(ProposeExchange(g, kReserveMidfielder, 3, kReserveMidfielder, 100000, 0));
+  const Tvymena& x = g.tymy[1].vymeny[1];
+  EXPECT_EQ(x.stav, 1);
+  EXPECT_EQ(x.tym.str(), "CZEPLZEN");
+  EXPECT_EQ(x.liga.str(), "CZE1");
+  EXPECT_EQ(x.hrac1, g.tymy[1].hraci[kReserveMidfielder].jmeno);
+  EXPECT_EQ(x.hrac2, g.tymy[2].hraci[kReserveMidfielder].jmeno);
+  EXPECT_EQ(x.doplatek1, 100000);
+  EXPECT_EQ(x.doplatek2, 0);
+  ASSERT_EQ(m.ui.dialogs().size(), 2u);
+  EXPECT_EQ(m.ui.dialogs()[0].text,
+            "Skutečně chcete nabídnout hráče jménem HráčCZEHVEZD14 + 100 000Ł za hráče jménem "
+            "HráčCZEPLZEN14 + 0Ł?");
+  EXPECT_EQ(m.ui.dialogs()[1].text,
+            "Nabídka výměny byla podána. Tým FC CZEPLZEN odpoví po nejbližším kole ligy.");
+
+  // "Ne" to the question writes nothing.
+  m.ui.ScriptAnswer("Ne");
+  EXPECT_FALSE(ProposeExchange(g, kReserveMidfielder + 1, 3, kReserveMidfielder + 1, 0, 0));
   EXPECT_EQ(g.tymy[1].vymeny[2].stav, 0);
-  EXPECT_FALSE(ProposeExchange(g, kReserveMidfielder + 1, 1, kReserveMidfielder, 0, 0));
+}
+
+struct RefusalCase {
+  const char* what;
+  void (*prepare)(Game&);
+  int own_slot;
+  int partner;
+  int32_t doplatek1;
+  int32_t doplatek2;
+  const char* told;
+};
+
+TEST(Exchange, AProposalThatCannotStandIsExplainedAndWritesNothing) {
+  const int mid = kReserveMidfielder;
+  const RefusalCase cases[] = {
+      {"the user's own club", [](Game&) {}, mid, 1, 0, 0,
+       "Výměnu hráčů můžete nabídnout jen jinému klubu své ligy."},
+      {"a club outside the league", [](Game&) {}, mid, 4, 0, 0,
+       "Výměnu hráčů můžete nabídnout jen jinému klubu své ligy."},
+      {"no own player chosen", [](Game&) {}, 0, 2, 0, 0, "Vyberte hráče, kterého za něj nabízíte."},
+      {"the user's player is in another deal",
+       [](Game& g) {
+         g.tymy[3].nakupy[1].hrac = g.tymy[1].hraci[kReserveMidfielder].jmeno;
+         g.tymy[3].nakupy[1].stav = 1;
+       },
+       mid, 2, 0, 0, "O hráče jménem HráčCZEHVEZD14 už se jedná."},
+      {"the wanted player is in another deal",
+       [](Game& g) { g.tymy[2].prodeje[1].hrac = g.tymy[2].hraci[kReserveMidfielder].jmeno; }, mid,
+       2, 0, 0, "O hráče jménem HráčCZEPLZEN14 už se jedná."},
+      {"the user's player is on loan",
+       [](Game& g) { g.tymy[1].hraci[kReserveMidfielder].cena = -2; }, mid, 2, 0, 0,
+       "HráčCZEHVEZD14 je v klubu jen na hostování."},
+      {"the wanted player is a trialist",
+       [](Game& g) { g.tymy[2].hraci[kReserveMidfielder].cena = 12; }, mid, 2, 0, 0,
+       "HráčCZEPLZEN14 je v klubu jen na zkoušku."},
+      {"a negative payment", [](Game&) {}, mid, 2, 0, -5, "Doplatek nemůže být záporný."},
+      {"more than the club has", [](Game& g) { g.tymy[1].penize = 250000; }, mid, 2, 400000, 100000,
+       "Na doplatek nemáte dost peněz: klub má jen 250 000 Ł."},
+      {"five exchanges open",
+       [](Game& g) {
+         for (int i = 1; i <= kMaxExchanges; ++i) g.tymy[1].vymeny[i].stav = 1;
+       },
+       mid, 2, 0, 0, "Nemůžete najednou nabízet více jak pět výměn."},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Market m;
+    Game& g = *m.g;
+    AnswerFirst(m);
+    c.prepare(g);
+    const Tvymena before = g.tymy[1].vymeny[1];
+    EXPECT_EQ(ExchangeRefusal(g, c.own_slot, c.partner, mid, c.doplatek1, c.doplatek2), c.told);
+    EXPECT_FALSE(ProposeExchange(g, c.own_slot, c.partner, mid, c.doplatek1, c.doplatek2));
+    ASSERT_EQ(m.ui.dialogs().size(), 1u);
+    EXPECT_EQ(m.ui.dialogs()[0].text, c.told);
+    EXPECT_EQ(g.tymy[1].vymeny[1].stav, before.stav);
+    EXPECT_EQ(g.tymy[1].vymeny[1].tym, before.tym);
+  }
+  // Exactly what the club has is enough, and what the partner pays counts against it.
+  Market m;
+  m.g->tymy[1].penize = 250000;
+  EXPECT_EQ(ExchangeRefusal(*m.g, mid, 2, mid, 350000, 100000), "");
 }
 
 }  // namespace

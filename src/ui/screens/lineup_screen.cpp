@@ -14,10 +14,12 @@
 #include "model/file_error.h"
 #include "model/picture_archive.h"
 #include "model/squad.h"
+#include "transfers/exchange.h"
 #include "transfers/market_common.h"
 #include "transfers/user_market.h"
 #include "ui/kit/look.h"
 #include "ui/screens/club_matches_view.h"
+#include "ui/screens/exchange_dialog.h"
 #include "ui/screens/formation_view.h"
 #include "ui/screens/youth_trial_dialog.h"
 #include "week/hub.h"
@@ -240,12 +242,26 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
     nabidkab_ = new PictureButton(source, "", "", QStringLiteral("Podat nabídku"), this);
     nabidkab_->setToolTip(QStringLiteral("Nabídne klubu částku za vybraného hráče."));
     connect(nabidkab_, &PictureButton::clicked, this, &Tsestavaf::OfferForChosenPlayer);
+    vymenab_ = new PictureButton(source, "", "", QStringLiteral("Nabídnout výměnu"), this);
+    connect(vymenab_, &PictureButton::clicked, this, &Tsestavaf::OfferExchangeForChosenPlayer);
+    // The exchanges the game carries through are those between clubs of the user's league.
+    const bool in_league = LeagueSlotOfShownClub(g) >= 1;
+    vymenab_->setEnabled(in_league);
+    vymenab_->setToolTip(
+        in_league ? QStringLiteral("Nabídne klubu jednoho z vašich hráčů za vybraného "
+                                   "hráče, s doplatkem.")
+                  : QStringLiteral("Výměnu hráčů můžete nabídnout jen klubům své ligy."));
   }
   if (nabidkab_ != nullptr) {
     hint_->setText((mode_ == "jinytymv"
                         ? QStringLiteral("Forma, plat a smlouva jsou známy jen u klubů vaší ligy. ")
                         : QStringLiteral("Soupisku cizího týmu nelze měnit. ")) +
                    QStringLiteral("Nabídku podáte kliknutím na hráče a na „Podat nabídku“."));
+  }
+  if (vymenab_ != nullptr && vymenab_->isEnabled()) {
+    hint_->setText(
+        QStringLiteral("Soupisku cizího týmu nelze měnit. Klikněte na hráče a pak na "
+                       "„Podat nabídku“ nebo „Nabídnout výměnu“."));
   }
   if (prodatb_ != nullptr)
     hint_->setText(
@@ -256,6 +272,14 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
     if (b == nullptr) continue;
     b->resize(190, 26);
     b->move(602, 498);
+  }
+  if (vymenab_ != nullptr) {
+    // Two buttons under the hint: the plates above give up a few pixels.
+    info_->setGeometry(602, 330, 190, 76);
+    hint_->setGeometry(602, 410, 190, 72);
+    nabidkab_->move(602, 488);
+    vymenab_->resize(190, 26);
+    vymenab_->move(602, 520);
   }
   auto* formationb = new PictureButton(source, "", "", QStringLiteral("Rozestavení"), this);
   formationb->resize(120, 26);
@@ -438,6 +462,38 @@ void Tsestavaf::OfferForChosenPlayer() {
   }
   const Text<10> liga = g_.sestavaliga.empty() ? Text<10>(g_.aktliga.klic) : g_.sestavaliga;
   OfferForPlayer(g_, g_.sestavatym, liga, pending_);
+  pending_ = 0;
+  Fill();
+}
+
+void Tsestavaf::OfferExchangeForChosenPlayer() {
+  const int partner = LeagueSlotOfShownClub(g_);
+  if (partner < 1) {
+    g_.frontend->MessageDialog("Nabídnout výměnu",
+                               "Výměnu hráčů můžete nabídnout jen klubům své ligy.", "OK");
+    return;
+  }
+  if (pending_ == 0) {
+    g_.frontend->MessageDialog("Nabídnout výměnu",
+                               "Nejdříve klikněte na hráče, o kterého máte zájem.", "OK");
+    return;
+  }
+  // The screen shows a copy of the club: the player is found by name in the club itself.
+  const int wanted = FindPlayer(g_.tymy[partner], g_.sestavatym.hraci[pending_].jmeno);
+  if (wanted == 0) return;
+  int own = 0;
+  int32_t doplatek1 = 0;
+  int32_t doplatek2 = 0;
+  {
+    Tvymenaf dialog(source(), g_, partner, wanted, this);
+    CentreOnScreen(dialog);
+    dialog.exec();
+    own = dialog.own_slot();
+    doplatek1 = dialog.doplatek1();
+    doplatek2 = dialog.doplatek2();
+  }
+  if (own == 0) return;  // cancelled
+  ProposeExchange(g_, own, partner, wanted, doplatek1, doplatek2);
   pending_ = 0;
   Fill();
 }

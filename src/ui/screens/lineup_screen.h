@@ -57,8 +57,11 @@ class Tsestavaf : public GameScreen {
   // (another club).
   void ListChosenPlayer();
   void OfferForChosenPlayer();
+  // The exchange dialog for the player chosen by a click (another club of the user's league).
+  void OfferExchangeForChosenPlayer();
   PictureButton* prodatb() const { return prodatb_; }
   PictureButton* nabidkab() const { return nabidkab_; }
+  PictureButton* vymenab() const { return vymenab_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,6 +85,7 @@ class Tsestavaf : public GameScreen {
   PictureButton* dorostb_ = nullptr;
   PictureButton* prodatb_ = nullptr;
   PictureButton* nabidkab_ = nullptr;
+  PictureButton* vymenab_ = nullptr;
   int pending_ = 0;      // slot chosen by the first click
   int preselected_ = 0;  // slot named by `sestavahrac`
   int press_row_ = -1;   // row under a mouse press, for dragging

@@ -30,9 +30,10 @@ constexpr Column kPurchaseColumns[] = {{"Jméno hráče", 160}, {"Nabídka", 104
 constexpr Column kListingColumns[] = {{"Jméno hráče", 160}, {"Cena", 104}, {"P", 26},
                                       {"FS", 32},           {"TS", 32},    {"Zájemce", 186},
                                       {"Stav", 210}};
+// The state reads whole ("Čeká na odpověď klubu"); payments are rarely above ten millions.
 constexpr Column kExchangeColumns[] = {
-    {"Jméno 1. hráče", 142}, {"Doplatek", 92}, {"P", 26},    {"Z týmu", 132},
-    {"Jméno 2. hráče", 142}, {"Doplatek", 92}, {"Stav", 124}};
+    {"Jméno 1. hráče", 136}, {"Doplatek", 80}, {"P", 26},    {"Z týmu", 132},
+    {"Jméno 2. hráče", 136}, {"Doplatek", 80}, {"Stav", 166}};
 
 template <size_t N>
 void SetColumns(QTableWidget& grid, const Column (&columns)[N], int count = static_cast<int>(N)) {

@@ -111,7 +111,18 @@ void PictureButton::paintEvent(QPaintEvent*) {
   // A button reached by Tab looks as it does under the mouse, with a gold frame besides; focus
   // a window gives its first button on opening is not shown, so the mouse player sees no frame.
   const bool keyboard = hasFocus() && keyboard_focus_;
-  const bool lit = hover_ || keyboard;
+  const bool lit = (hover_ || keyboard) && isEnabled();
+  if (!isEnabled() && normal_.isNull()) {
+    // A caption button that cannot be pressed here: a grey plate, its tooltip says why.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(look::kNavyDark, 1));
+    p.setBrush(QColor(0x8a, 0x84, 0x78));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    p.setFont(look::GameFont(12, true));
+    p.setPen(QColor(0xe4, 0xde, 0xd0));
+    p.drawText(rect(), Qt::AlignCenter, caption_);
+    return;
+  }
   const QImage& picture = lit && !over_.isNull() ? over_ : normal_;
   if (!picture.isNull() && !caption_.isEmpty() && devicePixelRatioF() > 1.0 &&
       picture.width() >= 40) {

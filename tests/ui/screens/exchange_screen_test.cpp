@@ -1,0 +1,221 @@
+// An exchange proposed from another club's squad in a career of the generated world: the dialog
+// with its checks, the deals screen that lists and cancels exchanges, and the weeks in which
+// the partner answers, both players sign and the two change clubs.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "career_fixture.h"
+#include "engine/names.h"
+#include "model/league_registry.h"
+#include "model/squad.h"
+#include "transfers/asking_price.h"
+#include "transfers/exchange.h"
+#include "transfers/market_common.h"
+#include "ui/screens/contract_form.h"
+#include "ui/screens/exchange_dialog.h"
+#include "ui/screens/lineup_screen.h"
+#include "ui/screens/market_screens.h"
+
+namespace dux {
+namespace {
+
+struct Pair {
+  int partner = 0;  // slot in `tymy`
+  int theirs = 0;   // the wanted player's squad slot
+  int mine = 0;     // the user's player's squad slot
+  int32_t doplatek1 = 0;
+};
+
+class ExchangeScreen : public testing::CareerFixture {
+ protected:
+  // A pair both clubs and both players will agree to, a little away from every limit so that
+  // a week's changes of form and value do not tip it: the user's player is not too old and as
+  // strong as the partner's eleven, the wanted one no stronger than the user's eleven, and the
+  // payment covers the partner's asking factor with room to spare.
+  Pair AgreeablePair() {
+    Game& g = *game;
+    const Ttym& user = g.tymy[g.vastym];
+    const int user_strength = ElevenStrength(user);
+    Pair best;
+    for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+      if (c == g.vastym) continue;
+      const Ttym& other = g.tymy[c];
+      const int strength = ElevenStrength(other);
+      for (int y = kStarters + 1; y <= PlayerCount(other); ++y) {
+        const Thrac& p = other.hraci[y];
+        if (!HasMarketValue(p) || !IsPlayerFree(g, other, y) || IsKeeper(p)) continue;
+        if (MeanSkill(p) > user_strength + 2) continue;
+        for (int x = kStarters + 1; x <= PlayerCount(user); ++x) {
+          const Thrac& mine = user.hraci[x];
+          if (!HasMarketValue(mine) || !IsPlayerFree(g, user, x) || mine.vek > 29) continue;
+          if (mine.post != p.post || MeanSkill(mine) < strength || MeanSkill(mine) > strength + 2)
+            continue;
+          const double asked = 1.3 * p.cena * AskingFactor(g, other, y);
+          const int64_t pay = std::max<int64_t>(0, static_cast<int64_t>(asked) - mine.cena);
+          const int32_t doplatek1 = static_cast<int32_t>((pay / 10000 + 1) * 10000);
+          if (doplatek1 > user.penize / 4) continue;
+          if (best.partner == 0 || doplatek1 < best.doplatek1) best = {c, y, x, doplatek1};
+        }
+      }
+    }
+    return best;
+  }
+
+  static bool IsKeeper(const Thrac& p) { return !p.post.empty() && p.post.raw()[0] == 'B'; }
+
+  // Any exchange the user may propose with another club than `skip_partner`, without his
+  // player `skip_mine`.
+  Pair AnyPair(int skip_partner, int skip_mine) {
+    Game& g = *game;
+    for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+      if (c == g.vastym || c == skip_partner) continue;
+      for (int y = 1; y <= PlayerCount(g.tymy[c]); ++y) {
+        for (int x = 1; x <= PlayerCount(g.tymy[g.vastym]); ++x) {
+          if (x != skip_mine && ExchangeRefusal(g, x, c, y, 0, 0).empty()) return {c, y, x, 0};
+        }
+      }
+    }
+    return {};
+  }
+
+  bool Told(const std::string& text) const {
+    for (const testing::SeenDialog& d : dialogs) {
+      if (d.text == text) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(ExchangeScreen, AnExchangeProposedFromAnotherClubsSquadIsCarriedOut) {
+  Game& g = *game;
+  ContinueUntilRound(2);
+  const Pair pair = AgreeablePair();
+  ASSERT_NE(pair.partner, 0) << "no pair of players the two clubs would exchange";
+  const Pair other = AnyPair(pair.partner, pair.mine);
+  ASSERT_NE(other.partner, 0);
+  Ttym& user = g.tymy[g.vastym];
+  const Text<60> mine = user.hraci[pair.mine].jmeno;
+  const Text<60> theirs = g.tymy[pair.partner].hraci[pair.theirs].jmeno;
+  const std::string partner_key = g.tymy[pair.partner].kod.str();
+  // An exchange offered first and cancelled later, so that the one from the screen moves up.
+  ASSERT_TRUE(ProposeExchange(g, other.mine, other.partner, other.theirs, 0, 0));
+
+  close_screens = false;
+  int dialogs_seen = 0;
+  on_shown = [&](QWidget& w, const QString&) {
+    auto* dialog = qobject_cast<Tvymenaf*>(&w);
+    if (dialog == nullptr) return;
+    ++dialogs_seen;
+    EXPECT_TRUE(dialog->hracl->text().contains(Q(FullName(theirs))));
+    EXPECT_LE(dialog->hracl->heightForWidth(dialog->hracl->width()), dialog->hracl->height());
+    EXPECT_EQ(dialog->hraci->rowCount(), PlayerCount(user));
+    // Nothing chosen, then more than the club has: each is told and the dialog stays open.
+    dialog->potbClick();
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(dialog->ChooseOwnPlayer(pair.mine));
+    dialog->od_nas->setValue(user.penize + 1000000);
+    dialog->potbClick();
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->od_nas->setValue(pair.doplatek1);
+    testing::SaveShot(*dialog, "vymena.png");
+    dialog->potbClick();
+  };
+  {
+    g.sestavatym = g.tymy[pair.partner];
+    g.sestavaklic = "jinytym";
+    g.sestavaliga = g.aktliga.klic;
+    Tsestavaf squad(source, g, false, hub.get());
+    squad.show();
+    ASSERT_NE(squad.vymenab(), nullptr);
+    EXPECT_TRUE(squad.vymenab()->isEnabled());
+    EXPECT_LE(squad.hint()->heightForWidth(squad.hint()->width()), squad.hint()->height());
+    QTableWidget* grid = squad.hraci();
+    const int row = pair.theirs - 1;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      QPoint(grid->columnViewportPosition(1) + 20,
+                             grid->rowViewportPosition(row) + grid->rowHeight(row) / 2));
+    ASSERT_EQ(squad.pending_slot(), pair.theirs);
+    testing::SaveShot(squad, "lineup_jinytym_vymena.png");
+    squad.vymenab()->click();
+  }
+  on_shown = nullptr;
+  EXPECT_EQ(dialogs_seen, 1);
+  EXPECT_TRUE(Told("Vyberte hráče, kterého za něj nabízíte."));
+  EXPECT_TRUE(
+      Told("Na doplatek nemáte dost peněz: klub má jen " + FormatMoney(user.penize) + " Ł."));
+  EXPECT_TRUE(Told("Nabídka výměny byla podána. Tým " + g.tymy[pair.partner].nazev.str() +
+                   " odpoví po nejbližším kole ligy."));
+  ASSERT_EQ(user.vymeny[2].stav, 1);
+  EXPECT_EQ(user.vymeny[2].hrac1, mine);
+  EXPECT_EQ(user.vymeny[2].hrac2, theirs);
+  EXPECT_EQ(user.vymeny[2].doplatek1, pair.doplatek1);
+  EXPECT_EQ(user.vymeny[2].doplatek2, 0);
+
+  {
+    // The deals screen lists both; the first is cancelled and the second takes its place.
+    Tobchodyf deals(source, g, g.vastym, hub.get());
+    deals.show();
+    ASSERT_EQ(deals.vymenitg()->rowCount(), 2);
+    EXPECT_EQ(deals.vymenitg()->item(1, 0)->text(), Q(FullName(mine)));
+    EXPECT_EQ(deals.vymenitg()->item(1, 4)->text(), Q(FullName(theirs)));
+    EXPECT_EQ(deals.vymenitg()->item(1, 6)->text(), QStringLiteral("Čeká na odpověď klubu"));
+    // The payments and the state stand whole in their columns.
+    const QFontMetrics metrics(deals.vymenitg()->font());
+    for (int c : {1, 5, 6}) {
+      EXPECT_LE(metrics.horizontalAdvance(deals.vymenitg()->item(1, c)->text()) + 8,
+                deals.vymenitg()->columnWidth(c))
+          << c;
+    }
+    testing::SaveShot(deals, "obchody_vymeny.png");
+    deals.vymenitg()->selectRow(0);
+    ASSERT_TRUE(deals.zrusvb()->isVisible());
+    deals.zrusvb()->click();  // "Ano" to "Skutečně chcete toto jednání zrušit?"
+    ASSERT_EQ(deals.vymenitg()->rowCount(), 1);
+    EXPECT_EQ(deals.vymenitg()->item(0, 0)->text(), Q(FullName(mine)));
+  }
+  EXPECT_EQ(user.vymeny[1].hrac2, theirs);
+  EXPECT_EQ(user.vymeny[2].stav, 0);
+
+  // The partner answers, both players decide and sign, and the swap is confirmed, one step per
+  // transfer day; the user's contract form is signed with what the player asks.
+  close_screens = true;
+  int contracts = 0;
+  on_shown = [&contracts](QWidget& w, const QString&) {
+    if (auto* contract = qobject_cast<Tsmlouvaf*>(&w)) {
+      ++contracts;
+      contract->potbClick();
+    }
+  };
+  const int season = g.kariera.sezona;
+  for (int week = 0; week < 12 && FindPlayer(user, theirs) == 0; ++week) hub->Pokracovat();
+  on_shown = nullptr;
+  ASSERT_NE(FindPlayer(user, theirs), 0) << FullName(theirs);
+  EXPECT_FALSE(Told("Výměna se neuskuteční."));
+  EXPECT_EQ(contracts, 1);
+  const Ttym& partner = g.tymy[FindTeam(g, Text<8>(partner_key))];
+  EXPECT_EQ(FindPlayer(user, mine), 0);
+  EXPECT_NE(FindPlayer(partner, mine), 0);
+  EXPECT_EQ(FindPlayer(partner, theirs), 0);
+  EXPECT_EQ(user.vymeny[1].stav, 0);
+  bool swapped = false;
+  for (const testing::SeenDialog& d : dialogs) {
+    swapped = swapped || (d.caption == "Transakce" &&
+                          d.text.find("byl vyměněn za hráče jménem") != std::string::npos);
+  }
+  EXPECT_TRUE(swapped);
+  // The career's exchanges and the transfer log book what the user paid.
+  const Tvymenaradek& row = g.kariera.rocniky[season].vymena[1];
+  EXPECT_EQ(row.texty[1].str(), ShortName(mine));
+  EXPECT_EQ(row.texty[2].str(), ShortName(theirs));
+  EXPECT_EQ(row.castka, pair.doplatek1);
+  bool logged = false;
+  for (const Tprestup& e : g.kariera.prestupy) {
+    logged = logged || (e.druh == "v" && e.jmeno.str() == ShortName(mine) &&
+                        e.druhy.str() == ShortName(theirs) && e.castka == pair.doplatek1);
+  }
+  EXPECT_TRUE(logged);
+}
+
+}  // namespace
+}  // namespace dux
