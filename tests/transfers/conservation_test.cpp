@@ -14,8 +14,10 @@
 #include "season/new_career.h"
 #include "season/season_end.h"
 #include "support/test_dir.h"
+#include "transfers/asking_price.h"
 #include "transfers/auto_manager.h"
 #include "transfers/market_calendar.h"
+#include "transfers/market_common.h"
 #include "week/lineup.h"
 #include "week/week.h"
 
@@ -148,15 +150,63 @@ class LedgerFrontend : public HeadlessFrontend {
   int first_ = 0;
 };
 
+// Exchange offers between computer clubs that both clubs and both players accept, each a
+// little away from every limit so that the weeks' changes of form and value do not tip it. The
+// clubs' markets make such offers only now and then; these make the ledger see exchanges
+// carried through a career. Each player's contract is still drawn, so several are planted.
+int PlantExchanges(Game& g, int wanted) {
+  const auto keeper = [](const Thrac& p) { return !p.post.empty() && p.post.raw()[0] == 'B'; };
+  int planted = 0;
+  for (int a = 1; a <= g.aktliga.pocettymu && planted < wanted; ++a) {
+    Ttym& offerer = g.tymy[a];
+    if (a == g.vastym || offerer.vymeny[1].stav != 0) continue;
+    bool offered = false;
+    for (int b = 1; b <= g.aktliga.pocettymu && !offered; ++b) {
+      if (b == a || b == g.vastym) continue;
+      const Ttym& partner = g.tymy[b];
+      const int strength = ElevenStrength(partner);
+      for (int x = kStarters + 1; x <= PlayerCount(offerer) && !offered; ++x) {
+        const Thrac& mine = offerer.hraci[x];
+        if (!HasMarketValue(mine) || keeper(mine) || mine.vek > 29 ||
+            !IsPlayerFree(g, offerer, x) || MeanSkill(mine) < strength ||
+            MeanSkill(mine) > strength + 2)
+          continue;
+        for (int y = kStarters + 1; y <= PlayerCount(partner) && !offered; ++y) {
+          const Thrac& theirs = partner.hraci[y];
+          if (!HasMarketValue(theirs) || theirs.post != mine.post || !IsPlayerFree(g, partner, y) ||
+              MeanSkill(theirs) > ElevenStrength(offerer) + 2)
+            continue;
+          const double asked = 1.3 * theirs.cena * AskingFactor(g, partner, y);
+          const int64_t pay = std::max<int64_t>(0, static_cast<int64_t>(asked) - mine.cena);
+          const int32_t doplatek1 = static_cast<int32_t>((pay / 10000 + 1) * 10000);
+          if (offerer.penize < 2 * int64_t{doplatek1}) continue;
+          Tvymena& o = offerer.vymeny[1];
+          o.tym = partner.kod;
+          o.liga = g.aktliga.klic;
+          o.hrac1 = mine.jmeno;
+          o.hrac2 = theirs.jmeno;
+          o.doplatek1 = doplatek1;
+          o.stav = 1;
+          offered = true;
+        }
+      }
+    }
+    planted += offered;
+  }
+  return planted;
+}
+
 struct CareerCase {
   const char* league;
   const char* club;
   uint64_t seed;
   bool automatic;
+  int planted_exchanges = 0;
 };
 
 void PrintTo(const CareerCase& c, std::ostream* os) {
-  *os << c.league << " " << c.club << " seed " << c.seed << (c.automatic ? " automatic" : "");
+  *os << c.league << " " << c.club << " seed " << c.seed << (c.automatic ? " automatic" : "")
+      << (c.planted_exchanges > 0 ? " with exchanges" : "");
 }
 
 class MarketSeasons : public ::testing::TestWithParam<CareerCase> {};
@@ -173,6 +223,7 @@ TEST_P(MarketSeasons, ConserveMoneyAndPlayers) {
   g->frontend = &ui;
   NewCareer(*g, Text<4>(c.league), Text<8>(c.club), c.seed);
   g->automat = c.automatic ? 1 : 0;
+  ASSERT_EQ(PlantExchanges(*g, c.planted_exchanges), c.planted_exchanges);
   for (int season = 1; season <= 2; ++season) {
     if (c.automatic) {
       while (g->kolo <= LeagueRounds(g->aktliga)) {
@@ -193,6 +244,9 @@ TEST_P(MarketSeasons, ConserveMoneyAndPlayers) {
   EXPECT_GT(ui.days, 0);
   EXPECT_GT(ui.transfers, 0);
   EXPECT_EQ(ui.exchanges % 2, 0);
+  if (c.planted_exchanges > 0) {
+    EXPECT_GE(ui.exchanges, 2) << "no exchange was carried through";
+  }
   EXPECT_GE(ui.min_squad, kStarters);
 }
 
@@ -200,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Careers, MarketSeasons,
                          ::testing::Values(CareerCase{"CZE1", "CZEHVEZD", 1, true},
                                            CareerCase{"CZE1", "CZEHVEZD", 2, false},
                                            CareerCase{"ENG1", "ENGMANAL", 3, true},
-                                           CareerCase{"SVK1", "SVKDUNAJ", 4, true},
+                                           CareerCase{"SVK1", "SVKDUNAJ", 4, true, 4},
                                            CareerCase{"CZE2", "CZEPERNI", 5, false}),
                          [](const auto& info) {
                            return std::string(info.param.league) + "_seed" +
