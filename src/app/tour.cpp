@@ -14,6 +14,7 @@
 #include "ui/kit/wait_window.h"
 #include "ui/screens/contract_form.h"
 #include "ui/screens/cup_view.h"
+#include "ui/screens/exchange_dialog.h"
 #include "ui/screens/fixtures_view.h"
 #include "ui/screens/friendlies_view.h"
 #include "ui/screens/help_windows.h"
@@ -73,6 +74,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   bool scorers_shown = false;
   bool help_shown = false;
   bool trial_shown = false;
+  bool exchange_shown = false;
   bool groups_shown = false;
   // The user's first match is watched at full speed, from the match details to the statistics,
   // with his line-up screen before kick-off.
@@ -214,6 +216,15 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       squad->TakeYouthTrialist();
     }
     if (auto* trial = qobject_cast<Tdorostf*>(&w)) trial->zrusibClick();
+    if (auto* squad = qobject_cast<Tsestavaf*>(&w); squad != nullptr && !exchange_shown &&
+                                                    squad->vymenab() != nullptr &&
+                                                    squad->vymenab()->isEnabled()) {
+      // The exchange dialog for another club's first player, looked at and cancelled.
+      exchange_shown = true;
+      squad->ClickRow(0);
+      squad->OfferExchangeForChosenPlayer();
+    }
+    if (auto* exchange = qobject_cast<Tvymenaf*>(&w)) exchange->zrusbClick();
     if (auto* stadium = qobject_cast<Tstadionf*>(&w)) {
       stadium->tabkvClick();
       stadium->Button1Click();
