@@ -48,14 +48,17 @@ struct ClubBooks {
   std::array<int64_t, 8> prijmy{};
 };
 
-// Checks the market's part of every league round: the transfer day with its transfers and
-// exchanges and, after the last round, the settling of open deals, which run between the steps
-// "BYZ_1" and "POKR_L9".
+// Checks the market's part of every league round and friendly week: the transfer day with its
+// transfers and exchanges and, after the last round, the settling of open deals, which run
+// between the steps "BYZ_1" and "POKR_L9" (a friendly week's between "BYZ_1" and "BYZ_4").
 class LedgerFrontend : public HeadlessFrontend {
  public:
   void TraceStep(std::string_view step) override {
     HeadlessFrontend::TraceStep(step);
     if (step == "BYZ_1") Open();
+    // A friendly week's transfer day ends with its own steps; a league round settles open
+    // deals after its last round before "POKR_L9".
+    if (step == "BYZ_4" && g->tyden != "l") Close();
     if (step == "POKR_L9") Close();
   }
 
@@ -77,7 +80,8 @@ class LedgerFrontend : public HeadlessFrontend {
       for (int k = 1; k <= 7; ++k) b.prijmy[static_cast<size_t>(k)] = club.prijmy[k];
     }
     players_ = WorldPlayers(game);
-    reset_ = ReadMarketCalendars(game).period.Fires(game.kolo - 1);
+    // The market's calendars run on league rounds only.
+    reset_ = game.tyden == "l" && ReadMarketCalendars(game).period.Fires(game.kolo - 1);
     first_ = game.trh.pocetobchodu;
   }
 
