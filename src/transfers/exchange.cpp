@@ -439,6 +439,14 @@ int32_t OwnValue(const Thrac& p) {
   return PlayerValue(p.schopnost1, p.schopnost2, p.urovenceny);
 }
 
+// Loans, trialists and players in another deal cannot be exchanged.
+std::string PlayerRefusal(const Game& g, const Thrac& p) {
+  if (IsOnLoan(p)) return Name(p.jmeno) + " je v klubu jen na hostování.";
+  if (IsOnTrial(p)) return Name(p.jmeno) + " je v klubu jen na zkoušku.";
+  if (!IsNameFree(g, p.jmeno)) return "O hráče jménem " + Name(p.jmeno) + " už se jedná.";
+  return {};
+}
+
 }  // namespace
 
 void ProcessExchange(Game& g, int club, int slot) {
@@ -515,27 +523,33 @@ void OfferExchange(Game& g, int c, std::string_view key, int strength, int64_t w
   WriteOffer(g, c, xs, p, SaturateI32(static_cast<int64_t>(1.2 * gap)), 0);
 }
 
-std::string ExchangeRefusal(const Game& g, int own_slot, int partner, int partner_slot,
-                            int32_t doplatek1, int32_t doplatek2) {
+std::string WantedPlayerRefusal(const Game& g, int partner, int partner_slot) {
   if (!UserSlotValid(g) || partner < 1 || partner > g.aktliga.pocettymu || partner == g.vastym)
     return "Výměnu hráčů můžete nabídnout jen jinému klubu své ligy.";
-  const Ttym& user = g.tymy[g.vastym];
   const Ttym& other = g.tymy[partner];
-  if (own_slot < 1 || own_slot > kMaxSquad || !user.hraci[own_slot].occupied())
-    return "Vyberte hráče, kterého za něj nabízíte.";
   if (partner_slot < 1 || partner_slot > kMaxSquad || !other.hraci[partner_slot].occupied())
     return "Vyberte hráče, o kterého máte zájem.";
-  for (const Thrac* p : {&user.hraci[own_slot], &other.hraci[partner_slot]}) {
-    if (IsOnLoan(*p)) return Name(p->jmeno) + " je v klubu jen na hostování.";
-    if (IsOnTrial(*p)) return Name(p->jmeno) + " je v klubu jen na zkoušku.";
-    if (!IsNameFree(g, p->jmeno)) return "O hráče jménem " + Name(p->jmeno) + " už se jedná.";
-  }
+  if (std::string refusal = PlayerRefusal(g, other.hraci[partner_slot]); !refusal.empty())
+    return refusal;
+  if (FreeExchangeSlot(g.tymy[g.vastym]) == 0)
+    return "Nemůžete najednou nabízet více jak pět výměn.";
+  return {};
+}
+
+std::string ExchangeRefusal(const Game& g, int own_slot, int partner, int partner_slot,
+                            int32_t doplatek1, int32_t doplatek2) {
+  if (std::string refusal = WantedPlayerRefusal(g, partner, partner_slot); !refusal.empty())
+    return refusal;
+  const Ttym& user = g.tymy[g.vastym];
+  if (own_slot < 1 || own_slot > kMaxSquad || !user.hraci[own_slot].occupied())
+    return "Vyberte hráče, kterého za něj nabízíte.";
+  if (std::string refusal = PlayerRefusal(g, user.hraci[own_slot]); !refusal.empty())
+    return refusal;
   if (doplatek1 < 0 || doplatek2 < 0) return "Doplatek nemůže být záporný.";
   // What the user pays in net is paid on the day of the swap; he should have it now.
   const int64_t pays = int64_t{doplatek1} - doplatek2;
   if (pays > 0 && user.penize < pays)
     return "Na doplatek nemáte dost peněz: klub má jen " + FormatMoney(user.penize) + " Ł.";
-  if (FreeExchangeSlot(user) == 0) return "Nemůžete najednou nabízet více jak pět výměn.";
   return {};
 }
 

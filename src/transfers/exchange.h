@@ -19,6 +19,10 @@ void ProcessExchange(Game& g, int club, int slot);
 // reserve for a better player). `strength` is the eleven's mean skill, `wages` the wage bill.
 void OfferExchange(Game& g, int club, std::string_view key, int strength, int64_t wages);
 
+// Why the user cannot offer an exchange for the player in `partner_slot` of club `partner` (a
+// slot in `tymy`), whichever player he offers: a sentence for the user, empty when he can.
+std::string WantedPlayerRefusal(const Game& g, int partner, int partner_slot);
+
 // Why the user cannot offer his player in `own_slot` (+ `doplatek1`) for the player in
 // `partner_slot` of club `partner` (+ `doplatek2`): a sentence for the user, empty when he can.
 std::string ExchangeRefusal(const Game& g, int own_slot, int partner, int partner_slot,

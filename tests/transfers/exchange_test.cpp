@@ -240,6 +240,11 @@ TEST(Exchange, TheUserProposesAnExchangeAndIsToldItStands) {
   EXPECT_EQ(m.ui.dialogs()[1].text,
             "Nabídka výměny byla podána. Tým FC CZEPLZEN odpoví po nejbližším kole ligy.");
 
+  // The wanted player is ruled out before the user chooses his own; another club's is not.
+  EXPECT_EQ(WantedPlayerRefusal(g, 2, kReserveMidfielder),
+            "O hráče jménem HráčCZEPLZEN14 už se jedná.");
+  EXPECT_EQ(WantedPlayerRefusal(g, 3, kReserveMidfielder), "");
+
   // "Ne" to the question writes nothing.
   m.ui.ScriptAnswer("Ne");
   EXPECT_FALSE(ProposeExchange(g, kReserveMidfielder + 1, 3, kReserveMidfielder + 1, 0, 0));

@@ -480,7 +480,11 @@ void Tsestavaf::OfferExchangeForChosenPlayer() {
   }
   // The screen shows a copy of the club: the player is found by name in the club itself.
   const int wanted = FindPlayer(g_.tymy[partner], g_.sestavatym.hraci[pending_].jmeno);
-  if (wanted == 0) return;
+  // What rules out the wanted player is said before the user chooses his own.
+  if (const std::string refusal = WantedPlayerRefusal(g_, partner, wanted); !refusal.empty()) {
+    g_.frontend->MessageDialog("Nabídnout výměnu", refusal, "OK");
+    return;
+  }
   int own = 0;
   int32_t doplatek1 = 0;
   int32_t doplatek2 = 0;

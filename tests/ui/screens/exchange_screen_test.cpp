@@ -106,7 +106,7 @@ TEST_F(ExchangeScreen, AnExchangeProposedFromAnotherClubsSquadIsCarriedOut) {
   on_shown = [&](QWidget& w, const QString&) {
     auto* dialog = qobject_cast<Tvymenaf*>(&w);
     if (dialog == nullptr) return;
-    ++dialogs_seen;
+    if (++dialogs_seen > 1) return dialog->zrusbClick();  // only one is expected
     EXPECT_TRUE(dialog->hracl->text().contains(Q(FullName(theirs))));
     EXPECT_LE(dialog->hracl->heightForWidth(dialog->hracl->width()), dialog->hracl->height());
     EXPECT_EQ(dialog->hraci->rowCount(), PlayerCount(user));
@@ -139,7 +139,17 @@ TEST_F(ExchangeScreen, AnExchangeProposedFromAnotherClubsSquadIsCarriedOut) {
     testing::SaveShot(squad, "lineup_jinytym_vymena.png");
     squad.vymenab()->click();
   }
+  {
+    // A player already in a deal is ruled out before the dialog opens.
+    g.sestavatym = g.tymy[other.partner];
+    Tsestavaf squad(source, g, false, hub.get());
+    squad.show();
+    squad.ClickRow(other.theirs - 1);
+    squad.vymenab()->click();
+  }
   on_shown = nullptr;
+  EXPECT_TRUE(Told("O hráče jménem " + FullName(g.tymy[other.partner].hraci[other.theirs].jmeno) +
+                   " už se jedná."));
   EXPECT_EQ(dialogs_seen, 1);
   EXPECT_TRUE(Told("Vyberte hráče, kterého za něj nabízíte."));
   EXPECT_TRUE(
