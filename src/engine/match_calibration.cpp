@@ -8,7 +8,7 @@ namespace dux {
 // The game's own constants. The attack model's were recalibrated so that a watched match gives
 // the quick match's results (old value -> new): duel carrier range 80 -> 100, condition weight
 // 3 -> 1 a point, the carrier's share divisor 10 -> 2 (the marker's stays 10), the shot's goal
-// range 145 -> 100 and its home weight 10 -> 7. The rest is as the rules give it.
+// range 145 -> 102 and its home weight 10 -> 7. The rest is as the rules give it.
 const MatchCalibration kGameCalibration = {
     .attack_base = 32,
     .attack_divisor = 4,
@@ -19,10 +19,13 @@ const MatchCalibration kGameCalibration = {
     .incident_range = 3,
     .home_bonus = 2,
     .home_bonus_weight = 10,
+    .free_goal_range = 2,
+    .free_goal_hits = 1,
     .quick_chance1 = 75,
     .quick_chance2 = 88,
     .quick_goal_range = 120,
     .goal_threshold = 49,
+    .stronger_side_presses = true,
     .duel_carrier_range = 100,
     .duel_marker_range = 60,
     .duel_condition_weight = 1,
@@ -30,44 +33,51 @@ const MatchCalibration kGameCalibration = {
     .carrier_share_divisor = 2,
     .on_target_near = 2.5,
     .on_target_far = 4.3,
-    .shot_goal_range = 100,
+    .shot_goal_range = 102,
     .header_goal_range = 150,
     .shot_home_weight = 7,
     .away_goals = true,
 };
 
-// Against the game's own set: no extra attack minutes at home (away offset 3 -> 2, home extra
-// 1 -> 0), the home bonus weighs 10 -> 5 in the quick goal test, the rating difference counts a
-// third more in the attack minutes (base 32 -> 30, divisor 4 -> 3: eight each for equal sides
-// instead of seven and five), the quick goal range 120 -> 121 (125 left draws at 22 %, the bottom
-// of real leagues), hard fouls random(3) -> random(6) a side; for the watched match the duel
-// carrier range 100 -> 90, the shot's goal range 100 -> 107 and its home weight 7 -> 1, so that
-// both paths still agree (a weight of 2 left a stronger visitor six points short of his quick-match
-// wins). Two-legged ties are played without the away-goals rule.
+// Against the game's own set, for the quick match: no extra attack minutes at home (away offset
+// 3 -> 2, home extra 1 -> 0); the rating difference counts twice as much in the attack minutes
+// (base 32 -> 20, divisor 4 -> 2: eight each for equal sides instead of seven and five); the
+// home bonus weighs 10 -> 4 in the goal test, whose range is 120 -> 125; the governor never holds
+// a side back (free goals one in two -> always: real scores have a tail of fives and sixes it cut
+// off) and the stronger side does not press at fixed attacks (the attack model has no such step,
+// and without it a watched and a quick match can end alike); hard fouls random(3) -> random(6) a
+// side. For the watched match the duels are drawn wide (carrier range 100 -> 1000, marker range
+// 60 -> 314, the carrier's share divisor 2 -> 18), so that who reaches a shot hangs on the
+// attack minutes and the shot, as in the quick match, not on a second weighing of skill; the
+// shot's goal range 100 -> 130 and its home weight 7 -> 4, as the quick match's. Two-legged ties
+// are played without the away-goals rule.
 const MatchCalibration kRealisticCalibration = {
-    .attack_base = 30,
-    .attack_divisor = 3,
+    .attack_base = 20,
+    .attack_divisor = 2,
     .home_attack_offset = 2,
     .away_attack_offset = 2,
     .neutral_attack_offset = 2,
     .home_extra_attack = 0,
     .incident_range = 6,
     .home_bonus = 2,
-    .home_bonus_weight = 5,
+    .home_bonus_weight = 4,
+    .free_goal_range = 1,
+    .free_goal_hits = 1,
     .quick_chance1 = 75,
     .quick_chance2 = 88,
-    .quick_goal_range = 121,
+    .quick_goal_range = 125,
     .goal_threshold = 49,
-    .duel_carrier_range = 90,
-    .duel_marker_range = 60,
+    .stronger_side_presses = false,
+    .duel_carrier_range = 1000,
+    .duel_marker_range = 314,
     .duel_condition_weight = 1,
     .marker_share_divisor = 10,
-    .carrier_share_divisor = 2,
+    .carrier_share_divisor = 18,
     .on_target_near = 2.5,
     .on_target_far = 4.3,
-    .shot_goal_range = 107,
+    .shot_goal_range = 130,
     .header_goal_range = 150,
-    .shot_home_weight = 1,
+    .shot_home_weight = 4,
     .away_goals = false,
 };
 

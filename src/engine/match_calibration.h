@@ -23,6 +23,10 @@ struct MatchCalibration {
   // test (a header weighs its own).
   int home_bonus;
   int home_bonus_weight;
+  // The goal governor is overruled and any goal allowed when random(free_goal_range) is below
+  // free_goal_hits: the more often, the more a side that is well ahead goes on scoring.
+  int free_goal_range;
+  int free_goal_hits;
 
   // Quick match: an attack minute is a chance with quick_chance1 % x quick_chance2 %; the goal
   // test is random(quick_goal_range) + edge > goal_threshold.
@@ -30,6 +34,9 @@ struct MatchCalibration {
   int quick_chance2;
   int quick_goal_range;
   int goal_threshold;
+  // The stronger side's sixth and ninth attack minutes end in a goal when it is not ahead
+  // enough (the game's rule); the attack model has no such step.
+  bool stronger_side_presses;
 
   // Attack model: a duel sets the carrier's random(duel_carrier_range) against the marker's
   // random(duel_marker_range), each player's condition above 40 weighing duel_condition_weight

@@ -12,6 +12,19 @@
 namespace dux {
 namespace {
 
+// The stronger side presses at its sixth and ninth attack: when it is not ahead by as much as
+// its strength class says, such a chance that passes the governor ends in a goal.
+bool StrongerSidePresses(const Game& g, int t, int k) {
+  if (!Calibration(g).stronger_side_presses || (k != 6 && k != 9)) return false;
+  const EngineState& e = g.engine;
+  const int H = g.aktzapas.strana[1].goly;
+  const int A = g.aktzapas.strana[2].goly;
+  const int gd = e.rozdil;
+  if (t == 2) return ((gd == -1 || gd == -2) && A <= H) || (gd == -3 && A - 1 <= H);
+  if (e.domaci) return (gd == 1 && H <= A) || ((gd == 2 || gd == 3) && H - 1 <= A);
+  return ((gd == 1 || gd == 2) && H <= A) || (gd == 3 && H - 1 <= A);
+}
+
 void QuickChance(Game& g, int t, int k) {
   EngineState& e = g.engine;
   const Tzapas& z = g.aktzapas;
@@ -20,24 +33,9 @@ void QuickChance(Game& g, int t, int k) {
   if (!(g.random(100) + 1 <= cal.quick_chance1 && g.random(100) + 1 <= cal.quick_chance2)) return;
   const int w = e.domaci && t == 1 ? cal.home_bonus : 0;
   const int h = e.domaci && o == 1 ? cal.home_bonus : 0;
-  const int H = z.strana[1].goly;
-  const int A = z.strana[2].goly;
-  const int gd = e.rozdil;
-  bool forcing = false;
-  if (k == 6 || k == 9) {
-    if (t == 1) {
-      if (e.domaci) {
-        forcing = (gd == 1 && H <= A) || ((gd == 2 || gd == 3) && H - 1 <= A);
-      } else {
-        forcing = ((gd == 1 || gd == 2) && H <= A) || (gd == 3 && H - 1 <= A);
-      }
-    } else {
-      forcing = ((gd == -1 || gd == -2) && A <= H) || (gd == -3 && A - 1 <= H);
-    }
-  }
   bool forced = false;
   const bool allowed = GoalPermission(g, t, 4, forced);
-  forcing = forcing || forced;
+  const bool forcing = forced || StrongerSidePresses(g, t, k);
   const bool room = z.strana[t].goly < kMaxGoalsFromPlay;
   bool goal = false;
   if (allowed && room && g.random(2) == 0) {

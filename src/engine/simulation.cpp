@@ -170,7 +170,8 @@ bool GoalPermission(Game& g, int a, int forced_chance, bool& forced) {
     allowed = true;
     forced = true;
   }
-  if (g.random(2) == 0) allowed = true;
+  const MatchCalibration& cal = Calibration(g);
+  if (g.random(cal.free_goal_range) < cal.free_goal_hits) allowed = true;
   return allowed;
 }
 

@@ -20,7 +20,8 @@ void PlayMinute(Game& g);
 bool GoalAllowed(const Game& g, int a);
 
 // The governor with its two overrules: a home side leading by 3 or more is given a forced goal
-// with probability 1/forced_chance, then any goal is allowed with probability 1/2.
+// with probability 1/forced_chance, then any goal is allowed with the calibration's free-goal
+// chance.
 bool GoalPermission(Game& g, int a, int forced_chance, bool& forced);
 
 // Squad slot of the scorer of a goal of team t, 0 only when the team has nobody at all.

@@ -66,14 +66,12 @@ TEST_F(CalibrationTest, WatchedAndQuickMatchesEndAlikeUnderBothSettings) {
   };
   const Pairing pairings[] = {{36, 36, 'l'}, {36, 36, 'm'}, {40, 30, 'l'}, {30, 40, 'l'},
                               {38, 35, 'l'}, {35, 38, 'l'}, {33, 40, 'm'}};
-  constexpr int kMatches = 2500;
+  constexpr int kMatches = 5000;
   for (const bool realistic : {false, true}) {
     g->nastaveni.realisticke_vysledky = realistic;
-    // The game's own set agrees within three points and about a tenth of a goal; the realistic
-    // set within five points and three tenths of a goal: its quick match forces the stronger
-    // side's goals at fixed attack minutes, which the attack model has no step for.
-    const double shares = realistic ? 5.0 : 3.0;
-    const double goals = realistic ? 0.3 : 0.12;
+    // Both sets agree within three points and a tenth of a goal.
+    constexpr double kShares = 3.0;
+    constexpr double kGoals = 0.1;
     for (const Pairing& p : pairings) {
       SCOPED_TRACE(::testing::Message() << (realistic ? "realistic " : "game ") << p.home << "-"
                                         << p.away << " " << p.code);
@@ -81,10 +79,10 @@ TEST_F(CalibrationTest, WatchedAndQuickMatchesEndAlikeUnderBothSettings) {
       const Ttym away = ClubOfStrength("HOS", p.away);
       const Outcome quick = Play(home, away, p.code, false, kMatches);
       const Outcome watched = Play(home, away, p.code, true, kMatches);
-      EXPECT_NEAR(watched.home, quick.home, shares);
-      EXPECT_NEAR(watched.draw, quick.draw, shares);
-      EXPECT_NEAR(watched.away, quick.away, shares);
-      EXPECT_NEAR(watched.goals, quick.goals, goals);
+      EXPECT_NEAR(watched.home, quick.home, kShares);
+      EXPECT_NEAR(watched.draw, quick.draw, kShares);
+      EXPECT_NEAR(watched.away, quick.away, kShares);
+      EXPECT_NEAR(watched.goals, quick.goals, kGoals);
     }
   }
 }

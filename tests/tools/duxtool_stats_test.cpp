@@ -38,9 +38,7 @@ TEST(DuxtoolStats, RealisticSeasonsLandInTheRealRanges) {
   EXPECT_LE(s.home_wins, 48);
   EXPECT_GE(s.draws, 22);
   EXPECT_LE(s.draws, 30);
-  // Real leagues: 2-6 %. The realistic constants land at about 1.6 % over these seeds, a shade
-  // under; the bound keeps the tail from collapsing until they are tuned for it.
-  EXPECT_GE(s.five_or_more, 1.5);
+  EXPECT_GE(s.five_or_more, 2);
   EXPECT_LE(s.five_or_more, 6);
   EXPECT_GE(s.yellow_per_side, 1.5);
   EXPECT_LE(s.yellow_per_side, 2.5);
