@@ -67,16 +67,17 @@ bool UserIsPartner(const Game& g, const Tvymena& x) {
 }
 
 // The question with "Ano", "Počkat", "Ne", or without "Počkat" once it was answered so. The
-// automatic manager reads what the user gains in value and what he pays.
-std::string Ask(Game& g, const std::string& text, int club, const Tvymena& x, bool user_offers) {
+// automatic manager reads what the user gains in value and what he pays. `partner` is the
+// partner as the step holds it: a club of another league is valued in slot 0, not in `tymy`.
+std::string Ask(Game& g, const std::string& text, int club, const Ttym& partner, const Tvymena& x,
+                bool user_offers) {
   const Ttym& offerer = g.tymy[club];
-  const int partner = FindTeam(g, Text<8>::FromRaw(x.tym.raw()));
   const auto value = [](const Ttym& c, const Text<60>& jmeno) {
     const int s = FindPlayer(c, jmeno);
     return s == 0 ? int64_t{0} : int64_t{c.hraci[s].cena};
   };
   const int64_t offered = value(offerer, x.hrac1) + x.doplatek1;
-  const int64_t asked = (partner == 0 ? 0 : value(g.tymy[partner], x.hrac2)) + x.doplatek2;
+  const int64_t asked = value(partner, x.hrac2) + x.doplatek2;
   Tdotaz& q = g.trh.dotaz;
   q = Tdotaz{};
   q.vymena = true;
@@ -173,7 +174,7 @@ void UserDecides(Game& g, int club, int slot) {
                  "Tým " + offerer + " nabízí hráče jménem " + name1 + " + " +
                      FormatMoney(x.doplatek1) + "Ł za hráče jménem " + name2 + " + " +
                      FormatMoney(x.doplatek2) + "Ł . Chcete hráče vyměnit?",
-                 club, x, false);
+                 club, g.tymy[g.vastym], x, false);
   }
   x.cekal = answer == "Počkat" ? 1 : 0;
   if (answer == "Ano") {
@@ -214,27 +215,30 @@ void PlayersDecide(Game& g, int club, int slot) {
   if (partner < 0) return Drop(g, club, slot, user_party);
   int32_t roky = 0;
   int32_t plat = 0;
+  // Slot 0 holds a partner of another league only while it takes its player.
+  const auto release = [&g] {
+    g.tymy[0] = g.BlankClub;
+    g.trh.kupujiciliga.clear();
+  };
   if (PlayerJoins(g, partner, g.tymy[club].kod, g.aktliga.klic, x.hrac1, x.doplatek1, roky, plat) !=
       3) {
-    g.tymy[0] = g.BlankClub;
+    release();
     return Drop(g, club, slot, user_party);
   }
   Tvymena& live = g.tymy[club].vymeny[slot];
   live.roky1 = roky;
   live.plat1 = plat;
-  // The offering club's purchase may read the partner of another league from its file: slot 0
-  // is free for it again.
-  g.tymy[0] = g.BlankClub;
+  // The offering club's purchase reads a partner of another league from its file itself.
+  release();
   if (PlayerJoins(g, club, x.tym, x.liga, x.hrac2, x.doplatek2, roky, plat) != 3) {
-    g.tymy[0] = g.BlankClub;
+    release();
     return Drop(g, club, slot, user_party);
   }
   Tvymena& done = g.tymy[club].vymeny[slot];
   done.roky2 = roky;
   done.plat2 = plat;
   done.stav = 3;
-  g.tymy[0] = g.BlankClub;
-  g.trh.kupujiciliga.clear();
+  release();
 }
 
 void RecordCareerExchange(Game& g, const Text<60>& left, const Text<60>& came, const Ttym& other,
@@ -286,7 +290,7 @@ void Swap(Game& g, int club, int slot) {
   if (r == Result::kNone && user_party) {
     Ok(g, name1 + " z týmu " + offerer_name + " souhlasí s nabídnutou smlouvou.");
     Ok(g, name2 + " z týmu " + partner_name + " souhlasí s nabídnutou smlouvou.");
-    const std::string answer = Ask(g, "Chcete uskutečnit výměnu?", club, x, user_offers);
+    const std::string answer = Ask(g, "Chcete uskutečnit výměnu?", club, partner, x, user_offers);
     x.cekal = answer == "Počkat" ? 1 : 0;
     if (answer == "Počkat") r = Result::kWait;
     if (answer != "Počkat" && answer != "Ano") r = Result::kFail;
@@ -439,7 +443,16 @@ int32_t OwnValue(const Thrac& p) {
   return PlayerValue(p.schopnost1, p.schopnost2, p.urovenceny);
 }
 
-// Loans, trialists and players in another deal cannot be exchanged.
+// The user may offer an exchange to any other club: one of his league held in `tymy`, or one of
+// another league of the world, whose club file the exchange reads on each of its steps.
+bool IsExchangePartner(const Game& g, const Ttym& partner, const Text<10>& liga) {
+  if (!UserSlotValid(g) || partner.kod.empty() || IsUserClub(g, partner)) return false;
+  if (IsCurrentLeague(g, liga)) return FindTeam(g, partner.kod) != 0;
+  return !IsMarkedLeague(liga) && LeagueOfKey(g, liga) != 0;
+}
+
+// Loans, trialists and players in another deal cannot be exchanged. The deals are those of the
+// clubs of the user's league, which also name the players of other leagues they are after.
 std::string PlayerRefusal(const Game& g, const Thrac& p) {
   if (IsOnLoan(p)) return Name(p.jmeno) + " je v klubu jen na hostování.";
   if (IsOnTrial(p)) return Name(p.jmeno) + " je v klubu jen na zkoušku.";
@@ -523,22 +536,22 @@ void OfferExchange(Game& g, int c, std::string_view key, int strength, int64_t w
   WriteOffer(g, c, xs, p, SaturateI32(static_cast<int64_t>(1.2 * gap)), 0);
 }
 
-std::string WantedPlayerRefusal(const Game& g, int partner, int partner_slot) {
-  if (!UserSlotValid(g) || partner < 1 || partner > g.aktliga.pocettymu || partner == g.vastym)
-    return "Výměnu hráčů můžete nabídnout jen jinému klubu své ligy.";
-  const Ttym& other = g.tymy[partner];
-  if (partner_slot < 1 || partner_slot > kMaxSquad || !other.hraci[partner_slot].occupied())
+std::string WantedPlayerRefusal(const Game& g, const Ttym& partner, const Text<10>& liga,
+                                int partner_slot) {
+  if (!IsExchangePartner(g, partner, liga))
+    return "Výměnu hráčů můžete nabídnout jen jinému klubu.";
+  if (partner_slot < 1 || partner_slot > kMaxSquad || !partner.hraci[partner_slot].occupied())
     return "Vyberte hráče, o kterého máte zájem.";
-  if (std::string refusal = PlayerRefusal(g, other.hraci[partner_slot]); !refusal.empty())
+  if (std::string refusal = PlayerRefusal(g, partner.hraci[partner_slot]); !refusal.empty())
     return refusal;
   if (FreeExchangeSlot(g.tymy[g.vastym]) == 0)
     return "Nemůžete najednou nabízet více jak pět výměn.";
   return {};
 }
 
-std::string ExchangeRefusal(const Game& g, int own_slot, int partner, int partner_slot,
-                            int32_t doplatek1, int32_t doplatek2) {
-  if (std::string refusal = WantedPlayerRefusal(g, partner, partner_slot); !refusal.empty())
+std::string ExchangeRefusal(const Game& g, int own_slot, const Ttym& partner, const Text<10>& liga,
+                            int partner_slot, int32_t doplatek1, int32_t doplatek2) {
+  if (std::string refusal = WantedPlayerRefusal(g, partner, liga, partner_slot); !refusal.empty())
     return refusal;
   const Ttym& user = g.tymy[g.vastym];
   if (own_slot < 1 || own_slot > kMaxSquad || !user.hraci[own_slot].occupied())
@@ -553,34 +566,33 @@ std::string ExchangeRefusal(const Game& g, int own_slot, int partner, int partne
   return {};
 }
 
-bool ProposeExchange(Game& g, int own_slot, int partner, int partner_slot, int32_t doplatek1,
-                     int32_t doplatek2) {
+bool ProposeExchange(Game& g, int own_slot, const Ttym& partner, const Text<10>& liga,
+                     int partner_slot, int32_t doplatek1, int32_t doplatek2) {
   if (const std::string refusal =
-          ExchangeRefusal(g, own_slot, partner, partner_slot, doplatek1, doplatek2);
+          ExchangeRefusal(g, own_slot, partner, liga, partner_slot, doplatek1, doplatek2);
       !refusal.empty()) {
     Ok(g, refusal);
     return false;
   }
   Ttym& user = g.tymy[g.vastym];
-  const Ttym& other = g.tymy[partner];
   if (g.frontend->MessageDialog(
           kTitle,
           "Skutečně chcete nabídnout hráče jménem " + Name(user.hraci[own_slot].jmeno) + " + " +
               FormatMoney(doplatek1) + "Ł za hráče jménem " +
-              Name(other.hraci[partner_slot].jmeno) + " + " + FormatMoney(doplatek2) + "Ł?",
+              Name(partner.hraci[partner_slot].jmeno) + " + " + FormatMoney(doplatek2) + "Ł?",
           "Ano", "", "Ne") != "Ano")
     return false;
   Tvymena& x = user.vymeny[FreeExchangeSlot(user)];
   ClearRecord(x);
-  x.tym = other.kod;
-  x.liga = g.aktliga.klic;
+  x.tym = partner.kod;
+  x.liga = UnmarkedLeague(liga);
   x.hrac1 = user.hraci[own_slot].jmeno;
-  x.hrac2 = other.hraci[partner_slot].jmeno;
+  x.hrac2 = partner.hraci[partner_slot].jmeno;
   x.doplatek1 = doplatek1;
   x.doplatek2 = doplatek2;
   x.stav = 1;
   Ok(g,
-     "Nabídka výměny byla podána. Tým " + other.nazev.str() + " odpoví po nejbližším kole ligy.");
+     "Nabídka výměny byla podána. Tým " + partner.nazev.str() + " odpoví po nejbližším kole ligy.");
   return true;
 }
 

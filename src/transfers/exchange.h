@@ -19,19 +19,24 @@ void ProcessExchange(Game& g, int club, int slot);
 // reserve for a better player). `strength` is the eleven's mean skill, `wages` the wage bill.
 void OfferExchange(Game& g, int club, std::string_view key, int strength, int64_t wages);
 
-// Why the user cannot offer an exchange for the player in `partner_slot` of club `partner` (a
-// slot in `tymy`), whichever player he offers: a sentence for the user, empty when he can.
-std::string WantedPlayerRefusal(const Game& g, int partner, int partner_slot);
+// The user's exchange offers go to `partner`, a club of his league or of another as the line-up
+// screen shows it (`sestavatym`, a copy), of the league with key `liga` (`sestavaliga`). Only
+// the club's key, name and players are read; the offer names the club by its key.
+
+// Why the user cannot offer an exchange for the player in `partner_slot` of `partner`, whichever
+// player he offers: a sentence for the user, empty when he can.
+std::string WantedPlayerRefusal(const Game& g, const Ttym& partner, const Text<10>& liga,
+                                int partner_slot);
 
 // Why the user cannot offer his player in `own_slot` (+ `doplatek1`) for the player in
-// `partner_slot` of club `partner` (+ `doplatek2`): a sentence for the user, empty when he can.
-std::string ExchangeRefusal(const Game& g, int own_slot, int partner, int partner_slot,
-                            int32_t doplatek1, int32_t doplatek2);
+// `partner_slot` of `partner` (+ `doplatek2`): a sentence for the user, empty when he can.
+std::string ExchangeRefusal(const Game& g, int own_slot, const Ttym& partner, const Text<10>& liga,
+                            int partner_slot, int32_t doplatek1, int32_t doplatek2);
 
 // The user offers his player in `own_slot` (+ `doplatek1` he pays) for the player in
-// `partner_slot` of club `partner` of his league (+ `doplatek2` that club pays), after
-// confirming, and is told the offer stands. False when nothing was offered.
-bool ProposeExchange(Game& g, int own_slot, int partner, int partner_slot, int32_t doplatek1,
-                     int32_t doplatek2);
+// `partner_slot` of `partner` (+ `doplatek2` that club pays), after confirming, and is told the
+// offer stands. False when nothing was offered.
+bool ProposeExchange(Game& g, int own_slot, const Ttym& partner, const Text<10>& liga,
+                     int partner_slot, int32_t doplatek1, int32_t doplatek2);
 
 }  // namespace dux

@@ -71,15 +71,16 @@ QSpinBox* MoneyBox(QWidget* parent) {
 
 }  // namespace
 
-Tvymenaf::Tvymenaf(const PictureSource& source, Game& g, int partner, int partner_slot,
-                   QWidget* parent)
+Tvymenaf::Tvymenaf(const PictureSource& source, Game& g, const Ttym& partner, const Text<10>& liga,
+                   int partner_slot, QWidget* parent)
     : ClubDialog(source, QStringLiteral("vymena"), QString::fromUtf8(kTitle), kWidth, kHeight,
                  parent),
       g_(g),
       partner_(partner),
+      liga_(liga),
       partner_slot_(partner_slot) {
   const QString text_style = QStringLiteral("color: #1b2430; background: transparent;");
-  const Ttym& other = g.tymy[partner];
+  const Ttym& other = partner;
   hracl = new QLabel(this);
   hracl->setGeometry(20, 30, kWidth - 40, 58);
   hracl->setFont(look::GameFont(13));
@@ -204,7 +205,7 @@ void Tvymenaf::potbClick() {
   od_nich->interpretText();
   const int slot = SelectedSlot();
   const std::string refusal =
-      ExchangeRefusal(g_, slot, partner_, partner_slot_, doplatek1(), doplatek2());
+      ExchangeRefusal(g_, slot, partner_, liga_, partner_slot_, doplatek1(), doplatek2());
   if (!refusal.empty()) {
     g_.frontend->MessageDialog(kTitle, refusal, "OK");
     return;

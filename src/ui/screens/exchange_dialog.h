@@ -18,9 +18,10 @@ namespace dux {
 class Tvymenaf : public ClubDialog {
   Q_OBJECT
  public:
-  // The player in `partner_slot` of club `partner` (a slot in `tymy`) is the one wanted.
-  Tvymenaf(const PictureSource& source, Game& g, int partner, int partner_slot,
-           QWidget* parent = nullptr);
+  // The player in `partner_slot` of `partner`, a club of the league with key `liga` (of the
+  // user's or another), is the one wanted. `partner` must outlive the dialog.
+  Tvymenaf(const PictureSource& source, Game& g, const Ttym& partner, const Text<10>& liga,
+           int partner_slot, QWidget* parent = nullptr);
 
   // Confirms when the core finds nothing against the choice, else tells why and stays open.
   void potbClick();
@@ -52,7 +53,8 @@ class Tvymenaf : public ClubDialog {
   int SelectedSlot() const;
 
   Game& g_;
-  int partner_;
+  const Ttym& partner_;
+  Text<10> liga_;
   int partner_slot_;
   std::vector<int> slots_;  // the squad slot of each row
   int chosen_ = 0;

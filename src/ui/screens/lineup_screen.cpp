@@ -37,6 +37,11 @@ int LeagueSlotOfShownClub(const Game& g) {
   return 0;
 }
 
+// The league of the club the squad screen shows; an opener that names none shows the user's.
+Text<10> ShownLeague(const Game& g) {
+  return g.sestavaliga.empty() ? Text<10>(g.aktliga.klic) : g.sestavaliga;
+}
+
 const QColor kStarterRow{0xdc, 0xe8, 0xcf};
 const QColor kSubstituteRow{0xf3, 0xe3, 0xb0};
 const QColor kReserveRow{0xf4, 0xef, 0xdf};
@@ -243,25 +248,13 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
     nabidkab_->setToolTip(QStringLiteral("Nabídne klubu částku za vybraného hráče."));
     connect(nabidkab_, &PictureButton::clicked, this, &Tsestavaf::OfferForChosenPlayer);
     vymenab_ = new PictureButton(source, "", "", QStringLiteral("Nabídnout výměnu"), this);
-    connect(vymenab_, &PictureButton::clicked, this, &Tsestavaf::OfferExchangeForChosenPlayer);
-    // The exchanges the game carries through are those between clubs of the user's league.
-    const bool in_league = LeagueSlotOfShownClub(g) >= 1;
-    vymenab_->setEnabled(in_league);
     vymenab_->setToolTip(
-        in_league ? QStringLiteral("Nabídne klubu jednoho z vašich hráčů za vybraného "
-                                   "hráče, s doplatkem.")
-                  : QStringLiteral("Výměnu hráčů můžete nabídnout jen klubům své ligy."));
-  }
-  if (nabidkab_ != nullptr) {
+        QStringLiteral("Nabídne klubu jednoho z vašich hráčů za vybraného hráče, s doplatkem."));
+    connect(vymenab_, &PictureButton::clicked, this, &Tsestavaf::OfferExchangeForChosenPlayer);
     hint_->setText((mode_ == "jinytymv"
                         ? QStringLiteral("Forma, plat a smlouva jsou známy jen u klubů vaší ligy. ")
                         : QStringLiteral("Soupisku cizího týmu nelze měnit. ")) +
-                   QStringLiteral("Nabídku podáte kliknutím na hráče a na „Podat nabídku“."));
-  }
-  if (vymenab_ != nullptr && vymenab_->isEnabled()) {
-    hint_->setText(
-        QStringLiteral("Soupisku cizího týmu nelze měnit. Klikněte na hráče a pak na "
-                       "„Podat nabídku“ nebo „Nabídnout výměnu“."));
+                   QStringLiteral("Klikněte na hráče a pak na jedno z tlačítek níže."));
   }
   if (prodatb_ != nullptr)
     hint_->setText(
@@ -460,28 +453,24 @@ void Tsestavaf::OfferForChosenPlayer() {
                                "OK");
     return;
   }
-  const Text<10> liga = g_.sestavaliga.empty() ? Text<10>(g_.aktliga.klic) : g_.sestavaliga;
-  OfferForPlayer(g_, g_.sestavatym, liga, pending_);
+  OfferForPlayer(g_, g_.sestavatym, ShownLeague(g_), pending_);
   pending_ = 0;
   Fill();
 }
 
 void Tsestavaf::OfferExchangeForChosenPlayer() {
-  const int partner = LeagueSlotOfShownClub(g_);
-  if (partner < 1) {
-    g_.frontend->MessageDialog("Nabídnout výměnu",
-                               "Výměnu hráčů můžete nabídnout jen klubům své ligy.", "OK");
-    return;
-  }
   if (pending_ == 0) {
     g_.frontend->MessageDialog("Nabídnout výměnu",
                                "Nejdříve klikněte na hráče, o kterého máte zájem.", "OK");
     return;
   }
-  // The screen shows a copy of the club: the player is found by name in the club itself.
-  const int wanted = FindPlayer(g_.tymy[partner], g_.sestavatym.hraci[pending_].jmeno);
+  // The offer names the shown club by its key, of the user's league or of another: the engine
+  // finds the club and the player again on each transfer day.
+  const Ttym& partner = g_.sestavatym;
+  const Text<10> liga = ShownLeague(g_);
   // What rules out the wanted player is said before the user chooses his own.
-  if (const std::string refusal = WantedPlayerRefusal(g_, partner, wanted); !refusal.empty()) {
+  if (const std::string refusal = WantedPlayerRefusal(g_, partner, liga, pending_);
+      !refusal.empty()) {
     g_.frontend->MessageDialog("Nabídnout výměnu", refusal, "OK");
     return;
   }
@@ -489,7 +478,7 @@ void Tsestavaf::OfferExchangeForChosenPlayer() {
   int32_t doplatek1 = 0;
   int32_t doplatek2 = 0;
   {
-    Tvymenaf dialog(source(), g_, partner, wanted, this);
+    Tvymenaf dialog(source(), g_, partner, liga, pending_, this);
     CentreOnScreen(dialog);
     dialog.exec();
     own = dialog.own_slot();
@@ -497,7 +486,7 @@ void Tsestavaf::OfferExchangeForChosenPlayer() {
     doplatek2 = dialog.doplatek2();
   }
   if (own == 0) return;  // cancelled
-  ProposeExchange(g_, own, partner, wanted, doplatek1, doplatek2);
+  ProposeExchange(g_, own, partner, liga, pending_, doplatek1, doplatek2);
   pending_ = 0;
   Fill();
 }

@@ -16,6 +16,7 @@
 #include "ui/screens/exchange_dialog.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/market_screens.h"
+#include "week/other_clubs.h"
 
 namespace dux {
 namespace {
@@ -72,7 +73,8 @@ class ExchangeScreen : public testing::CareerFixture {
       if (c == g.vastym || c == skip_partner) continue;
       for (int y = 1; y <= PlayerCount(g.tymy[c]); ++y) {
         for (int x = 1; x <= PlayerCount(g.tymy[g.vastym]); ++x) {
-          if (x != skip_mine && ExchangeRefusal(g, x, c, y, 0, 0).empty()) return {c, y, x, 0};
+          if (x != skip_mine && ExchangeRefusal(g, x, g.tymy[c], g.aktliga.klic, y, 0, 0).empty())
+            return {c, y, x, 0};
         }
       }
     }
@@ -99,7 +101,8 @@ TEST_F(ExchangeScreen, AnExchangeProposedFromAnotherClubsSquadIsCarriedOut) {
   const Text<60> theirs = g.tymy[pair.partner].hraci[pair.theirs].jmeno;
   const std::string partner_key = g.tymy[pair.partner].kod.str();
   // An exchange offered first and cancelled later, so that the one from the screen moves up.
-  ASSERT_TRUE(ProposeExchange(g, other.mine, other.partner, other.theirs, 0, 0));
+  ASSERT_TRUE(
+      ProposeExchange(g, other.mine, g.tymy[other.partner], g.aktliga.klic, other.theirs, 0, 0));
 
   close_screens = false;
   int dialogs_seen = 0;
@@ -225,6 +228,76 @@ TEST_F(ExchangeScreen, AnExchangeProposedFromAnotherClubsSquadIsCarriedOut) {
                         e.druhy.str() == ShortName(theirs) && e.castka == pair.doplatek1);
   }
   EXPECT_TRUE(logged);
+}
+
+TEST_F(ExchangeScreen, AnExchangeIsOfferedFromTheSquadOfAClubOfAnotherLeague) {
+  Game& g = *game;
+  Ttym& user = g.tymy[g.vastym];
+  // The other clubs' view shows a Slovak club read from its league's file.
+  const int league = LeagueOfKey(g, Text<10>("SVK1"));
+  ASSERT_NE(league, 0);
+  auto club = std::make_unique<Ttym>();
+  ASSERT_EQ(LoadClubForView(g, league, 1, *club), "jinytymv");
+  const Text<10> liga = g.sestavaliga;
+  int theirs = kStarters + 1;
+  while (theirs < PlayerCount(*club) && IsKeeper(club->hraci[theirs])) ++theirs;
+  int mine = 0;
+  for (int x = kStarters + 1; x <= PlayerCount(user) && mine == 0; ++x) {
+    if (ExchangeRefusal(g, x, *club, liga, theirs, 0, 0).empty()) mine = x;
+  }
+  ASSERT_NE(mine, 0);
+  const Text<60> wanted = club->hraci[theirs].jmeno;
+
+  close_screens = false;
+  int dialogs_seen = 0;
+  on_shown = [&](QWidget& w, const QString&) {
+    auto* dialog = qobject_cast<Tvymenaf*>(&w);
+    if (dialog == nullptr) return;
+    ++dialogs_seen;
+    EXPECT_TRUE(dialog->hracl->text().contains(Q(club->nazev.str()).toHtmlEscaped()));
+    EXPECT_TRUE(dialog->hracl->text().contains(Q(FullName(wanted))));
+    ASSERT_TRUE(dialog->ChooseOwnPlayer(mine));
+    dialog->od_nich->setValue(50000);
+    testing::SaveShot(*dialog, "vymena_cizi_liga.png");
+    dialog->potbClick();
+  };
+  {
+    g.sestavatym = *club;
+    g.sestavaklic = "jinytymv";
+    Tsestavaf squad(source, g, false, hub.get());
+    squad.show();
+    ASSERT_NE(squad.vymenab(), nullptr);
+    EXPECT_TRUE(squad.vymenab()->isEnabled());
+    EXPECT_LE(squad.hint()->heightForWidth(squad.hint()->width()), squad.hint()->height());
+    squad.ClickRow(theirs - 1);
+    ASSERT_EQ(squad.pending_slot(), theirs);
+    testing::SaveShot(squad, "lineup_jinytymv_vymena.png");
+    squad.vymenab()->click();
+  }
+  on_shown = nullptr;
+  EXPECT_EQ(dialogs_seen, 1);
+  EXPECT_TRUE(Told("Nabídka výměny byla podána. Tým " + club->nazev.str() +
+                   " odpoví po nejbližším kole ligy."));
+  const Tvymena& x = user.vymeny[1];
+  ASSERT_EQ(x.stav, 1);
+  EXPECT_EQ(x.tym.str(), club->kod.str());
+  EXPECT_EQ(x.liga.str(), "SVK1");
+  EXPECT_EQ(x.hrac1, user.hraci[mine].jmeno);
+  EXPECT_EQ(x.hrac2, wanted);
+  EXPECT_EQ(x.doplatek2, 50000);
+
+  // The deals screen names the partner from its league's file and cancels the offer.
+  Tobchodyf deals(source, g, g.vastym, hub.get());
+  deals.show();
+  ASSERT_EQ(deals.vymenitg()->rowCount(), 1);
+  EXPECT_EQ(deals.vymenitg()->item(0, 3)->text(), Q(club->nazev.str()));
+  EXPECT_EQ(deals.vymenitg()->item(0, 4)->text(), Q(FullName(wanted)));
+  testing::SaveShot(deals, "obchody_vymena_cizi_liga.png");
+  deals.vymenitg()->selectRow(0);
+  ASSERT_TRUE(deals.zrusvb()->isVisible());
+  deals.zrusvb()->click();
+  EXPECT_EQ(deals.vymenitg()->rowCount(), 0);
+  EXPECT_EQ(user.vymeny[1].stav, 0);
 }
 
 }  // namespace

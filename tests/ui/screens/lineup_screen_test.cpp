@@ -132,9 +132,9 @@ TEST_F(LineupScreen, AClubOfAnotherLeagueShowsWhatItsFileDoesNotHold) {
   form.show();
   for (int c : {6, 10, 11}) EXPECT_EQ(form.hraci()->item(0, c)->text(), QStringLiteral("–")) << c;
   EXPECT_TRUE(form.hint()->text().contains(QStringLiteral("jen u klubů vaší ligy")));
-  // An exchange is carried through only with a club of the user's league.
+  // An exchange is offered to it as to a club of the user's league.
   ASSERT_NE(form.vymenab(), nullptr);
-  EXPECT_FALSE(form.vymenab()->isEnabled());
+  EXPECT_TRUE(form.vymenab()->isEnabled());
   EXPECT_FALSE(form.vymenab()->toolTip().isEmpty());
   EXPECT_LE(form.hint()->heightForWidth(form.hint()->width()), form.hint()->height());
   testing::SaveShot(form, "lineup_other_league.png");
