@@ -666,7 +666,7 @@ TEST(ExchangeAbroadFails, TheOfferIsDroppedAndNeitherClubNorItsFileChanges) {
 // The automatic manager confirms an exchange by what the user gains: the player of a partner of
 // another league is valued where the step holds that club, not looked for among the user's
 // league.
-TEST(ExchangeAbroadFails, TheAutomaticManagerValuesTheForeignPlayerItGains) {
+TEST(ExchangeAbroadAutomatic, TheManagerValuesTheForeignPlayerTheUserGains) {
   AbroadCareer w;
   Game& g = *w.g;
   w.ui.SetPolicy([&g](const DialogRequest& r) { return AutoTransferAnswer(g, r.buttons); });
