@@ -169,13 +169,13 @@ void Goal(Game& g, int a, int scorer) {
   WriteGoalLine(g, a, scorer);
 }
 
-// A booking after a duel foul: a yellow card with probability 1/5, else a straight red card
-// with probability 1/red_chance.
+// A booking after a duel foul: a yellow card with the calibration's chance, else a straight red
+// card with probability 1/red_chance.
 void BookAfterFoul(Game& g, int t, int slot, int red_chance) {
   EngineState& e = g.engine;
   const bool spare = CanBeSpared(g, t, slot);
   const bool booked = Player(g, t, slot).zlutakarta != 0;
-  if (g.random(5) == 0 && !(booked && (e.cervenatym[t] || !spare))) {
+  if (g.random(Calibration(g).duel_yellow_range) == 0 && !(booked && (e.cervenatym[t] || !spare))) {
     YellowCard(g, t, slot);
     return;
   }
@@ -463,7 +463,7 @@ bool Duel(Game& g, int a, Tzona zone, int h, int action, int w) {
       Comment(g, "ufaul", FamilyName(C.jmeno));
     }
     Pause(g, 2);
-    BookAfterFoul(g, a, carrier, 30);
+    BookAfterFoul(g, a, carrier, cal.carrier_foul_red_range);
     MaybeInjure(g, d, marker);
     return true;
   }
@@ -475,7 +475,7 @@ bool Duel(Game& g, int a, Tzona zone, int h, int action, int w) {
     Comment(g, "ofaul", FamilyName(C.jmeno), FullName(M.jmeno));
   }
   Pause(g, 2);
-  BookAfterFoul(g, d, marker, 20);
+  BookAfterFoul(g, d, marker, cal.marker_foul_red_range);
   MaybeInjure(g, a, carrier);
   // A side that already has ten goals gets a free kick instead: its block holds no more scorers.
   const bool penalty_possible = g.aktzapas.strana[a].goly < kMaxGoalsFromPlay;

@@ -8,7 +8,10 @@ namespace dux {
 // The game's own constants. The attack model's were recalibrated so that a watched match gives
 // the quick match's results (old value -> new): duel carrier range 80 -> 100, condition weight
 // 3 -> 1 a point, the carrier's share divisor 10 -> 2 (the marker's stays 10), the shot's goal
-// range 145 -> 102 and its home weight 10 -> 7. The rest is as the rules give it.
+// range 145 -> 102 and its home weight 10 -> 7; a duel foul is booked yellow one time in 5 -> 25
+// and red one time in 30 -> 240 (the carrier's foul) or 20 -> 160 (the marker's), as the quick
+// match has no duels and its cards come from the hard fouls alone. The rest is as the rules give
+// it.
 const MatchCalibration kGameCalibration = {
     .attack_base = 32,
     .attack_divisor = 4,
@@ -17,6 +20,7 @@ const MatchCalibration kGameCalibration = {
     .neutral_attack_offset = 2,
     .home_extra_attack = 1,
     .incident_range = 3,
+    .hard_foul_red_range = 40,
     .home_bonus = 2,
     .home_bonus_weight = 10,
     .free_goal_range = 2,
@@ -36,6 +40,9 @@ const MatchCalibration kGameCalibration = {
     .shot_goal_range = 102,
     .header_goal_range = 150,
     .shot_home_weight = 7,
+    .duel_yellow_range = 25,
+    .carrier_foul_red_range = 240,
+    .marker_foul_red_range = 160,
     .away_goals = true,
 };
 
@@ -46,11 +53,12 @@ const MatchCalibration kGameCalibration = {
 // a side back (free goals one in two -> always: real scores have a tail of fives and sixes it cut
 // off) and the stronger side does not press at fixed attacks (the attack model has no such step,
 // and without it a watched and a quick match can end alike); hard fouls random(3) -> random(6) a
-// side. For the watched match the duels are drawn wide (carrier range 100 -> 1000, marker range
-// 60 -> 314, the carrier's share divisor 2 -> 18), so that who reaches a shot hangs on the
-// attack minutes and the shot, as in the quick match, not on a second weighing of skill; the
-// shot's goal range 100 -> 130 and its home weight 7 -> 4, as the quick match's. Two-legged ties
-// are played without the away-goals rule.
+// side, a booked one red one time in 40 -> 30. For the watched match the duels are drawn wide
+// (carrier range 100 -> 1000, marker range 60 -> 314, the carrier's share divisor 2 -> 18), so
+// that who reaches a shot hangs on the attack minutes and the shot, as in the quick match, not on
+// a second weighing of skill; the shot's goal range 100 -> 130 and its home weight 7 -> 4, as the
+// quick match's; duel fouls are booked as in the game's own set. Two-legged ties are played
+// without the away-goals rule.
 const MatchCalibration kRealisticCalibration = {
     .attack_base = 20,
     .attack_divisor = 2,
@@ -59,6 +67,7 @@ const MatchCalibration kRealisticCalibration = {
     .neutral_attack_offset = 2,
     .home_extra_attack = 0,
     .incident_range = 6,
+    .hard_foul_red_range = 30,
     .home_bonus = 2,
     .home_bonus_weight = 4,
     .free_goal_range = 1,
@@ -78,6 +87,9 @@ const MatchCalibration kRealisticCalibration = {
     .shot_goal_range = 130,
     .header_goal_range = 150,
     .shot_home_weight = 4,
+    .duel_yellow_range = 25,
+    .carrier_foul_red_range = 240,
+    .marker_foul_red_range = 160,
     .away_goals = false,
 };
 

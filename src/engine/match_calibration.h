@@ -17,8 +17,10 @@ struct MatchCalibration {
   int away_attack_offset;
   int neutral_attack_offset;
   int home_extra_attack;
-  // Hard-foul incidents of a side: random(incident_range).
+  // Hard-foul incidents of a side: random(incident_range); a booked hard foul is a straight red
+  // card with probability 1/hard_foul_red_range, else a yellow one.
   int incident_range;
+  int hard_foul_red_range;
   // Bonus of the home side in the goal tests and duels, and the weight of the bonus in a goal
   // test (a header weighs its own).
   int home_bonus;
@@ -57,6 +59,12 @@ struct MatchCalibration {
   int header_goal_range;
   // Weight of the home bonus in the goal test of a shot (the quick match's is home_bonus_weight).
   int shot_home_weight;
+  // A duel foul is booked yellow with probability 1/duel_yellow_range, else red with probability
+  // 1/carrier_foul_red_range (the carrier fouled) or 1/marker_foul_red_range (the marker did).
+  // The quick match has no duels: these cards come on top of the hard fouls both paths share.
+  int duel_yellow_range;
+  int carrier_foul_red_range;
+  int marker_foul_red_range;
 
   // A second leg level on aggregate goes to extra time only when the away goals are level too
   // (the game's rule); without the away-goals rule, as European football has played since 2021,

@@ -7,6 +7,7 @@
 
 #include "engine/attack_model.h"
 #include "engine/commentary.h"
+#include "engine/match_calibration.h"
 #include "engine/names.h"
 #include "engine/simulation.h"
 #include "engine/simulation_internal.h"
@@ -240,7 +241,8 @@ void HardFoul(Game& g, int a) {
   Comment(g, "ofaulsam", FullName(g.zapastymy[o].hraci[offender].jmeno));
   Pause(g, 2);
   if (card) {
-    if (g.random(40) == 0 && CanBeSpared(g, o, offender) && !e.cervenatym[o]) {
+    if (g.random(Calibration(g).hard_foul_red_range) == 0 && CanBeSpared(g, o, offender) &&
+        !e.cervenatym[o]) {
       RedCard(g, o, offender);
     } else {
       YellowCard(g, o, offender);

@@ -31,6 +31,7 @@ Ttym ClubOfStrength(std::string_view key, int mean) {
 
 struct Outcome {
   double home = 0, draw = 0, away = 0, goals = 0;
+  double yellow = 0, red = 0;  // a side in a match
 };
 
 class CalibrationTest : public EngineTest {
@@ -50,11 +51,17 @@ class CalibrationTest : public EngineTest {
       o.draw += h == a;
       o.away += h < a;
       o.goals += h + a;
+      for (int t = 1; t <= 2; ++t) {
+        o.yellow += g->aktzapas.sestavy[t].zlute;
+        o.red += g->aktzapas.sestavy[t].cervene;
+      }
     }
     o.home *= 100.0 / matches;
     o.draw *= 100.0 / matches;
     o.away *= 100.0 / matches;
     o.goals /= matches;
+    o.yellow /= 2.0 * matches;
+    o.red /= 2.0 * matches;
     return o;
   }
 };
@@ -69,9 +76,12 @@ TEST_F(CalibrationTest, WatchedAndQuickMatchesEndAlikeUnderBothSettings) {
   constexpr int kMatches = 5000;
   for (const bool realistic : {false, true}) {
     g->nastaveni.realisticke_vysledky = realistic;
-    // Both sets agree within three points and a tenth of a goal.
+    // Both sets agree within three points and a tenth of a goal, and book a side alike: the
+    // cards decide who misses the next match.
     constexpr double kShares = 3.0;
     constexpr double kGoals = 0.1;
+    constexpr double kYellow = 0.1;
+    constexpr double kRed = 0.02;
     for (const Pairing& p : pairings) {
       SCOPED_TRACE(::testing::Message() << (realistic ? "realistic " : "game ") << p.home << "-"
                                         << p.away << " " << p.code);
@@ -83,6 +93,8 @@ TEST_F(CalibrationTest, WatchedAndQuickMatchesEndAlikeUnderBothSettings) {
       EXPECT_NEAR(watched.draw, quick.draw, kShares);
       EXPECT_NEAR(watched.away, quick.away, kShares);
       EXPECT_NEAR(watched.goals, quick.goals, kGoals);
+      EXPECT_NEAR(watched.yellow, quick.yellow, kYellow);
+      EXPECT_NEAR(watched.red, quick.red, kRed);
     }
   }
 }
