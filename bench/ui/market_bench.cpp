@@ -4,7 +4,6 @@
 // iteration (QT_QPA_PLATFORM=offscreen).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <memory>
 
 #include "frontend/headless_frontend.h"
@@ -17,6 +16,7 @@
 #include "ui/screens/market_screens.h"
 #include "week/lineup.h"
 #include "week/week.h"
+#include "window_bench.h"
 
 namespace dux {
 namespace {
@@ -43,12 +43,7 @@ MidSeason& TheSeason() {
 
 template <typename Make>
 void Open(benchmark::State& state, Make make) {
-  for (auto _ : state) {
-    auto window = make(TheSeason());
-    window->show();
-    QApplication::processEvents();
-    benchmark::DoNotOptimize(window->grab());
-  }
+  OpenWindow(state, TheSeason(), make);
 }
 
 void BM_DomesticMarket(benchmark::State& state) {
@@ -92,11 +87,3 @@ BENCHMARK(BM_TransferList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dux
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

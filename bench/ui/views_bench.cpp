@@ -2,7 +2,6 @@
 // each window is built, shown and painted once per iteration (QT_QPA_PLATFORM=offscreen).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <memory>
 
 #include "frontend/headless_frontend.h"
@@ -19,6 +18,7 @@
 #include "week/lineup.h"
 #include "week/programme.h"
 #include "week/week.h"
+#include "window_bench.h"
 
 namespace dux {
 namespace {
@@ -48,14 +48,7 @@ Season& TheSeason() {
 
 template <typename Make>
 void Open(benchmark::State& state, Make make) {
-  // The season is played once, before the first benchmark's clock starts.
-  Season& season = TheSeason();
-  for (auto _ : state) {
-    auto window = make(season);
-    window->show();
-    QApplication::processEvents();
-    benchmark::DoNotOptimize(window->grab());
-  }
+  OpenWindow(state, TheSeason(), make);
 }
 
 void BM_LeagueTable(benchmark::State& state) {
@@ -106,11 +99,3 @@ BENCHMARK(BM_Programme)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dux
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
