@@ -133,16 +133,6 @@ void TurnCardsIntoBans(Game& g, Ttym& club, int8_t Thrac::*yellows, int8_t Thrac
 
 }  // namespace
 
-void MarkWentThrough(Tstrana& side) {
-  side.nazev = side.nazev.str() + std::string(kWentThrough);
-}
-
-std::string WithoutWentThrough(const Text<40>& nazev) {
-  std::string name = nazev.str();
-  if (name.ends_with(kWentThrough)) name.resize(name.size() - kWentThrough.size());
-  return name;
-}
-
 int WinnerSide(const Tzapas& z) {
   return z.strana[2].goly < z.strana[1].goly ? 1 : 2;
 }

@@ -12,11 +12,6 @@
 
 namespace dux {
 
-// The mark a side's name carries in the match it went through from, and the name without it.
-inline constexpr std::string_view kWentThrough = " (P)";
-void MarkWentThrough(Tstrana& side);
-std::string WithoutWentThrough(const Text<40>& nazev);
-
 // The side that won a match that needed a winner: the home side when the visitors scored
 // fewer, else the visitors (extra time and the shoot-out leave no draw).
 int WinnerSide(const Tzapas& z);

@@ -106,15 +106,17 @@ PictureRef HomeGroundMotif(Game& g, const std::string& home_key, Fallback fallba
   return fallback();
 }
 
-// The club key of a side: the league archive names its sides by key; other records by name,
-// found in the registry league of the side (or the user's league).
+// The club key of a side: the league archive names its sides by key; other records by name
+// (without the mark of a side that went through), found in the registry league of the side (or
+// the user's league).
 std::string SideClubKey(const Game& g, std::string_view key, const Tzapas& m, int t) {
   if (key == "zap" && !g.zapastymy[t].kod.empty()) return g.zapastymy[t].kod.str();
   if (key.empty()) return m.strana[t].nazev.str();
   const Text<4> liga = Text<4>(m.strana[t].liga.str());
+  const Text<40> nazev(WithoutWentThrough(m.strana[t].nazev));
   for (const int league : {LeagueIndex(g, liga), LeagueIndex(g, g.aktliga.klic)}) {
     if (league < 1) continue;
-    const int c = ClubIndexInLeague(g, league, m.strana[t].nazev);
+    const int c = ClubIndexInLeague(g, league, nazev);
     if (c >= 1) return g.ligy[league].kluby[c].kod.str();
   }
   return {};
@@ -127,7 +129,7 @@ std::string SideName(const Game& g, std::string_view key, const Tzapas& m, int t
     const int slot = FindTeam(g, Text<8>(m.strana[t].nazev.str()));
     if (slot >= 1) return g.tymy[slot].nazev.str();
   }
-  return m.strana[t].nazev.str();
+  return WithoutWentThrough(m.strana[t].nazev);
 }
 
 PictureRef Flag(const Tstrana& side) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "model/arr.h"
@@ -115,6 +117,17 @@ struct Tstrana {
   Arr<Text<60>, 0, 10> strelci;  // entry 0 stays empty
   Arr<int8_t, 0, 10> minuty;
 };
+
+// The mark a side's name carries in the match it went through from, and the name without it.
+inline constexpr std::string_view kWentThrough = " (P)";
+inline void MarkWentThrough(Tstrana& side) {
+  side.nazev = side.nazev.str() + std::string(kWentThrough);
+}
+inline std::string WithoutWentThrough(const Text<40>& nazev) {
+  std::string name = nazev.str();
+  if (name.ends_with(kWentThrough)) name.resize(name.size() - kWentThrough.size());
+  return name;
+}
 
 // The match record.
 struct Tzapas {

@@ -186,6 +186,36 @@ TEST_F(MatchDetailsTest, HomeStadiumShownForOthersAlwaysAndForTheUserOneTimeInFi
   EXPECT_EQ(BuildMatchDetails(*g, "").motif.member, "cze_1.jpg");
 }
 
+// A side that went through carries " (P)" in the cup's record; its crest, ground and heading are
+// still its club's.
+TEST_F(MatchDetailsTest, ASideThatWentThroughKeepsItsCrestGroundAndName) {
+  std::filesystem::create_directories(g->paths.root / "data/motivy");
+  ArchiveWriter stadiums;
+  stadiums.Add("is_CZECCC.jpg", "JPEG");
+  stadiums.Write(g->paths.root / "data/motivy/stmots");
+  ArchiveWriter crests;
+  crests.Add("CZECCC.gif", "GIF89a");
+  const std::filesystem::path crest_archive = g->paths.root / archives::CrestArchive("CZE1");
+  std::filesystem::create_directories(crest_archive.parent_path());
+  crests.Write(crest_archive);
+  g->pocetlig = 1;
+  g->ligy[1].klic = "CZE1";
+  g->ligy[1].pocettymu = 3;
+  for (int c = 1; c <= 3; ++c) g->ligy[1].kluby[c] = {g->tymy[c].nazev, g->tymy[c].kod, 1};
+  Tzapas& m = g->engine.prohlizenyzapas;
+  for (int t = 1; t <= 2; ++t) {
+    m.strana[t].liga = "CZE1";
+    m.strana[t].nazev = g->tymy[t == 1 ? 3 : 2].nazev;
+    MarkWentThrough(m.strana[t]);
+  }
+  g->engine.detailkolo = 2;
+  const MatchDetails d = BuildMatchDetails(*g, "pohn");
+  EXPECT_EQ(d.motif.member, "is_CZECCC.jpg");
+  EXPECT_EQ(d.sides[1].name, "FC CZECCC");
+  EXPECT_EQ(d.sides[2].name, "FC CZEBBB");
+  EXPECT_EQ(d.sides[1].crest.member, "CZECCC.gif");
+}
+
 TEST_F(MatchDetailsTest, WatchedMatchBeforeAndAfterKickOff) {
   SetClubs(EngineTest::Valued(MakeClub("CZEAAA", testing::kEleven)),
            EngineTest::Valued(MakeClub("CZEBBB", testing::kEleven)));
