@@ -26,22 +26,31 @@ Screens* ScreensOf(Game& g) {
   return g.automat ? nullptr : g.frontend->screens();
 }
 
-bool ReportUnavailable(Game& g, std::string_view caption, std::string_view injury_text) {
+void ReportEndedTrial(Game& g, std::string_view caption, const Thrac& p) {
+  ShowMessage(g, caption,
+              "Dorostenec " + PlayerDisplayName(p) +
+                  " ukončil zkušební působení ve Vašem týmu. Musíte ho odstranit ze sestavy.");
+}
+
+// Reports who of slots 1..16 cannot play, and ended trialists up to `trialist_slots`; true when
+// anyone was reported.
+bool ReportUnavailable(Game& g, std::string_view caption, std::string_view injury_text,
+                       int trialist_slots) {
   const Ttym& club = g.tymy[g.vastym];
   bool found = false;
-  for (int i = 1; i <= kLastSubstitute; ++i) {
+  for (int i = 1; i <= kMaxSquad; ++i) {
     const Thrac& p = club.hraci[i];
-    if (!p.occupied() || CanPlay(p)) continue;
-    found = true;
-    const std::string name = PlayerDisplayName(p);
+    if (!p.occupied()) continue;
     if (IsTrialEnded(p)) {
-      ShowMessage(g, caption,
-                  "Dorostenec " + name +
-                      " ukončil zkušební působení ve Vašem týmu. Musíte ho odstranit ze sestavy.");
-    } else {
-      ShowMessage(g, caption,
-                  name + (IsAwayOnLoan(p) ? std::string(" je na hostování v jiném týmu.")
-                                          : std::string(injury_text)));
+      if (i > trialist_slots) continue;
+      found = true;
+      ReportEndedTrial(g, caption, p);
+    } else if (i <= kLastSubstitute && !CanPlay(p)) {
+      found = true;
+      ShowMessage(
+          g, caption,
+          PlayerDisplayName(p) + (IsAwayOnLoan(p) ? std::string(" je na hostování v jiném týmu.")
+                                                  : std::string(injury_text)));
     }
   }
   return found;
@@ -192,9 +201,11 @@ void ShowCupView(Game& g, std::string_view key, int round) {
   g.pohledkolo = 0;
 }
 
-void CupLineupCheck(Game& g, std::string_view caption, std::string_view injury_text) {
+void CupLineupCheck(Game& g, std::string_view caption, std::string_view injury_text,
+                    TrialistCheck trialists) {
+  const int trialist_slots = trialists == TrialistCheck::kWholeSquad ? kMaxSquad : kLastSubstitute;
   CheckLineupUntilSettled(
-      g, [&](Game& game) { return ReportUnavailable(game, caption, injury_text); });
+      g, [&](Game& game) { return ReportUnavailable(game, caption, injury_text, trialist_slots); });
 }
 
 void FillCupSlot(Game& g, int slot, const Tstrana& side) {

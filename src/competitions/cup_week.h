@@ -42,11 +42,16 @@ bool IsUserSide(const Game& g, const Tstrana& side);
 // the window and cleared afterwards. Nothing is shown in the automatic mode.
 void ShowCupView(Game& g, std::string_view key, int round);
 
-// The user's line-up before a cup match: the line-up screen, then a message for every player
+// Which ended youth trialists block the user's line-up: those of slots 1..16 (the cups), or
+// any of the squad (a friendly).
+enum class TrialistCheck { kMatchSquad, kWholeSquad };
+
+// The user's line-up check before a cup match: the line-up screen, then a message for each player
 // of slots 1..16 who cannot play, with the competition's caption and injury text. Asks again
-// only while the line-up could be mended and the screen changed it; the automatic manager
-// mends it without asking.
-void CupLineupCheck(Game& g, std::string_view caption, std::string_view injury_text);
+// while anyone is reported and the line-up could be mended; the automatic manager mends it
+// without asking.
+void CupLineupCheck(Game& g, std::string_view caption, std::string_view injury_text,
+                    TrialistCheck trialists = TrialistCheck::kMatchSquad);
 
 // Builds match slot `slot` (1 home, 2 away) from a cup side: a club of the current league from
 // `tymy`, a lower-division club or a foreign club generated from its file, any other club from

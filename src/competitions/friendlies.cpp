@@ -130,7 +130,8 @@ void PlayFriendlies(Game& g) {
   if (UserSlotValid(g)) {
     const Tpratelsky& own = g.tymy[g.vastym].pratelske[date];
     if (!own.souperkod.empty() && own.cekajici) {
-      CupLineupCheck(g, "Přátelský zápas", " je zraněn a nemůže nastoupit do utkání.");
+      CupLineupCheck(g, "Přátelský zápas", " je zraněn a nemůže nastoupit do utkání.",
+                     TrialistCheck::kWholeSquad);
     }
   }
   for (int c = 1; c <= g.aktliga.pocettymu; ++c) {

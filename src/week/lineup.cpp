@@ -17,6 +17,10 @@ namespace {
 
 constexpr std::string_view kNationalTeamKey = "repr";
 
+// How many times the line-up screen may come back unchanged before the line-up is mended for
+// the user; a person mends it long before.
+constexpr int kMaxUnchangedLineupScreens = 25;
+
 int Strength(const Thrac& p, bool by_skills_only) {
   return by_skills_only ? p.schopnost1 + p.schopnost2 : LineupStrength(p);
 }
@@ -138,9 +142,10 @@ bool LineupCanImprove(const Ttym& club) {
   for (int i = 1; i <= kLastSubstitute; ++i) {
     missing = missing || (club.hraci[i].occupied() && !CanPlay(club.hraci[i]));
   }
-  if (!missing) return false;
-  for (int j = kLastSubstitute + 1; j <= kMaxSquad; ++j) {
-    if (CanPlay(club.hraci[j])) return true;
+  for (int j = 1; j <= kMaxSquad; ++j) {
+    // A trialist whose trial has ended can always be released.
+    if (club.hraci[j].occupied() && IsTrialEnded(club.hraci[j])) return true;
+    if (missing && j > kLastSubstitute && CanPlay(club.hraci[j])) return true;
   }
   return false;
 }
@@ -148,13 +153,10 @@ bool LineupCanImprove(const Ttym& club) {
 void CheckLineupUntilSettled(Game& g, const std::function<bool(Game&)>& report) {
   if (!UserSlotValid(g)) return;
   if (g.automat) {
-    // Nobody sits at the screen: the line-up is put right the way the manager would.
-    g.sestavatym = g.tymy[g.vastym];
-    AutoManageLineup(g);
-    g.tymy[g.vastym] = g.sestavatym;
-    g.sestavatym = g.BlankClub;
+    MendUserLineup(g);
     return;
   }
+  int unchanged = 0;
   while (true) {
     const auto before = SquadOrder(g.tymy[g.vastym]);
     if (Screens* screens = g.frontend->screens()) {
@@ -162,10 +164,24 @@ void CheckLineupUntilSettled(Game& g, const std::function<bool(Game&)>& report) 
                              [&] { screens->ShowLineup(g); });
     }
     if (!report(g)) return;
-    // Asking again helps only when the line-up could be mended and the last screen changed
-    // something; otherwise the match is played as it stands.
-    if (!LineupCanImprove(g.tymy[g.vastym]) || SquadOrder(g.tymy[g.vastym]) == before) return;
+    // When nobody fit stands behind the missing players, no screen can mend the line-up: the
+    // match is played as it stands rather than asking for ever.
+    if (!LineupCanImprove(g.tymy[g.vastym])) return;
+    unchanged = SquadOrder(g.tymy[g.vastym]) == before ? unchanged + 1 : 0;
+    // A frontend whose line-up screen cannot edit the squad would ask for ever; the line-up is
+    // then mended as the assistant would, so no unavailable player ever takes the field.
+    if (unchanged >= kMaxUnchangedLineupScreens) {
+      MendUserLineup(g);
+      return;
+    }
   }
+}
+
+void MendUserLineup(Game& g) {
+  g.sestavatym = g.tymy[g.vastym];
+  AutoManageLineup(g);
+  g.tymy[g.vastym] = g.sestavatym;
+  g.sestavatym = g.BlankClub;
 }
 
 }  // namespace dux

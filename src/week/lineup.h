@@ -36,11 +36,16 @@ std::vector<std::string> SquadOrder(const Ttym& club);
 
 // The user's line-up before a match: managed automatically in the automatic mode; otherwise the
 // line-up screen, then `report` of who cannot play (true when it reported anyone), repeated
-// while the line-up could still be mended and the last screen changed something.
+// while anyone is reported and the line-up could still be mended. A screen that keeps changing
+// nothing is answered at last by the assistant's mending (`MendUserLineup`).
 void CheckLineupUntilSettled(Game& g, const std::function<bool(Game&)>& report);
 
-// Whether a player who can play stands behind one of slots 1..16 who cannot, so that the
-// line-up could still be mended.
+// The user's club put right as the automatic manager would: ended trialists released, every
+// unavailable player of slots 1..16 replaced by the best available reserve.
+void MendUserLineup(Game& g);
+
+// Whether the line-up could still be mended: a player who can play stands behind one of slots
+// 1..16 who cannot, or a trialist whose trial has ended is still in the squad.
 bool LineupCanImprove(const Ttym& club);
 
 }  // namespace dux

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "competitions/cup_week.h"
 #include "model/squad.h"
 #include "support/league_fixture.h"
+#include "week/league_round.h"
+#include "week/week.h"
 
 namespace dux {
 namespace {
@@ -69,6 +72,105 @@ TEST(Lineup, AutomaticManagerMakesTheLineupValid) {
   EXPECT_FALSE(LineupHasProblems(g.sestavatym));
   EXPECT_EQ(PlayerCount(g.sestavatym), 22);
   EXPECT_EQ(FindPlayer(g.sestavatym, "Hráč,A20"), 0);
+}
+
+// The user's line-up check of every competition: a screen that changes nothing is opened again
+// while someone who cannot play stands in slots 1..16 and a fit reserve could take his place.
+struct UserCheck {
+  const char* name;
+  void (*run)(Game&);
+  int trialist_slot;  // an ended trialist here blocks the line-up
+};
+
+const UserCheck kUserChecks[] = {
+    {"league", [](Game& g) { CheckUserLineup(g); }, 20},
+    {"cup",
+     [](Game& g) { CupLineupCheck(g, "Superpohár", " nemůže do utkání nastoupit kvůli zranění."); },
+     14},
+    {"friendly",
+     [](Game& g) {
+       CupLineupCheck(g, "Přátelský zápas", " je zraněn a nemůže nastoupit do utkání.",
+                      TrialistCheck::kWholeSquad);
+     },
+     20},
+};
+
+bool MatchSquadCanPlay(const Ttym& club) {
+  for (int s = 1; s <= kLastSubstitute; ++s) {
+    if (club.hraci[s].occupied() && !CanPlay(club.hraci[s])) return false;
+  }
+  return true;
+}
+
+TEST(UserLineupCheck, AScreenThatChangedNothingOpensAgainUntilTheLineupIsMended) {
+  for (const UserCheck& check : kUserChecks) {
+    for (const bool trialist : {false, true}) {
+      SCOPED_TRACE(std::string(check.name) + (trialist ? " trialist" : " injured"));
+      testing::LeagueFixture f(16, 3);
+      Game& g = *f.g;
+      Thrac& out = g.tymy[g.vastym].hraci[trialist ? check.trialist_slot : 2];
+      if (trialist) {
+        out.cena = 49;
+      } else {
+        out.nehraje = 2;  // a fit defender waits in slot 18
+      }
+      int shown = 0;
+      f.ui.headless_screens().SetLineupPolicy([&](Game& game) {
+        if (++shown == 3) AutoManageLineup(game);
+      });
+      check.run(g);
+      EXPECT_EQ(shown, 3);
+      EXPECT_TRUE(MatchSquadCanPlay(g.tymy[g.vastym]));
+      EXPECT_FALSE(LineupHasProblems(g.tymy[g.vastym]));
+    }
+  }
+}
+
+TEST(UserLineupCheck, AScreenThatNeverChangesAnythingEndsWithTheLineupMended) {
+  for (const UserCheck& check : kUserChecks) {
+    SCOPED_TRACE(check.name);
+    testing::LeagueFixture f(16, 3);
+    Game& g = *f.g;
+    g.tymy[g.vastym].hraci[5].nehraje = 1;
+    check.run(g);
+    EXPECT_GT(f.ui.headless_screens().lineups_shown, 1);
+    EXPECT_TRUE(MatchSquadCanPlay(g.tymy[g.vastym]));
+  }
+}
+
+TEST(UserLineupCheck, AnEndedTrialistBehindTheBenchBlocksOnlyAFriendly) {
+  for (const UserCheck& check : kUserChecks) {
+    SCOPED_TRACE(check.name);
+    testing::LeagueFixture f(16, 3);
+    Game& g = *f.g;
+    g.tymy[g.vastym].hraci[21].cena = 49;
+    check.run(g);
+    const bool blocks = std::string_view(check.name) != "cup";
+    EXPECT_EQ(f.ui.headless_screens().lineups_shown > 1, blocks);
+    EXPECT_EQ(FindPlayer(g.tymy[g.vastym], "Hráč,K121") == 0, blocks);
+  }
+}
+
+// The match itself: a starter who cannot play is never fielded and never credited.
+TEST(UserLineupCheck, TheLeagueRoundNeverFieldsAnInjuredStarter) {
+  testing::LeagueFixture f(16, 3);
+  Game& g = *f.g;
+  while (g.dalsityden != "l") Continue(g);
+  Thrac& hurt = g.tymy[g.vastym].hraci[2];
+  hurt.nehraje = 2;
+  hurt.zraneni = 2;
+  const std::string name = hurt.jmeno.str();
+  int shown = 0;
+  f.ui.headless_screens().SetLineupPolicy([&](Game& game) {
+    if (++shown == 2) AutoManageLineup(game);
+  });
+  Continue(g);
+  EXPECT_EQ(g.kolo, 2);
+  EXPECT_EQ(shown, 2);
+  const int s = FindPlayer(g.tymy[g.vastym], Text<60>(name));
+  ASSERT_NE(s, 0);
+  EXPECT_GT(s, kLastSubstitute);
+  EXPECT_EQ(g.tymy[g.vastym].hraci[s].zapasy, 0);
 }
 
 }  // namespace
