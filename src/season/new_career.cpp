@@ -109,6 +109,22 @@ void CheckSeasonData(const GamePaths& paths, const std::vector<WorldLeague>& wor
   CheckNationalData(paths);
 }
 
+// A new club's players are valued and contracted for the league they enter.
+void PrepareEnteringPlayers(Game& g, Ttym& club) {
+  const int level = g.aktliga.uroven;
+  for (int i = 1; i <= kMaxSquad; ++i) {
+    Thrac& p = club.hraci[i];
+    if (!p.occupied()) continue;
+    p.urovenceny = static_cast<int8_t>(level);
+    p.cena = PlayerValue(p.schopnost1, p.schopnost2, level, g.random);
+    p.smlouva = 2 + g.random(3);
+    p.plat = PlayerWage(p.schopnost1, p.schopnost2, level, g.random);
+    p.forma = static_cast<int8_t>(g.random(11) + (i <= kStarters         ? 8
+                                                  : i <= kLastSubstitute ? 6
+                                                                         : 3));
+  }
+}
+
 }  // namespace
 
 void SetTicketPrices(const Game& g, Ttym& club) {
@@ -163,18 +179,7 @@ void PrepareEnteringClub(Game& g, Ttym& club) {
         break;
     }
     SetTicketPrices(g, club);
-  }
-  const int level = g.aktliga.uroven;
-  for (int i = 1; i <= kMaxSquad; ++i) {
-    Thrac& p = club.hraci[i];
-    if (!p.occupied()) continue;
-    p.urovenceny = static_cast<int8_t>(level);
-    p.cena = PlayerValue(p.schopnost1, p.schopnost2, level, g.random);
-    p.smlouva = 2 + g.random(3);
-    p.plat = PlayerWage(p.schopnost1, p.schopnost2, level, g.random);
-    p.forma = static_cast<int8_t>(g.random(11) + (i <= kStarters         ? 8
-                                                  : i <= kLastSubstitute ? 6
-                                                                         : 3));
+    PrepareEnteringPlayers(g, club);
   }
 }
 

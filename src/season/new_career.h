@@ -42,7 +42,8 @@ void TakeScenario(Game& g, const ScenarioDefinition& scenario);
 
 // The start of a club in its league as the season change prepares a club that joins it: playing
 // style, cash and ticket prices by the league's level, every player's value, contract, wage and
-// form.
+// form. A club that already has a style has played under the game before (the user's club after
+// promotion or relegation among them) and keeps all of it.
 void PrepareEnteringClub(Game& g, Ttym& club);
 
 // Ticket prices of a computer club for the coming season (league, national cup, Champions League,

@@ -192,8 +192,31 @@ TEST(SeasonChange, TheUsersClubIsRelegatedAndPromoted) {
       }
     }
   };
+  // The user's players keep their contracts through the change of league, as they would if the
+  // club stayed: a year less to run, the same wage.
+  using Contracts = std::map<std::string, std::pair<int, int32_t>>;
+  const auto running_contracts = [&g] {
+    Contracts contracts;
+    for (const Thrac& p : g.tymy[g.vastym].hraci) {
+      if (p.occupied() && p.smlouva >= 2) contracts[p.jmeno.str()] = {p.smlouva, p.plat};
+    }
+    return contracts;
+  };
+  const auto expect_contracts_kept = [&g](const Contracts& before) {
+    int kept = 0;
+    for (const Thrac& p : g.tymy[g.vastym].hraci) {
+      const auto it = before.find(p.jmeno.str());
+      if (!p.occupied() || it == before.end()) continue;
+      ++kept;
+      EXPECT_EQ(p.smlouva, it->second.first - 1) << p.jmeno.str();
+      EXPECT_EQ(p.plat, it->second.second) << p.jmeno.str();
+    }
+    EXPECT_GE(kept, 10);
+  };
   place_user(true);
+  Contracts contracts = running_contracts();
   EXPECT_EQ(Continue(g), ContinueResult::kNewSeason);
+  expect_contracts_kept(contracts);
   // The wait window went through the change and closed at its end.
   EXPECT_FALSE(career.ui.wait_open());
   EXPECT_EQ(career.ui.wait_progress(), 100);
@@ -215,7 +238,9 @@ TEST(SeasonChange, TheUsersClubIsRelegatedAndPromoted) {
   g.dalsityden = "k";
   g.repre.turnajkolo = 0;  // no World Cup match day is left before the change
   place_user(false);
+  contracts = running_contracts();
   Continue(g);
+  expect_contracts_kept(contracts);
   EXPECT_EQ(g.aktliga.klic, "CZE1");
   EXPECT_EQ(g.tymy[g.vastym].kod, key);
   EXPECT_EQ(g.tymy[g.vastym].uroven, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "support/club_factory.h"
 
@@ -60,13 +61,25 @@ TEST(EnteringClub, GetsStyleCashAndContracts) {
   Ttym weak = testing::MakeClub("B", "BOOOOZZZZUU", 15);
   PrepareEnteringClub(*g, weak);
   EXPECT_LT(weak.penize, 0);
-  // A club that already has a style keeps its cash and prices.
+  // A club that already has a style keeps its cash, prices and its players' contracts.
   Ttym kept = testing::MakeClub("C", "BOOOOZZZZUU", 35);
   kept.styl = "p";
   kept.penize = 123;
+  kept.hraci[3].smlouva = 1;
+  kept.hraci[3].plat = 777;
+  kept.hraci[3].cena = 4321;
+  kept.hraci[3].urovenceny = 1;
+  const Ttym before = kept;
   PrepareEnteringClub(*g, kept);
   EXPECT_EQ(kept.penize, 123);
   EXPECT_EQ(kept.vstupne[1], 0);
+  for (int i = 1; i <= kMaxSquad; ++i) {
+    const Thrac& a = kept.hraci[i];
+    const Thrac& b = before.hraci[i];
+    EXPECT_EQ(std::tie(a.smlouva, a.plat, a.cena, a.urovenceny, a.forma),
+              std::tie(b.smlouva, b.plat, b.cena, b.urovenceny, b.forma))
+        << i;
+  }
 }
 
 }  // namespace
