@@ -798,7 +798,9 @@ void ClubMarketWith(Game& g, int c, const MarketCalendars& calendars, LeagueFile
   } else if (g.trh.faze == "o" && last_call && calendars.period.Fires(played)) {
     RefreshShortlist(g, files);
   }
-  if (c != g.vastym && calendars.trading.Fires(played) && played <= LeagueRounds(g.aktliga))
+  // The round counter has already moved past the round just played: the transfer day after the
+  // season's last round makes no new offer.
+  if (c != g.vastym && calendars.trading.Fires(played) && g.kolo <= LeagueRounds(g.aktliga))
     MarketStep(g, files, c, last_call);
 }
 

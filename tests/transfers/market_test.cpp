@@ -85,5 +85,36 @@ TEST(ClubMarket, ABigPoorClubListsAndASmallRichClubBuys) {
   EXPECT_GT(bought, 0);
 }
 
+// The market steps of computer clubs stop with the season's last round: the transfer day after it
+// pays and settles, but nobody lists, applies or bids.
+TEST(ClubMarket, MakesNoNewDealsOnTheDayAfterTheLastRound) {
+  Market m;
+  const int last = LeagueRounds(m.g->aktliga);
+  for (const int kolo : {last, last + 1}) {
+    SCOPED_TRACE(kolo);
+    int steps = 0;
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+      Market day;
+      Game& d = *day.g;
+      d.random.Seed(seed);
+      d.kolo = static_cast<int8_t>(kolo);
+      d.tymy[2].penize = 100000;  // short of money: lists whenever it may
+      const MarketCalendars calendars = Firing(kolo - 1);
+      for (const char* faze : {"t", "o"}) {
+        d.trh.faze = faze;
+        for (int c = 1; c <= 3; ++c) ClubMarket(d, c, calendars);
+      }
+      for (int c = 2; c <= 3; ++c) {
+        steps += d.tymy[c].prodeje[1].stav != 0 || d.tymy[c].nakupy[1].stav != 0;
+      }
+    }
+    if (kolo <= last) {
+      EXPECT_GT(steps, 0);
+    } else {
+      EXPECT_EQ(steps, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dux
