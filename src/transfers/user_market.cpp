@@ -230,13 +230,24 @@ bool OfferForShortlisted(Game& g, int r) {
   return true;
 }
 
+namespace {
+
+// A loan or a youth trial gives the club no right to sell the player.
+std::string NotForSale(const Thrac& p) {
+  if (IsOnLoan(p)) return FullName(p.jmeno) + " je v klubu jen na hostování.";
+  if (IsOnTrial(p)) return FullName(p.jmeno) + " je v klubu jen na zkoušku.";
+  return {};
+}
+
+}  // namespace
+
 bool OfferForPlayer(Game& g, const Ttym& seller, const Text<10>& liga, int slot) {
   if (!UserSlotValid(g) || IsUserClub(g, seller) || slot < 1 || slot > kMaxSquad) return false;
   const Thrac& p = seller.hraci[slot];
   if (!p.occupied()) return false;
   const std::string name = FullName(p.jmeno);
-  if (p.cena < 0) {
-    Ok(g, kOfferTitle, name + " je v klubu jen na hostování.");
+  if (const std::string why = NotForSale(p); !why.empty()) {
+    Ok(g, kOfferTitle, why);
     return false;
   }
   if (IsCurrentLeague(g, liga)) {
@@ -282,8 +293,8 @@ bool ListUserPlayer(Game& g, Ttym& club, int slot) {
     return false;
   const Thrac& p = club.hraci[slot];
   const std::string name = FullName(p.jmeno);
-  if (p.cena < 0) {
-    Ok(g, kSellTitle, name + " je v klubu jen na hostování.");
+  if (const std::string why = NotForSale(p); !why.empty()) {
+    Ok(g, kSellTitle, why);
     return false;
   }
   bool listed = false;

@@ -179,6 +179,36 @@ TEST(UserListings, TheUserListsAPlayerOnceAtThePriceHeNames) {
   EXPECT_FALSE(ListUserPlayer(g, g.tymy[1], 20));
 }
 
+// A club has no right to sell a player it holds on loan or on a youth trial: neither the user
+// nor anyone buying from a computer club can make a deal for him.
+TEST(UserMarket, LoansAndTrialistsAreNotForSale) {
+  const struct {
+    int32_t cena;
+    const char* why;
+  } cases[] = {{-2, " je v klubu jen na hostování."},
+               {33, " je v klubu jen na zkoušku."},
+               {49, " je v klubu jen na zkoušku."},
+               {1, " je v klubu jen na zkoušku."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cena);
+    Market m;
+    Game& g = *m.g;
+    AnswerFirst(m);
+    m.ui.ScriptAmount(500000);
+    g.tymy[3].hraci[kReserveMidfielder].cena = c.cena;
+    EXPECT_FALSE(OfferForPlayer(g, g.tymy[3], g.aktliga.klic, kReserveMidfielder));
+    ASSERT_FALSE(m.ui.dialogs().empty());
+    EXPECT_EQ(m.ui.dialogs().back().text, "HráčCZEBRNO14" + std::string(c.why));
+    g.tymy[1].hraci[kReserveMidfielder].cena = c.cena;
+    EXPECT_FALSE(ListUserPlayer(g, g.tymy[1], kReserveMidfielder));
+    EXPECT_EQ(m.ui.dialogs().back().text, "HráčCZEHVEZD14" + std::string(c.why));
+    for (int i = 1; i <= kMaxOffers; ++i) {
+      EXPECT_EQ(g.tymy[1].nakupy[i].stav, 0);
+      EXPECT_EQ(g.tymy[1].prodeje[i].stav, 0);
+    }
+  }
+}
+
 TEST(Deals, TheUsersScreenFollowsHisDealsHeldByOtherClubsAndCancelsThemCleanly) {
   Market m;
   Game& g = *m.g;
