@@ -28,4 +28,15 @@ int ClubIndexInLeague(const Game& g, int league, const Text<40>& nazev) {
   return 0;
 }
 
+std::string ClubNameOfKey(const Game& g, const Text<8>& kod) {
+  if (const int t = FindTeam(g, kod)) return g.tymy[t].nazev.str();
+  for (int l = 1; l <= g.pocetlig && l <= kMaxLeagues; ++l) {
+    const Tligainfo& info = g.ligy[l];
+    for (int i = 1; i <= info.pocettymu && i <= kMaxRegistryClubs; ++i) {
+      if (!kod.empty() && info.kluby[i].kod == kod) return info.kluby[i].nazev.str();
+    }
+  }
+  return kod.str();
+}
+
 }  // namespace dux

@@ -76,6 +76,11 @@ bool LoadSeller(Game& g, const Tnabidka& o, int& level) {
   return true;
 }
 
+// The selling club's name for the user's messages; an offer holds only its key.
+std::string SellerName(const Game& g, const Tnabidka& o) {
+  return ClubNameOfKey(g, Text<8>::FromRaw(o.tym.raw()));
+}
+
 // The player has left the seller (another deal took him first): the offer lapses.
 void Lapse(Game& g, int club, int slot, bool user_party, const std::string& seller) {
   Tnabidka& o = g.tymy[club].nakupy[slot];
@@ -197,7 +202,7 @@ void ContractStep(Game& g, int club, int slot) {
   const bool user_sells = IsUserSeller(g, o);
   const bool user_party = user_buys || user_sells;
   int level = 0;
-  if (!LoadSeller(g, o, level)) return Lapse(g, club, slot, user_party, o.tym.str());
+  if (!LoadSeller(g, o, level)) return Lapse(g, club, slot, user_party, SellerName(g, o));
   const std::string seller = g.sestavatym.nazev.str();
   const int p = FindPlayer(g.sestavatym, o.hrac);
   if (p == 0) return Lapse(g, club, slot, user_party, seller);
@@ -247,7 +252,8 @@ void PlayerStep(Game& g, int club, int slot) {
   const bool user_buys = IsUserBuyer(g, club);
   const bool user_sells = IsUserSeller(g, o);
   int level = 0;
-  if (!LoadSeller(g, o, level)) return Lapse(g, club, slot, user_buys || user_sells, o.tym.str());
+  if (!LoadSeller(g, o, level))
+    return Lapse(g, club, slot, user_buys || user_sells, SellerName(g, o));
   const std::string seller = g.sestavatym.nazev.str();
   const int p = FindPlayer(g.sestavatym, o.hrac);
   if (p == 0) return Lapse(g, club, slot, user_buys || user_sells, seller);
@@ -343,7 +349,7 @@ void ComputerSellerStep(Game& g, int club, int slot) {
   }
   if (seller != nullptr) p = FindPlayer(*seller, o.hrac);
   if (p == 0) {
-    if (user_buys) Ok(g, kBuyTitle, Name(o.hrac) + " zůstává v týmu " + o.tym.str() + ".");
+    if (user_buys) Ok(g, kBuyTitle, Name(o.hrac) + " zůstává v týmu " + SellerName(g, o) + ".");
     DropOffer(g.tymy[club].nakupy, slot);
     if (other_league) g.tymy[0] = g.BlankClub;
     return;

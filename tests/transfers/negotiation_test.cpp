@@ -179,6 +179,31 @@ TEST(UserBuys, ARejectedOfferCanBeRaisedToTheQuotedPriceOrCancelled) {
   }
 }
 
+// An offer for a player who has meanwhile left lapses; the user hears of it by the club's name,
+// whether its club is of his league or of another.
+TEST(UserBuys, ALapsedOfferNamesTheClubNotItsKey) {
+  const struct {
+    const char* liga;
+    const char* club;
+  } cases[] = {{"CZE1", "FC CZEBRNO"}, {"SVK1", "FC SVKZILIN"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.liga);
+    Market m;
+    Game& g = *m.g;
+    Tnabidka& o = m.Offer(1, 3, kReserveMidfielder, 1000000);
+    o.hrac = "Dávno ,Odešel";
+    if (std::string_view(c.liga) == "SVK1") {
+      o.liga = "SVK1";
+      o.tym = "SVKZILIN";
+    }
+    ProcessPurchase(g, 1, 1);
+    ASSERT_FALSE(m.ui.dialogs().empty());
+    EXPECT_EQ(m.ui.dialogs().back().text,
+              "Dávno Odešel zůstává v týmu " + std::string(c.club) + ".");
+    EXPECT_EQ(g.tymy[1].nakupy[1].stav, 0);
+  }
+}
+
 // Every step of a listing leaves either the deal on its way or the world as it was.
 TEST(Listing, AnApplicationEndsInASaleOrBackOnTheMarket) {
   int sold = 0;
