@@ -142,15 +142,17 @@ void SetGrounds(Game& g) {
   const int level = g.aktliga.uroven;
   for (int t = 1; t <= n; ++t) {
     Ttym& club = g.tymy[t];
-    // A ground with either level missing gets both: no improvement is priced from level 0.
-    if (club.travnik >= 1 && club.vybaveni >= 1) continue;
+    // A club without a pitch gets both levels. Equipment missing beside a pitch is set alone, as
+    // no improvement is priced from level 0; the pitch the club has stays.
+    const bool no_pitch = club.travnik < 1;
+    if (!no_pitch && club.vybaveni >= 1) continue;
     int s1 = 0;
     int s2 = 0;
     for (int i = 1; i <= kStarters; ++i) {
       s1 += club.hraci[i].schopnost1;
       s2 += club.hraci[i].schopnost2;
     }
-    club.travnik = GroundBand(level, s1 / 11, club.travnik);
+    if (no_pitch) club.travnik = GroundBand(level, s1 / 11, club.travnik);
     club.vybaveni = EquipmentBand(level, s2 / 11, club.vybaveni);
   }
   // Clubs sharing a stadium share its ground.

@@ -254,7 +254,7 @@ TEST_F(Stadium, ImprovementsAreAskedPaidAndSharedWithTheGround) {
   EXPECT_TRUE(f.ui.dialogs().empty());
 }
 
-TEST_F(Stadium, TheSeasonsSetUpGivesAGroundMissingALevelBothLevels) {
+TEST_F(Stadium, TheSeasonsSetUpGivesAGroundItsMissingLevels) {
   g.tymy[1].travnik = 0;
   g.tymy[1].vybaveni = 0;
   g.tymy[2].travnik = 5;
@@ -266,6 +266,7 @@ TEST_F(Stadium, TheSeasonsSetUpGivesAGroundMissingALevelBothLevels) {
     EXPECT_GE(g.tymy[c].travnik, 1) << c;
     EXPECT_GE(g.tymy[c].vybaveni, 1) << c;
   }
+  EXPECT_EQ(g.tymy[2].travnik, 5);  // only the equipment was missing
   EXPECT_EQ(g.tymy[3].travnik, 4);
   EXPECT_EQ(g.tymy[3].vybaveni, 6);
 }
