@@ -396,9 +396,12 @@ void DrawFinalVenues(Game& g) {
   const Venue* pu = nullptr;
   for (int attempt = 0; attempt < kVenueAttempts; ++attempt) {
     lm = &venues[static_cast<size_t>(g.random(std::max(1, count / 2)))];
+    // Skip k − 1 entries (none when k < 2) and take the next, or the one after it when that is
+    // already the Champions League final's ground.
     const int k = g.random(std::max(1, (count - 2) / 2));
-    pu = &venues[static_cast<size_t>(k)];
-    if (pu->name == lm->name && k + 1 < count) pu = &venues[static_cast<size_t>(k + 1)];
+    const int at = std::max(k - 1, 0);
+    pu = &venues[static_cast<size_t>(at)];
+    if (pu->name == lm->name && at + 1 < count) pu = &venues[static_cast<size_t>(at + 1)];
     if (!home_ground(*lm) && !home_ground(*pu) && lm->name != pu->name) break;
   }
   g.europe.finalelm = {Text<40>::FromRaw(lm->name), lm->capacity};

@@ -56,9 +56,15 @@ void SetUpSuperCup(Game& g, const EuropeanHolder& champions, const EuropeanHolde
 
   const std::vector<Venue> venues = ReadNeutralVenues(g.paths.data("stadiony.dux"));
   const std::vector<std::string> grounds = HomeGrounds(g);
+  // A venue that is, or is part of, either club's home ground (or the other way round, as
+  // "Wembley" and "Wembley Stadium") would be no neutral ground.
   const auto fits = [&](const Venue& v) {
     return v.capacity >= kSuperCupCapacity &&
-           std::find(grounds.begin(), grounds.end(), v.name) == grounds.end();
+           std::none_of(grounds.begin(), grounds.end(), [&v](const std::string& home) {
+             return !home.empty() && !v.name.empty() &&
+                    (home.find(v.name) != std::string::npos ||
+                     v.name.find(home) != std::string::npos);
+           });
   };
   const int count = static_cast<int>(venues.size());
   const Venue* chosen = nullptr;

@@ -12,13 +12,45 @@
 #include "competitions/cup_week.h"
 #include "competitions/european_setup.h"
 #include "engine/simulation.h"
+#include "season/season_data_files.h"
 #include "support/cup_career.h"
+#include "support/league_fixture.h"
 #include "week/week.h"
 
 namespace dux {
 namespace {
 
 using testing::CupCareer;
+
+// The final venues of ten neutral grounds: the Champions League's from the first five, the UEFA
+// cup's from the first three (k of 0 and 1 both skip nothing, so the first is drawn twice as
+// often), moved on by one only when it is the other final's ground; never a club's home ground.
+TEST(FinalVenues, EachFinalDrawsFromItsOwnEntries) {
+  testing::LeagueFixture f(4);
+  Game& g = *f.g;
+  std::vector<Venue> venues;
+  for (int i = 0; i < 10; ++i) venues.push_back({"Arena " + std::to_string(i), 40000 + i});
+  WriteNeutralVenues(g.paths.data("stadiony.dux"), venues);
+  g.tymy[2].stadion = Text<40>::FromRaw(venues[4].name);
+  const auto index = [&venues](const Tfinalovystadion& v) {
+    for (size_t i = 0; i < venues.size(); ++i) {
+      if (venues[i].name == v.stadion.raw()) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  std::map<int, int> uefa;
+  for (int draw = 0; draw < 400; ++draw) {
+    DrawFinalVenues(g);
+    const int lm = index(g.europe.finalelm);
+    const int pu = index(g.europe.finalepu);
+    EXPECT_TRUE(lm >= 0 && lm <= 3) << lm;  // entry 4 is a club's ground
+    EXPECT_TRUE(pu >= 0 && pu <= 3) << pu;
+    EXPECT_NE(lm, pu);
+    if (pu == 3) EXPECT_EQ(lm, 2);
+    ++uefa[pu];
+  }
+  EXPECT_GT(uefa[0], 400 * 3 / 10);  // three in eight expected; one in five if k were the index
+}
 
 Tzapas Score(int home, int away) {
   Tzapas z;

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "competitions/cup_views.h"
 #include "model/value_encoding.h"
+#include "season/season_data_files.h"
 #include "support/cup_career.h"
 
 namespace dux {
@@ -68,6 +72,33 @@ TEST(SuperCup, TheHoldersMeetOnANeutralGroundAndTheLeagueClubIsPaid) {
     ASSERT_EQ(view.rows.size(), 1u);
     EXPECT_TRUE(view.rows[0].played);
     EXPECT_TRUE(view.rows[0].user);
+  }
+}
+
+// The neutral ground is never one of the clubs' grounds, nor part of one, nor one of them part of
+// it; a venue the draw would favour is refused every time.
+TEST(SuperCup, TheVenueIsNeverAnyPartOfAHomeGround) {
+  CupCareer c("CZE1", "CZEHVEZD", 4);
+  Game& g = *c.g;
+  const std::vector<Venue> venues = ReadNeutralVenues(g.paths.data("stadiony.dux"));
+  const int drawn = static_cast<int>(venues.size()) / 2;  // the draw's entries
+  const auto big = std::find_if(venues.begin(), venues.begin() + drawn,
+                                [](const Venue& v) { return v.capacity >= 50000; });
+  ASSERT_NE(big, venues.begin() + drawn);
+  Ttym& user = g.tymy[g.vastym];
+  const EuropeanHolder foreign = FirstForeignClub(g);
+  const std::string shortened = big->name.substr(0, big->name.size() - 1);
+  for (const std::string& home : {big->name + " B", shortened, big->name}) {
+    SCOPED_TRACE(home);
+    user.stadion = Text<40>::FromRaw(home);
+    std::set<std::string> chosen;
+    for (int draw = 0; draw < 60; ++draw) {
+      SetUpSuperCup(g, {user.nazev, "CZE"}, foreign);
+      chosen.insert(std::string(g.cups.superpohar.stadion.raw()));
+      EXPECT_GE(g.cups.superpohar.kapacita, 50000);
+    }
+    EXPECT_EQ(chosen.count(big->name), 0u);
+    EXPECT_GT(chosen.size(), 1u);
   }
 }
 
