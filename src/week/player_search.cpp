@@ -18,6 +18,9 @@
 namespace dux {
 namespace {
 
+constexpr std::string_view kFastMatchCode = "kvakvakvapesdomy";
+constexpr int16_t kFastMatchSpeed = 50;
+
 // Windows-1250 letters: lower case, and lower case without diacritics.
 struct LetterTables {
   std::array<unsigned char, 256> lower{};
@@ -139,6 +142,10 @@ std::vector<std::string> SearchFormProblems(const SearchForm& form) {
   if (form.ncb && form.narcb == 1 && Utf8ToCp1250(form.jinanar).size() < kMaxTypedCountry)
     problems.emplace_back("Zadaná národnost není správná(musí být složena ze tří znaků).");
   return problems;
+}
+
+void ApplySearchCode(Game& g, const SearchForm& form) {
+  if (form.jm == kFastMatchCode) g.nastaveni.rychlostzapasu = kFastMatchSpeed;
 }
 
 std::vector<std::string> SearchCountries(const Game& g) {

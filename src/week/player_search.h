@@ -33,6 +33,10 @@ inline constexpr int kMaxTypedCountry = 3;
 // be searched).
 std::vector<std::string> SearchFormProblems(const SearchForm& form);
 
+// The dialog's OK before its checks: the name entry "kvakvakvapesdomy" is the game's hidden code
+// that sets the live match view's speed to 50 ms a step; the search goes on as for any text.
+void ApplySearchCode(Game& g, const SearchForm& form);
+
 // The country codes the dialog offers, in the order of the registry's leagues, each once.
 std::vector<std::string> SearchCountries(const Game& g);
 

@@ -253,6 +253,27 @@ TEST(PlayerSearchRows, ResultMessagesAndFormChecks) {
   EXPECT_TRUE(SearchFormProblems(form).empty());
 }
 
+TEST(PlayerSearchRows, OnlyTheExactHiddenCodeSpeedsUpTheLiveView) {
+  const struct {
+    const char* jm;
+    int speed;
+  } cases[] = {{"kvakvakvapesdomy", 50},
+               {"Kvakvakvapesdomy", 300},
+               {"kvakvakvapesdom", 300},
+               {" kvakvakvapesdomy", 300},
+               {"", 300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.jm);
+    auto g = NewGame();
+    g->nastaveni.rychlostzapasu = 300;
+    SearchForm form;
+    form.jm = c.jm;
+    ApplySearchCode(*g, form);
+    EXPECT_EQ(g->nastaveni.rychlostzapasu, c.speed);
+    EXPECT_TRUE(SearchFormProblems(form).empty());
+  }
+}
+
 TEST_F(PlayerSearch, AListedPlayersClubOpensWithHimSelected) {
   SearchForm form;
   form.jcb = true;

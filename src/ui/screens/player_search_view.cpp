@@ -175,8 +175,7 @@ void Tdotazf::Store() {
 
 void Tdotazf::okbClick() {
   Store();
-  // The game's hidden code in the name ("kvakvakvapesdomy") speeds up the live match view; that
-  // view is not part of the game yet, so the code only searches like any other text.
+  ApplySearchCode(g_, form_);
   ok_ = true;
   for (const std::string& problem : SearchFormProblems(form_)) {
     g_.frontend->MessageDialog(kCaption, problem, "OK");
