@@ -18,7 +18,15 @@ size_t Utf8Length(std::string_view s) {
 
 }  // namespace
 
+bool IsAutosaveName(std::string_view name) {
+  for (int slot = 1; slot <= kAutosaveSlots; ++slot) {
+    if (name == kAutosaveStem + std::to_string(slot)) return true;
+  }
+  return false;
+}
+
 std::optional<fs::path> SavePathForName(const GamePaths& paths, std::string_view name) {
+  if (IsAutosaveName(name)) return std::nullopt;
   if (name.empty() || name.front() == '.' || name.front() == ' ' || name.back() == ' ')
     return std::nullopt;
   if (Utf8Length(name) > static_cast<size_t>(kMaxSaveNameLength)) return std::nullopt;

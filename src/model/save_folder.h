@@ -18,9 +18,13 @@ inline constexpr int kAutosaveSlots = 3;
 inline constexpr int kAutosaveWeeks = 10;  // weeks between two autosaves
 inline constexpr int kMaxSaveNameLength = 60;
 
+// Whether a name is one of the autosave rotation's ("autosave-1" .. "autosave-3"), which a
+// player's own save must not take: the rotation would overwrite it.
+bool IsAutosaveName(std::string_view name);
+
 // The file of the save a player named (UTF-8, without the extension), always directly inside
-// the save folder; nullopt when the name is empty, too long, starts with a dot, or holds a
-// separator or a control character.
+// the save folder; nullopt when the name is empty, too long, starts with a dot, holds a
+// separator or a control character, or is an autosave's.
 std::optional<std::filesystem::path> SavePathForName(const GamePaths& paths, std::string_view name);
 
 // True when `file` may be written as a save: nothing is there yet, or a save (a regular file

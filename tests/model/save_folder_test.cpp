@@ -33,6 +33,11 @@ TEST(SaveFolder, ATypedNameStaysInTheSaveFolder) {
       {sixty_czech, true},
       {std::string(61, 'x'), false},
       {"Žluťoučký kůň úpěl ďábelské ódy, ba i sedmdesát šest dalších koní tam", false},
+      {"autosave-1", false},  // the autosave rotation would overwrite it
+      {"autosave-3", false},
+      {"autosave-4", true},
+      {"Autosave-1", true},
+      {"autosave-1 kopie", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -96,6 +96,13 @@ Tulozitf::Tulozitf(const PictureSource& source, const GamePaths& paths, Frontend
 
 void Tulozitf::Save() {
   const std::string name = nazev_->text().trimmed().toStdString();
+  if (IsAutosaveName(name)) {
+    ui_.MessageDialog("Uložit hru",
+                      "Názvy autosave-1 až autosave-3 patří automatickému ukládání, které by hru "
+                      "přepsalo. Zvolte jiný název.",
+                      "OK");
+    return;
+  }
   const auto file = SavePathForName(paths_, name);
   if (!file) {
     ui_.MessageDialog("Uložit hru",
