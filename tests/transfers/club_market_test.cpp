@@ -431,9 +431,13 @@ std::map<std::string, std::string> Whereabouts(const Game& g) {
 struct OutsideWorld {
   OutsideWorld() {
     g.pocetlig = 1;
+    // A club file keeps no player values, so every buyer from one wants a midfielder; Kosice
+    // and the user's club have only two midfielders behind the eleven to spare.
+    Ttym kosice = Varied(Side("SVKKOSIC", 22, 31));
+    kosice.hraci[20].post = "O";
+    g.tymy[1].hraci[20].post = "O";
     AddLeague(g, "SVK1", 1,
-              {Varied(Side("SVKZILIN", 24, 32)), Varied(Side("SVKKOSIC", 22, 31)),
-               Varied(Side("SVKTRNAV", 28, 30))});
+              {Varied(Side("SVKZILIN", 24, 32)), kosice, Varied(Side("SVKTRNAV", 28, 30))});
     AddLeague(g, "CZE2", 2,
               {Varied(Side("CZESLAVI", 22, 30, 2)), Varied(Side("CZEOPAVA", 21, 29, 2)),
                Varied(Side("CZEZLIN", 20, 30, 2))});
