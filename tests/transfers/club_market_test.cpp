@@ -30,7 +30,8 @@ using testing::Market;
 // kSquad's 22 players, then more reserves of every outfield position.
 constexpr std::string_view kLongSquad = "BOOOOZZZZUUBOZUOZUOZUBOZUOZUOZ";
 
-// A club of another league: `players` players whose both skills are `skill`, valued.
+// A club of another league: `players` players whose both skills are `skill`, valued in memory
+// (a club file keeps no values).
 Ttym Side(const std::string& kod, int players, int skill, int level = 1) {
   Ttym club = testing::MakeClub(kod, kLongSquad.substr(0, static_cast<size_t>(players)), skill);
   club.uroven = static_cast<int8_t>(level);
@@ -852,6 +853,50 @@ TEST(MarketCalendar, TheShortlistIsRefreshedOnceADayInTheLastComputerClubsBuying
     // The market calendar does not name the round: the shortlist keeps its own.
     ClubMarket(g, c.club, Calendars(c.period, {}));
     EXPECT_EQ(g.trh.evropskytrh[1].occupied(), c.refreshed);
+  }
+}
+
+TEST(MarketCalendar, BuyersFromOutsideComeInOnlyInTheLastComputerClubsBuyingPass) {
+  const struct {
+    const char* name;
+    int user;
+    int club;
+    bool comes;
+  } cases[] = {
+      {"the last club", 1, 3, true},
+      {"a club before it", 1, 2, false},
+      {"the club before the user's, who is last", 3, 2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Market m;
+    Game& g = *m.g;
+    g.vastym = c.user;
+    // Slovakia stands in for the league below; neither club of the league buys by itself.
+    g.aktliga.nizsi = "SVK1";
+    KeepsItsMoney(g.tymy[2]);
+    KeepsItsMoney(g.tymy[3]);
+    const int seller = c.user == 1 ? 1 : 3;
+    Thrac& p = g.tymy[seller].hraci[14];
+    p.schopnost1 = p.schopnost2 = 35;
+    Tnabidka& l = g.tymy[seller].prodeje[1];
+    l.hrac = p.jmeno;
+    l.castka = p.cena / 2;
+    l.stav = 1;
+    const DayStart start(g);
+    int applications = 0;
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+      start.Restore(g, seed);
+      g.kolo = 3;
+      g.trh.faze = "o";
+      ClubMarket(g, c.club, Calendars({}, {2}));
+      const Tnabidka& after = g.tymy[seller].prodeje[1];
+      if (after.stav == 1) continue;
+      ++applications;
+      EXPECT_EQ(after.liga, "SVK1");
+      EXPECT_EQ(after.tym, "SVKZILIN");
+    }
+    EXPECT_EQ(applications > 0, c.comes);
   }
 }
 
