@@ -484,8 +484,10 @@ void OutsideApplications(Game& g, LeagueFiles& files) {
   const int level = g.aktliga.uroven;
   const int low_limit = level == 1 ? 40 : level == 2 ? 35 : 31;
   for (int r = 1 + g.random(3); r > 0; --r) {
-    const auto listings = Listings(
-        g, 0, [&](const Thrac& p) { return MeanSkill(p) <= low_limit && p.urovenceny == level; });
+    // The average is exact here: a player of 40 and 41 is already too good for the league below.
+    const auto listings = Listings(g, 0, [&](const Thrac& p) {
+      return p.schopnost1 + p.schopnost2 <= 2 * low_limit && p.urovenceny == level;
+    });
     if (listings.empty()) break;
     const ListingRef pick =
         listings[static_cast<size_t>(g.random(static_cast<int>(listings.size())))];

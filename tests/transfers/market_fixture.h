@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "frontend/headless_frontend.h"
 #include "model/club_file.h"
@@ -31,6 +33,23 @@ inline Ttym Club(const char* kod) {
   }
   club.penize = 50000000;
   return club;
+}
+
+// Adds a league to the registry whose clubs live only in its club file; returns its index.
+inline int AddLeague(Game& g, const std::string& klic, int level, const std::vector<Ttym>& clubs) {
+  const int l = ++g.pocetlig;
+  Tligainfo& info = g.ligy[l];
+  info = Tligainfo{};
+  info.klic = klic;
+  info.zeme = klic.substr(0, 3);
+  info.uroven = static_cast<int8_t>(level);
+  info.pocettymu = static_cast<int8_t>(clubs.size());
+  for (size_t i = 0; i < clubs.size(); ++i) {
+    info.kluby[static_cast<int>(i) + 1] = {clubs[i].nazev, clubs[i].kod,
+                                           static_cast<int8_t>(level)};
+  }
+  WriteClubFile(g.paths.output(klic + "tymy.dux"), clubs);
+  return l;
 }
 
 // Three clubs of the Czech first league (the user's is the first) and a Slovak league whose one
