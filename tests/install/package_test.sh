@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package: made by cpack from the built tree into a temporary folder, checked by
-# lintian, unpacked with dpkg-deb -x (never installed on the machine); the unpacked game finds
-# its own data and walks every window, and every place that states the version states the same.
+# lintian, unpacked with dpkg-deb -x (never installed on the machine); the unpacked game
+# (/usr/games/dux) and duxtool find their own data, the game walks every window, and every place
+# that states the version states the same.
 # Exits 77 (skipped) where a tool it needs is missing.
 set -euo pipefail
 build="$(realpath "$1")"
@@ -28,9 +29,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = dux ] || fail "Package: $(field Package)"
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 depends="$(field Depends)"
+depended="$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')"
 for dep in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libjpeg62-turbo \
            libgif7 qt6-qpa-plugins; do
-  grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
+  grep -qxF "$dep" <<<"$depended" || fail "Depends lacks $dep: $depends"
 done
 
 # The files: everything under /usr, owned by root, and each part of an installed copy there.
@@ -39,7 +41,7 @@ awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' "$work/contents" ||
   fail "files not owned by root"
 awk '{ print $6 }' "$work/contents" | grep -v '^\./$' | grep -v '^\./usr/' && fail "files outside /usr"
 metainfo=usr/share/metainfo/cz.dux.dux.metainfo.xml
-for f in usr/bin/dux usr/bin/duxtool usr/share/applications/dux.desktop \
+for f in usr/games/dux usr/bin/duxtool usr/share/applications/dux.desktop \
          usr/share/icons/hicolor/scalable/apps/dux.svg "$metainfo" \
          usr/share/man/man6/dux.6.gz usr/share/man/man1/duxtool.1.gz \
          usr/share/bash-completion/completions/duxtool \
@@ -51,7 +53,7 @@ grep -E '\.stamp$|worldgen\.files$' "$work/contents" && fail "build bookkeeping 
 
 if command -v lintian >/dev/null; then
   # Errors fail the test; warnings and the rest are shown.
-  lintian --allow-root --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || true
+  lintian --allow-root --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
   echo "lintian:"
   sed 's/^/  /' "$work/lintian.log"
   grep -q '^E: ' "$work/lintian.log" && fail "lintian reports errors"
@@ -61,8 +63,8 @@ fi
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-for program in dux duxtool; do
-  file "$root/usr/bin/$program" | grep -q 'not stripped' && fail "the packaged $program is not stripped"
+for program in usr/games/dux usr/bin/duxtool; do
+  file "$root/$program" | grep -q 'not stripped' && fail "the packaged /$program is not stripped"
 done
 
 # The version: the project's, as the programs, the package, the metadata, the manual pages and
@@ -70,7 +72,7 @@ done
 version="$(field Version)"
 [[ $version =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "package version $version"
 stated=(
-  "dux --version|$("$root/usr/bin/dux" --version)|dux $version"
+  "dux --version|$("$root/usr/games/dux" --version)|dux $version"
   "duxtool --version|$("$root/usr/bin/duxtool" --version)|duxtool $version"
   "metadata release|$(grep -o '<release version="[^"]*"' "$root/$metainfo" | head -1)|<release version=\"$version\""
   "dux.6|$(zcat "$root/usr/share/man/man6/dux.6.gz" | grep '^\.TH' | cut -d'"' -f4)|dux $version"
@@ -83,19 +85,20 @@ for s in "${stated[@]}"; do
 done
 
 # The unpacked programs find the data beside them, not the build tree's.
-data="$(env -u DUX_DATA "$root/usr/bin/dux" --show-data)"
+data="$(env -u DUX_DATA "$root/usr/games/dux" --show-data)"
 [ "$data" = "$root/usr/share/dux/gamedata" ] || fail "the unpacked game uses $data"
 (cd "$work" && "$root/usr/bin/duxtool" world >"$work/world.txt") || fail "the unpacked duxtool finds no world"
 grep -q CZE1 "$work/world.txt" || fail "the unpacked duxtool's world has no CZE1"
 
 # The tour, and the screenshots the metadata names are among its pictures.
-env -u DUX_DATA HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CONFIG_HOME="$work/home/config" \
-  QT_QPA_PLATFORM=offscreen "$root/usr/bin/dux" --tour "$work/tour" >/dev/null || fail "the tour"
+mkdir -m 700 "$work/runtime"
+env -u DUX_DATA HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/home/data" \
+  XDG_CONFIG_HOME="$work/home/config" QT_QPA_PLATFORM=offscreen "$root/usr/games/dux" --tour "$work/tour" >/dev/null || fail "the tour"
 echo "tour: $(ls "$work/tour" | wc -l) pictures"
-shots="$(grep -o '<image>[^<]*</image>' "$root/$metainfo" | sed 's|.*/||; s|</image>||')"
+shots="$(sed -n 's|.*<image[^>]*>[^<]*/\([^/<]*\)</image>.*|\1|p' "$root/$metainfo")"
 [ -n "$shots" ] || fail "the metadata names no screenshots"
 for shot in $shots; do
   [ -s "$work/tour/$shot" ] || fail "the metadata's screenshot $shot is not a picture of the tour"
   file "$work/tour/$shot" | grep -q ' 800 x 600,' || fail "the screenshot $shot is not 800×600"
 done
-echo "unpacked into $root: lists, versions, data, tour and screenshots checked"
+echo "unpacked: the files, the versions, the data, the tour and the screenshots checked"
