@@ -97,9 +97,7 @@ int main(int argc, char** argv) {
   cli.formatter(help);
   cli.option_defaults()->group("Volby");
   cli.set_help_flag("-h,--help", "Vypíše tuto nápovědu a skončí");
-  cli.footer(
-      "Kariéry se ukládají do $XDG_DATA_HOME/dux (obvykle ~/.local/share/dux), uložené hry do\n"
-      "jeho podsložky saves. Více v manuálové stránce dux(6).");
+  cli.footer("Kde hra ukládá kariéry a uložené hry, popisuje manuálová stránka dux(6).");
   std::string tour_dir;
   std::string data_dir;
   uint64_t seed = 0;
