@@ -16,7 +16,9 @@ trap 'rm -rf "$work"' EXIT
 work="$(realpath "$work")"
 fail() { echo "FAILED: $*"; exit 1; }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+# gzip instead of the package's xz: the same files, packed in a third of the time.
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip \
+  >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack"; }
 debs=("$work"/out/dux_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single dux_*.deb: ${debs[*]}"
