@@ -18,6 +18,7 @@ DUX_PACKAGES=(
   fonts-dejavu-core xvfb xauth
   desktop-file-utils
   hunspell hunspell-cs
+  dpkg-dev lintian appstream man-db bash-completion file
 )
 
 dux_install_packages() {

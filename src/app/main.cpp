@@ -8,12 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include "career.h"
 #include "model/file_error.h"
 #include "tour.h"
 #include "ui/screens/screen_base.h"
+#include "version.h"
 
 namespace fs = std::filesystem;
 
@@ -69,24 +72,50 @@ void ChooseScale(char** argv) {
   if (factor > 1.0) setenv("QT_SCALE_FACTOR", std::to_string(factor).c_str(), 1);
 }
 
+// CLI11 lines its help up by bytes, and a Czech letter takes two bytes of UTF-8 but one column.
+class CzechHelpFormatter : public CLI::Formatter {
+ public:
+  std::string make_option(const CLI::Option* opt, bool is_positional) const override {
+    const std::string name = make_option_name(opt, is_positional) + make_option_opts(opt);
+    std::size_t continuation_bytes = 0;
+    for (const unsigned char c : name) continuation_bytes += (c & 0xC0) == 0x80 ? 1 : 0;
+    std::stringstream out;
+    CLI::detail::format_help(out, name, make_option_desc(opt),
+                             get_column_width() + continuation_bytes);
+    return out.str();
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"DUX – fotbalový manažer"};
+  // The help is the players' and speaks Czech, as the game does.
+  CLI::App cli{"DUX – fotbalový manažer: vedete klub až šestnáct sezón.", "dux"};
+  auto help = std::make_shared<CzechHelpFormatter>();
+  help->label("Usage", "Použití");
+  help->label("OPTIONS", "VOLBY");
+  cli.formatter(help);
+  cli.option_defaults()->group("Volby");
+  cli.set_help_flag("-h,--help", "Vypíše tuto nápovědu a skončí");
+  cli.footer("Kde hra ukládá kariéry a uložené hry, popisuje manuálová stránka dux(6).");
   std::string tour_dir;
   std::string data_dir;
   uint64_t seed = 0;
   bool no_scale = false;
   bool show_data = false;
-  cli.set_version_flag("--version", "dux " DUX_VERSION);
+  cli.set_version_flag("--version", std::string("dux ") + dux::kVersion,
+                       "Vypíše verzi hry a skončí");
   cli.add_option("--tour", tour_dir,
-                 "Walk through every window, write a PNG of each into DIR and quit");
+                 "Projde všechna okna, do složky SLOŽKA uloží obrázek každého a skončí")
+      ->type_name("SLOŽKA");
   cli.add_option("--data", data_dir,
-                 "Folder of the game data (default: DUX_DATA or the build's gamedata)");
+                 "Složka s daty hry (jinak DUX_DATA, data vedle programu nebo data sestavení)")
+      ->type_name("SLOŽKA");
   cli.add_option("--seed", seed,
-                 "Seed of a new career (default: from the clock; the tour uses 2001)");
-  cli.add_flag("--no-scale", no_scale, "Keep the game area at 800x600 on large screens");
-  cli.add_flag("--show-data", show_data, "Print the folder of the game data the game would use");
+                 "Semínko náhody nové kariéry (jinak podle hodin; prohlídka používá 2001)")
+      ->type_name("ČÍSLO");
+  cli.add_flag("--no-scale", no_scale, "Na velké obrazovce nezvětšuje hrací plochu 800×600");
+  cli.add_flag("--show-data", show_data, "Vypíše složku s daty, kterou by hra použila");
   CLI11_PARSE(cli, argc, argv);
 
   const fs::path data = FindGameData(data_dir, argv[0]);
@@ -100,7 +129,7 @@ int main(int argc, char** argv) {
   if (!tour && !no_scale) ChooseScale(argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("dux"));
-  QApplication::setApplicationVersion(QStringLiteral(DUX_VERSION));
+  QApplication::setApplicationVersion(QString::fromLatin1(dux::kVersion));
   QApplication::setDesktopFileName(QStringLiteral("dux"));
 
   if (!data_found) {

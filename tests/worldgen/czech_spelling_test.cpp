@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Words the dictionary does not know but the game means: its name and currency sign, the
+// Words the dictionary does not know but the game means: its name, command and currency sign, the
 // tables' abbreviations and slot and group letters, football words, the file, library and font
 // names it shows, the keys the manual names.
 const std::set<std::string> kAccepted = {
@@ -30,7 +30,7 @@ const std::set<std::string> kAccepted = {
     "TS",     "B",        "G",          "J",        "L",      "M",    "N",    "P",
     "Nákop",  "All",      "Stars",      "output",   "txt",    "Qt",   "json", "libjpeg",
     "giflib", "nlohmann", "GoogleTest", "autosave", "DejaVu", "Sans", "D",    "E",
-    "F",      "H",        "Sml",        "Tab",      "Esc",    "Č",
+    "F",      "H",        "Sml",        "Tab",      "Esc",    "Č",    "dux",
 };
 
 struct Source {
@@ -59,7 +59,8 @@ void CollectJsonTexts(const nlohmann::json& j, const std::string& where, std::ve
   }
 }
 
-// The player-visible texts of the world: commentary phrases, menu captions, credits and help.
+// The player-visible texts of the world: commentary phrases, menu captions, credits and help, and
+// the desktop entry and metadata that present the game.
 std::vector<Source> WorldTexts(const fs::path& assets) {
   std::vector<Source> out;
   // Keys, codes and drawing names are not texts.
@@ -86,6 +87,19 @@ std::vector<Source> WorldTexts(const fs::path& assets) {
              std::isdigit(static_cast<unsigned char>(c));
     });
     if (!variant) out.push_back({"tools/picturegen/manifest.txt", text});
+  }
+  // What menus and software centres show: the desktop entry's Czech keys (those without a
+  // language) and the Czech elements of the AppStream metadata.
+  std::istringstream desktop(ReadAll(assets / "desktop/dux.desktop"));
+  for (std::string line; std::getline(desktop, line);) {
+    for (const std::string key : {"GenericName=", "Comment="}) {
+      if (line.rfind(key, 0) == 0) out.push_back({"desktop/dux.desktop", line.substr(key.size())});
+    }
+  }
+  const std::string metainfo = ReadAll(assets.parent_path() / "packaging/dux.metainfo.xml.in");
+  const std::regex czech(R"re(xml:lang="cs">([^<]*)<)re");
+  for (std::sregex_iterator m(metainfo.begin(), metainfo.end(), czech), end; m != end; ++m) {
+    out.push_back({"packaging/dux.metainfo.xml.in", (*m)[1]});
   }
   return out;
 }

@@ -1,11 +1,14 @@
 // duxtool: the command line over the game's data files.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <string>
 
 #include "tools/duxtool/commands.h"
+#include "version.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"The command line over DUX's data files", "duxtool"};
+  app.set_version_flag("--version", std::string("duxtool ") + dux::kVersion);
   dux::tool::ToolContext ctx{std::cin, std::cout, std::cerr};
   dux::tool::RegisterTextCommand(app, ctx);
   dux::tool::RegisterClubsCommand(app, ctx);

@@ -18,8 +18,14 @@ std::filesystem::path DefaultWorld() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    const auto beside = exe.parent_path().parent_path().parent_path() / "gamedata";
-    if (std::filesystem::is_directory(beside / "ligy", ec)) return beside;
+    // The build tree's (build/tools/duxtool/duxtool beside build/gamedata), then an installed
+    // copy's, where the game's data lies under share/ beside bin/.
+    const auto dir = exe.parent_path();
+    for (const std::filesystem::path& beside :
+         {dir.parent_path().parent_path() / "gamedata",
+          (dir / DUX_INSTALLED_GAMEDATA).lexically_normal()}) {
+      if (std::filesystem::is_directory(beside / "ligy", ec)) return beside;
+    }
   }
   return ".";
 }

@@ -9,7 +9,8 @@
 
 namespace dux::tool {
 
-// The generated world beside duxtool (the build's gamedata folder), or "." when there is none.
+// The generated world beside duxtool (the build's gamedata folder, or an installed copy's under
+// share/dux), or "." when there is none.
 std::filesystem::path DefaultWorld();
 
 struct NewGameOptions {
