@@ -5,13 +5,19 @@
 #include <QDir>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "career.h"
+#include "competitions/friendlies.h"
+#include "competitions/national_team.h"
 #include "engine/commentary.h"
 #include "engine/names.h"
+#include "frontend/headless_frontend.h"
 #include "season/job_offers.h"
+#include "transfers/auto_manager.h"
 #include "ui/kit/scroll_label.h"
 #include "ui/kit/wait_window.h"
+#include "ui/screens/career_view.h"
 #include "ui/screens/contract_form.h"
 #include "ui/screens/cup_view.h"
 #include "ui/screens/exchange_dialog.h"
@@ -24,12 +30,15 @@
 #include "ui/screens/live_match.h"
 #include "ui/screens/market_screens.h"
 #include "ui/screens/match_details_view.h"
+#include "ui/screens/nomination_view.h"
 #include "ui/screens/other_clubs.h"
 #include "ui/screens/player_search_view.h"
 #include "ui/screens/screen_base.h"
 #include "ui/screens/stadium_window.h"
 #include "ui/screens/title_window.h"
 #include "ui/screens/youth_trial_dialog.h"
+#include "week/career_record.h"
+#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux {
@@ -76,6 +85,8 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   bool trial_shown = false;
   bool exchange_shown = false;
   bool groups_shown = false;
+  bool tournament_shown = false;
+  bool final_shown = false;
   // The user's first match is watched at full speed, from the match details to the statistics,
   // with his line-up screen before kick-off.
   enum class Watch { kWaiting, kWatching, kDone };
@@ -173,8 +184,34 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
         break;
       }
     }
+    if (auto* cup = qobject_cast<Tpoharyf*>(&w); cup != nullptr && !tournament_shown &&
+                                                 g.pohledklic == "rt" &&
+                                                 cup->skupin1b()->isVisible()) {
+      // The tournament's groups on both pages, and a squad of one of its countries.
+      tournament_shown = true;
+      cup->ShowGroups(1);
+      if (cup->skupin2b()->isVisible()) cup->ShowNominations();
+    }
+    if (auto* groups = qobject_cast<Tlmtabsf*>(&w);
+        groups != nullptr && g.pohledklic == "rt" && groups->pages() > 1) {
+      groups->SwitchPage();
+      camera.Shoot(w, name + QStringLiteral("_2"));
+    }
+    if (auto* career = qobject_cast<Tkarf*>(&w); career != nullptr && !final_shown) {
+      // A final of an earlier season, in its match details.
+      for (int season = career->karierasezona(); season >= 1 && !final_shown; --season) {
+        for (int k = 4; k >= 1 && !final_shown; --k) {
+          if (!CareerFinal(g, season, k)) continue;
+          final_shown = true;
+          career->Nacti(season);
+          career->ChooseFinal(k - 1);
+          camera.Shoot(w, name + QStringLiteral("_finale"));
+          career->ShowFinal();
+        }
+      }
+    }
     if (auto* cup = qobject_cast<Tpoharyf*>(&w);
-        cup != nullptr && !groups_shown && cup->skupin1b()->isVisible()) {
+        cup != nullptr && !groups_shown && g.pohledklic == "lm" && cup->skupin1b()->isVisible()) {
       // The Champions League's groups, on both pages.
       groups_shown = true;
       cup->ShowGroups(1);
@@ -340,6 +377,41 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   hub.RunCommand(MenuCommand::kNationalCup);
   hub.RunCommand(MenuCommand::kChampionsLeague);
   hub.RunCommand(MenuCommand::kUefaCup);
+  {
+    // The national team's windows: the career plays on without windows, as duxtool plays it,
+    // to the week before a national team week, where both nomination commands open; then on
+    // through the season change into the summer's tournament, whose groups and squads the cup
+    // view opens, while the career record shows a final of the first season.
+    HeadlessFrontend quiet;
+    quiet.headless_screens().SetLineupPolicy(AutoManageLineup);
+    quiet.headless_screens().SetJobOffersPolicy(AutomaticJobChoice);
+    quiet.headless_screens().SetFriendliesPolicy(AutoBookFriendlies);
+    quiet.SetPolicy([&g](const DialogRequest& r) { return AutoTransferAnswer(g, r.buttons); });
+    Frontend* windows = g.frontend;
+    const auto play_quietly_until = [&](const std::function<bool()>& reached, int weeks) {
+      g.frontend = &quiet;
+      for (int week = 0; week < weeks && !reached() && !g.scenario_over; ++week) {
+        if (Continue(g) == ContinueResult::kCareerOver) break;
+        hub.InfoRefresh();
+        quiet.ClearLog();
+      }
+      g.frontend = windows;
+      hub.FormShow();
+      return reached();
+    };
+    if (play_quietly_until([&] { return g.week.narodnivyber == 1; }, 40)) {
+      hub.RunCommand(MenuCommand::kNomination);
+      hub.RunCommand(MenuCommand::kOpponentNominations);
+    } else {
+      std::fprintf(stderr, "dux: the tour found no national team week\n");
+    }
+    if (play_quietly_until([&] { return TournamentRunning(g) && g.repre.turnajkolo >= 2; }, 160)) {
+      hub.RunCommand(MenuCommand::kChampionship);
+      hub.RunCommand(MenuCommand::kCareer);
+    } else {
+      std::fprintf(stderr, "dux: the tour reached no tournament\n");
+    }
+  }
   hub.RunCommand(MenuCommand::kQuit);  // the quit questions; the save answer keeps the game
   SetShownHook(nullptr);
   watcher.stop();
