@@ -18,6 +18,8 @@ std::string Number(int value) {
 }
 
 std::string Price(const Thrac& p) {
+  // A squad picked from club files carries no price: those files keep no values.
+  if (p.cena == 0) return kUnknownValue;
   if (IsOnLoan(p)) return "hostování";
   if (IsOnTrial(p)) return "dorostenec";
   return FormatMoney(p.cena) + " Ł";

@@ -88,6 +88,7 @@ TEST(Nominations, TheFiledSquadsAreReadByCountryAndMarkWhatTheFileDoesNotHold) {
   Ttym slovaks = testing::MakeClub("SVK", "BOOZZUU", 30);
   slovaks.kod = "SVK";
   slovaks.hraci[2].cena = 2500000;
+  slovaks.hraci[3].cena = 0;  // picked from a club file, which keeps no values
   Ttym poles = testing::MakeClub("POL", "BOZU", 25);
   poles.kod = "POL";
   WriteClubFile(g.paths.output("repre.dux"), {slovaks, poles}, ClubFileMode::kRepr);
@@ -125,6 +126,7 @@ TEST(Nominations, TheFiledSquadsAreReadByCountryAndMarkWhatTheFileDoesNotHold) {
             std::to_string(slovaks.hraci[2].schopnost1 + slovaks.hraci[2].schopnost2));
   for (int c : kSeasonColumns) EXPECT_EQ(second.cells[static_cast<size_t>(c)], kUnknownValue);
   EXPECT_EQ(second.cells[kClub], kUnknownValue);
+  EXPECT_EQ(view.rows[2].cells[kPrice], kUnknownValue);
   EXPECT_EQ(BuildFiledSquad(g, "POL").rows.size(), 4u);
   EXPECT_TRUE(BuildFiledSquad(g, "HUN").rows.empty());
 

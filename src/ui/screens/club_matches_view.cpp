@@ -2,6 +2,7 @@
 #include "ui/screens/club_matches_view.h"
 
 #include <QHeaderView>
+#include <QLabel>
 
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
@@ -56,6 +57,15 @@ Tzapsf::Tzapsf(const PictureSource& source, Game& g, int slot, QWidget* parent)
   cast2b_->move(cast1b_->x() + cast1b_->width() + 12, 555);
   connect(cast1b_, &PictureButton::clicked, this, [this] { ShowMatch(1); });
   connect(cast2b_, &PictureButton::clicked, this, [this] { ShowMatch(2); });
+  auto* hint = new QLabel(
+      QStringLiteral("Klikněte na soupeře a tlačítkem ukažte odehraný zápas první nebo druhé "
+                     "poloviny sezóny."),
+      this);
+  hint->setFont(look::GameFont(11));
+  hint->setWordWrap(true);
+  hint->setStyleSheet(
+      QStringLiteral("color: #1b2430; background: rgba(244,239,223,210); padding: 3px;"));
+  hint->setGeometry(cast2b_->x() + cast2b_->width() + 12, 553, 300, 36);
   ChooseRow(matches.selected - 1);
   auto* zpetb =
       new PictureButton(source, archives::kButtons, "b_zpet.gif", QStringLiteral("Zpět"), this);

@@ -14,7 +14,7 @@ namespace dux {
 namespace {
 
 const QColor kOwnClubRow{0xc9, 0xd9, 0xef};
-constexpr int kRowHeight = 17;
+constexpr int kRowHeight = 16;
 constexpr std::array<int, kNominationColumns> kWidths = {150, 22, 40, 28, 84, 26, 26,
                                                          26,  26, 26, 26, 26, 30, 150};
 
@@ -55,6 +55,7 @@ Tnominacf::Tnominacf(const PictureSource& source, const Game& g, std::string key
     width += kWidths[static_cast<size_t>(c)];
   }
   hraci_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  hraci_->horizontalHeader()->setStretchLastSection(true);
   hraci_->setSelectionBehavior(QAbstractItemView::SelectRows);
   hraci_->setSelectionMode(QAbstractItemView::SingleSelection);
   const int height = std::min(

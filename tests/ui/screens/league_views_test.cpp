@@ -107,6 +107,7 @@ TEST_F(LeagueViews, EveryViewSixRoundsIn) {
   matches.ChooseRow(0);
   EXPECT_FALSE(matches.cast1b()->isHidden());
   EXPECT_TRUE(matches.cast2b()->isHidden());
+  testing::SaveShot(matches, "zapasy_tymu_vybrany.png");
   std::string key = "-";
   std::string home;
   on_shown = [&](QWidget& w, const QString&) {

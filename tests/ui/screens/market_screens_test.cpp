@@ -151,7 +151,8 @@ TEST_F(MarketScreens, AnotherClubsDealsOpenFromItsLineupScreen) {
   int applied = 0;
   on_shown = [&](QWidget& w, const QString&) {
     if (auto* lineup = qobject_cast<Tsestavaf*>(&w)) {
-      button = lineup->obchodyb() != nullptr && lineup->obchodyb()->isVisible();
+      button = lineup->obchodyb() != nullptr && !lineup->obchodyb()->isHidden();
+      testing::SaveShot(w, "sestava_jiny_klub.png");
       if (button) lineup->ShowDeals();
     }
     if (auto* deals = qobject_cast<Tobchodyf*>(&w)) {
