@@ -14,6 +14,7 @@
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
 #include "season/job_offers.h"
+#include "season/new_career.h"
 #include "transfers/auto_manager.h"
 #include "ui/kit/scroll_label.h"
 #include "ui/kit/wait_window.h"
@@ -38,6 +39,7 @@
 #include "ui/screens/title_window.h"
 #include "ui/screens/youth_trial_dialog.h"
 #include "week/career_record.h"
+#include "week/info_panel.h"
 #include "week/lineup.h"
 #include "week/week.h"
 
@@ -87,6 +89,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   bool groups_shown = false;
   bool tournament_shown = false;
   bool final_shown = false;
+  const Game* record_game = &g;  // the career whose record the career view shows
   // The user's first match is watched at full speed, from the match details to the statistics,
   // with his line-up screen before kick-off.
   enum class Watch { kWaiting, kWatching, kDone };
@@ -185,7 +188,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       }
     }
     if (auto* cup = qobject_cast<Tpoharyf*>(&w); cup != nullptr && !tournament_shown &&
-                                                 g.pohledklic == "rt" &&
+                                                 cup->screen_name() == "pohar_rt" &&
                                                  cup->skupin1b()->isVisible()) {
       // The tournament's groups on both pages, and a squad of one of its countries.
       tournament_shown = true;
@@ -193,7 +196,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       if (cup->skupin2b()->isVisible()) cup->ShowNominations();
     }
     if (auto* groups = qobject_cast<Tlmtabsf*>(&w);
-        groups != nullptr && g.pohledklic == "rt" && groups->pages() > 1) {
+        groups != nullptr && groups->screen_name() == "skupiny_rt" && groups->pages() > 1) {
       groups->SwitchPage();
       camera.Shoot(w, name + QStringLiteral("_2"));
     }
@@ -201,7 +204,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       // A final of an earlier season, in its match details.
       for (int season = career->karierasezona(); season >= 1 && !final_shown; --season) {
         for (int k = 4; k >= 1 && !final_shown; --k) {
-          if (!CareerFinal(g, season, k)) continue;
+          if (!CareerFinal(*record_game, season, k)) continue;
           final_shown = true;
           career->Nacti(season);
           career->ChooseFinal(k - 1);
@@ -210,8 +213,9 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
         }
       }
     }
-    if (auto* cup = qobject_cast<Tpoharyf*>(&w);
-        cup != nullptr && !groups_shown && g.pohledklic == "lm" && cup->skupin1b()->isVisible()) {
+    if (auto* cup = qobject_cast<Tpoharyf*>(&w); cup != nullptr && !groups_shown &&
+                                                 cup->screen_name() == "pohar_lm" &&
+                                                 cup->skupin1b()->isVisible()) {
       // The Champions League's groups, on both pages.
       groups_shown = true;
       cup->ShowGroups(1);
@@ -378,39 +382,64 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   hub.RunCommand(MenuCommand::kChampionsLeague);
   hub.RunCommand(MenuCommand::kUefaCup);
   {
-    // The national team's windows: the career plays on without windows, as duxtool plays it,
-    // to the week before a national team week, where both nomination commands open; then on
-    // through the season change into the summer's tournament, whose groups and squads the cup
-    // view opens, while the career record shows a final of the first season.
+    // The national team's windows, in a second career of the same club without a scenario
+    // (a scenario can end the first one at its season's end). It is played without windows,
+    // as duxtool plays one, to the week before a national team week, where the nominations
+    // open, and on through the season change into the summer's tournament, whose stages,
+    // groups and squads the cup view opens; its career record shows a final of the first
+    // season.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("dux-tour-" + std::to_string(QApplication::applicationPid()));
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
     HeadlessFrontend quiet;
     quiet.headless_screens().SetLineupPolicy(AutoManageLineup);
     quiet.headless_screens().SetJobOffersPolicy(AutomaticJobChoice);
     quiet.headless_screens().SetFriendliesPolicy(AutoBookFriendlies);
-    quiet.SetPolicy([&g](const DialogRequest& r) { return AutoTransferAnswer(g, r.buttons); });
-    Frontend* windows = g.frontend;
-    const auto play_quietly_until = [&](const std::function<bool()>& reached, int weeks) {
-      g.frontend = &quiet;
-      for (int week = 0; week < weeks && !reached() && !g.scenario_over; ++week) {
-        if (Continue(g) == ContinueResult::kCareerOver) break;
-        hub.InfoRefresh();
+    std::unique_ptr<Game> second = NewGame();
+    Game& n = *second;
+    quiet.SetPolicy([&n](const DialogRequest& r) { return AutoTransferAnswer(n, r.buttons); });
+    n.paths = GamePaths(g.paths.root, folder);
+    n.frontend = &quiet;
+    NewCareer(n, g.aktliga.klic, g.tymy[g.vastym].kod, 7);
+    n.nastaveni.autosave = false;
+    const auto play_until = [&](const std::function<bool()>& reached, int weeks) {
+      n.frontend = &quiet;
+      for (int week = 0; week < weeks && !reached(); ++week) {
+        RefreshInfoState(n, 2001, 8);
+        if (Continue(n) == ContinueResult::kCareerOver) break;
         quiet.ClearLog();
       }
-      g.frontend = windows;
-      hub.FormShow();
+      n.frontend = g.frontend;
       return reached();
     };
-    if (play_quietly_until([&] { return g.week.narodnivyber == 1; }, 40)) {
-      hub.RunCommand(MenuCommand::kNomination);
-      hub.RunCommand(MenuCommand::kOpponentNominations);
+    const auto open = [&](GameScreen& window) { window.exec(); };
+    if (play_until([&] { return n.week.narodnivyber == 1 && n.week.narodnisoubor == 1; }, 60)) {
+      Tnominacf own(session.pictures(), n, "", {}, &hub);
+      open(own);
+      Tnominacf others(session.pictures(), n, "2", {}, &hub);
+      open(others);
     } else {
       std::fprintf(stderr, "dux: the tour found no national team week\n");
     }
-    if (play_quietly_until([&] { return TournamentRunning(g) && g.repre.turnajkolo >= 2; }, 160)) {
-      hub.RunCommand(MenuCommand::kChampionship);
-      hub.RunCommand(MenuCommand::kCareer);
+    if (play_until([&] { return TournamentRunning(n) && n.repre.turnajkolo >= 2; }, 260)) {
+      n.pohledklic = "rt";
+      n.pohledkolo = 1;
+      {
+        Tpoharyf cup(session.pictures(), n, false, &hub);
+        open(cup);
+      }
+      n.pohledklic.clear();
+      n.pohledkolo = 0;
+      record_game = &n;
+      Tkarf career(session.pictures(), n, &hub);
+      open(career);
+      record_game = &g;
     } else {
       std::fprintf(stderr, "dux: the tour reached no tournament\n");
     }
+    std::filesystem::remove_all(folder, ignored);
   }
   hub.RunCommand(MenuCommand::kQuit);  // the quit questions; the save answer keeps the game
   SetShownHook(nullptr);
