@@ -5,13 +5,20 @@
 #include <QDir>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "career.h"
+#include "competitions/friendlies.h"
+#include "competitions/national_team.h"
 #include "engine/commentary.h"
 #include "engine/names.h"
+#include "frontend/headless_frontend.h"
 #include "season/job_offers.h"
+#include "season/new_career.h"
+#include "transfers/auto_manager.h"
 #include "ui/kit/scroll_label.h"
 #include "ui/kit/wait_window.h"
+#include "ui/screens/career_view.h"
 #include "ui/screens/contract_form.h"
 #include "ui/screens/cup_view.h"
 #include "ui/screens/exchange_dialog.h"
@@ -24,12 +31,16 @@
 #include "ui/screens/live_match.h"
 #include "ui/screens/market_screens.h"
 #include "ui/screens/match_details_view.h"
+#include "ui/screens/nomination_view.h"
 #include "ui/screens/other_clubs.h"
 #include "ui/screens/player_search_view.h"
 #include "ui/screens/screen_base.h"
 #include "ui/screens/stadium_window.h"
 #include "ui/screens/title_window.h"
 #include "ui/screens/youth_trial_dialog.h"
+#include "week/career_record.h"
+#include "week/info_panel.h"
+#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux {
@@ -76,6 +87,9 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   bool trial_shown = false;
   bool exchange_shown = false;
   bool groups_shown = false;
+  bool tournament_shown = false;
+  bool final_shown = false;
+  const Game* record_game = &g;  // the career whose record the career view shows
   // The user's first match is watched at full speed, from the match details to the statistics,
   // with his line-up screen before kick-off.
   enum class Watch { kWaiting, kWatching, kDone };
@@ -173,8 +187,35 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
         break;
       }
     }
-    if (auto* cup = qobject_cast<Tpoharyf*>(&w);
-        cup != nullptr && !groups_shown && cup->skupin1b()->isVisible()) {
+    if (auto* cup = qobject_cast<Tpoharyf*>(&w); cup != nullptr && !tournament_shown &&
+                                                 cup->screen_name() == "pohar_rt" &&
+                                                 cup->skupin1b()->isVisible()) {
+      // The tournament's groups on both pages, and a squad of one of its countries.
+      tournament_shown = true;
+      cup->ShowGroups(1);
+      if (cup->skupin2b()->isVisible()) cup->ShowNominations();
+    }
+    if (auto* groups = qobject_cast<Tlmtabsf*>(&w);
+        groups != nullptr && groups->screen_name() == "skupiny_rt" && groups->pages() > 1) {
+      groups->SwitchPage();
+      camera.Shoot(w, name + QStringLiteral("_2"));
+    }
+    if (auto* career = qobject_cast<Tkarf*>(&w); career != nullptr && !final_shown) {
+      // A final of an earlier season, in its match details.
+      for (int season = career->karierasezona(); season >= 1 && !final_shown; --season) {
+        for (int k = 4; k >= 1 && !final_shown; --k) {
+          if (!CareerFinal(*record_game, season, k)) continue;
+          final_shown = true;
+          career->Nacti(season);
+          career->ChooseFinal(k - 1);
+          camera.Shoot(w, name + QStringLiteral("_finale"));
+          career->ShowFinal();
+        }
+      }
+    }
+    if (auto* cup = qobject_cast<Tpoharyf*>(&w); cup != nullptr && !groups_shown &&
+                                                 cup->screen_name() == "pohar_lm" &&
+                                                 cup->skupin1b()->isVisible()) {
       // The Champions League's groups, on both pages.
       groups_shown = true;
       cup->ShowGroups(1);
@@ -340,6 +381,66 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   hub.RunCommand(MenuCommand::kNationalCup);
   hub.RunCommand(MenuCommand::kChampionsLeague);
   hub.RunCommand(MenuCommand::kUefaCup);
+  {
+    // The national team's windows, in a second career of the same club without a scenario
+    // (a scenario can end the first one at its season's end). It is played without windows,
+    // as duxtool plays one, to the week before a national team week, where the nominations
+    // open, and on through the season change into the summer's tournament, whose stages,
+    // groups and squads the cup view opens; its career record shows a final of the first
+    // season.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("dux-tour-" + std::to_string(QApplication::applicationPid()));
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    HeadlessFrontend quiet;
+    quiet.headless_screens().SetLineupPolicy(AutoManageLineup);
+    quiet.headless_screens().SetJobOffersPolicy(AutomaticJobChoice);
+    quiet.headless_screens().SetFriendliesPolicy(AutoBookFriendlies);
+    std::unique_ptr<Game> second = NewGame();
+    Game& n = *second;
+    quiet.SetPolicy([&n](const DialogRequest& r) { return AutoTransferAnswer(n, r.buttons); });
+    n.paths = GamePaths(g.paths.root, folder);
+    n.frontend = &quiet;
+    NewCareer(n, g.aktliga.klic, g.tymy[g.vastym].kod, 7);
+    n.nastaveni.autosave = false;
+    const auto play_until = [&](const std::function<bool()>& reached, int weeks) {
+      n.frontend = &quiet;
+      for (int week = 0; week < weeks && !reached(); ++week) {
+        RefreshInfoState(n, 2001, 8);
+        if (Continue(n) == ContinueResult::kCareerOver) break;
+        quiet.ClearLog();
+      }
+      n.frontend = g.frontend;
+      return reached();
+    };
+    const auto open = [&](GameScreen& window) { window.exec(); };
+    if (play_until([&] { return n.week.narodnivyber == 1 && n.week.narodnisoubor == 1; }, 60)) {
+      Tnominacf own(session.pictures(), n, "", {}, &hub);
+      open(own);
+      Tnominacf others(session.pictures(), n, "2", {}, &hub);
+      open(others);
+    } else {
+      std::fprintf(stderr, "dux: the tour found no national team week\n");
+    }
+    if (play_until([&] { return TournamentRunning(n) && n.repre.turnajkolo >= 2; }, 260)) {
+      n.pohledklic = "rt";
+      n.pohledkolo = 1;
+      {
+        Tpoharyf cup(session.pictures(), n, false, &hub);
+        open(cup);
+      }
+      n.pohledklic.clear();
+      n.pohledkolo = 0;
+      record_game = &n;
+      Tkarf career(session.pictures(), n, &hub);
+      open(career);
+      record_game = &g;
+    } else {
+      std::fprintf(stderr, "dux: the tour reached no tournament\n");
+    }
+    std::filesystem::remove_all(folder, ignored);
+  }
   hub.RunCommand(MenuCommand::kQuit);  // the quit questions; the save answer keeps the game
   SetShownHook(nullptr);
   watcher.stop();

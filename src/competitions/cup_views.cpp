@@ -211,8 +211,10 @@ int StepCupRound(const Game& g, std::string_view key, int round, int step, bool&
   if (step < 0) return std::max(1, round - 1);
   if (key == "prat") return std::min(kMaxFriendlies, round + 1);
   if (key == "rt") {
-    if (round < g.repre.turnajkolo && round < LastStage(g.repre.faze)) return round + 1;
-    refused = round < LastStage(g.repre.faze);
+    // The three group matchdays are drawn at once; a knock-out stage once it is played into.
+    if (round >= LastStage(g.repre.faze)) return round;
+    if (round < g.repre.turnajkolo || round < kTournamentGroupStages) return round + 1;
+    refused = true;
     return round;
   }
   if (IsNational(key) && round < g.cups.poharkolo && round < kCupRounds) return round + 1;
@@ -271,6 +273,23 @@ const Tzapas* CupMatch(const Game& g, std::string_view key, int round, int match
     return &EuropeanMatch(g, key, round, match);
   }
   return match == 1 ? &SingleMatch(g, key) : nullptr;
+}
+
+int GroupTablePages(const Game& g, std::string_view key) {
+  if (IsChampions(key)) return 2;
+  if (key == "rt") return TournamentGroups(g.repre) > 4 ? 2 : 1;
+  return 0;
+}
+
+std::string GroupTablesCaption(const Game& g, std::string_view key) {
+  if (key == "rt") return TournamentTitle(g) + " - Skupiny";
+  return kGroupTablesCaption;
+}
+
+std::vector<GroupTable> GroupTables(const Game& g, std::string_view key, int page) {
+  if (key == "rt") return TournamentGroupTables(g, page);
+  if (IsChampions(key)) return ChampionsLeagueGroupTables(g, page);
+  return {};
 }
 
 std::vector<GroupTable> ChampionsLeagueGroupTables(const Game& g, int page) {

@@ -29,7 +29,7 @@ struct CupView {
   std::vector<CupViewRow> rows;
   int selected = 0;             // the user's row, else the first
   bool scorers_button = false;  // goals have been scored that the scorer list can count
-  bool group_buttons = false;   // a Champions League group matchday: the group tables open
+  bool group_buttons = false;   // a group matchday: the group tables open
 };
 
 // The competitions the cup view knows: "np" national cup, "sp" super cup, "pdux" DUX cup, "lm"
@@ -94,6 +94,11 @@ struct GroupTable {
 };
 inline constexpr const char* kGroupTablesCaption = "Liga mistrů - Skupiny";
 std::vector<GroupTable> ChampionsLeagueGroupTables(const Game& g, int page);
+// The group tables of the Champions League ("lm") and of the national team's tournament ("rt"):
+// their pages of four groups, the window's caption and a page's tables.
+int GroupTablePages(const Game& g, std::string_view key);
+std::string GroupTablesCaption(const Game& g, std::string_view key);
+std::vector<GroupTable> GroupTables(const Game& g, std::string_view key, int page);
 
 // The name of a national cup round: "2. kolo" .. "Finále".
 std::string NationalCupRoundName(int round);

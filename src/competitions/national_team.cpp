@@ -28,7 +28,7 @@ namespace {
 constexpr const char* kSquadsFile = "repre.dux";
 constexpr int kWorldCupTeams[kTournamentStages] = {32, 32, 32, 16, 8, 4, 2};
 constexpr int kEuroTeams[kEuroStages] = {16, 16, 16, 8, 4, 2};
-constexpr int kGroupStages = 3;
+constexpr int kGroupStages = kTournamentGroupStages;
 // Shuffles of the knock-out draw before the pairs are taken in rotation: the draw must end.
 constexpr int kKnockOutDraws = 100;
 // Countries of the national team's friendlies may be this much stronger on average.
@@ -589,20 +589,9 @@ void ScoreGroupMatch(NationalState& n, const Tzapas& z) {
   }
 }
 
-std::vector<Tnarodniskupinatym> RankedTournamentGroup(const NationalState& n, int gi) {
-  std::vector<Tnarodniskupinatym> table(n.skupiny[gi].begin(), n.skupiny[gi].end());
-  std::stable_sort(table.begin(), table.end(),
-                   [](const Tnarodniskupinatym& a, const Tnarodniskupinatym& b) {
-                     Tkvalifikant x{a.body, a.golydane, a.golydostane, a.kod, a.nazev};
-                     Tkvalifikant y{b.body, b.golydane, b.golydostane, b.kod, b.nazev};
-                     return BetterInTable(x, y);
-                   });
-  return table;
-}
-
 void DrawFirstKnockOut(Game& g) {
   NationalState& n = g.repre;
-  const int groups = n.turnajpocty[1] / 4;
+  const int groups = TournamentGroups(n);
   const std::vector<int> pairs = DrawKnockOutPairs(g, groups);
   for (int gi = 1; gi <= groups; ++gi) {
     const auto winners = RankedTournamentGroup(n, gi);
@@ -660,6 +649,21 @@ std::vector<Tkvalifikant> RankedGroup(const Game& g, int group) {
   for (int p = 1; p <= q.pocet; ++p) table.push_back(q.zeme[p]);
   std::stable_sort(table.begin(), table.end(), BetterInTable);
   return table;
+}
+
+std::vector<Tnarodniskupinatym> RankedTournamentGroup(const NationalState& n, int gi) {
+  std::vector<Tnarodniskupinatym> table(n.skupiny[gi].begin(), n.skupiny[gi].end());
+  std::stable_sort(table.begin(), table.end(),
+                   [](const Tnarodniskupinatym& a, const Tnarodniskupinatym& b) {
+                     Tkvalifikant x{a.body, a.golydane, a.golydostane, a.kod, a.nazev};
+                     Tkvalifikant y{b.body, b.golydane, b.golydostane, b.kod, b.nazev};
+                     return BetterInTable(x, y);
+                   });
+  return table;
+}
+
+int TournamentGroups(const NationalState& n) {
+  return std::clamp(n.turnajpocty[1] / 4, 0, kTournamentGroups);
 }
 
 std::vector<int> DrawKnockOutPairs(Game& g, int groups) {

@@ -10,6 +10,9 @@
 
 namespace dux {
 
+// The group matchdays that open every tournament.
+inline constexpr int kTournamentGroupStages = 3;
+
 // "ks"/"ke": a qualification season; "ms"/"me": a tournament season.
 bool IsQualificationPhase(const Text<2>& faze);
 bool IsTournamentPhase(const Text<2>& faze);
@@ -52,6 +55,12 @@ void PlayTournamentStage(Game& g);
 // ranked by points, goal difference, goals scored.
 int UserQualificationGroup(const Game& g);
 std::vector<Tkvalifikant> RankedGroup(const Game& g, int group);
+
+// A tournament group's table, ranked by points, goal difference, goals scored.
+std::vector<Tnarodniskupinatym> RankedTournamentGroup(const NationalState& n, int group);
+// The number of the tournament's groups: eight at a World Cup, four at a European
+// Championship.
+int TournamentGroups(const NationalState& n);
 
 // The knock-out pairs of the first knock-out stage: for each group winner, the group whose
 // runner-up it meets, never its own group (when there are two groups or more).

@@ -23,17 +23,50 @@ bool StagePlayed(const Game& g, int stage) {
 
 std::string TournamentStageName(const Text<2>& faze, int stage) {
   static constexpr const char* kKnockOut[] = {"Osmifinále", "Čtvrtfinále", "Semifinále", "Finále"};
-  if (stage >= 1 && stage <= 3) return std::to_string(stage) + ". kolo skupin";
+  if (stage >= 1 && stage <= 3) return "Skupiny - " + std::to_string(stage) + ". kolo";
   const int from_final = LastStage(faze) - stage;  // 0 the final
   if (stage > 3 && from_final >= 0 && from_final <= 3) return kKnockOut[3 - from_final];
   return {};
 }
 
+std::string TournamentTitle(const Game& g) {
+  const Text<3>& host = g.repre.faze == "ms" ? g.engine.hostitelms : g.engine.hostitelme;
+  const std::string name = TournamentName(g.repre.faze);
+  return host.empty() ? name : CountryName(g, host).str() + ": " + name;
+}
+
+std::vector<GroupTable> TournamentGroupTables(const Game& g, int page) {
+  const NationalState& n = g.repre;
+  std::vector<GroupTable> tables;
+  const int first = page == 2 ? 5 : 1;
+  for (int gi = first; gi < first + 4 && gi <= TournamentGroups(n); ++gi) {
+    GroupTable table;
+    table.letter = std::string(1, static_cast<char>('A' + gi - 1));
+    int place = 0;
+    for (const Tnarodniskupinatym& t : RankedTournamentGroup(n, gi)) {
+      GroupTableRow row;
+      row.place = std::to_string(++place) + ".";
+      row.club = t.nazev.str();
+      row.country = t.kod.str();
+      if (!t.nazev.empty()) {
+        row.points = std::to_string(t.body);
+        row.score = Goals(t.golydane, t.golydostane);
+      }
+      row.user = !t.kod.empty() && t.kod == g.aktliga.zeme;
+      table.rows.push_back(std::move(row));
+    }
+    tables.push_back(std::move(table));
+  }
+  return tables;
+}
+
 CupView BuildTournamentView(const Game& g, int stage) {
   const NationalState& n = g.repre;
   CupView view;
-  view.caption = TournamentName(n.faze) + " - " + TournamentStageName(n.faze, stage);
-  view.headers = {"Domácí tým", "Stát", "Hostující tým", "Stát", "V"};
+  view.caption = TournamentTitle(g) + " - " + TournamentStageName(n.faze, stage);
+  // The tournament is played on neutral ground: no side is at home.
+  view.headers = {"První tým", "Stát", "Druhý tým", "Stát", "V"};
+  view.group_buttons = stage >= 1 && stage <= kTournamentGroupStages;
   if (stage < 1 || stage > kTournamentStages) return view;
   const bool played = StagePlayed(g, stage);
   for (int k = 1; k <= n.turnajpocty[stage] / 2; ++k) {

@@ -19,6 +19,11 @@ namespace dux {
 CupView BuildTournamentView(const Game& g, int stage);
 CupView BuildFriendlyView(const Game& g, int date);
 std::string TournamentStageName(const Text<2>& faze, int stage);
+// The tournament with its host: "Německo: Mistrovství Světa".
+std::string TournamentTitle(const Game& g);
+// The tournament's group tables, ranked, four a page: a World Cup's groups A to D on page 1 and
+// E to H on page 2, a European Championship's four groups on page 1.
+std::vector<GroupTable> TournamentGroupTables(const Game& g, int page);
 // The stage the view opens at, and the tournament's played matches (the scorer list reads them).
 int TournamentOpeningStage(const Game& g);
 std::vector<const Tzapas*> TournamentPlayedMatches(const Game& g);

@@ -2,11 +2,17 @@
 #include "week/career_record.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
+#include "engine/match_day.h"
 #include "engine/names.h"
+#include "model/cp1250.h"
 #include "model/display_text.h"
+#include "model/squad.h"
 #include "model/value_encoding.h"
+#include "week/info_panel.h"
+#include "week/programme.h"
 
 namespace dux {
 namespace {
@@ -141,6 +147,16 @@ CareerSeasonView CareerSeason(const Game& g, int s) {
   return v;
 }
 
+std::optional<CareerFinalDetails> CareerFinal(const Game& g, int season, int k) {
+  if (k < 1 || k > 4 || season < 1 || season > CareerCurrentSeason(g)) return std::nullopt;
+  const Tzapas& m = g.kariera.rocniky[season].finale[k];
+  if (m.strana[1].nazev.empty()) return std::nullopt;
+  static constexpr const char* kKeys[] = {"pohs", "pohu", "pohn", "pohc"};
+  // The last rounds of the UEFA cup, the national cup and the Champions League.
+  static constexpr int kRounds[] = {0, kUefaCupRounds, kCupRounds, kChampionsLeagueRounds};
+  return CareerFinalDetails{kKeys[k - 1], kRounds[k - 1], m};
+}
+
 std::string CareerExportText(const Game& g, const std::string& created) {
   std::ostringstream out;
   const int current = CareerCurrentSeason(g);
@@ -247,8 +263,130 @@ std::string CareerExportText(const Game& g, const std::string& created) {
   return out.str();
 }
 
-void ExportCareer(const Game& g, const std::filesystem::path& file, const std::string& created) {
-  WriteFileAtomic(file, CareerExportText(g, created));
+HubSummary SummariseHub(const Game& g) {
+  HubSummary hub;
+  const SeasonProgramme programme = ReadSeasonProgramme(g);
+  const int maximum = SeasonGaugeMaximum(g);
+  // Whole-number division would divide by zero below a hundred weeks.
+  if (maximum > 0)
+    hub.percent = static_cast<int>(std::lround(100.0 * SeasonGaugePosition(g) / maximum));
+  hub.week = CurrentWeekLabel(g, programme);
+  if (const std::optional<NextMatchInfo> next = NextMatch(g, programme)) {
+    hub.opponent = CzechUpper(next->opponent);
+    hub.competition = next->competition;
+    if (!next->venue.empty()) hub.competition += ", " + next->venue;
+  }
+  hub.season = SeasonLabel(g);
+  return hub;
+}
+
+std::string CareerExportValues(const Game& g, const HubSummary& hub, const std::string& created) {
+  ValueWriter w;
+  const auto text = [&w](const std::string& utf8) { w.WriteText(Utf8ToCp1250(utf8)); };
+  const int seasons = CareerCurrentSeason(g);
+  w.WriteByte(g.kolo);
+  w.WriteByte(hub.percent);
+  for (const std::string* label : {&hub.week, &hub.opponent, &hub.competition, &hub.season})
+    text(*label);
+  w.WriteText(g.kariera.text);
+  text(created);
+  w.WriteNumber(LeagueRounds(g.aktliga));
+  w.WriteByte(seasons);
+  for (int s = 1; s <= seasons; ++s) {
+    const Trocnik& r = g.kariera.rocniky[s];
+    const int events = Filled(r.udalosti, [](const Tudalost& e) { return !e.text.empty(); });
+    w.WriteByte(events);
+    for (int e = 1; e <= events; ++e) {
+      w.WriteByte(r.udalosti[e].kolo);
+      w.WriteText(r.udalosti[e].text);
+      w.WriteText(r.udalosti[e].doplnek);
+    }
+    const Tligainfo* league = LeagueOf(g, r);
+    w.WriteText(r.klub);
+    w.WriteText(league != nullptr ? league->nazev.raw() : std::string_view());
+    w.WriteByte(league != nullptr ? league->pocettymu : 0);
+    w.WriteText(r.kod);
+    w.WriteByte(r.uspesnost);
+    w.WriteText(r.fazenp);
+    w.WriteText(r.fazepu);
+    w.WriteText(r.fazelm);
+    for (const Tradektabulky& t : r.tabulka) {
+      w.WriteText(t.nazev);
+      w.WriteNumber(t.body);
+      w.WriteText(t.skore);
+    }
+    for (int8_t place : r.prubeh) w.WriteByte(place);
+    const auto triple = [&w](const Ttrojice& t) {
+      for (const auto& entry : t.texty) w.WriteText(entry);
+    };
+    for (const Ttrojice& t : r.rekordy) triple(t);
+    for (int k = 1; k <= 3; ++k) {
+      triple(r.strelci[k]);
+      triple(r.znamkari[k]);
+      triple(r.brankari[k]);
+    }
+    for (const Tzapas& f : r.finale) {
+      for (int side = 1; side <= 2; ++side) {
+        w.WriteText(f.strana[side].nazev);
+        w.WriteText(f.strana[side].zeme);
+        w.WriteByte(f.strana[side].goly);
+      }
+    }
+    for (int k = 1; k <= 20; ++k) {
+      for (const Tobchod* deal : {&r.koupe[k], &r.prodej[k]}) {
+        w.WriteText(deal->hrac);
+        w.WriteText(deal->klub);
+        w.WriteNumber(deal->castka);
+      }
+      triple(Ttrojice{r.vymena[k].texty});
+      w.WriteNumber(r.vymena[k].castka);
+    }
+  }
+  const Ttym& club = UserSlotValid(g) ? g.tymy[g.vastym] : g.BlankClub;
+  w.WriteText(club.nazev);
+  w.WriteText(club.kratkynazev);
+  w.WriteText(club.stadion);
+  w.WriteText(club.zeme);
+  w.WriteByte(club.vybaveni);
+  w.WriteByte(club.travnik);
+  w.WriteNumber(club.penize);
+  w.WriteNumber(club.stavba);
+  w.WriteNumber(club.kapacita);
+  for (int32_t income : club.prijmy) w.WriteNumber(income);
+  const int players = PlayerCount(club);
+  w.WriteByte(players);
+  for (int i = 1; i <= players; ++i) {
+    const Thrac& p = club.hraci[i];
+    w.WriteText(p.jmeno);
+    w.WriteText(p.post);
+    w.WriteText(p.stat);
+    w.WriteByte(p.vek);
+    w.WriteNumber(p.cena);
+    w.WriteByte(p.schopnost1);
+    w.WriteByte(p.schopnost2);
+    w.WriteByte(FormClass(p.forma));
+    w.WriteText(std::to_string(std::lround(p.kondice)));
+    w.WriteByte(p.nehraje);
+    w.WriteByte(p.zlute);
+    w.WriteByte(p.cervene);
+    w.WriteNumber(p.znamky);
+    w.WriteByte(p.zapasy);
+    // A contract's years are a whole number; the byte keeps the years a player can have.
+    w.WriteByte(p.smlouva);
+    w.WriteNumber(p.plat);
+  }
+  return w.bytes();
+}
+
+void ExportCareer(const Game& g, const std::filesystem::path& file, const std::string& created,
+                  CareerExportFormat format) {
+  if (format == CareerExportFormat::kText) {
+    WriteFileAtomic(file, CareerExportText(g, created));
+    return;
+  }
+  // The hub's summary is read first, so that a schedule that cannot be read leaves no file.
+  const HubSummary hub = SummariseHub(g);
+  WriteFileAtomic(file, CareerExportValues(g, hub, created));
 }
 
 }  // namespace dux

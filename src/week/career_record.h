@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,10 +68,43 @@ CareerSeasonView CareerSeason(const Game& g, int season);
 // The place the user's club held at the season's last recorded round; 0 before the first round.
 int CareerSeasonPlace(const Trocnik& season);
 
-// The whole career as a UTF-8 text: every season's club, league, place, cups, finals, table,
-// the course of the season, records, best players and transfers. `created` is the date line.
+// Final k (1..4) of a season as the match details show it: the details' key ("pohs" the super
+// cup, "pohu" the UEFA cup, "pohn" the national cup, "pohc" the Champions League), the round the
+// final is of its cup (0 for the super cup) and the stored match. None for a final without a
+// home side (a season without it).
+struct CareerFinalDetails {
+  std::string key;
+  int round = 0;
+  Tzapas match;
+};
+std::optional<CareerFinalDetails> CareerFinal(const Game& g, int season, int k);
+
+// What the hub shows that the career file carries: the season gauge in percent, the current
+// week's label, the next opponent (in capitals), the next match's competition and venue, and
+// the season label.
+struct HubSummary {
+  int percent = 0;
+  std::string week;
+  std::string opponent;
+  std::string competition;
+  std::string season;
+};
+// As the hub computes it; reads output/rozpis.dux (throws FileError).
+HubSummary SummariseHub(const Game& g);
+
+// The whole career in the value encoding, for other programs to read: the round, the hub's
+// summary, the career text, `created` (the date and time), the rounds per season, every season
+// of the record (its events, club, league, cups, table, course, records, best players, finals and
+// transfers), then the user's club and its players.
+std::string CareerExportValues(const Game& g, const HubSummary& hub, const std::string& created);
+// The whole career as a UTF-8 text for reading: every season's club, league, place, cups,
+// finals, table, the course of the season, records, best players and transfers. `created` is
+// the date line.
 std::string CareerExportText(const Game& g, const std::string& created);
+
+enum class CareerExportFormat { kValues, kText };
 // Writes the export to a file (through a temporary file); throws FileError.
-void ExportCareer(const Game& g, const std::filesystem::path& file, const std::string& created);
+void ExportCareer(const Game& g, const std::filesystem::path& file, const std::string& created,
+                  CareerExportFormat format);
 
 }  // namespace dux

@@ -69,4 +69,11 @@ void HandOverToLineupScreen(Game& g, Ttym& club, const std::string& mode, std::s
   g.sestavaklic.clear();
 }
 
+void HandOverToDealsScreen(Game& g, int slot, const std::function<void()>& show) {
+  if (slot < 1 || slot > g.aktliga.pocettymu) return;
+  if (LineupEditable(g.sestavaklic.str())) g.tymy[slot] = g.sestavatym;
+  show();
+  g.sestavatym = g.tymy[slot];
+}
+
 }  // namespace dux

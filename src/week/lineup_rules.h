@@ -32,4 +32,9 @@ bool ReleaseEndedTrialist(Ttym& club, int slot);
 void HandOverToLineupScreen(Game& g, Ttym& club, const std::string& mode, std::string_view league,
                             const std::function<void()>& show);
 
+// The deals of the club the line-up screen shows (its slot `slot` in `tymy`), opened over that
+// screen: a copy the user may edit goes back to its slot first and every copy is taken again
+// afterwards, so that an offer made or cancelled in either screen stands in both.
+void HandOverToDealsScreen(Game& g, int slot, const std::function<void()>& show);
+
 }  // namespace dux

@@ -96,9 +96,14 @@ HubAnswer AnswerMenuCommand(const Game& g, MenuCommand command) {
   const auto message = [&](std::string text) {
     return HubAnswer{HubAction::kMessage, MenuCommandName(command), std::move(text)};
   };
-  const HubAnswer not_yet{HubAction::kNotAvailable, MenuCommandName(command),
-                          "Tato část hry zatím není k dispozici."};
   switch (command) {
+    case MenuCommand::kGame:
+    case MenuCommand::kClub:
+    case MenuCommand::kLeague:
+    case MenuCommand::kMatches:
+    case MenuCommand::kCups:
+    case MenuCommand::kNationalTeam:
+      return {HubAction::kSubMenu, {}, {}};
     case MenuCommand::kSaveGame:
       return {HubAction::kSave, {}, {}};
     case MenuCommand::kQuit:
@@ -164,14 +169,13 @@ HubAnswer AnswerMenuCommand(const Game& g, MenuCommand command) {
       return {HubAction::kCupView, {}, "pdux"};
     case MenuCommand::kNomination:
       return g.week.narodnivyber == 0 ? message("Reprezentační tým zatím nebyl nominován.")
-                                      : not_yet;
+                                      : HubAnswer{HubAction::kNominations, {}, {}};
     case MenuCommand::kOpponentNominations:
       return g.week.narodnisoubor == 0
                  ? message("Soupisky soupeřů reprezentace zatím nejsou k dispozici.")
-                 : not_yet;
-    default:
-      return not_yet;
+                 : HubAnswer{HubAction::kNominations, {}, "2"};
   }
+  return message("Tuto položku menu hra nezná.");
 }
 
 }  // namespace dux

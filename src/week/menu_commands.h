@@ -72,14 +72,16 @@ enum class HubAction {
                 // "rt")
   kFriendlies,  // the user's friendlies screen
   kNationalFixtures,  // the national team's fixtures view
+  kNominations,       // the nominations window: the user's squad, or with `text` "2" the squads
+                      // of output/repre.dux
   kQuit,              // QuitGame
   kManual,            // the manual window
   kCredits,           // the credits window
+  kSubMenu,           // a main item: its sub-items open
   kMessage,           // a message dialog answers (caption, text)
-  kNotAvailable,      // the window is not part of the game yet: a message dialog says so
 };
 struct HubAnswer {
-  HubAction action = HubAction::kNotAvailable;
+  HubAction action = HubAction::kMessage;
   std::string caption;
   std::string text;
 };

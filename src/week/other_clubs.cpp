@@ -40,4 +40,19 @@ std::string LoadClubForView(Game& g, int league, int club, Ttym& out) {
   return "jinytymv";
 }
 
+std::string LoadOpponentForView(Game& g, const NextMatchInfo& next, Ttym& out) {
+  out = g.BlankClub;
+  if (next.league.empty()) return {};
+  const int league = LeagueIndex(g, Text<4>(next.league));
+  if (league < 1 || league > g.pocetlig) return {};
+  const Tligainfo& info = g.ligy[league];
+  for (int c = 1; c <= std::min<int>(info.pocettymu, kMaxRegistryClubs); ++c) {
+    const Tligaklub& club = info.kluby[c];
+    const bool same = next.club_key.empty() ? club.nazev.str() == next.club_name
+                                            : club.kod.str() == next.club_key;
+    if (same) return LoadClubForView(g, league, c, out);
+  }
+  return {};
+}
+
 }  // namespace dux

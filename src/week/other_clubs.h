@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/game.h"
+#include "week/programme.h"
 
 namespace dux {
 
@@ -17,5 +18,9 @@ int ValuationLevel(const Game& g, int league, const Ttym& club);
 // ("jinytymv", at ValuationLevel). Returns the mode key, or empty when the club cannot be found.
 // Sets `sestavaliga`.
 std::string LoadClubForView(Game& g, int league, int club, Ttym& out);
+
+// The club of the user's next match, loaded as LoadClubForView loads it; empty when the game
+// keeps no squad of the opponent (a national team, a club of a league outside the world).
+std::string LoadOpponentForView(Game& g, const NextMatchInfo& next, Ttym& out);
 
 }  // namespace dux

@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
+#include "competitions/cup_week.h"
 #include "competitions/european_cups.h"
+#include "competitions/national_cup.h"
+#include "competitions/national_team.h"
 #include "model/league_registry.h"
 #include "model/schedule_file.h"
 #include "week/schedule.h"
@@ -183,19 +187,133 @@ std::string CurrentWeekLabel(const Game& g, const SeasonProgramme& programme) {
   return "Konec sezóny";
 }
 
+namespace {
+
+// Matches 1..count of a round's table.
+template <typename Round>
+std::vector<const Tzapas*> RoundMatches(const Round& round, int count) {
+  std::vector<const Tzapas*> matches;
+  for (int k = 1; k <= count && k <= Round::kHi; ++k) matches.push_back(&round[k]);
+  return matches;
+}
+
+// The other side of the user's match among `matches`, with his venue.
+std::optional<NextMatchInfo> CupOpponent(const Game& g, const std::vector<const Tzapas*>& matches,
+                                         std::string competition) {
+  for (const Tzapas* match : matches) {
+    const Tzapas& z = *match;
+    for (int s = 1; s <= 2; ++s) {
+      if (!IsUsersSide(g, z.strana[s])) continue;
+      const Tstrana& other = z.strana[3 - s];
+      if (other.nazev.empty()) return std::nullopt;
+      NextMatchInfo next;
+      next.club_name = WithoutWentThrough(other.nazev);
+      next.opponent = next.club_name;
+      next.competition = std::move(competition);
+      next.venue = s == 1 ? "Doma" : "Venku";
+      next.league = other.liga.str();
+      if (other.liga == g.aktliga.klic) {
+        for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+          if (g.tymy[c].nazev.str() == next.club_name) next.opponent_slot = c;
+        }
+      }
+      return next;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<NextMatchInfo> NextMatch(const Game& g, const SeasonProgramme& programme) {
   if (!UserSlotValid(g)) return std::nullopt;
   const int rounds = LeagueRounds(g.aktliga);
+  // Each cup is looked at in its first week from now, the round it has drawn.
+  std::array<bool, 256> looked{};
   for (size_t w = static_cast<size_t>(std::max(1, static_cast<int>(g.pozice)));
        w <= programme.programsezony.size(); ++w) {
     const char code = programme.programsezony[w - 1];
     if (code == kWeekSeasonEnd) return std::nullopt;
-    if (code != kWeekLeague) continue;
-    if (g.kolo < 1 || g.kolo > rounds) return std::nullopt;
-    const Tsouper& s = g.souperi[g.vastym][g.kolo];
-    if (s.souper < 1 || s.souper > g.aktliga.pocettymu) return std::nullopt;
-    return NextMatchInfo{g.tymy[s.souper].nazev.str(), std::to_string(g.kolo) + ". kolo ligy",
-                         s.misto.str(), s.souper};
+    if (looked[static_cast<unsigned char>(code)]) continue;
+    looked[static_cast<unsigned char>(code)] = code != kWeekLeague;
+    const std::string round_text = w <= programme.rows.size() ? programme.rows[w - 1].kolo : "";
+    std::optional<NextMatchInfo> next;
+    switch (code) {
+      case kWeekLeague: {
+        if (g.kolo < 1 || g.kolo > rounds) return std::nullopt;
+        const Tsouper& s = g.souperi[g.vastym][g.kolo];
+        if (s.souper < 1 || s.souper > g.aktliga.pocettymu) return std::nullopt;
+        NextMatchInfo league;
+        league.opponent = g.tymy[s.souper].nazev.str();
+        league.competition = std::to_string(g.kolo) + ". kolo ligy";
+        league.venue = s.misto.str();
+        league.opponent_slot = s.souper;
+        league.league = g.aktliga.klic.str();
+        league.club_name = league.opponent;
+        league.club_key = g.tymy[s.souper].kod.str();
+        return league;
+      }
+      case kWeekSuperCup:
+        if (g.cups.superpoharkolo > 1) break;
+        next = CupOpponent(g, {&g.cups.superpohar}, "Superpohár");
+        if (next) next->venue.clear();  // neutral ground
+        break;
+      case kWeekDuxCup: {
+        if (g.cups.pohardukolo > 1 || !g.aktliga.vyssi.empty()) break;
+        bool leads = false;
+        for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+          if (g.tymy[c].poradi == 1) leads = c == g.vastym;
+        }
+        if (!leads) break;
+        next.emplace();
+        next->opponent = NationalTeamName(g, g.aktliga.zeme).str();
+        next->competition = "Pohár DUX";
+        break;
+      }
+      case kWeekNationalCup: {
+        const int round = g.cups.poharkolo;
+        if (round < 1 || round > kCupRounds) break;
+        next = CupOpponent(g, RoundMatches(g.cups.pohar[round], NationalCupMatches(g, round)),
+                           round_text + " národního poháru");
+        break;
+      }
+      case kWeekChampionsLeague: {
+        const int round = g.europe.lmkolo;
+        if (round < 1 || round > kChampionsLeagueRounds) break;
+        next = CupOpponent(g, RoundMatches(g.europe.lm[round], ChampionsLeagueMatches(g, round)),
+                           round_text + " ligy mistrů");
+        break;
+      }
+      case kWeekUefaCup: {
+        const int round = g.europe.pukolo;
+        if (round < 1 || round > kUefaCupRounds) break;
+        next = CupOpponent(g, RoundMatches(g.europe.pu[round], UefaCupMatches(g, round)),
+                           round_text + " poh. UEFA");
+        break;
+      }
+      case kWeekFriendly: {
+        const int date = g.pratelskekolo;
+        if (date < 1 || date > kMaxFriendlies) break;
+        const Tpratelsky& f = g.tymy[g.vastym].pratelske[date];
+        if (f.souperkod.empty()) break;
+        next.emplace();
+        next->opponent = f.soupernazev.str();
+        next->competition = "Přátelské utkání";
+        next->venue = f.domavenku.str();
+        next->league = Text<10>(f.souperliga).str();
+        next->club_name = next->opponent;
+        next->club_key = f.souperkod.str();
+        if (Text<4>(f.souperliga) == g.aktliga.klic) {
+          for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+            if (g.tymy[c].kod == f.souperkod) next->opponent_slot = c;
+          }
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    if (next) return next;
   }
   return std::nullopt;
 }

@@ -47,9 +47,16 @@ struct NextMatchInfo {
   std::string competition;  // "3. kolo ligy"
   std::string venue;        // "Doma", "Venku" or empty
   int opponent_slot = 0;    // slot in `tymy` when he plays in the user's league, else 0
+  // Where a club of another league is found: its league's key and its name or key (a national
+  // team or a club without a league has none).
+  std::string league;
+  std::string club_name;
+  std::string club_key;
 };
-// The user's next match from `pozice` on; none at the season's end. Only the competitions that
-// the week plays are looked at: a passed-over week holds no match.
+// The user's next match from `pozice` on: the first week whose competition gives his club a
+// match (the league round, the super cup and the DUX cup when he plays them, the drawn round of
+// the national cup and the European cups, the next friendly once arranged); none at the
+// season's end.
 std::optional<NextMatchInfo> NextMatch(const Game& g, const SeasonProgramme& programme);
 
 }  // namespace dux

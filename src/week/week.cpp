@@ -31,7 +31,6 @@
 #include "week/lineup.h"
 #include "week/lineup_rules.h"
 #include "week/notify.h"
-#include "week/programme.h"
 #include "week/scenario_goals.h"
 #include "week/schedule.h"
 
@@ -47,39 +46,12 @@ void ForEachPlayer(Game& g, F f) {
   }
 }
 
-// The name of a competition whose week is passed over, for the message log.
-std::string CompetitionName(const Game& g, char code) {
-  switch (code) {
-    case kWeekFriendly:
-      return "přátelská utkání";
-    case kWeekChampionsLeague:
-      return "Liga mistrů";
-    case kWeekUefaCup:
-      return "Pohár UEFA";
-    case kWeekNationalCup:
-      return g.aktliga.nazevpoharu.empty() ? std::string("národní pohár")
-                                           : g.aktliga.nazevpoharu.str();
-    case kWeekNationalTeam:
-      return "zápas reprezentace";
-    case kWeekSuperCup:
-      return "Superpohár";
-    case kWeekDuxCup:
-      return "Pohár DUX";
-    default:
-      return "neznámá soutěž";
-  }
-}
-
-// The competitions beyond the league are played by their own handlers; until a handler is
-// there its week is passed over and the log says so.
+// A week whose code the game does not know comes only from a damaged schedule: it is passed
+// over, and the log says so, so that the season still reaches its end.
 void PassOverWeek(Game& g, char code) {
   ++g.pozice;
-  // Only a competition of the user's club is worth a word (a European round he is not in is not).
-  ProgrammeRow week;
-  week.code = code;
-  if (!ConcernsUserClub(g, week)) return;
-  RecordMessage(g, "Tento týden se měla hrát soutěž " + CompetitionName(g, code) +
-                       ", která zatím není k dispozici; týden byl přeskočen.");
+  RecordMessage(g, std::string("Rozpis sezóny obsahuje neznámý druh týdne „") + code +
+                       "“; týden byl přeskočen.");
 }
 
 void RunHandler(Game& g) {

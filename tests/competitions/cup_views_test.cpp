@@ -159,5 +159,33 @@ TEST(CupViews, TheEuropeanRoundArrows) {
   EXPECT_EQ(CupName(*g, "pu"), "Pohár UEFA");
 }
 
+// The tournament's stages: the three group matchdays are drawn at once, a knock-out stage once
+// the tournament has reached it, and nothing lies past the final.
+TEST(CupViews, TheTournamentStageArrows) {
+  struct Case {
+    const char* faze;
+    int stage;  // the tournament's stage to be played
+    int shown;
+    int expected;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"ms", 1, 1, 2, false}, {"ms", 1, 2, 3, false}, {"ms", 1, 3, 3, true},
+      {"ms", 4, 3, 4, false}, {"ms", 4, 4, 4, true},  {"ms", 7, 6, 7, false},
+      {"ms", 8, 7, 7, false}, {"me", 6, 5, 6, false}, {"me", 7, 6, 6, false},
+  };
+  auto g = NewGame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.faze) + " " + std::to_string(c.stage) + " " +
+                 std::to_string(c.shown));
+    g->repre.faze = c.faze;
+    g->repre.turnajkolo = static_cast<int8_t>(c.stage);
+    bool refused = false;
+    EXPECT_EQ(StepCupRound(*g, "rt", c.shown, +1, refused), c.expected);
+    EXPECT_EQ(refused, c.refused);
+    EXPECT_EQ(StepCupRound(*g, "rt", c.shown, -1, refused), std::max(1, c.shown - 1));
+  }
+}
+
 }  // namespace
 }  // namespace dux

@@ -14,6 +14,7 @@
 #include "week/league_round.h"
 #include "week/lineup.h"
 #include "week/newspaper.h"
+#include "week/other_clubs.h"
 #include "week/week.h"
 
 namespace dux {
@@ -169,6 +170,83 @@ TEST(HubPanel, NextOpponentAndTheWeekLabel) {
   EXPECT_FALSE(NextMatch(g, p).has_value());
 }
 
+// The next match is the first week that gives the user's club a match: a friendly once
+// arranged, the drawn round of a cup he is in, else the league; a club of another league is then
+// found in its league's file for the squad screen.
+TEST(HubPanel, NextOpponentFromTheFriendliesAndTheCups) {
+  LeagueFixture f(16);
+  Game& g = *f.g;
+  const SeasonProgramme p = BuildSeasonProgramme(g, TypicalSchedule());
+  ASSERT_EQ(p.programsezony.substr(0, 4), "plnl");
+  g.souperi[1][1] = {5, "Doma"};
+  Ttym second = testing::MakeClub("CZESLO2", "BOOOOZZZZUUBOZUZ", 24);
+  second.nazev = "Slovan Druhý";
+  second.uroven = 2;
+  WriteClubFile(g.paths.output("CZE2tymy.dux"), {second});
+  g.pocetlig = 2;
+  g.ligy[2].klic = "CZE2";
+  g.ligy[2].nazev = "Druhá liga";
+  g.ligy[2].pocettymu = 1;
+  g.ligy[2].uroven = 2;
+  g.ligy[2].kluby[1] = {second.nazev, second.kod, 2};
+
+  // A friendly with the club of the other league comes first.
+  Tpratelsky& friendly = g.tymy[1].pratelske[1];
+  friendly.souperkod = second.kod;
+  friendly.soupernazev = second.nazev;
+  friendly.souperliga = "CZE2";
+  friendly.domavenku = "Venku";
+  auto next = NextMatch(g, p);
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(next->opponent, "Slovan Druhý");
+  EXPECT_EQ(next->competition, "Přátelské utkání");
+  EXPECT_EQ(next->venue, "Venku");
+  EXPECT_EQ(next->opponent_slot, 0);
+  Ttym shown;
+  EXPECT_EQ(LoadOpponentForView(g, *next, shown), "jinytymv");
+  EXPECT_EQ(shown.kod, second.kod);
+  EXPECT_GT(shown.hraci[1].cena, 50) << "valued at its league's level";
+  EXPECT_EQ(g.sestavaliga, "CZE2");
+
+  // In week 3 the national cup's drawn round: the user at home against the other league's club,
+  // then against a club of his own league that went through before.
+  g.pozice = 3;
+  g.cups.poharkolo = 1;
+  g.cups.poharpocty[1] = 4;
+  Tzapas& match = g.cups.pohar[1][2];
+  match.strana[1].nazev = g.tymy[1].nazev;
+  match.strana[1].liga = "CZE1";
+  match.strana[2].nazev = second.nazev;
+  match.strana[2].liga = "CZE2";
+  next = NextMatch(g, p);
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(next->opponent, "Slovan Druhý");
+  EXPECT_EQ(next->competition, "2. kolo národního poháru");
+  EXPECT_EQ(next->venue, "Doma");
+  EXPECT_EQ(LoadOpponentForView(g, *next, shown), "jinytymv");
+  match.strana[2].nazev = g.tymy[7].nazev.str() + " (P)";
+  match.strana[2].liga = "CZE1";
+  std::swap(match.strana[1], match.strana[2]);
+  next = NextMatch(g, p);
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(next->opponent, g.tymy[7].nazev.str());
+  EXPECT_EQ(next->venue, "Venku");
+  EXPECT_EQ(next->opponent_slot, 7);
+
+  // Out of the cup, the league round follows.
+  match = Tzapas{};
+  next = NextMatch(g, p);
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(next->competition, "1. kolo ligy");
+  EXPECT_EQ(next->opponent_slot, 5);
+  // A club the world keeps no file of has no squad to show.
+  NextMatchInfo unknown;
+  unknown.opponent = "Real Nikde";
+  unknown.league = "XYZ1";
+  unknown.club_name = "Real Nikde";
+  EXPECT_EQ(LoadOpponentForView(g, unknown, shown), "");
+}
+
 // The hub announces only the weeks of the user's club: a European round he has no place in, a
 // cup he is out of, the DUX cup of another leader are passed over.
 TEST(HubProgramme, OnlyTheWeeksOfTheUsersClub) {
@@ -262,13 +340,65 @@ TEST(HubMenu, AnswersBeforeRoundTwoAndBeforeRoundSix) {
     const HubAnswer a = AnswerMenuCommand(g, c.command);
     EXPECT_EQ(a.action, c.action);
     EXPECT_EQ(a.text, c.text);
-    if (c.action == HubAction::kMessage || c.action == HubAction::kNotAvailable) {
+    if (c.action == HubAction::kMessage) {
       EXPECT_EQ(a.caption, MenuCommandName(c.command));
     }
   }
   g.aktliga.vyssi = "CZE0";
   EXPECT_EQ(AnswerMenuCommand(g, MenuCommand::kDuxCup).text,
             "O tento pohár se hraje pouze v první lize.");
+}
+
+// Every menu command, in every state of the week that decides what it answers, opens its window
+// or says why it cannot yet; none says that a part of the game is missing.
+TEST(HubMenu, EveryCommandOpensAWindowOrSaysWhyNot) {
+  LeagueFixture f(16);
+  Game& g = *f.g;
+  const std::vector<MenuCommand> commands = [] {
+    std::vector<MenuCommand> all;
+    for (int tag = 0; tag < 100; ++tag) {
+      if (const auto command = MenuCommandOfTag(tag)) all.push_back(*command);
+    }
+    return all;
+  }();
+  ASSERT_EQ(commands.size(), 36u);
+  for (int kolo : {1, 2, 6, 31, 40}) {
+    for (int nominated : {0, 1}) {
+      for (int filed : {0, 1}) {
+        for (const char* faze : {"ks", "ms", "ke", "me"}) {
+          for (int stage : {0, 1, 4}) {
+            g.kolo = static_cast<int8_t>(kolo);
+            g.week.narodnivyber = static_cast<int8_t>(nominated);
+            g.week.narodnisoubor = static_cast<int8_t>(filed);
+            g.repre.faze = faze;
+            g.repre.turnajkolo = static_cast<int8_t>(stage);
+            for (MenuCommand command : commands) {
+              SCOPED_TRACE(std::to_string(static_cast<int>(command)) + " kolo " +
+                           std::to_string(kolo) + " " + faze + std::to_string(stage) + " " +
+                           std::to_string(nominated) + std::to_string(filed));
+              const HubAnswer a = AnswerMenuCommand(g, command);
+              EXPECT_EQ(a.text.find("není k dispozici"), std::string::npos) << a.text;
+              EXPECT_EQ(a.text.find("nezná"), std::string::npos) << a.text;
+              if (a.action == HubAction::kMessage) {
+                EXPECT_FALSE(a.text.empty());
+                EXPECT_EQ(a.caption, MenuCommandName(command));
+              }
+              const bool main_item = static_cast<int>(command) < 10;
+              EXPECT_EQ(a.action == HubAction::kSubMenu, main_item);
+            }
+            const HubAnswer own = AnswerMenuCommand(g, MenuCommand::kNomination);
+            EXPECT_EQ(own.action == HubAction::kNominations, nominated == 1);
+            EXPECT_EQ(own.text, nominated == 1 ? "" : "Reprezentační tým zatím nebyl nominován.");
+            const HubAnswer others = AnswerMenuCommand(g, MenuCommand::kOpponentNominations);
+            EXPECT_EQ(others.action == HubAction::kNominations, filed == 1);
+            if (filed == 1) {
+              EXPECT_EQ(others.text, "2");
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(HubLineup, SwapsFollowTheMode) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "model/file_error.h"
+#include "model/schedule_file.h"
 #include "model/squad.h"
 #include "support/league_fixture.h"
 #include "week/lineup.h"
@@ -15,6 +16,19 @@ namespace dux {
 namespace {
 
 using testing::LeagueFixture;
+
+TEST(WeekDispatcher, AWeekOfAnUnknownCodeIsPassedOverAndTheLogSaysWhy) {
+  LeagueFixture f(16);
+  Game& g = *f.g;
+  WriteSchedule(g.paths.output("rozpis.dux"), {"x", "l", "l"});
+  PlayWeek(g);
+  EXPECT_EQ(g.pozice, 2);
+  EXPECT_EQ(g.kolo, 1) << "no league round was played";
+  ASSERT_FALSE(f.ui.messages().empty());
+  const std::string& message = f.ui.messages().back();
+  EXPECT_NE(message.find("neznámý druh týdne „x“"), std::string::npos) << message;
+  EXPECT_EQ(message.find("není k dispozici"), std::string::npos) << message;
+}
 
 TEST(Nominations, TheBestOfTheCountryAreNumberedAndTheUserIsTold) {
   LeagueFixture f(16, 9);

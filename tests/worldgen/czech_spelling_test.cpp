@@ -26,11 +26,11 @@ namespace fs = std::filesystem;
 // tables' abbreviations and slot and group letters, football words, the file, library and font
 // names it shows, the keys the manual names.
 const std::set<std::string> kAccepted = {
-    "DUX",    "Ł",        "GÓÓÓL",      "UEFA",     "ČMFS",   "MvP",  "Zn",   "PU",
-    "TS",     "B",        "G",          "J",        "L",      "M",    "N",    "P",
-    "Nákop",  "All",      "Stars",      "output",   "txt",    "Qt",   "json", "libjpeg",
-    "giflib", "nlohmann", "GoogleTest", "autosave", "DejaVu", "Sans", "D",    "E",
-    "F",      "H",        "Sml",        "Tab",      "Esc",    "Č",    "dux",
+    "DUX",      "Ł",      "GÓÓÓL", "UEFA", "ČMFS", "MvP",     "Zn",     "PU",       "TS",
+    "B",        "G",      "J",     "L",    "M",    "N",       "P",      "Nákop",    "All",
+    "Stars",    "output", "txt",   "Qt",   "json", "libjpeg", "giflib", "nlohmann", "GoogleTest",
+    "autosave", "DejaVu", "Sans",  "D",    "E",    "F",       "H",      "Sml",      "Tab",
+    "Esc",      "Č",      "Ž",     "T",    "dux",
 };
 
 struct Source {

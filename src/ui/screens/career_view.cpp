@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineSeries>
 #include <QLocale>
@@ -15,6 +16,7 @@
 #include "model/file_error.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
+#include "ui/screens/match_details_view.h"
 #include "week/career_record.h"
 
 namespace dux {
@@ -88,7 +90,7 @@ void FillDeals(QTableWidget* grid, const std::vector<CareerDealRow>& deals) {
 
 }  // namespace
 
-Tkarf::Tkarf(const PictureSource& source, const Game& g, QWidget* parent)
+Tkarf::Tkarf(const PictureSource& source, Game& g, QWidget* parent)
     : GameScreen(source, QStringLiteral("kariera"), parent), g_(g) {
   SetBackground(archives::kScreens, "kariera.jpg");
   SetCaption(QStringLiteral("Kariéra"));
@@ -142,7 +144,7 @@ Tkarf::Tkarf(const PictureSource& source, const Game& g, QWidget* parent)
                         QStringLiteral("Stát"), QStringLiteral("V")},
                        {140, 40, 140, 40, 40}, 4);
   sgfinale_->setGeometry(324, 26, 424, 24 + 4 * 21 + 4);
-  // The details of a final open here once the match details window is part of the game.
+  connect(sgfinale_, &QTableWidget::cellClicked, this, [this](int row, int) { ChooseFinal(row); });
   Title(season, 8, 128, 600, QStringLiteral("Rekordy sezóny"));
   sgnej_ = MakeGrid(season, {}, {150, 220, 160, 150}, 5);
   sgnej_->setGeometry(8, 148, 740, 5 * 21 + 4);
@@ -221,6 +223,11 @@ Tkarf::Tkarf(const PictureSource& source, const Game& g, QWidget* parent)
   if (!souborb->has_picture()) souborb->resize(170, 30);
   souborb->move(20, 555);
   connect(souborb, &PictureButton::clicked, this, &Tkarf::ExportWithDialog);
+  ukazatb_ = new PictureButton(source, archives::kButtons, "b_ukazat.gif",
+                               QStringLiteral("Ukázat finále"), this);
+  ukazatb_->move(souborb->x() + souborb->width() + 12, 555);
+  ukazatb_->setToolTip(QStringLiteral("Podrobnosti vybraného finále"));
+  connect(ukazatb_, &PictureButton::clicked, this, &Tkarf::ShowFinal);
   auto* zpetb =
       new PictureButton(source, archives::kButtons, "b_zpet.gif", QStringLiteral("Zpět"), this);
   zpetb->move(780 - zpetb->width(), 555);
@@ -260,7 +267,7 @@ void Tkarf::Nacti(int s) {
     Set(sgfinale_, r, 3, f.away_country, Qt::AlignCenter);
     Set(sgfinale_, r, 4, f.score, Qt::AlignCenter);
   }
-  sgfinale_->selectRow(0);
+  ChooseFinal(0);
 
   sgnej_->clearContents();
   for (auto* grid : {sgstrelci_, sghraci_, sgbrankari_}) grid->clearContents();
@@ -311,10 +318,25 @@ void Tkarf::Nacti(int s) {
   FillDeals(sgvymena_, v.exchanges);
 }
 
-bool Tkarf::Export(const std::filesystem::path& file) {
+void Tkarf::ChooseFinal(int row) {
+  final_ = std::clamp(row, 0, 3);
+  sgfinale_->selectRow(final_);
+  ukazatb_->setVisible(CareerFinal(g_, karierasezona_, final_ + 1).has_value());
+}
+
+void Tkarf::ShowFinal() {
+  const std::optional<CareerFinalDetails> final = CareerFinal(g_, karierasezona_, final_ + 1);
+  if (!final) return;
+  g_.engine.prohlizenyzapas = final->match;
+  g_.engine.detailkolo = final->round;
+  ShowStoredMatch(source(), g_, final->key, this);
+  g_.engine.detailkolo = 0;
+}
+
+bool Tkarf::Export(const std::filesystem::path& file, CareerExportFormat format) {
   const QString created = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
   try {
-    ExportCareer(g_, file, created.toStdString());
+    ExportCareer(g_, file, created.toStdString(), format);
     return true;
   } catch (const FileError& e) {
     g_.frontend->MessageDialog("Kariéra", std::string("Soubor se nepodařilo uložit: ") + e.what(),
@@ -324,12 +346,19 @@ bool Tkarf::Export(const std::filesystem::path& file) {
 }
 
 void Tkarf::ExportWithDialog() {
-  const QString start = Q((g_.paths.career / "kariera.txt").string());
-  const QString name =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Uložit kariéru do souboru"), start,
-                                   QStringLiteral("Textové soubory (*.txt)"));
+  // The career file for other programs first; the same career as a text to read beside it.
+  const QString values = QStringLiteral("Soubor kariéry DUX (*.dux)");
+  const QString text = QStringLiteral("Textový soubor k přečtení (*.txt)");
+  QString chosen = values;
+  const QString start = Q((g_.paths.career / "kariera.dux").string());
+  QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit kariéru do souboru"),
+                                              start, values + QStringLiteral(";;") + text, &chosen);
   if (name.isEmpty()) return;
-  Export(std::filesystem::path(name.toStdString()));
+  const bool as_text = chosen == text || name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
+  const QString suffix = as_text ? QStringLiteral(".txt") : QStringLiteral(".dux");
+  if (QFileInfo(name).suffix().isEmpty()) name += suffix;
+  Export(std::filesystem::path(name.toStdString()),
+         as_text ? CareerExportFormat::kText : CareerExportFormat::kValues);
 }
 
 }  // namespace dux

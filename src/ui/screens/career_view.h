@@ -1,6 +1,6 @@
 // The career record (Tkarf): season by season the club, league, success, cups, finals, the
 // final table with the chart of the table position, records, best players and transfers; and
-// the export of the whole career to a text file.
+// the export of the whole career to a file.
 #pragma once
 
 #include <QLabel>
@@ -11,6 +11,7 @@
 
 #include "model/game.h"
 #include "ui/screens/screen_base.h"
+#include "week/career_record.h"
 
 class QChartView;
 class QLineSeries;
@@ -21,14 +22,19 @@ namespace dux {
 class Tkarf : public GameScreen {
   Q_OBJECT
  public:
-  Tkarf(const PictureSource& source, const Game& g, QWidget* parent = nullptr);
+  Tkarf(const PictureSource& source, Game& g, QWidget* parent = nullptr);
 
   int karierasezona() const { return karierasezona_; }
   // Shows a season (Nacti), within 1..sezona.
   void Nacti(int season);
   void StepSeason(int step);
-  // Writes the career to a file; false (with a message) when it cannot be written.
-  bool Export(const std::filesystem::path& file);
+  // A final chosen in its grid (SGfinaleClick): the show button stands for a final that has
+  // its sides; it opens the final's match details (ukazatbChange).
+  void ChooseFinal(int row);
+  void ShowFinal();
+  // Writes the career to a file, in the value encoding or as a text to read; false (with a
+  // message) when it cannot be written.
+  bool Export(const std::filesystem::path& file, CareerExportFormat format);
   // The export button: asks for a file name, then writes.
   void ExportWithDialog();
 
@@ -38,14 +44,17 @@ class Tkarf : public GameScreen {
   QTableWidget* sgfinale() const { return sgfinale_; }
   QTableWidget* sgpohary() const { return sgpohary_; }
   QTableWidget* sgkoupe() const { return sgkoupe_; }
+  PictureButton* ukazatb() const { return ukazatb_; }
   QTabWidget* pages() const { return pages_; }
   QLineSeries* series() const { return series_; }
   QValueAxis* rounds_axis() const { return rounds_axis_; }
   QValueAxis* places_axis() const { return places_axis_; }
 
  private:
-  const Game& g_;
+  Game& g_;
   int karierasezona_ = 1;
+  int final_ = 0;  // the chosen final's row, 0-based
+  PictureButton* ukazatb_;
   QLabel* ltym_;
   QLabel* lliga_;
   QLabel* lcsez_;

@@ -3,13 +3,16 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "competitions/cup_views.h"
 #include "competitions/national_views.h"
 #include "frontend/frontend.h"
+#include "model/file_error.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
 #include "ui/screens/match_details_view.h"
+#include "ui/screens/nomination_view.h"
 
 namespace dux {
 namespace {
@@ -23,6 +26,8 @@ std::string CompetitionPicture(const Game& g, const std::string& key) {
   if (key == "sp") return "i_supercup.jpg";
   if (key == "lm") return "i_lm.jpg";
   if (key == "pu") return "i_uefa.jpg";
+  if (key == "rt") return "i_fifa.jpg";
+  if (key == "prat") return "i_friendly.jpg";
   return "i_dux.jpg";
 }
 
@@ -59,7 +64,7 @@ Tpoharyf::Tpoharyf(const PictureSource& source, Game& g, bool continue_button, Q
   connect(left, &PictureButton::clicked, this, [this] { StepRound(-1); });
   connect(right, &PictureButton::clicked, this, [this] { StepRound(+1); });
   // The super cup and the DUX cup are one match each: nothing to browse.
-  const bool rounds = key_ == "np" || key_ == "lm" || key_ == "pu";
+  const bool rounds = key_ != "sp" && key_ != "pdux";
   left->setVisible(rounds);
   right->setVisible(rounds);
 
@@ -86,7 +91,8 @@ Tpoharyf::Tpoharyf(const PictureSource& source, Game& g, bool continue_button, Q
   QString legend_text = QStringLiteral(
       "Zlatě označené zápasy budete sledovat. Vyberte nehraný zápas jiných týmů a "
       "tlačítkem změňte jeho sledování.");
-  if (rounds) legend_text += QStringLiteral(" „(P)“ označuje tým, který postoupil.");
+  if (rounds && key_ != "prat")
+    legend_text += QStringLiteral(" „(P)“ označuje tým, který postoupil.");
   legend->setText(legend_text);
 
   ukazatb_ =
@@ -99,16 +105,55 @@ Tpoharyf::Tpoharyf(const PictureSource& source, Game& g, bool continue_button, Q
                                 QStringLiteral("Střelci"), this);
   strelcib_->move(60 + ukazatb_->width() + 12, 555);
   connect(strelcib_, &PictureButton::clicked, this, &Tpoharyf::ShowScorers);
+  // The watch state stands where the scorers button stood while a match to be played is chosen.
+  stavl_ = WatchStateLabel(this, *ukazatb_, 300);
 
-  // The two pages of the groups, beside the competition's picture.
-  skupin1b_ = new PictureButton(source, archives::kButtons, "b_skupiny_ad.gif",
-                                QStringLiteral("Skupiny A–D"), this);
-  skupin2b_ = new PictureButton(source, archives::kButtons, "b_skupiny_eh.gif",
-                                QStringLiteral("Skupiny E–H"), this);
-  skupin1b_->move(400, kContentTop + 10);
-  skupin2b_->move(400 + skupin1b_->width() + 10, kContentTop + 10);
-  connect(skupin1b_, &PictureButton::clicked, this, [this] { ShowGroups(1); });
-  connect(skupin2b_, &PictureButton::clicked, this, [this] { ShowGroups(2); });
+  if (key_ == "rt") {
+    // A tournament: its groups, and the squads of its countries one at a time.
+    skupin1b_ = new PictureButton(source, archives::kButtons, "b_skupiny.gif",
+                                  QStringLiteral("Skupiny"), this);
+    skupin2b_ = new PictureButton(source, archives::kButtons, "b_nominace.gif",
+                                  QStringLiteral("Nominace"), this);
+    nomcb_ = new QComboBox(this);
+    nomcb_->setFont(look::GameFont(12));
+    nomcb_->setToolTip(QStringLiteral("Reprezentace, jejíž soupisku tlačítko ukáže"));
+    // A row of its own above the grid, which gives up the room.
+    constexpr int kRow = 128;
+    skupin1b_->move(60, kRow);
+    skupin2b_->move(60 + skupin1b_->width() + 10, kRow);
+    nomcb_->setGeometry(skupin2b_->x() + skupin2b_->width() + 8, kRow + 2, 240,
+                        skupin2b_->height() - 4);
+    const int top = kRow + skupin1b_->height() + 6;
+    pohsg_->setGeometry(60, top, 680, 452 - top);
+    connect(skupin1b_, &PictureButton::clicked, this, [this] { ShowGroups(1); });
+    connect(skupin2b_, &PictureButton::clicked, this, &Tpoharyf::ShowNominations);
+    try {
+      countries_ = FiledSquadCountries(g);
+    } catch (const FileError&) {
+      countries_.clear();  // no squads to look at; the tournament itself is shown
+    }
+    for (const NominationCountry& c : countries_) nomcb_->addItem(Q(c.name));
+    // The user's own country first, since a tournament's squads hold it too.
+    for (const Text<3>& wanted : {Text<3>(g.aktliga.zeme), OpeningSquadCountry(g, countries_)}) {
+      const auto it = std::find_if(countries_.begin(), countries_.end(),
+                                   [&](const NominationCountry& c) { return c.kod == wanted; });
+      if (it == countries_.end()) continue;
+      nomcb_->setCurrentIndex(static_cast<int>(it - countries_.begin()));
+      break;
+    }
+    skupin2b_->setVisible(!countries_.empty());
+    nomcb_->setVisible(!countries_.empty());
+  } else {
+    // The two pages of the groups, beside the competition's picture.
+    skupin1b_ = new PictureButton(source, archives::kButtons, "b_skupiny_ad.gif",
+                                  QStringLiteral("Skupiny A–D"), this);
+    skupin2b_ = new PictureButton(source, archives::kButtons, "b_skupiny_eh.gif",
+                                  QStringLiteral("Skupiny E–H"), this);
+    skupin1b_->move(400, kContentTop + 10);
+    skupin2b_->move(400 + skupin1b_->width() + 10, kContentTop + 10);
+    connect(skupin1b_, &PictureButton::clicked, this, [this] { ShowGroups(1); });
+    connect(skupin2b_, &PictureButton::clicked, this, [this] { ShowGroups(2); });
+  }
 
   auto* zpetb = new PictureButton(
       source, archives::kButtons, continue_button ? "b_pokracovat.gif" : "b_zpet.gif",
@@ -149,9 +194,10 @@ void Tpoharyf::Fill() {
   if (!view.rows.empty()) pohsg_->selectRow(view.selected);
   strelcib_->setVisible(view.scorers_button);
   skupin1b_->setVisible(view.group_buttons);
-  skupin2b_->setVisible(view.group_buttons);
+  if (key_ != "rt") skupin2b_->setVisible(view.group_buttons);
   row_ = -1;
   ukazatb_->hide();
+  stavl_->hide();
 }
 
 void Tpoharyf::StepRound(int step) {
@@ -176,6 +222,8 @@ void Tpoharyf::UpdateButton() {
     return;
   }
   const CupViewRow& r = view.rows[static_cast<size_t>(row_)];
+  stavl_->hide();
+  strelcib_->setVisible(view.scorers_button);
   if (r.played) {
     ukazatb_->SetPicture(archives::kButtons, "b_ukazat.gif", QStringLiteral("Ukázat"));
     ukazatb_->show();
@@ -185,12 +233,8 @@ void Tpoharyf::UpdateButton() {
     ukazatb_->hide();
     return;
   }
-  if (r.watched) {
-    ukazatb_->SetPicture(archives::kButtons, "b_sledovat.gif", QStringLiteral("Sledovat"));
-  } else {
-    ukazatb_->SetPicture(archives::kButtons, "b_nesledovat.gif", QStringLiteral("Nesledovat"));
-  }
-  ukazatb_->show();
+  strelcib_->hide();
+  ShowWatchState(*ukazatb_, *stavl_, r.watched);
 }
 
 void Tpoharyf::Show() {
@@ -224,14 +268,27 @@ void Tpoharyf::ShowScorers() {
 }
 
 void Tpoharyf::ShowGroups(int page) {
-  Tlmtabsf groups(source(), g_, page, this);
+  Tlmtabsf groups(source(), g_, key_, page, this);
   groups.exec();
 }
 
-Tlmtabsf::Tlmtabsf(const PictureSource& source, const Game& g, int page, QWidget* parent)
-    : GameScreen(source, QStringLiteral("lmtabs"), parent), g_(g), page_(page == 2 ? 2 : 1) {
+void Tpoharyf::ShowNominations() {
+  if (nomcb_ == nullptr) return;
+  const int index = nomcb_->currentIndex();
+  if (index < 0 || index >= static_cast<int>(countries_.size())) return;
+  Tnominacf squad(source(), g_, "2", countries_[static_cast<size_t>(index)].kod, this);
+  squad.exec();
+}
+
+Tlmtabsf::Tlmtabsf(const PictureSource& source, const Game& g, std::string key, int page,
+                   QWidget* parent)
+    : GameScreen(source, QStringLiteral("skupiny_") + Q(key), parent),
+      g_(g),
+      key_(std::move(key)),
+      pages_(std::max(1, GroupTablePages(g, key_))),
+      page_(std::clamp(page, 1, pages_)) {
   SetBackground(archives::kScreens, "lmtabs.jpg");
-  SetCaption(QString::fromUtf8(kGroupTablesCaption));
+  SetCaption(Q(GroupTablesCaption(g, key_)));
   constexpr int kColumns[5] = {34, 180, 50, 40, 60};
   constexpr int kRowHeight = 22;
   for (int k = 0; k < 4; ++k) {
@@ -257,6 +314,7 @@ Tlmtabsf::Tlmtabsf(const PictureSource& source, const Game& g, int page, QWidget
                             QStringLiteral("Skupiny E–H"), this);
   sk2b_->move(60, 555);
   connect(sk2b_, &PictureButton::clicked, this, &Tlmtabsf::SwitchPage);
+  sk2b_->setVisible(pages_ > 1);
   auto* zpetb =
       new PictureButton(source, archives::kButtons, "b_zpet.gif", QStringLiteral("Zpět"), this);
   zpetb->move(740 - zpetb->width(), 555);
@@ -265,6 +323,7 @@ Tlmtabsf::Tlmtabsf(const PictureSource& source, const Game& g, int page, QWidget
 }
 
 void Tlmtabsf::SwitchPage() {
+  if (pages_ < 2) return;
   page_ = page_ == 1 ? 2 : 1;
   Fill();
 }
@@ -276,7 +335,8 @@ void Tlmtabsf::Fill() {
   } else {
     sk2b_->SetPicture(archives::kButtons, "b_skupiny_ad.gif", QStringLiteral("Skupiny A–D"));
   }
-  const std::vector<GroupTable> groups = ChampionsLeagueGroupTables(g_, page_);
+  const std::vector<GroupTable> groups = GroupTables(g_, key_, page_);
+  for (size_t k = 0; k < tables_.size(); ++k) tables_[k]->setVisible(k < groups.size());
   for (size_t k = 0; k < tables_.size() && k < groups.size(); ++k) {
     QTableWidget* grid = tables_[k];
     const GroupTable& group = groups[k];

@@ -4,10 +4,14 @@
 // list (Ttslmf).
 #pragma once
 
+#include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
 #include <array>
+#include <string>
+#include <vector>
 
+#include "competitions/nomination_view.h"
 #include "model/game.h"
 #include "ui/screens/screen_base.h"
 
@@ -25,6 +29,8 @@ class Tpoharyf : public GameScreen {
   PictureButton* strelcib() const { return strelcib_; }
   PictureButton* skupin1b() const { return skupin1b_; }
   PictureButton* skupin2b() const { return skupin2b_; }
+  QComboBox* nomcb() const { return nomcb_; }
+  QLabel* stavl() const { return stavl_; }
 
   // The round arrows (SpinButton1DownClick, SpinButton1UpClick).
   void StepRound(int step);
@@ -33,8 +39,11 @@ class Tpoharyf : public GameScreen {
   void Show();
   // The scorer list (strelcibClick).
   void ShowScorers();
-  // The group tables on page 1 (groups A to D) or 2 (E to H) (skupin1bClick, skupin2bClick).
+  // The group tables on page 1 (groups A to D) or 2 (E to H) (skupin1bClick, skupin2bClick);
+  // a tournament's groups open on page 1.
   void ShowGroups(int page);
+  // A tournament: the squad of the country chosen in nomcb (skupin2bClick).
+  void ShowNominations();
 
  private:
   void Fill();
@@ -47,15 +56,21 @@ class Tpoharyf : public GameScreen {
   PictureButton* strelcib_;
   PictureButton* skupin1b_;
   PictureButton* skupin2b_;
+  QComboBox* nomcb_ = nullptr;
+  QLabel* stavl_;
+  std::vector<NominationCountry> countries_;
   int row_ = -1;
 };
 
-// The Champions League's group tables, four groups a page.
+// The group tables of the Champions League ("lm") or of the national team's tournament ("rt"),
+// four groups a page.
 class Tlmtabsf : public GameScreen {
   Q_OBJECT
  public:
-  Tlmtabsf(const PictureSource& source, const Game& g, int page, QWidget* parent = nullptr);
+  Tlmtabsf(const PictureSource& source, const Game& g, std::string key, int page,
+           QWidget* parent = nullptr);
   int page() const { return page_; }
+  int pages() const { return pages_; }
   QTableWidget* table(int k) const { return tables_[static_cast<size_t>(k)]; }
   // The other page (sk2bClick).
   void SwitchPage();
@@ -64,6 +79,8 @@ class Tlmtabsf : public GameScreen {
   void Fill();
 
   const Game& g_;
+  std::string key_;
+  int pages_;
   int page_;
   PictureButton* sk2b_;
   std::array<QTableWidget*, 4> tables_{};

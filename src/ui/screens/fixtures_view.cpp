@@ -79,12 +79,7 @@ Trozlosf::Trozlosf(const PictureSource& source, Game& g, bool results, bool cont
   ukazatb_->move(60, 555);
   ukazatb_->hide();
   // The button names what it will do; the match's state is written beside it.
-  stavl_ = new QLabel(this);
-  stavl_->setGeometry(ukazatb_->x() + ukazatb_->width() + 12, 555, 330, ukazatb_->height());
-  stavl_->setFont(look::GameFont(12, true));
-  stavl_->setStyleSheet(QStringLiteral(
-      "color: #1b2430; background: rgba(244,239,223,210); padding: 0 6px; border-radius: 3px;"));
-  stavl_->hide();
+  stavl_ = WatchStateLabel(this, *ukazatb_);
   connect(ukazatb_, &PictureButton::clicked, this, &Trozlosf::Show);
 
   auto* zpetb = new PictureButton(
@@ -157,13 +152,7 @@ void Trozlosf::UpdateButton() {
       stavl_->setText(QStringLiteral("Své zápasy sledujete vždy."));
       return;
     }
-    if (r.watched) {
-      ukazatb_->SetPicture(archives::kButtons, "b_nesledovat.gif", QStringLiteral("Nesledovat"));
-      stavl_->setText(QStringLiteral("Tento zápas budete sledovat."));
-    } else {
-      ukazatb_->SetPicture(archives::kButtons, "b_sledovat.gif", QStringLiteral("Sledovat"));
-      stavl_->setText(QStringLiteral("Tento zápas sledovat nebudete."));
-    }
+    ShowWatchState(*ukazatb_, *stavl_, r.watched);
     return;
   }
   ukazatb_->SetPicture(archives::kButtons, "b_ukazat.gif", QStringLiteral("Ukázat"));

@@ -34,6 +34,7 @@
 #include "ui/screens/message_log.h"
 #include "ui/screens/national_fixtures_view.h"
 #include "ui/screens/newspaper_picture.h"
+#include "ui/screens/nomination_view.h"
 #include "ui/screens/options_dialog.h"
 #include "ui/screens/other_clubs.h"
 #include "ui/screens/player_search_view.h"
@@ -41,6 +42,7 @@
 #include "ui/screens/save_dialogs.h"
 #include "ui/screens/scenario_view.h"
 #include "ui/screens/stadium_window.h"
+#include "week/other_clubs.h"
 #include "week/scenario_goals.h"
 #include "week/week.h"
 
@@ -554,20 +556,41 @@ void Thlmenuf::RunCommand(MenuCommand command) {
       credits.exec();
       break;
     }
+    case HubAction::kNominations: {
+      Tnominacf view(source_, g_, answer.text, {}, this);
+      view.exec();
+      break;
+    }
+    case HubAction::kSubMenu:
+      menu_->OpenSubMenu(static_cast<int>(command));
+      break;
     case HubAction::kMessage:
-    case HubAction::kNotAvailable:
       Message(answer.caption, answer.text);
       break;
   }
 }
 
 void Thlmenuf::ShowOpponent() {
-  if (!next_match_ || next_match_->opponent_slot == 0) {
+  if (next_match_ && next_match_->opponent_slot != 0) {
+    OpenLineupScreen(source_, g_, g_.tymy[next_match_->opponent_slot], "jinytym",
+                     g_.aktliga.klic.str(), this);
+    return;
+  }
+  // A club of another league (a cup opponent, a friendly's guest) from its league's club file.
+  Ttym opponent;
+  std::string mode;
+  if (next_match_) {
+    try {
+      mode = LoadOpponentForView(g_, *next_match_, opponent);
+    } catch (const FileError&) {
+      mode.clear();
+    }
+  }
+  if (mode.empty()) {
     Message("Příští soupeř", "U tohoto týmu není k dispozici soupiska.");
     return;
   }
-  OpenLineupScreen(source_, g_, g_.tymy[next_match_->opponent_slot], "jinytym",
-                   g_.aktliga.klic.str(), this);
+  OpenLineupScreen(source_, g_, opponent, mode, g_.sestavaliga.str(), this);
 }
 
 void Thlmenuf::ShowMessageLog() {

@@ -21,9 +21,11 @@
 #include "ui/screens/club_matches_view.h"
 #include "ui/screens/exchange_dialog.h"
 #include "ui/screens/formation_view.h"
+#include "ui/screens/market_screens.h"
 #include "ui/screens/youth_trial_dialog.h"
 #include "week/hub.h"
 #include "week/lineup.h"
+#include "week/lineup_rules.h"
 
 namespace dux {
 namespace {
@@ -266,13 +268,24 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
     b->resize(190, 26);
     b->move(602, 498);
   }
+  // A club of the user's league (his own too) has its deals, out of a match.
+  if (LeagueSlotOfShownClub(g) >= 1 && (mode_ == "vastym" || mode_.starts_with("jinytym"))) {
+    obchodyb_ = new PictureButton(source, "", "", QStringLiteral("Obchody klubu"), this);
+    obchodyb_->setToolTip(QStringLiteral("Nákupy, prodeje a výměny, které klub právě jedná."));
+    obchodyb_->resize(190, 26);
+    obchodyb_->move(602, 528);
+    connect(obchodyb_, &PictureButton::clicked, this, &Tsestavaf::ShowDeals);
+  }
   if (vymenab_ != nullptr) {
-    // Two buttons under the hint: the plates above give up a few pixels.
+    // Two or three buttons under the hint: the plates above give up a few pixels.
     info_->setGeometry(602, 330, 190, 76);
-    hint_->setGeometry(602, 410, 190, 72);
-    nabidkab_->move(602, 488);
+    hint_->setGeometry(602, 410, 190, obchodyb_ != nullptr ? 60 : 72);
+    nabidkab_->move(602, obchodyb_ != nullptr ? 474 : 488);
     vymenab_->resize(190, 26);
-    vymenab_->move(602, 520);
+    vymenab_->move(602, obchodyb_ != nullptr ? 501 : 520);
+  } else if (obchodyb_ != nullptr && prodatb_ != nullptr) {
+    hint_->setGeometry(602, 422, 190, 70);
+    prodatb_->move(602, 497);
   }
   auto* formationb = new PictureButton(source, "", "", QStringLiteral("Rozestavení"), this);
   formationb->resize(120, 26);
@@ -295,6 +308,17 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
 void Tsestavaf::ShowFormation() {
   Trozestf view(source(), g_.sestavatym, g_.sestavaliga.str(), this);
   view.exec();
+}
+
+void Tsestavaf::ShowDeals() {
+  const int slot = LeagueSlotOfShownClub(g_);
+  if (slot < 1) return;
+  HandOverToDealsScreen(g_, slot, [&] {
+    Tobchodyf deals(source(), g_, slot, this);
+    deals.exec();
+  });
+  pending_ = 0;
+  Fill();
 }
 
 void Tsestavaf::ShowClubMatches() {

@@ -50,6 +50,9 @@ class Tsestavaf : public GameScreen {
   // The line-up on the pitch (Trozestf) and the club's league matches (Tzapsf).
   void ShowFormation();
   void ShowClubMatches();
+  // The deals screen (Tobchodyf) of the club shown, when it plays in the user's league.
+  void ShowDeals();
+  PictureButton* obchodyb() const { return obchodyb_; }
   // The youth trial dialog; a confirmed choice takes the youngster into the squad.
   void TakeYouthTrialist();
   PictureButton* dorostb() const { return dorostb_; }
@@ -86,6 +89,7 @@ class Tsestavaf : public GameScreen {
   PictureButton* prodatb_ = nullptr;
   PictureButton* nabidkab_ = nullptr;
   PictureButton* vymenab_ = nullptr;
+  PictureButton* obchodyb_ = nullptr;
   int pending_ = 0;      // slot chosen by the first click
   int preselected_ = 0;  // slot named by `sestavahrac`
   int press_row_ = -1;   // row under a mouse press, for dragging

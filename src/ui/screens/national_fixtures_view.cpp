@@ -118,6 +118,7 @@ Treprezf::Treprezf(const PictureSource& source, Game& g, bool continue_button, Q
                                QStringLiteral("Sledovat"), this);
   ukazatb_->move(20, 555);
   ukazatb_->hide();
+  stavl_ = WatchStateLabel(this, *ukazatb_);
   connect(ukazatb_, &PictureButton::clicked, this, &Treprezf::Show);
 
   auto* zpetb = new PictureButton(
@@ -183,6 +184,7 @@ void Treprezf::StepGroup(int step) {
 void Treprezf::ChooseRow(int row) {
   const NationalFixturesView view = BuildNationalFixtures(g_);
   row_ = row;
+  stavl_->hide();
   if (row < 0 || row >= static_cast<int>(view.rows.size()) ||
       view.rows[static_cast<size_t>(row)].score.empty()) {
     ukazatb_->hide();
@@ -193,12 +195,7 @@ void Treprezf::ChooseRow(int row) {
     ukazatb_->show();
     return;
   }
-  if (view.rows[static_cast<size_t>(row)].watched) {
-    ukazatb_->SetPicture(archives::kButtons, "b_sledovat.gif", QStringLiteral("Sledovat"));
-  } else {
-    ukazatb_->SetPicture(archives::kButtons, "b_nesledovat.gif", QStringLiteral("Nesledovat"));
-  }
-  ukazatb_->show();
+  ShowWatchState(*ukazatb_, *stavl_, view.rows[static_cast<size_t>(row)].watched);
 }
 
 void Treprezf::Show() {

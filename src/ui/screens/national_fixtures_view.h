@@ -19,6 +19,7 @@ class Treprezf : public GameScreen {
 
   QTableWidget* zapssg() const { return zapssg_; }
   PictureButton* ukazatb() const { return ukazatb_; }
+  QLabel* stavl() const { return stavl_; }
   QTableWidget* missg() const { return missg_; }
   QTableWidget* kvtabs() const { return kvtabs_; }
   int kvskupina() const { return kvskupina_; }
@@ -42,6 +43,7 @@ class Treprezf : public GameScreen {
   QTableWidget* kvzaps_;
   QTableWidget* kvtabs_;
   PictureButton* ukazatb_;
+  QLabel* stavl_;
   int kvskupina_ = 1;
   int row_ = -1;
 };

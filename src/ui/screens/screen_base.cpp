@@ -285,3 +285,29 @@ void GameScreen::StyleGrid(QTableWidget& grid) {
 }
 
 }  // namespace dux
+
+namespace dux {
+
+QLabel* WatchStateLabel(QWidget* parent, const PictureButton& button, int width) {
+  auto* state = new QLabel(parent);
+  state->setGeometry(button.x() + button.width() + 12, button.y(), width, button.height());
+  state->setFont(look::GameFont(12, true));
+  state->setStyleSheet(QStringLiteral(
+      "color: #1b2430; background: rgba(244,239,223,210); padding: 0 6px; border-radius: 3px;"));
+  state->hide();
+  return state;
+}
+
+void ShowWatchState(PictureButton& button, QLabel& state, bool watched) {
+  if (watched) {
+    button.SetPicture(archives::kButtons, "b_nesledovat.gif", QStringLiteral("Nesledovat"));
+    state.setText(QStringLiteral("Tento zápas budete sledovat."));
+  } else {
+    button.SetPicture(archives::kButtons, "b_sledovat.gif", QStringLiteral("Sledovat"));
+    state.setText(QStringLiteral("Tento zápas sledovat nebudete."));
+  }
+  button.show();
+  state.show();
+}
+
+}  // namespace dux

@@ -80,6 +80,12 @@ class PictureButton : public QWidget {
   bool keyboard_focus_ = false;  // focus came by Tab, so the button shows it
 };
 
+// The watch button of a match still to be played, alike in every view that has one: the button
+// names what pressing it does ("Sledovat" or "Nesledovat") and the line beside it says what
+// stands. `state` is the line made by WatchStateLabel.
+QLabel* WatchStateLabel(QWidget* parent, const PictureButton& button, int width = 330);
+void ShowWatchState(PictureButton& button, QLabel& state, bool watched);
+
 // A modal game window: 800×600 over the hub, closed only through its own buttons.
 class GameScreen : public QDialog {
   Q_OBJECT

@@ -9,11 +9,15 @@
 #include <sstream>
 
 #include "career_fixture.h"
+#include "model/cp1250.h"
+#include "model/league_registry.h"
 #include "ui/screens/attendance_view.h"
 #include "ui/screens/career_view.h"
 #include "ui/screens/club_matches_view.h"
 #include "ui/screens/formation_view.h"
 #include "ui/screens/league_table_view.h"
+#include "ui/screens/match_details_view.h"
+#include "week/career_record.h"
 #include "week/league_tables.h"
 
 namespace dux {
@@ -99,6 +103,26 @@ TEST_F(LeagueViews, EveryViewSixRoundsIn) {
   matches.show();
   EXPECT_EQ(matches.grid()->item(0, 3)->text().contains(':'), true);
   testing::SaveShot(matches, "zapasy_tymu.png");
+  // A match of the first half opens in the match details; the second half is still to come.
+  matches.ChooseRow(0);
+  EXPECT_FALSE(matches.cast1b()->isHidden());
+  EXPECT_TRUE(matches.cast2b()->isHidden());
+  testing::SaveShot(matches, "zapasy_tymu_vybrany.png");
+  std::string key = "-";
+  std::string home;
+  on_shown = [&](QWidget& w, const QString&) {
+    if (auto* details = qobject_cast<Tdetailyf*>(&w)) {
+      key = details->key();
+      home = details->tym1()->text().toStdString();
+    }
+  };
+  matches.ShowMatch(1);
+  on_shown = nullptr;
+  EXPECT_EQ(key, "");
+  const Tzapas& first = game->ligovezapasy[game->vastym][1];
+  const int home_slot = FindTeam(*game, Text<8>(first.strana[1].nazev));
+  ASSERT_NE(home_slot, 0);
+  EXPECT_EQ(home, CzechUpper(game->tymy[home_slot].nazev.str()));
 
   Tkarf career(source, *game, hub.get());
   career.show();
@@ -114,7 +138,7 @@ TEST_F(LeagueViews, EveryViewSixRoundsIn) {
   career.pages()->setCurrentIndex(2);
   testing::SaveShot(career, "kariera_prestupy.png");
   const auto file = dir.path() / "kariera.txt";
-  ASSERT_TRUE(career.Export(file));
+  ASSERT_TRUE(career.Export(file, CareerExportFormat::kText));
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -148,10 +172,34 @@ TEST_F(LeagueViews, CareerSeveralSeasonsIn) {
   EXPECT_EQ(career.series()->count(), rounds + 1);
   EXPECT_EQ(career.sgtab()->currentRow() + 1, first.prubeh[rounds]);
   testing::SaveShot(career, "kariera_1_sezona.png");
+  // The national cup's final is played every season; its details open from the record.
+  ASSERT_TRUE(CareerFinal(*game, 1, 3).has_value());
+  career.ChooseFinal(2);
+  EXPECT_FALSE(career.ukazatb()->isHidden());
+  std::string key;
+  std::string score;
+  on_shown = [&](QWidget& w, const QString&) {
+    if (auto* details = qobject_cast<Tdetailyf*>(&w)) {
+      key = details->key();
+      score = details->vysll()->text().toStdString();
+      testing::SaveShot(w, "kariera_finale.png");
+    }
+  };
+  career.ShowFinal();
+  on_shown = nullptr;
+  EXPECT_EQ(key, "pohn");
+  const Tzapas& final = first.finale[3];
+  EXPECT_EQ(score,
+            std::to_string(final.strana[1].goly) + " : " + std::to_string(final.strana[2].goly));
+  // A season without a super cup has nothing to show in its first row.
+  if (first.finale[1].strana[1].nazev.empty()) {
+    career.ChooseFinal(0);
+    EXPECT_TRUE(career.ukazatb()->isHidden());
+  }
   career.StepSeason(-1);
   EXPECT_EQ(career.karierasezona(), 1);  // the arrows stop at the first season
   const auto file = dir.path() / "kariera.txt";
-  ASSERT_TRUE(career.Export(file));
+  ASSERT_TRUE(career.Export(file, CareerExportFormat::kText));
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();

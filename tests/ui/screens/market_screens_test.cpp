@@ -14,6 +14,7 @@
 #include "transfers/negotiation.h"
 #include "transfers/user_market.h"
 #include "ui/screens/contract_form.h"
+#include "ui/screens/lineup_screen.h"
 
 namespace dux {
 namespace {
@@ -131,6 +132,51 @@ TEST_F(MarketScreens, EachScreenWithRealMarketData) {
     EXPECT_EQ(contract.offer().plat, 54600);
     EXPECT_EQ(contract.offer().roky, 3);
   }
+}
+
+// Another club's deals open from its line-up screen: the user applies for one of its listings
+// there, and the listing holds the application afterwards.
+TEST_F(MarketScreens, AnotherClubsDealsOpenFromItsLineupScreen) {
+  PlayUntilMarket();
+  int club = 0;
+  for (int c = 1; c <= game->aktliga.pocettymu && club == 0; ++c) {
+    if (c == game->vastym) continue;
+    for (const Tnabidka& l : game->tymy[c].prodeje) {
+      if (l.stav == 1 && l.tym.empty()) club = c;
+    }
+  }
+  ASSERT_NE(club, 0) << "no club has a listing without an applicant";
+  bool button = false;
+  std::string caption;
+  int applied = 0;
+  on_shown = [&](QWidget& w, const QString&) {
+    if (auto* lineup = qobject_cast<Tsestavaf*>(&w)) {
+      button = lineup->obchodyb() != nullptr && !lineup->obchodyb()->isHidden();
+      testing::SaveShot(w, "sestava_jiny_klub.png");
+      if (button) lineup->ShowDeals();
+    }
+    if (auto* deals = qobject_cast<Tobchodyf*>(&w)) {
+      caption = deals->napis()->text().toStdString();
+      testing::SaveShot(w, "obchody_jiny_klub.png");
+      for (int r = 0; r < deals->prodatg()->rowCount(); ++r) {
+        deals->prodatg()->selectRow(r);
+        if (!deals->podatnb()->isVisible()) continue;
+        deals->podatnbClick();
+        ++applied;
+        break;
+      }
+    }
+  };
+  OpenLineupScreen(source, *game, game->tymy[club], "jinytymd", game->aktliga.klic.str(),
+                   hub.get());
+  on_shown = nullptr;
+  EXPECT_TRUE(button);
+  EXPECT_EQ(caption, game->tymy[club].nazev.str() + " - Obchody");
+  ASSERT_EQ(applied, 1);
+  const Text<8>& user = game->tymy[game->vastym].kod;
+  EXPECT_TRUE(
+      std::any_of(game->tymy[club].prodeje.begin(), game->tymy[club].prodeje.end(),
+                  [&](const Tnabidka& l) { return l.stav == 2 && l.tym.str() == user.str(); }));
 }
 
 TEST_F(MarketScreens, APlayerIsBoughtFromTheDomesticMarket) {

@@ -10,6 +10,7 @@
 #include "ui/screens/friendlies_view.h"
 #include "ui/screens/match_details_view.h"
 #include "ui/screens/national_fixtures_view.h"
+#include "ui/screens/nomination_view.h"
 #include "ui/screens/other_clubs.h"
 
 namespace dux {
@@ -94,6 +95,48 @@ TEST_F(NationalScreens, APlayedFriendlyOpensInTheMatchDetails) {
   EXPECT_TRUE(opened);
 }
 
+// The week before a national team week: the hub's two nomination commands open the user's squad
+// and the squads kept for the week's matches.
+TEST_F(NationalScreens, TheNominationsOpenFromTheHub) {
+  hub->RunCommand(MenuCommand::kNomination);
+  ASSERT_FALSE(dialogs.empty());
+  EXPECT_EQ(dialogs.back().text, "Reprezentační tým zatím nebyl nominován.");
+  for (int week = 0; week < 12 && game->week.narodnivyber == 0; ++week) hub->Pokracovat();
+  ASSERT_EQ(game->week.narodnivyber, 1);
+  const size_t before = dialogs.size();
+  std::string caption;
+  int rows = 0;
+  QString first_club;
+  int country_choices = -1;
+  on_shown = [&](QWidget& w, const QString&) {
+    auto* squad = qobject_cast<Tnominacf*>(&w);
+    if (squad == nullptr) return;
+    caption = squad->napis()->text().toStdString();
+    rows = squad->hraci()->rowCount();
+    if (rows > 0) first_club = squad->hraci()->item(0, 13)->text();
+    country_choices = squad->nomcb() != nullptr ? squad->nomcb()->count() : -1;
+    testing::SaveShot(w, squad->nomcb() != nullptr ? "nominace_soupere.png" : "nominace.png");
+  };
+  hub->RunCommand(MenuCommand::kNomination);
+  EXPECT_EQ(dialogs.size(), before) << "the window opens instead of a message";
+  EXPECT_EQ(caption, "Nominace - " + NationalTeamName(*game, game->aktliga.zeme).str());
+  EXPECT_EQ(rows, 25);
+  EXPECT_FALSE(first_club.isEmpty());
+  EXPECT_EQ(country_choices, -1) << "the user's squad has no country choice";
+  caption.clear();
+  hub->RunCommand(MenuCommand::kOpponentNominations);
+  if (game->week.narodnisoubor == 0) {
+    // The opponents of this week have no league in the world: nothing is kept.
+    ASSERT_GT(dialogs.size(), before);
+    EXPECT_EQ(dialogs.back().text, "Soupisky soupeřů reprezentace zatím nejsou k dispozici.");
+    return;
+  }
+  EXPECT_EQ(dialogs.size(), before);
+  EXPECT_EQ(caption.rfind("Soupiska - ", 0), 0u) << caption;
+  EXPECT_GE(country_choices, 1);
+  EXPECT_GE(rows, 11);
+}
+
 TEST_F(NationalScreens, TheNationalFixturesShowTheMatchesChampionsAndGroups) {
   {
     Treprezf view(source, *game, false, hub.get());
@@ -107,6 +150,19 @@ TEST_F(NationalScreens, TheNationalFixturesShowTheMatchesChampionsAndGroups) {
     view.StepGroup(+1);
     view.StepGroup(-1);
     EXPECT_EQ(view.kvskupina(), std::max(1, UserQualificationGroup(*game)));
+    // The watch button says what it will do and the line beside it what stands, as in the
+    // league's fixtures and the cup views.
+    if (!game->repre.zapasy[1].strany[1].zeme.empty()) {
+      view.ChooseRow(0);
+      EXPECT_EQ(view.ukazatb()->caption(), QStringLiteral("Sledovat"));
+      EXPECT_EQ(view.stavl()->text(), QStringLiteral("Tento zápas sledovat nebudete."));
+      view.Show();
+      EXPECT_EQ(game->repre.zapasy[1].sledovat, 1);
+      EXPECT_EQ(view.ukazatb()->caption(), QStringLiteral("Nesledovat"));
+      EXPECT_EQ(view.stavl()->text(), QStringLiteral("Tento zápas budete sledovat."));
+      view.Show();
+      EXPECT_EQ(game->repre.zapasy[1].sledovat, 0);
+    }
   }
   // The first national week, and the results after it.
   for (int week = 0; week < 12 && game->repre.zapasrepre == 1; ++week) hub->Pokracovat();
