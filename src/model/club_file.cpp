@@ -110,19 +110,24 @@ struct ClubBlock {
   size_t end = 0;
 };
 
-// The blocks of a club file, read to its end whatever count the caller believes in.
+// The blocks of a club file, read to its end whatever count the caller believes in. Only the
+// keys are kept, so one scratch club serves every block.
 std::vector<ClubBlock> ScanClubBlocks(const std::string& bytes, const std::filesystem::path& path,
                                       ClubFileMode mode) {
   ValueReader in(bytes, path);
   in.SkipHeader();
   std::vector<ClubBlock> blocks;
   std::vector<Text<8>> keys;
-  while (true) {
+  auto scratch = std::make_unique<Ttym>();
+  while (!in.AtEnd()) {
     const size_t begin = in.position();
-    const Ttym club = ReadClub(in, mode);
-    if (in.eof()) break;
-    RefuseRepeatedKey(in, keys, club.kod, begin);
-    blocks.push_back({club.kod, begin, in.position()});
+    if (in.ReadMarker() != kClubMarker) {
+      in.Seek(begin);
+      in.Fail("expected the club marker \"+\"");
+    }
+    ReadClubBodyInto(in, mode, *scratch);
+    RefuseRepeatedKey(in, keys, scratch->kod, begin);
+    blocks.push_back({scratch->kod, begin, in.position()});
   }
   return blocks;
 }
