@@ -222,7 +222,9 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
     fail("Sledování zápasů",
          "rychlost zápasu " + std::to_string(g.nastaveni.rychlostzapasu) + " ms za minutu");
   if (g.pozice < 1) fail("Počítadla", "pozice v programu " + std::to_string(g.pozice));
-  if (g.kolo < 1 || g.kolo > kMaxRounds + 1) fail("Počítadla", "kolo " + std::to_string(g.kolo));
+  // The round after the league's last is the highest a season reaches.
+  if (g.kolo < 1 || g.kolo > (a.pocettymu - 1) * a.opakovani + 1)
+    fail("Počítadla", "kolo " + std::to_string(g.kolo));
   if (g.kariera.sezona < 1 || g.kariera.sezona > kMaxSeasons)
     fail("Kariéra", "sezóna " + std::to_string(g.kariera.sezona));
   for (const auto& round : g.rozlosovani) {

@@ -316,6 +316,35 @@ TEST(SaveGame, AnyChangedByteIsRefused) {
   }
 }
 
+// A player who edits a save and seals it again gets a refusal or a game that saves and loads
+// again, never a fault (the sanitizer build checks every index on the way).
+TEST(SaveGame, ResealedEditsAreRefusedOrLoadWhole) {
+  SaveFixture f;
+  const std::string image = SaveImage(*f.g);
+  std::mt19937 rng(23);
+  int accepted = 0;
+  for (int i = 0; i < 300; ++i) {
+    std::string edited = image;
+    const int bytes = 1 + static_cast<int>(rng() % 3);
+    for (int b = 0; b < bytes; ++b) {
+      const size_t at = rng() % (image.size() - 16);
+      edited[at] = static_cast<char>(rng() % 256);
+    }
+    ASSERT_TRUE(ResealSaveImage(edited));
+    auto loaded = NewGame();
+    loaded->paths = GamePaths(f.dir.path() / "data", f.dir.path() / "edited");
+    try {
+      LoadGameImage(*loaded, edited, "upravena.sav");
+    } catch (const SaveError& e) {
+      EXPECT_LE(e.offset(), edited.size());
+      continue;
+    }
+    ++accepted;
+    EXPECT_NO_THROW(CheckSaveImage(SaveImage(*loaded), "znovu.sav")) << "edit " << i;
+  }
+  EXPECT_GT(accepted, 0);
+}
+
 TEST(SaveGame, EntriesMayOnlyNameTheCareerFiles) {
   SaveFixture f;
   struct Case {
@@ -397,6 +426,12 @@ TEST(SaveGame, TheCurrentLeagueMustFitItsRecords) {
     change(copy.g->aktliga);
     ExpectRefused(Layout(*copy.g).Image(), why);
   }
+  // The fixture's league plays 6 rounds: round 7 is the season's end, round 8 lies beyond it.
+  SaveFixture beyond;
+  beyond.g->kolo = 8;
+  ExpectRefused(Layout(*beyond.g).Image(), "a round beyond the season");
+  beyond.g->kolo = 7;
+  EXPECT_NO_THROW(CheckSaveImage(Layout(*beyond.g).Image(), "x.sav"));
   SaveFixture longest;
   longest.g->aktliga.opakovani = kMaxRounds / (longest.g->aktliga.pocettymu - 1);
   EXPECT_NO_THROW(CheckSaveImage(Layout(*longest.g).Image(), "x.sav"));
