@@ -7,11 +7,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "career.h"
 #include "model/file_error.h"
+#include "model/seed_text.h"
 #include "tour.h"
 #include "ui/screens/screen_base.h"
 
@@ -69,6 +72,46 @@ void ChooseScale(char** argv) {
   if (factor > 1.0) setenv("QT_SCALE_FACTOR", std::to_string(factor).c_str(), 1);
 }
 
+// The last guard of every window: a read error that a handler (a show event, a button, the tour's
+// steps) did not catch is shown to the player, and the game goes on instead of aborting.
+class GameApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  // Shows a message to the player; until a session can, it is only printed.
+  void SetReporter(std::function<void(const std::string&)> reporter) {
+    reporter_ = std::move(reporter);
+  }
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const dux::FileError& e) {
+      Report(std::string("Soubor hry nelze přečíst: ") + e.what());
+    } catch (const std::exception& e) {
+      Report(std::string("Chyba: ") + e.what());
+    }
+    return false;
+  }
+
+ private:
+  void Report(const std::string& message) {
+    std::fprintf(stderr, "dux: %s\n", message.c_str());
+    // The message dialog reads pictures too; a second failure while it shows is only printed.
+    if (reporting_ || !reporter_) return;
+    reporting_ = true;
+    try {
+      reporter_(message);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "dux: %s\n", e.what());
+    }
+    reporting_ = false;
+  }
+
+  std::function<void(const std::string&)> reporter_;
+  bool reporting_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,7 +127,13 @@ int main(int argc, char** argv) {
   cli.add_option("--data", data_dir,
                  "Folder of the game data (default: DUX_DATA or the build's gamedata)");
   cli.add_option("--seed", seed,
-                 "Seed of a new career (default: from the clock; the tour uses 2001)");
+                 "Seed of a new career (default: from the clock; the tour uses 2001)")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            if (dux::ParseSeed(text)) return {};
+            return "a seed is a whole number 0..18446744073709551615, not " + text;
+          },
+          "SEED"));
   cli.add_flag("--no-scale", no_scale, "Keep the game area at 800x600 on large screens");
   cli.add_flag("--show-data", show_data, "Print the folder of the game data the game would use");
   CLI11_PARSE(cli, argc, argv);
@@ -98,7 +147,7 @@ int main(int argc, char** argv) {
 
   const bool tour = !tour_dir.empty();
   if (!tour && !no_scale) ChooseScale(argv);
-  QApplication app(argc, argv);
+  GameApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("dux"));
   QApplication::setApplicationVersion(QStringLiteral(DUX_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("dux"));
@@ -109,6 +158,18 @@ int main(int argc, char** argv) {
         "dux: no game data in %s (build the 'gamedata' target, or give --data or DUX_DATA)\n",
         data.string().c_str());
     return 1;
+  }
+
+  if (tour) {
+    // The pictures' folder is made before anything starts, so a path that cannot be a folder
+    // is refused here rather than half-way through the tour.
+    std::error_code tour_ec;
+    fs::create_directories(tour_dir, tour_ec);
+    if (tour_ec || !fs::is_directory(tour_dir, tour_ec)) {
+      std::fprintf(stderr, "dux: --tour: %s cannot be a folder for the pictures%s%s\n",
+                   tour_dir.c_str(), tour_ec ? ": " : "", tour_ec ? tour_ec.message().c_str() : "");
+      return 1;
+    }
   }
 
   QTemporaryDir temporary;
@@ -122,9 +183,18 @@ int main(int argc, char** argv) {
   }
 
   dux::GameSession session(data, careers, tour && seed == 0 ? 2001 : seed, !tour);
+  app.SetReporter([&session](const std::string& message) {
+    session.frontend().MessageDialog("Chyba souboru", message, "OK");
+  });
   if (tour) {
     int pictures = 0;
-    const bool complete = dux::RunTour(session, fs::absolute(tour_dir), pictures);
+    bool complete = false;
+    try {
+      complete = dux::RunTour(session, fs::absolute(tour_dir), pictures);
+    } catch (const std::exception& e) {
+      // A step of the tour outside any window's handler.
+      std::fprintf(stderr, "dux: the tour stopped: %s\n", e.what());
+    }
     std::printf("dux: %d pictures written into %s\n", pictures,
                 fs::absolute(tour_dir).string().c_str());
     return complete ? 0 : 1;

@@ -10,6 +10,7 @@
 #include "engine/commentary.h"
 #include "engine/names.h"
 #include "season/job_offers.h"
+#include "ui/kit/message_dialog.h"
 #include "ui/kit/scroll_label.h"
 #include "ui/kit/wait_window.h"
 #include "ui/screens/contract_form.h"
@@ -134,6 +135,12 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       fixtures->Show();
     }
     camera.Shoot(w, name);
+    if (auto* message = qobject_cast<Tzpravaf*>(&w)) {
+      // The tour answers every message itself; what they said stays in its output, so that a
+      // failure shown to the player (a damaged data file) can be read after the tour.
+      std::printf("dux: %s: %s\n", message->nadpis->text().toUtf8().constData(),
+                  message->text->text().toUtf8().constData());
+    }
     if (auto* choice = qobject_cast<Tnovaf*>(&w)) {
       // The career is played as the scenario of the club chosen by default, if there is one, so
       // that the hub shows its scenario button.
