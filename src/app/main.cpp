@@ -2,8 +2,10 @@
 // a picture of each.
 #include <CLI/CLI.hpp>
 #include <QApplication>
+#include <QDialog>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include "model/file_error.h"
 #include "model/seed_text.h"
 #include "tour.h"
+#include "ui/kit/message_dialog.h"
 #include "ui/screens/screen_base.h"
 
 namespace fs = std::filesystem;
@@ -87,14 +90,27 @@ class GameApplication : public QApplication {
     try {
       return QApplication::notify(receiver, event);
     } catch (const dux::FileError& e) {
-      Report(std::string("Soubor hry nelze přečíst: ") + e.what());
+      Fail(receiver, std::string("Soubor hry nelze přečíst: ") + e.what());
     } catch (const std::exception& e) {
-      Report(std::string("Chyba: ") + e.what());
+      Fail(receiver, std::string("Chyba: ") + e.what());
     }
     return false;
   }
 
  private:
+  // A window that failed half-way (its showing, a button) is closed once the player has read
+  // why, so the game returns to the window below it, the hub at last. The window's own
+  // closing rules are passed over: it cannot be trusted to reach the button that allows it.
+  void Fail(QObject* receiver, const std::string& message) {
+    QDialog* dialog = nullptr;
+    if (receiver != nullptr && receiver->isWidgetType())
+      dialog = qobject_cast<QDialog*>(static_cast<QWidget*>(receiver)->window());
+    Report(message);
+    if (dialog != nullptr && qobject_cast<dux::Tzpravaf*>(dialog) == nullptr) {
+      QTimer::singleShot(0, dialog, [dialog] { dialog->QDialog::done(QDialog::Rejected); });
+    }
+  }
+
   void Report(const std::string& message) {
     std::fprintf(stderr, "dux: %s\n", message.c_str());
     // The message dialog reads pictures too; a second failure while it shows is only printed.
