@@ -1,7 +1,8 @@
 // Fuzzes the club-file reader and the rewrites: any bytes as a club file are read club by
 // club, searched with LoadClub and rewritten with ReplaceClub, AppendClub and RemoveClub.
-// Each gives clubs or a FileError, and a rewrite either changes exactly what it says or leaves
-// the file as it was.
+// Each gives clubs or a FileError, every one of them refuses the files that are not whole (a
+// block that does not read, a key of two clubs), and a rewrite either changes exactly what it
+// says or leaves the file as it was.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -22,12 +23,13 @@ using dux::ClubFileMode;
 using dux::fuzz::Check;
 
 const fs::path& ClubPath() {
-  static const dux::fuzz::FuzzDir dir("club");
+  static const dux::fuzz::FuzzDir dir("club", dux::fuzz::Storage::kMemory);
   static const fs::path file = dir.path() / "XXX1tymy.dux";
   return file;
 }
 
-// Every club of the image, or nothing when the image is not a whole club file.
+// Every club of the image, and whether it is a whole club file: every block reads, and no key
+// names two clubs (a blank key names none).
 bool ReadAll(std::string_view data, ClubFileMode mode, std::vector<dux::Ttym>& clubs) {
   dux::ValueReader in(data, "fuzz.dux");
   try {
@@ -35,11 +37,17 @@ bool ReadAll(std::string_view data, ClubFileMode mode, std::vector<dux::Ttym>& c
     while (true) {
       const size_t before = in.position();
       dux::Ttym club = dux::ReadClub(in, mode);
-      if (in.eof()) return true;
+      if (in.eof()) break;
       Check(in.position() > before && in.position() <= data.size());
       Check(dux::PlayerCount(club) <= dux::kMaxSquad);
       clubs.push_back(club);
     }
+    for (size_t i = 0; i < clubs.size(); ++i) {
+      for (size_t j = 0; j < i; ++j) {
+        if (!clubs[i].kod.empty() && clubs[i].kod == clubs[j].kod) return false;
+      }
+    }
+    return true;
   } catch (const dux::FileError& e) {
     Check(e.path() == "fuzz.dux");
     return false;
@@ -84,7 +92,10 @@ void Run(std::string_view input) {
   for (const auto& kod : keys) {
     dux::Ttym found;
     try {
-      if (dux::LoadClub(path, kod, found, mode)) {
+      const bool loaded = dux::LoadClub(path, kod, found, mode);
+      // The search reads the whole file too, so it refuses what the other readers refuse.
+      Check(whole || kod.empty());
+      if (loaded) {
         Check(found.kod == kod);
         // In a file that reads whole, the club found is the first block with that key.
         if (whole) {

@@ -21,11 +21,23 @@ inline void Check(bool ok) {
   if (!ok) std::abort();
 }
 
+// Where a fuzzer's folder lies: the system's temporary folder, or a memory file system where the
+// machine has one, so that a target writing files on every input is not held up by the disk.
+enum class Storage { kTemporary, kMemory };
+
+inline std::filesystem::path FuzzRoot(Storage storage) {
+  std::error_code ec;
+  if (storage == Storage::kMemory && std::filesystem::is_directory("/dev/shm", ec) &&
+      ::access("/dev/shm", W_OK) == 0)
+    return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 // One folder per fuzzing process, removed when it ends, so that parallel runs never share files.
 class FuzzDir {
  public:
-  explicit FuzzDir(std::string_view name)
-      : path_(std::filesystem::temp_directory_path() /
+  explicit FuzzDir(std::string_view name, Storage storage = Storage::kTemporary)
+      : path_(FuzzRoot(storage) /
               ("dux_fuzz_" + std::string(name) + "_" + std::to_string(getpid()))) {
     std::filesystem::create_directories(path_);
   }

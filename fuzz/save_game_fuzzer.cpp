@@ -1,16 +1,17 @@
 // Fuzzes the save loader: any bytes as a save are either refused with a SaveError naming a byte
 // inside the file, or read whole; a save that is read loads into a game whose own save is read
-// again, and a refused one leaves the running game and its folder untouched.
-#include <unistd.h>
-
+// again, and a refused one leaves the running game and its folder untouched. The input's checksum
+// is put right first, as a player who edits a save and seals it again would, so that changes
+// reach the checks of the state behind it. Everything happens in memory and in a folder on a
+// memory file system where there is one, so the disk never slows the search.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "model/file_error.h"
 #include "model/save_game.h"
 #include "model/value_encoding.h"
@@ -18,55 +19,54 @@
 namespace {
 
 namespace fs = std::filesystem;
+using dux::fuzz::Check;
 
-void Check(bool ok) {
-  if (!ok) std::abort();
+constexpr int8_t kRunningMark = 33;
+constexpr std::string_view kRunningFile = "running";
+
+// The running career the loads try to replace: its position and one file of its folder.
+dux::Game& Running() {
+  static const dux::fuzz::FuzzDir dir("save", dux::fuzz::Storage::kMemory);
+  static const std::unique_ptr<dux::Game> g = [] {
+    auto game = dux::NewGame();
+    game->paths = dux::GamePaths(dir.path(), dir.path() / "career");
+    fs::create_directories(game->paths.output());
+    return game;
+  }();
+  return *g;
 }
 
-// One folder per fuzzing process, removed when it ends.
-struct FuzzDir {
-  FuzzDir() : path(fs::temp_directory_path() / ("dux_fuzz_save_" + std::to_string(getpid()))) {
-    fs::create_directories(path / "career" / "output");
-    std::ofstream(path / "career" / "output" / "mark.dux") << "running";
-  }
-  ~FuzzDir() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-  fs::path path;
-};
+void MarkRunning(dux::Game& g) {
+  g.pozice = kRunningMark;
+  dux::WriteFileAtomic(g.paths.output("mark.dux"), kRunningFile);
+}
 
-FuzzDir& Dir() {
-  static FuzzDir dir;
-  return dir;
+bool StillRunning(const dux::Game& g) {
+  return g.pozice == kRunningMark && dux::ReadFileBytes(g.paths.output("mark.dux")) == kRunningFile;
 }
 
 void Run(std::string_view input) {
-  const fs::path file = Dir().path / "input.sav";
-  std::ofstream(file, std::ios::binary | std::ios::trunc)
-      .write(input.data(), static_cast<std::streamsize>(input.size()));
+  dux::Game& g = Running();
+  static bool marked = false;
+  if (!marked) MarkRunning(g);
+  marked = true;
 
-  auto g = dux::NewGame();
-  g->paths = dux::GamePaths(Dir().path, Dir().path / "career");
-  g->pozice = 33;
+  std::string image(input);
+  dux::ResealSaveImage(image);
   try {
-    dux::LoadGame(*g, file);
+    dux::LoadGameImage(g, image, "input.sav");
   } catch (const dux::SaveError& e) {
-    Check(e.offset() <= input.size());
-    Check(g->pozice == 33);
-    Check(dux::ReadFileBytes(g->paths.output("mark.dux")) == "running");
+    Check(e.offset() <= image.size());
+    Check(StillRunning(g));
     return;
   } catch (const dux::FileError&) {
-    Check(g->pozice == 33);
+    Check(StillRunning(g));
     return;
   }
   // Read whole: the game it gave saves and reads again.
-  const std::string again = dux::SaveImage(*g);
+  const std::string again = dux::SaveImage(g);
   dux::CheckSaveImage(again, "again.sav");
-  // Put the running career back for the next input.
-  fs::remove_all(g->paths.output());
-  fs::create_directories(g->paths.output());
-  std::ofstream(g->paths.output("mark.dux")) << "running";
+  MarkRunning(g);
 }
 
 }  // namespace

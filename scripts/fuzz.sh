@@ -3,7 +3,8 @@
 # the seeds kept in fuzz/corpus/<name>. New inputs go to the sanitizer build tree
 # (build/sanitize/fuzz/<name>/corpus); with --keep, those that add coverage are merged into
 # fuzz/corpus/<name> afterwards. Inputs that fail are kept in build/sanitize/fuzz/<name>/artifacts.
-# Prints each fuzzer's executions; non-zero when any fuzzer found a fault.
+# Prints each fuzzer's executions and executions a second, and for a fault the command that
+# replays the input that found it; non-zero when any fuzzer found a fault.
 #
 #   scripts/fuzz.sh [--keep] [SECONDS] [NAME...]
 set -euo pipefail
@@ -42,6 +43,8 @@ for name in "${names[@]}"; do
     continue
   fi
   mkdir -p "$work/corpus" "$work/artifacts" "$seeds"
+  started="$work/.started"
+  touch "$started"
   if "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$work/artifacts/" "$work/corpus" "$seeds" >"$log" 2>&1; then
     result="ok"
@@ -50,7 +53,12 @@ for name in "${names[@]}"; do
     failed+=("$name")
   fi
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  echo "$name: ${execs:-?} executions in ${seconds} s, $(find "$work/corpus" -type f | wc -l) inputs found, $result"
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  echo "$name: ${execs:-?} executions in ${seconds} s (${rate:-?} a second)," \
+    "$(find "$work/corpus" -type f | wc -l) inputs found, $result"
+  while IFS= read -r input; do
+    echo "$name: replay with: $fuzzer $input"
+  done < <(find "$work/artifacts" -type f -newer "$started")
   if [ "$keep" -eq 1 ] && [ "$result" = "ok" ]; then
     "$fuzzer" -merge=1 "$seeds" "$work/corpus" >>"$log" 2>&1
     echo "$name: fuzz/corpus/$name now holds $(find "$seeds" -type f | wc -l) inputs"

@@ -45,6 +45,8 @@ void GameSession::ShowTitle() {
                  QPoint(title_->width() / 2, title_->height() / 2));
   }
   title_->show();
+  // A save killed half-way leaves its temporary file, which no list of saves offers.
+  TidySaveFolder(game_->paths);
   // After a crash the career's folder is still there, and its newest autosave is offered.
   QTimer::singleShot(0, this, &GameSession::OfferRecovery);
 }

@@ -2,19 +2,25 @@
 // a picture of each.
 #include <CLI/CLI.hpp>
 #include <QApplication>
+#include <QDialog>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "career.h"
 #include "model/file_error.h"
+#include "model/seed_text.h"
 #include "tour.h"
+#include "ui/kit/message_dialog.h"
 #include "ui/screens/screen_base.h"
 #include "version.h"
 
@@ -86,6 +92,59 @@ class CzechHelpFormatter : public CLI::Formatter {
   }
 };
 
+// The last guard of every window: a read error that a handler (a show event, a button, the tour's
+// steps) did not catch is shown to the player, and the game goes on instead of aborting.
+class GameApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  // Shows a message to the player; until a session can, it is only printed.
+  void SetReporter(std::function<void(const std::string&)> reporter) {
+    reporter_ = std::move(reporter);
+  }
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const dux::FileError& e) {
+      Fail(receiver, std::string("Soubor hry nelze přečíst: ") + e.what());
+    } catch (const std::exception& e) {
+      Fail(receiver, std::string("Chyba: ") + e.what());
+    }
+    return false;
+  }
+
+ private:
+  // A window that failed half-way (its showing, a button) is closed once the player has read
+  // why, so the game returns to the window below it, the hub at last. The window's own
+  // closing rules are passed over: it cannot be trusted to reach the button that allows it.
+  void Fail(QObject* receiver, const std::string& message) {
+    QDialog* dialog = nullptr;
+    if (receiver != nullptr && receiver->isWidgetType())
+      dialog = qobject_cast<QDialog*>(static_cast<QWidget*>(receiver)->window());
+    Report(message);
+    if (dialog != nullptr && qobject_cast<dux::Tzpravaf*>(dialog) == nullptr) {
+      QTimer::singleShot(0, dialog, [dialog] { dialog->QDialog::done(QDialog::Rejected); });
+    }
+  }
+
+  void Report(const std::string& message) {
+    std::fprintf(stderr, "dux: %s\n", message.c_str());
+    // The message dialog reads pictures too; a second failure while it shows is only printed.
+    if (reporting_ || !reporter_) return;
+    reporting_ = true;
+    try {
+      reporter_(message);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "dux: %s\n", e.what());
+    }
+    reporting_ = false;
+  }
+
+  std::function<void(const std::string&)> reporter_;
+  bool reporting_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,6 +172,12 @@ int main(int argc, char** argv) {
       ->type_name("SLOŽKA");
   cli.add_option("--seed", seed,
                  "Semínko náhody nové kariéry (jinak podle hodin; prohlídka používá 2001)")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            if (dux::ParseSeed(text)) return {};
+            return "semínko je celé číslo 0..18446744073709551615, ne " + text;
+          },
+          "ČÍSLO"))
       ->type_name("ČÍSLO");
   cli.add_flag("--no-scale", no_scale, "Na velké obrazovce nezvětšuje hrací plochu 800×600");
   cli.add_flag("--show-data", show_data, "Vypíše složku s daty, kterou by hra použila");
@@ -127,7 +192,7 @@ int main(int argc, char** argv) {
 
   const bool tour = !tour_dir.empty();
   if (!tour && !no_scale) ChooseScale(argv);
-  QApplication app(argc, argv);
+  GameApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("dux"));
   QApplication::setApplicationVersion(QString::fromLatin1(dux::kVersion));
   QApplication::setDesktopFileName(QStringLiteral("dux"));
@@ -138,6 +203,18 @@ int main(int argc, char** argv) {
         "dux: no game data in %s (build the 'gamedata' target, or give --data or DUX_DATA)\n",
         data.string().c_str());
     return 1;
+  }
+
+  if (tour) {
+    // The pictures' folder is made before anything starts, so a path that cannot be a folder
+    // is refused here rather than half-way through the tour.
+    std::error_code tour_ec;
+    fs::create_directories(tour_dir, tour_ec);
+    if (tour_ec || !fs::is_directory(tour_dir, tour_ec)) {
+      std::fprintf(stderr, "dux: --tour: %s cannot be a folder for the pictures%s%s\n",
+                   tour_dir.c_str(), tour_ec ? ": " : "", tour_ec ? tour_ec.message().c_str() : "");
+      return 1;
+    }
   }
 
   QTemporaryDir temporary;
@@ -151,9 +228,18 @@ int main(int argc, char** argv) {
   }
 
   dux::GameSession session(data, careers, tour && seed == 0 ? 2001 : seed, !tour);
+  app.SetReporter([&session](const std::string& message) {
+    session.frontend().MessageDialog("Chyba souboru", message, "OK");
+  });
   if (tour) {
     int pictures = 0;
-    const bool complete = dux::RunTour(session, fs::absolute(tour_dir), pictures);
+    bool complete = false;
+    try {
+      complete = dux::RunTour(session, fs::absolute(tour_dir), pictures);
+    } catch (const std::exception& e) {
+      // A step of the tour outside any window's handler.
+      std::fprintf(stderr, "dux: the tour stopped: %s\n", e.what());
+    }
     std::printf("dux: %d pictures written into %s\n", pictures,
                 fs::absolute(tour_dir).string().c_str());
     return complete ? 0 : 1;

@@ -16,6 +16,7 @@
 #include "season/job_offers.h"
 #include "season/new_career.h"
 #include "transfers/auto_manager.h"
+#include "ui/kit/message_dialog.h"
 #include "ui/kit/scroll_label.h"
 #include "ui/kit/wait_window.h"
 #include "ui/screens/career_view.h"
@@ -148,6 +149,12 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       fixtures->Show();
     }
     camera.Shoot(w, name);
+    if (auto* message = qobject_cast<Tzpravaf*>(&w)) {
+      // The tour answers every message itself; what they said stays in its output, so that a
+      // failure shown to the player (a damaged data file) can be read after the tour.
+      std::printf("dux: %s: %s\n", message->nadpis->text().toUtf8().constData(),
+                  message->text->text().toUtf8().constData());
+    }
     if (auto* choice = qobject_cast<Tnovaf*>(&w)) {
       // The career is played as the scenario of the club chosen by default, if there is one, so
       // that the hub shows its scenario button.

@@ -89,7 +89,11 @@ GroupFixtures ReadGroupFixtures(const Game& g) {
 }
 
 std::vector<EuropeanCountry> ReadEuropeanCountries(const Game& g) {
-  ValueFile file(g.paths.output(kEuropeanPlacesFile));
+  return ReadEuropeanCountries(g.paths.output(kEuropeanPlacesFile));
+}
+
+std::vector<EuropeanCountry> ReadEuropeanCountries(const std::filesystem::path& path) {
+  ValueFile file(path);
   ValueReader& in = file.reader();
   in.SkipHeader();
   in.ReadNumber();
@@ -107,11 +111,16 @@ std::vector<EuropeanCountry> ReadEuropeanCountries(const Game& g) {
     std::copy(n.begin() + 4, n.begin() + 6, c.pu.begin());
     countries.push_back(c);
   }
+  Require(!countries.empty(), path, "gives no country its European places");
   return countries;
 }
 
 std::vector<ForeignClub> ReadForeignClubs(const Game& g) {
-  ValueFile file(g.paths.output(kForeignClubsFile));
+  return ReadForeignClubs(g.paths.output(kForeignClubsFile));
+}
+
+std::vector<ForeignClub> ReadForeignClubs(const std::filesystem::path& path) {
+  ValueFile file(path);
   ValueReader& in = file.reader();
   in.SkipHeader();
   in.ReadNumber();
@@ -129,6 +138,7 @@ std::vector<ForeignClub> ReadForeignClubs(const Game& g) {
     if (in.eof()) break;
     if (!c.nazev.empty()) clubs.push_back(c);
   }
+  Require(!clubs.empty(), path, "holds no club of the European cups");
   return clubs;
 }
 

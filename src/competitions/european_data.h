@@ -41,15 +41,18 @@ struct EuropeanCountry {
   std::array<int, 4> lm{};
   std::array<int, 2> pu{};
 };
-// Every country of output/pohary.dux in file order (strongest first).
+// Every country of output/pohary.dux in file order (strongest first). A file without any
+// country is refused: the European cups would silently not take place.
 std::vector<EuropeanCountry> ReadEuropeanCountries(const Game& g);
+std::vector<EuropeanCountry> ReadEuropeanCountries(const std::filesystem::path& path);
 
 struct ForeignClub {
   Text<3> zeme;
   Text<40> nazev;
   GenericSkills skills;
 };
-// Every club of output/evropa.dux in file order.
+// Every club of output/evropa.dux in file order; a file without any club is refused.
 std::vector<ForeignClub> ReadForeignClubs(const Game& g);
+std::vector<ForeignClub> ReadForeignClubs(const std::filesystem::path& path);
 
 }  // namespace dux

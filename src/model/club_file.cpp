@@ -90,6 +90,19 @@ std::string EncodedKey(const Text<8>& kod) {
   return w.bytes();
 }
 
+// Two clubs of one file with the same key would make a search by key and a read of the whole file
+// disagree about which club the key means, so such a file is refused by every reader. A blank key
+// names no club (LoadClub never finds it), so blank keys may repeat.
+void RefuseRepeatedKey(const ValueReader& in, std::vector<Text<8>>& keys, const Text<8>& kod,
+                       size_t block_begin) {
+  if (kod.empty()) return;
+  if (std::find(keys.begin(), keys.end(), kod) != keys.end()) {
+    throw FileError(in.path(), "two clubs share the key \"" + kod.str() +
+                                   "\" (the second at byte " + std::to_string(block_begin) + ")");
+  }
+  keys.push_back(kod);
+}
+
 // One club block of a file image: its key and where its bytes lie.
 struct ClubBlock {
   Text<8> kod;
@@ -97,17 +110,24 @@ struct ClubBlock {
   size_t end = 0;
 };
 
-// The blocks of a club file, read to its end whatever count the caller believes in.
+// The blocks of a club file, read to its end whatever count the caller believes in. Only the
+// keys are kept, so one scratch club serves every block.
 std::vector<ClubBlock> ScanClubBlocks(const std::string& bytes, const std::filesystem::path& path,
                                       ClubFileMode mode) {
   ValueReader in(bytes, path);
   in.SkipHeader();
   std::vector<ClubBlock> blocks;
-  while (true) {
+  std::vector<Text<8>> keys;
+  auto scratch = std::make_unique<Ttym>();
+  while (!in.AtEnd()) {
     const size_t begin = in.position();
-    const Ttym club = ReadClub(in, mode);
-    if (in.eof()) break;
-    blocks.push_back({club.kod, begin, in.position()});
+    if (in.ReadMarker() != kClubMarker) {
+      in.Seek(begin);
+      in.Fail("expected the club marker \"+\"");
+    }
+    ReadClubBodyInto(in, mode, *scratch);
+    RefuseRepeatedKey(in, keys, scratch->kod, begin);
+    blocks.push_back({scratch->kod, begin, in.position()});
   }
   return blocks;
 }
@@ -183,9 +203,12 @@ std::vector<Ttym> ReadClubFile(const std::filesystem::path& path, ClubFileMode m
   std::vector<Ttym> clubs;
   // A club record is large: growing the list club by club would copy every club read so far.
   clubs.reserve(kMaxLeagueClubs);
+  std::vector<Text<8>> keys;
   while (true) {
+    const size_t begin = in.position();
     Ttym club = ReadClub(in, mode);
     if (in.eof()) break;
+    RefuseRepeatedKey(in, keys, club.kod, begin);
     clubs.push_back(club);
   }
   return clubs;
@@ -193,6 +216,12 @@ std::vector<Ttym> ReadClubFile(const std::filesystem::path& path, ClubFileMode m
 
 void WriteClubFile(const std::filesystem::path& path, const std::vector<Ttym>& clubs,
                    ClubFileMode mode) {
+  std::vector<Text<8>> keys;
+  for (const Ttym& club : clubs) {
+    if (!club.kod.empty() && std::find(keys.begin(), keys.end(), club.kod) != keys.end())
+      throw FileError(path, "two clubs share the key \"" + club.kod.str() + "\"");
+    keys.push_back(club.kod);
+  }
   ValueWriter out;
   out.WriteHeader();
   for (const Ttym& club : clubs) WriteClub(out, club, mode);
@@ -208,23 +237,31 @@ bool LoadClub(const std::filesystem::path& path, const Text<8>& kod, Ttym& out, 
   // The marker and the encoded key are compared only where a club block starts. Searching the
   // whole buffer for them could also match inside an earlier block (a text whose last stored
   // character is "+" followed by a text equal to the key) and read a club from the wrong place.
+  // The search goes on to the end of the file: a key held twice is refused as every reader of
+  // the whole file refuses it.
   const std::string pattern = EncodedKey(kod);
   const std::string_view view(bytes);
   auto skipped = std::make_unique<Ttym>();  // one scratch club for the blocks passed over
-  while (!in.AtEnd()) {
-    const size_t begin = in.position();
-    if (view.substr(begin, pattern.size()) == pattern) {
-      in.Seek(begin + 1);
-      ReadClubBodyInto(in, mode, out);
-      return true;
+  std::vector<Text<8>> keys;
+  bool found = false;
+  try {
+    while (!in.AtEnd()) {
+      const size_t begin = in.position();
+      const bool match = !found && view.substr(begin, pattern.size()) == pattern;
+      if (in.ReadMarker() != kClubMarker) {
+        in.Seek(begin);
+        in.Fail("expected the club marker \"+\"");
+      }
+      Ttym& club = match ? out : *skipped;
+      ReadClubBodyInto(in, mode, club);
+      RefuseRepeatedKey(in, keys, club.kod, begin);
+      found |= match;
     }
-    if (in.ReadMarker() != kClubMarker) {
-      in.Seek(begin);
-      in.Fail("expected the club marker \"+\"");
-    }
-    ReadClubBodyInto(in, mode, *skipped);
+  } catch (const FileError&) {
+    out = Ttym{};
+    throw;
   }
-  return false;
+  return found;
 }
 
 bool ReplaceClub(const std::filesystem::path& path, const Ttym& club, ClubFileMode mode) {
@@ -239,6 +276,8 @@ bool ReplaceClub(const std::filesystem::path& path, const Ttym& club, ClubFileMo
 void AppendClub(const std::filesystem::path& path, const Ttym& club, ClubFileMode mode) {
   const std::string bytes = ReadFileBytes(path);
   const auto blocks = ScanClubBlocks(bytes, path, mode);
+  if (!club.kod.empty() && FindBlock(blocks, club.kod) != nullptr)
+    throw FileError(path, "already holds a club with the key \"" + club.kod.str() + "\"");
   RewriteClubFile(path, bytes, blocks, mode, nullptr, nullptr, &club);
 }
 

@@ -1,5 +1,6 @@
 // Club files: a header text, then one club block after another. The clubs of every league but
-// the user's current one live only here.
+// the user's current one live only here. A key names one club of a file: every reader and writer
+// refuses (FileError) a file in which two clubs share a key.
 #pragma once
 
 #include <filesystem>
@@ -38,7 +39,8 @@ bool LoadClub(const std::filesystem::path& path, const Text<8>& kod, Ttym& out,
 
 // The rewrites read the file to its end (never trusting a count), write a temporary file
 // beside it and rename it over the old one, so a failure leaves the old file whole.
-// ReplaceClub and RemoveClub return false, and change nothing, when the key is not in the file.
+// ReplaceClub and RemoveClub return false, and change nothing, when the key is not in the file;
+// AppendClub refuses a club whose key the file already holds.
 bool ReplaceClub(const std::filesystem::path& path, const Ttym& club,
                  ClubFileMode mode = ClubFileMode::kPlain);
 void AppendClub(const std::filesystem::path& path, const Ttym& club,

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,6 +58,10 @@ void WriteFileDurable(const std::filesystem::path& path, std::string_view bytes)
   {
     Descriptor out(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (out.get() < 0) fail("dočasný soubor nelze vytvořit");
+    // The lock tells RemoveAbandonedTemporaries that the file is being written; the kernel drops
+    // it with the process, so a killed save leaves a file nobody holds.
+    if (::flock(out.get(), LOCK_EX | LOCK_NB) != 0)
+      fail("dočasný soubor právě zapisuje jiný proces");
     size_t done = 0;
     while (done < bytes.size()) {
       const ssize_t n = ::write(out.get(), bytes.data() + done, bytes.size() - done);
@@ -70,6 +75,23 @@ void WriteFileDurable(const std::filesystem::path& path, std::string_view bytes)
   if (::rename(temp.c_str(), path.c_str()) != 0) fail("soubor nelze nahradit");
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   SyncFolder(folder);
+}
+
+int RemoveAbandonedTemporaries(const std::filesystem::path& folder, std::string_view extension) {
+  const std::string tail = std::string(extension) + ".tmp";
+  int removed = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() <= tail.size() || name.compare(name.size() - tail.size(), tail.size(), tail))
+      continue;
+    std::error_code type_ec;
+    if (!entry.is_regular_file(type_ec)) continue;
+    Descriptor file(::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (file.get() < 0 || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    if (::unlink(entry.path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 void WriteNewFilesDurable(const std::filesystem::path& folder,

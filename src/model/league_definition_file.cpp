@@ -11,6 +11,9 @@
 namespace dux {
 namespace {
 
+constexpr int kMinLeagueClubs = 2;
+constexpr int kMaxLeagueLevel = 3;  // the levels the season's formulas know
+
 int8_t SmallNumber(ValueReader& in, const char* field, int low, int high) {
   const int32_t v = in.ReadNumber();
   if (in.eof()) in.Fail(std::string("the file ends before ") + field);
@@ -38,6 +41,14 @@ std::string LeagueDefinitionFileName(const Text<4>& klic) {
   return std::string(klic.raw()) + "info.dux";
 }
 
+bool LeagueFitsRecords(const Tliga& liga) {
+  return liga.pocettymu >= kMinLeagueClubs && liga.pocettymu <= kMaxLeagueClubs &&
+         liga.opakovani >= 1 && (liga.pocettymu - 1) * liga.opakovani <= kMaxRounds &&
+         liga.postupuje >= 0 && liga.postupuje <= liga.pocettymu && liga.sestupuje >= 0 &&
+         liga.sestupuje <= liga.pocettymu && liga.uroven >= 1 && liga.uroven <= kMaxLeagueLevel &&
+         liga.koef1 >= 0 && liga.koef2 >= 0;
+}
+
 Tliga ReadLeagueDefinitionFile(const std::filesystem::path& path) {
   const std::string bytes = ReadFileBytes(path);
   ValueReader in(bytes, path);
@@ -46,7 +57,7 @@ Tliga ReadLeagueDefinitionFile(const std::filesystem::path& path) {
   in.ReadNumber();
   liga.klic = KeyText<4>(in, "klic", false);
   liga.nazevligy = in.ReadTextField<30>();
-  liga.pocettymu = SmallNumber(in, "pocettymu", 2, kMaxLeagueClubs);
+  liga.pocettymu = SmallNumber(in, "pocettymu", kMinLeagueClubs, kMaxLeagueClubs);
   liga.zeme = KeyText<3>(in, "zeme", false);
   liga.postupuje = SmallNumber(in, "postupuje", 0, liga.pocettymu);
   liga.sestupuje = SmallNumber(in, "sestupuje", 0, liga.pocettymu);
@@ -58,7 +69,7 @@ Tliga ReadLeagueDefinitionFile(const std::filesystem::path& path) {
   liga.text2 = in.ReadTextField<20>();
   liga.koef1 = SmallNumber(in, "koef1", 0, 127);
   liga.koef2 = SmallNumber(in, "koef2", 0, 127);
-  liga.uroven = SmallNumber(in, "uroven", 1, 3);
+  liga.uroven = SmallNumber(in, "uroven", 1, kMaxLeagueLevel);
   liga.opakovani = SmallNumber(in, "opakovani", 1, kMaxRounds);
   if ((liga.pocettymu - 1) * liga.opakovani > kMaxRounds) {
     in.Fail(std::to_string(liga.pocettymu) + " clubs meeting " + std::to_string(liga.opakovani) +
@@ -78,6 +89,7 @@ Tliga ReadLeagueDefinitionFile(const std::filesystem::path& path) {
             std::to_string(kFixedLeagueWeeksPerHalf + kOptionalLeagueWeeksPerHalf) +
             " league weeks a half");
   }
+  if (!LeagueFitsRecords(liga)) in.Fail("the league does not fit the records of a season");
   return liga;
 }
 

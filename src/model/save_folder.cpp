@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "model/durable_file.h"
+
 namespace dux {
 namespace {
 
@@ -98,6 +100,10 @@ std::optional<fs::path> NewestAutosave(const GamePaths& paths) {
     }
   }
   return newest;
+}
+
+void TidySaveFolder(const GamePaths& paths) {
+  RemoveAbandonedTemporaries(paths.save(), kSaveExtension);
 }
 
 bool CareerLeftBehind(const GamePaths& paths) {

@@ -48,6 +48,10 @@ int NextAutosaveSlot(const GamePaths& paths);
 // The newest autosave, when there is one.
 std::optional<std::filesystem::path> NewestAutosave(const GamePaths& paths);
 
+// Removes what killed saves left in the save folder (their temporary files, which the list of
+// saves never shows); the game does it when it starts and before each save.
+void TidySaveFolder(const GamePaths& paths);
+
 // True when a career's output folder was left behind: the game removes it when the player
 // quits, so after a crash it is still there.
 bool CareerLeftBehind(const GamePaths& paths);

@@ -11,6 +11,7 @@
 #include "model/durable_file.h"
 #include "model/europe_records.h"
 #include "model/game_paths.h"
+#include "model/league_definition_file.h"
 #include "model/league_registry.h"
 #include "model/save_io.h"
 #include "model/save_sections.h"
@@ -26,6 +27,11 @@ constexpr const char* kFilesSection = "Soubory kariéry";
 constexpr const char* kBlocksSection = "Doplňky";
 constexpr const char* kChecksumSection = "Kontrolní součet";
 constexpr const char* kChecksumKey = "kontrola";
+// The version field of the header. A save of the specified layout says 0 and may end after the
+// state sections. The game's own saves carry the version of their layout and must hold every
+// block and the checksum. Raise the version whenever a section or block changes its layout.
+constexpr int32_t kSpecifiedLayoutVersion = 0;
+constexpr int32_t kSaveVersion = 1;
 constexpr int kChecksumDigits = 16;
 constexpr std::string_view kOutputPrefix = "output\\";
 constexpr std::string_view kOutputPrefixSlash = "output/";
@@ -159,10 +165,15 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
     fail("Aktuální liga", "liga „" + a.klic.str() + "“ není v seznamu lig");
   if (!IsSafeNamePart(a.zeme.raw()) || !SafeOrEmpty(a.vyssi) || !SafeOrEmpty(a.nizsi))
     fail("Aktuální liga", "klíč ligy nebo země není platný název souboru");
-  if (a.pocettymu < 2 || a.pocettymu > kMaxLeagueClubs)
-    fail("Aktuální liga", "počet klubů " + std::to_string(a.pocettymu));
-  if (a.opakovani < 1)
-    fail("Aktuální liga", "počet vzájemných zápasů " + std::to_string(a.opakovani));
+  // The same bounds as a league definition file: a league of more rounds than its records hold
+  // would index past them, or play on without end.
+  if (!LeagueFitsRecords(a)) {
+    fail("Aktuální liga", "liga o " + std::to_string(a.pocettymu) + " klubech s " +
+                              std::to_string(a.opakovani) + " vzájemnými zápasy, postupem " +
+                              std::to_string(a.postupuje) + ", sestupem " +
+                              std::to_string(a.sestupuje) + " a úrovní " +
+                              std::to_string(a.uroven) + " se do záznamů sezóny nevejde");
+  }
   for (int c = 1; c <= kMaxLeagueClubs; ++c) {
     const Text<8>& kod = g.tymy[c].kod;
     if ((c <= a.pocettymu && !IsSafeNamePart(kod.raw())) || !SafeOrEmpty(kod))
@@ -211,7 +222,9 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
     fail("Sledování zápasů",
          "rychlost zápasu " + std::to_string(g.nastaveni.rychlostzapasu) + " ms za minutu");
   if (g.pozice < 1) fail("Počítadla", "pozice v programu " + std::to_string(g.pozice));
-  if (g.kolo < 1 || g.kolo > kMaxRounds + 1) fail("Počítadla", "kolo " + std::to_string(g.kolo));
+  // The round after the league's last is the highest a season reaches.
+  if (g.kolo < 1 || g.kolo > (a.pocettymu - 1) * a.opakovani + 1)
+    fail("Počítadla", "kolo " + std::to_string(g.kolo));
   if (g.kariera.sezona < 1 || g.kariera.sezona > kMaxSeasons)
     fail("Kariéra", "sezóna " + std::to_string(g.kariera.sezona));
   for (const auto& round : g.rozlosovani) {
@@ -247,7 +260,9 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
   }
 }
 
-void ReadBlocks(SaveIn& in, std::string_view image, Game& g) {
+// Reads the blocks and the checksum that end a save; returns the keys of the blocks read.
+std::vector<std::string> ReadBlocks(SaveIn& in, std::string_view image, Game& g) {
+  std::vector<std::string> read;
   while (true) {
     in.Section(kBlocksSection);
     const size_t start = in.position();
@@ -259,7 +274,7 @@ void ReadBlocks(SaveIn& in, std::string_view image, Game& g) {
       if (!in.AtEnd()) in.Fail("za kontrolním součtem následují další data");
       if (digits != ChecksumText(image.substr(0, start)))
         in.FailAt(start, "kontrolní součet nesouhlasí, soubor byl změněn nebo poškozen");
-      return;
+      return read;
     }
     const int32_t n = in.Count("délka bloku", std::numeric_limits<int32_t>::max());
     const size_t base = in.offset();
@@ -267,6 +282,8 @@ void ReadBlocks(SaveIn& in, std::string_view image, Game& g) {
     const auto blocks = ExtensionBlocks();
     const auto block = std::find_if(blocks.begin(), blocks.end(),
                                     [&](const SaveSection& b) { return key == b.key; });
+    if (std::find(read.begin(), read.end(), key) != read.end())
+      in.FailAt(start, "blok „" + Cp1250ToUtf8(key) + "“ je v souboru dvakrát");
     // A block of a later version of the game is passed over.
     if (block != blocks.end()) {
       SaveIn sub(bytes, in.file(), base);
@@ -274,19 +291,26 @@ void ReadBlocks(SaveIn& in, std::string_view image, Game& g) {
       block->read(sub, g);
       if (!sub.AtEnd()) sub.Fail("blok obsahuje víc dat, než hra čte");
     }
+    read.push_back(key);
     if (in.AtEnd()) in.Fail("soubor končí předčasně, chybí kontrolní součet");
   }
 }
 
-// Reads a whole save into `g` (a fresh game) and checks it. `files` receives the archived files.
-bool ParseSave(std::string_view image, const fs::path& file, Game& g,
-               std::vector<ArchivedFile>* files) {
-  SaveIn in(image, file);
+// Whether the image ends as the game's own saves end: the checksum key, its length and digits.
+bool EndsWithChecksumBlock(std::string_view image) {
+  ValueWriter tail;
+  tail.WriteText(kChecksumKey);
+  tail.WriteNumber(kChecksumDigits);
+  const size_t size = tail.bytes().size() + kChecksumDigits;
+  return image.size() >= size &&
+         image.substr(image.size() - size, tail.bytes().size()) == tail.bytes();
+}
+
+// The save after its version: the archived files, the state sections, the blocks and the
+// checksum, then the checks of the state as a whole.
+bool ParseSaveBody(SaveIn& in, std::string_view image, const fs::path& file, Game& g,
+                   std::vector<ArchivedFile>* files, int32_t version) {
   SectionStarts starts;
-  in.Section(kHeaderSection);
-  if (in.ReadText() != ".") in.FailAt(0, "soubor nezačíná hlavičkou uložené hry");
-  const size_t version_at = in.position();
-  if (in.Number() != 0) in.FailAt(version_at, "neznámá verze uložené hry");
   const int32_t count = in.Count("počet souborů", kMaxEntries);
 
   in.Section(kFilesSection);
@@ -309,7 +333,18 @@ bool ParseSave(std::string_view image, const fs::path& file, Game& g,
     section.read(in, g);
   }
   const bool extended = !in.AtEnd();
-  if (extended) ReadBlocks(in, image, g);
+  std::vector<std::string> blocks;
+  if (extended) blocks = ReadBlocks(in, image, g);
+  // A save of this version that lost its blocks, or some of them, would load with the generator,
+  // the settings or the week's state of a fresh game, and without its checksum.
+  if (version == kSaveVersion) {
+    in.Section(kBlocksSection);
+    if (!extended) in.Fail("soubor končí předčasně, chybí doplňky a kontrolní součet");
+    for (const SaveSection& block : ExtensionBlocks()) {
+      if (std::find(blocks.begin(), blocks.end(), block.key) == blocks.end())
+        in.Fail(std::string("chybí blok „") + block.name + "“");
+    }
+  }
 
   CheckState(g, file, starts);
   const std::vector<std::string> expected = ArchivedFileNames(g);
@@ -323,6 +358,32 @@ bool ParseSave(std::string_view image, const fs::path& file, Game& g,
   }
   if (files != nullptr) *files = std::move(entries);
   return extended;
+}
+
+// Reads a whole save into `g` (a fresh game) and checks it. `files` receives the archived files.
+bool ParseSave(std::string_view image, const fs::path& file, Game& g,
+               std::vector<ArchivedFile>* files) {
+  SaveIn in(image, file);
+  in.Section(kHeaderSection);
+  if (in.ReadText() != ".") in.FailAt(0, "soubor nezačíná hlavičkou uložené hry");
+  const size_t version_at = in.position();
+  const int32_t version = in.Number();
+  const auto other_version = [&](const std::string& which) {
+    throw SaveError(file, kHeaderSection, version_at,
+                    which + ", tato hra čte verzi " + std::to_string(kSaveVersion),
+                    SaveFault::kOtherVersion);
+  };
+  if (version != kSaveVersion && version != kSpecifiedLayoutVersion)
+    other_version("verze " + std::to_string(version));
+  try {
+    return ParseSaveBody(in, image, file, g, files, version);
+  } catch (const SaveError&) {
+    // Saves of the game's own layouts before their version was counted say 0 but end with the
+    // checksum; one that does not read is from another layout rather than damaged.
+    if (version == kSpecifiedLayoutVersion && EndsWithChecksumBlock(image))
+      other_version("starší verze, která číslo verze ještě neuváděla");
+    throw;
+  }
 }
 
 std::string ReadSaveFile(const fs::path& file) {
@@ -392,7 +453,7 @@ std::string SaveImage(const Game& g) {
   SaveOut out;
   ValueWriter& w = out.writer();
   w.WriteHeader();
-  w.WriteNumber(0);
+  w.WriteNumber(kSaveVersion);
   const std::vector<std::string> names = ArchivedFileNames(g);
   w.WriteNumber(static_cast<int64_t>(names.size()));
   for (const std::string& name : names) {
@@ -431,7 +492,21 @@ void SaveGame(const Game& g, const fs::path& file) {
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
   if (ec) throw FileError(file.parent_path(), "složku pro uložené hry nelze vytvořit");
+  // Saves killed before their rename leave their temporary files here; they go before a new one.
+  RemoveAbandonedTemporaries(file.has_parent_path() ? file.parent_path() : fs::path("."),
+                             file.extension().string());
   WriteFileDurable(file, image);
+}
+
+bool ResealSaveImage(std::string& image) {
+  if (!EndsWithChecksumBlock(image)) return false;
+  ValueWriter tail;
+  tail.WriteText(kChecksumKey);
+  tail.WriteNumber(kChecksumDigits);
+  const size_t key_at = image.size() - kChecksumDigits - tail.bytes().size();
+  image.replace(image.size() - kChecksumDigits, kChecksumDigits,
+                ChecksumText(std::string_view(image).substr(0, key_at)));
+  return true;
 }
 
 SaveSummary CheckSaveImage(std::string_view image, const fs::path& file) {
@@ -447,7 +522,10 @@ SaveSummary CheckSave(const fs::path& file) {
 }
 
 void LoadGame(Game& g, const fs::path& file) {
-  const std::string image = ReadSaveFile(file);
+  LoadGameImage(g, ReadSaveFile(file), file);
+}
+
+void LoadGameImage(Game& g, std::string_view image, const fs::path& file) {
   std::vector<ArchivedFile> files;
   {
     auto staged = NewGame();

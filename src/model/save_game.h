@@ -14,18 +14,24 @@
 
 namespace dux {
 
+// Why a save cannot be read: it is damaged, or another version of the game wrote it in a layout
+// this one does not read.
+enum class SaveFault { kDamaged, kOtherVersion };
+
 // A save that cannot be read. what() is Czech and names the file, the part of the save and the
 // byte where reading stopped, so it can be shown to the player as it stands.
 class SaveError : public FileError {
  public:
   SaveError(const std::filesystem::path& file, std::string section, size_t offset,
-            const std::string& reason);
+            const std::string& reason, SaveFault fault = SaveFault::kDamaged);
   const std::string& section() const { return section_; }
   size_t offset() const { return offset_; }
+  SaveFault fault() const { return fault_; }
 
  private:
   std::string section_;
   size_t offset_;
+  SaveFault fault_;
 };
 
 // What a save holds, as the list of saves and `duxtool save-check` show it.
@@ -58,6 +64,10 @@ std::string SaveImage(const Game& g);
 // changed.
 void SaveGame(const Game& g, const std::filesystem::path& file);
 
+// Puts the checksum of the bytes before it at the end of an image that ends as a save does, for
+// tools and tests that change a save on purpose; false (and nothing changed) for any other image.
+bool ResealSaveImage(std::string& image);
+
 // Reads and checks a save image without changing anything. Throws SaveError.
 SaveSummary CheckSaveImage(std::string_view image, const std::filesystem::path& file);
 SaveSummary CheckSave(const std::filesystem::path& file);
@@ -67,5 +77,7 @@ SaveSummary CheckSave(const std::filesystem::path& file);
 // which keeps its paths, its frontend and its automatic mode. Throws SaveError for a damaged
 // save and FileError when the files cannot be written; either way nothing has changed.
 void LoadGame(Game& g, const std::filesystem::path& file);
+// The same for a save already read into memory; `file` is the name its errors give.
+void LoadGameImage(Game& g, std::string_view image, const std::filesystem::path& file);
 
 }  // namespace dux

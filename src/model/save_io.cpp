@@ -15,11 +15,14 @@ constexpr const char* kDamaged = "poškozená hodnota";
 }  // namespace
 
 SaveError::SaveError(const std::filesystem::path& file, std::string section, size_t offset,
-                     const std::string& reason)
-    : FileError(file, "uložená hra je poškozená (část „" + section + "“, bajt " +
-                          std::to_string(offset) + "): " + reason),
+                     const std::string& reason, SaveFault fault)
+    : FileError(file, fault == SaveFault::kOtherVersion
+                          ? "hra byla uložena jinou verzí hry: " + reason
+                          : "uložená hra je poškozená (část „" + section + "“, bajt " +
+                                std::to_string(offset) + "): " + reason),
       section_(std::move(section)),
-      offset_(offset) {}
+      offset_(offset),
+      fault_(fault) {}
 
 void SaveOut::Double(const double& d) {
   // Always with a decimal point, whatever the locale, and as short as reads back exactly.

@@ -1,7 +1,13 @@
 // Scrambling and the value readers and writers.
 #include "model/value_encoding.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -137,10 +143,32 @@ char ValueReader::ReadMarker() {
 }
 
 std::string ReadFileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError(path, "cannot be opened for reading");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw FileError(path, "read error");
+  // Read through the descriptor rather than a stream: a stream reports a folder in the file's
+  // place, or a failing disk, by an exception of its own that names no file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    throw FileError(path, std::string("cannot be opened for reading: ") + std::strerror(errno));
+  }
+  const auto fail = [&](const std::string& reason) {
+    ::close(fd);
+    throw FileError(path, reason);
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) fail(std::string("cannot be examined: ") + std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) fail("is a folder, not a file");
+  // A pipe or a device in a data file's place could block the game or never end.
+  if (!S_ISREG(st.st_mode)) fail("is not a regular file");
+  std::string bytes;
+  if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+  char buffer[1 << 16];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fail(std::string("read error: ") + std::strerror(errno));
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
   return bytes;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/club_file.h"
+#include "model/file_error.h"
 #include "model/league_definition_file.h"
 #include "model/squad.h"
 #include "season/season_data_files.h"
@@ -20,7 +21,16 @@ std::vector<ChoiceLeague> ReadWorldChoice(const GamePaths& paths) {
     league.nazev = definition.nazevligy.str();
     league.zeme = definition.zeme.str();
     league.uroven = definition.uroven;
-    for (const Ttym& club : ReadClubFile(paths.ligy(std::string(key.raw()) + "tymy.dux"))) {
+    const auto clubs_path = paths.ligy(std::string(key.raw()) + "tymy.dux");
+    const std::vector<Ttym> clubs = ReadClubFile(clubs_path);
+    // A league whose file lacks clubs could never start a career: the window would wait for a
+    // club that cannot be chosen.
+    if (static_cast<int>(clubs.size()) != definition.pocettymu) {
+      throw FileError(clubs_path, "holds " + std::to_string(clubs.size()) +
+                                      " clubs, the league has " +
+                                      std::to_string(definition.pocettymu));
+    }
+    for (const Ttym& club : clubs) {
       league.kluby.push_back(
           {club.kod, club.nazev.str(), club.stadion.str(), club.kapacita, AverageStrength(club)});
     }

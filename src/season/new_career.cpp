@@ -63,13 +63,7 @@ void CheckSeasonData(const GamePaths& paths, const std::vector<WorldLeague>& wor
                      const std::vector<std::string>& countries) {
   for (const auto& country : countries) {
     const auto path = paths.ligy(CupDefinitionFileName(country));
-    const CupDefinition cup = ReadCupDefinition(path);
-    int listed = 0;
-    for (const auto& group : cup.round1.groups) listed += group.count;
-    if (cup.round1.clubs < 0 || cup.round1.clubs > kCupBlockSize || cup.round1.clubs % 2 != 0 ||
-        cup.round1.clubs / 2 + cup.round2.clubs != 32 || listed != cup.round1.clubs) {
-      throw FileError(path, "the cup does not give its second round 32 clubs");
-    }
+    CheckCupDefinition(path, ReadCupDefinition(path));
   }
   std::vector<std::string> named;
   for (const auto& entry : world) {
@@ -86,12 +80,11 @@ void CheckSeasonData(const GamePaths& paths, const std::vector<WorldLeague>& wor
       }
     }
   }
-  const auto venues_path = paths.data("stadiony.dux");
-  const auto venues = ReadNeutralVenues(venues_path);
-  if (venues.size() < 4 || std::none_of(venues.begin(), venues.end(),
-                                        [](const Venue& v) { return v.capacity >= 50000; })) {
-    throw FileError(venues_path, "needs at least four venues, one of them for 50 000 spectators");
-  }
+  const auto venues_path = paths.data(kNeutralVenuesFile);
+  CheckNeutralVenues(venues_path, ReadNeutralVenues(venues_path));
+  // The European cups' places and foreign clubs, copied into the career as they are.
+  ReadEuropeanCountries(paths.data(kEuropeanPlacesFile));
+  ReadForeignClubs(paths.data(kForeignClubsFile));
   ReadStadiumLimits(paths.data(kStadiumLimitsFile));
   ValueFile squad(paths.data("repsest.dux"));
   squad->SkipHeader();

@@ -1,6 +1,9 @@
 // Reading and writing the small fixed data files of the season set-up.
 #include "season/season_data_files.h"
 
+#include <algorithm>
+
+#include "model/file_error.h"
 #include "model/game_paths.h"
 #include "model/value_encoding.h"
 
@@ -64,6 +67,15 @@ CupDefinition ReadCupDefinition(const std::filesystem::path& path) {
   return cup;
 }
 
+void CheckCupDefinition(const std::filesystem::path& path, const CupDefinition& cup) {
+  int listed = 0;
+  for (const auto& group : cup.round1.groups) listed += group.count;
+  if (cup.round1.clubs < 0 || cup.round1.clubs > kCupBlockSize || cup.round1.clubs % 2 != 0 ||
+      cup.round1.clubs / 2 + cup.round2.clubs != 32 || listed != cup.round1.clubs) {
+    throw FileError(path, "the cup does not give its second round 32 clubs");
+  }
+}
+
 void WriteNeutralVenues(const std::filesystem::path& path, const std::vector<Venue>& venues) {
   ValueWriter out;
   Line(out, ".");
@@ -89,6 +101,13 @@ std::vector<Venue> ReadNeutralVenues(const std::filesystem::path& path) {
     venues.push_back(std::move(venue));
   }
   return venues;
+}
+
+void CheckNeutralVenues(const std::filesystem::path& path, const std::vector<Venue>& venues) {
+  if (venues.size() < 4 || std::none_of(venues.begin(), venues.end(),
+                                        [](const Venue& v) { return v.capacity >= 50000; })) {
+    throw FileError(path, "needs at least four venues, one of them for 50 000 spectators");
+  }
 }
 
 void WriteLeagueList(const std::filesystem::path& path, const std::vector<Text<4>>& keys) {

@@ -32,6 +32,11 @@ std::string CupDefinitionFileName(std::string_view country);
 void WriteCupDefinition(const std::filesystem::path& path, const CupDefinition& cup);
 // Stops a block at "end", at the block's size and at the end of the file.
 CupDefinition ReadCupDefinition(const std::filesystem::path& path);
+// Throws FileError (naming `path`) unless the cup's first round lists its clubs and sends enough
+// of them on to give the second round its 32 clubs.
+void CheckCupDefinition(const std::filesystem::path& path, const CupDefinition& cup);
+
+inline constexpr const char* kNeutralVenuesFile = "stadiony.dux";
 
 struct Venue {
   std::string name;  // Windows-1250
@@ -39,6 +44,9 @@ struct Venue {
 };
 void WriteNeutralVenues(const std::filesystem::path& path, const std::vector<Venue>& venues);
 std::vector<Venue> ReadNeutralVenues(const std::filesystem::path& path);
+// Throws FileError (naming `path`) unless the venues can host the super cup and both finals: the
+// draws repeat until they find a large stadium and two different ones.
+void CheckNeutralVenues(const std::filesystem::path& path, const std::vector<Venue>& venues);
 
 // The leagues of the world in registry order.
 inline constexpr const char* kLeagueListFile = "seznam.dux";

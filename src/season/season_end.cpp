@@ -4,14 +4,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "competitions/european_data.h"
 #include "frontend/frontend.h"
 #include "model/club_file.h"
 #include "model/display_text.h"
+#include "model/file_error.h"
+#include "model/game_paths.h"
 #include "model/league_definition_file.h"
 #include "model/league_registry.h"
 #include "model/numeric.h"
 #include "season/fixture_pattern.h"
 #include "season/new_season.h"
+#include "season/season_data_files.h"
 #include "season/squad_turnover.h"
 #include "valuation/valuation.h"
 #include "week/league_upkeep.h"
@@ -29,9 +33,11 @@ void Gauge(Game& g, int percent) {
   g.frontend->RepaintWait();
 }
 
-// Reads the definitions the change will need, and the fixture pattern of every size of league
-// the user may end up in, so that a missing or malformed file stops it before anything changes.
+// Reads the definitions the change will need, the fixture pattern of every size of league the
+// user may end up in, the national cup of every country he may play in, the neutral venues and
+// the European cups' data, so that a missing or malformed file stops it before anything changes.
 void CheckSeasonChangeData(const Game& g) {
+  std::vector<std::string> countries;
   for (int l = 1; l <= g.pocetlig; ++l) {
     const Tligainfo& league = g.ligy[l];
     ReadLeagueDefinitionFile(g.paths.output(LeagueDefinitionFileName(league.klic)));
@@ -39,7 +45,30 @@ void CheckSeasonChangeData(const Game& g) {
         ReadLeagueDefinitionFile(g.paths.ligy(LeagueDefinitionFileName(league.klic)));
     ReadFixturePattern(g.paths.data(FixturePatternFileName(definition.pocettymu)),
                        definition.pocettymu, (definition.pocettymu - 1) * definition.opakovani);
+    const std::string country(league.zeme.raw());
+    if (std::find(countries.begin(), countries.end(), country) == countries.end())
+      countries.push_back(country);
   }
+  for (const std::string& country : countries) {
+    const auto path = g.paths.output(CupDefinitionFileName(country));
+    const CupDefinition cup = ReadCupDefinition(path);
+    CheckCupDefinition(path, cup);
+    // The lower-division clubs the cup takes from the career's own files.
+    for (const CupBlock* block : {&cup.round1, &cup.round2}) {
+      for (const CupEntrantGroup& group : block->groups) {
+        if (group.code.size() <= 4 && LeagueIndex(g, Text<4>(group.code)) != 0) continue;
+        if (!IsSafeNamePart(group.code))
+          throw FileError(path, "the cup names a file \"" + group.code + "\"");
+        ValueFile clubs(g.paths.output(group.code + ".dux"));
+      }
+    }
+  }
+  const auto venues = g.paths.data(kNeutralVenuesFile);
+  CheckNeutralVenues(venues, ReadNeutralVenues(venues));
+  ReadEuropeanRounds(g);
+  ReadGroupFixtures(g);
+  ReadEuropeanCountries(g);
+  ReadForeignClubs(g);
 }
 
 void PayEuropeanIncome(Game& g) {

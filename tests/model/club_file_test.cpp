@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "model/file_error.h"
 #include "model/game.h"
 #include "model/squad.h"
@@ -231,6 +234,49 @@ TEST_F(ClubFileOnDisk, RewritesNeverLoseClubsBeyondACount) {
   // The rewrites read to the end of the file: no count can drop or invent a club.
   AppendClub(path_, MakeClub("OLO", "B"));
   EXPECT_EQ(ReadClubFile(path_).size(), 5u);
+}
+
+TEST_F(ClubFileOnDisk, EveryReaderRefusesAKeyHeldByTwoClubs) {
+  // Written block by block: the file writer itself refuses such a list.
+  ValueWriter w;
+  w.WriteHeader();
+  for (const Ttym& club : {MakeClub("SPA", "BOZ"), MakeClub("SLÓ", "BOOZ"), MakeClub("BAN", "B"),
+                           MakeClub("SLÓ", "BZU")})
+    WriteClub(w, club);
+  WriteFileAtomic(path_, w.bytes());
+  const std::string before = ReadFileBytes(path_);
+
+  Ttym club;
+  const std::pair<const char*, std::function<void()>> readers[] = {
+      {"ReadClubFile", [&] { ReadClubFile(path_); }},
+      {"LoadClub of the repeated key", [&] { LoadClub(path_, "SLÓ", club); }},
+      {"LoadClub of another key", [&] { LoadClub(path_, "SPA", club); }},
+      {"LoadClub of a missing key", [&] { LoadClub(path_, "XXX", club); }},
+      {"ReplaceClub", [&] { ReplaceClub(path_, MakeClub("SPA", "B")); }},
+      {"RemoveClub", [&] { RemoveClub(path_, "BAN"); }},
+      {"AppendClub", [&] { AppendClub(path_, MakeClub("OLO", "B")); }},
+  };
+  for (const auto& [name, read] : readers) {
+    SCOPED_TRACE(name);
+    try {
+      read();
+      ADD_FAILURE() << "accepted";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.path(), path_);
+      EXPECT_NE(e.reason().find("SLÓ"), std::string::npos) << e.reason();
+    }
+    EXPECT_TRUE(club.kod.empty());
+    EXPECT_EQ(ReadFileBytes(path_), before);
+  }
+}
+
+TEST_F(ClubFileOnDisk, WritersRefuseASecondClubWithAKey) {
+  const std::string before = ReadFileBytes(path_);
+  EXPECT_THROW(AppendClub(path_, MakeClub("BAN", "B")), FileError);
+  auto twice = clubs_;
+  twice.push_back(clubs_[1]);
+  EXPECT_THROW(WriteClubFile(path_, twice), FileError);
+  EXPECT_EQ(ReadFileBytes(path_), before);
 }
 
 TEST(ClubFile, BadFilesGiveFileErrorOrEmptyValues) {

@@ -1,7 +1,10 @@
 // The save folder: typed names, the list of saves and the autosave rotation.
 #include "model/save_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "support/save_fixture.h"
 
@@ -88,6 +91,39 @@ TEST(SaveFolder, TheListShowsEverySaveNewestFirstAndWhatIsDamaged) {
   EXPECT_EQ(list[2].name, "rozbitá");
   EXPECT_FALSE(list[2].summary);
   EXPECT_FALSE(list[2].error.empty());
+}
+
+TEST(SaveFolder, TidyingRemovesOnlyTheTemporaryFilesNobodyWrites) {
+  SaveFixture f;
+  const fs::path folder = f.g->paths.save();
+  const auto put = [&](const char* name) { testing::WriteBytes(folder / name, "x"); };
+  for (const char* name : {"hra.sav", "hra.sav.tmp", "autosave-1.sav.tmp", "poznamky.txt.tmp",
+                           "jina.tmp", "hra.sav.tmp.bak"})
+    put(name);
+  fs::create_directories(folder / "slozka.sav.tmp");
+  // A temporary file being written right now is locked by its writer.
+  put("pise.sav.tmp");
+  const int writer = ::open((folder / "pise.sav.tmp").c_str(), O_RDONLY);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+
+  TidySaveFolder(f.g->paths);
+  const struct {
+    const char* name;
+    bool kept;
+  } expected[] = {
+      {"hra.sav", true},          {"hra.sav.tmp", false}, {"autosave-1.sav.tmp", false},
+      {"poznamky.txt.tmp", true}, {"jina.tmp", true},     {"hra.sav.tmp.bak", true},
+      {"slozka.sav.tmp", true},   {"pise.sav.tmp", true},
+  };
+  for (const auto& e : expected) EXPECT_EQ(fs::exists(folder / e.name), e.kept) << e.name;
+
+  ::close(writer);
+  TidySaveFolder(f.g->paths);
+  EXPECT_FALSE(fs::exists(folder / "pise.sav.tmp"));
+  // A game without a save folder yet has nothing to tidy.
+  fs::remove_all(folder);
+  EXPECT_NO_THROW(TidySaveFolder(f.g->paths));
 }
 
 TEST(SaveFolder, AnAutosaveIsDueEveryTenWeeks) {

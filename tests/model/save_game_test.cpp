@@ -12,6 +12,7 @@
 #include <map>
 #include <random>
 
+#include "model/save_folder.h"
 #include "model/save_io.h"
 #include "model/save_sections.h"
 #include "model/value_encoding.h"
@@ -53,6 +54,9 @@ struct Entry {
 
 // The save laid out piece by piece as the game writes it, so a test can change one piece.
 struct Layout {
+  // The layout version the game writes; 0 is the specified layout, which may end after the
+  // state sections.
+  std::string version = Number(1);
   std::string count;
   std::vector<Entry> entries;
   std::vector<std::string> sections;
@@ -81,7 +85,7 @@ struct Layout {
     }
   }
   std::string Head() const {
-    std::string head = Encoded(".") + Number(0) + count;
+    std::string head = Encoded(".") + version + count;
     for (const Entry& e : entries) head += Encoded(e.path) + e.size + e.bytes;
     return head;
   }
@@ -95,7 +99,7 @@ struct Layout {
   // Offsets where an entry, a section or a block begins or the save ends.
   std::vector<size_t> Boundaries() const {
     std::vector<size_t> at;
-    size_t pos = (Encoded(".") + Number(0) + count).size();
+    size_t pos = (Encoded(".") + version + count).size();
     at.push_back(pos);
     for (const Entry& e : entries) at.push_back(pos += (Encoded(e.path) + e.size + e.bytes).size());
     for (const auto& s : sections) at.push_back(pos += s.size());
@@ -224,7 +228,6 @@ TEST(SaveGame, ACutSaveIsRefusedAtEveryBoundaryAndAnywhere) {
   const Layout layout(*f.g);
   const std::string image = layout.Image();
   for (size_t at : layout.Boundaries()) {
-    if (at == layout.EndOfSections()) continue;  // a save without the game's own blocks: below
     ExpectRefused(image.substr(0, at), "cut at " + std::to_string(at));
   }
   std::mt19937 rng(5);
@@ -232,11 +235,73 @@ TEST(SaveGame, ACutSaveIsRefusedAtEveryBoundaryAndAnywhere) {
     const size_t at = rng() % image.size();
     ExpectRefused(image.substr(0, at), "cut at " + std::to_string(at));
   }
-  // Without the blocks that follow the specified sections the save still loads, with the
+}
+
+TEST(SaveGame, OnlyASaveOfTheSpecifiedLayoutMayEndAfterTheSections) {
+  SaveFixture f;
+  Layout layout(*f.g);
+  // The game's own save, cut where its blocks begin, would lose its generator and settings and
+  // its checksum; it is refused.
+  ExpectRefused(layout.Image().substr(0, layout.EndOfSections()), "cut before the blocks");
+  // Without any one of its blocks it is refused too.
+  for (size_t b = 0; b < layout.blocks.size(); ++b) {
+    Layout without = layout;
+    without.blocks.erase(without.blocks.begin() + static_cast<std::ptrdiff_t>(b));
+    ExpectRefused(without.Image(), std::string("without block ") + ExtensionBlocks()[b].key);
+  }
+  // A save of the specified layout (version 0) ends after the sections and loads with the
   // generator and the settings of a fresh game.
-  const SaveSummary s = CheckSaveImage(image.substr(0, layout.EndOfSections()), "x.sav");
+  layout.version = Number(0);
+  const SaveSummary s = CheckSaveImage(layout.Image().substr(0, layout.EndOfSections()), "x.sav");
   EXPECT_FALSE(s.extended);
   EXPECT_EQ(s.week, 7);
+}
+
+TEST(SaveGame, ASaveOfAnotherVersionIsRefusedAsSuch) {
+  SaveFixture f;
+  EXPECT_EQ(SaveImage(*f.g).substr(0, (Encoded(".") + Number(1)).size()), Encoded(".") + Number(1));
+  const auto expect_other_version = [](const std::string& image, const std::string& why) {
+    SCOPED_TRACE(why);
+    try {
+      CheckSaveImage(image, "jina.sav");
+      ADD_FAILURE() << "accepted";
+    } catch (const SaveError& e) {
+      EXPECT_EQ(e.fault(), SaveFault::kOtherVersion);
+      EXPECT_NE(std::string(e.what()).find("uložena jinou verzí hry"), std::string::npos)
+          << e.what();
+    }
+  };
+  for (int64_t version : {2, 99, -1}) {
+    Layout layout(*f.g);
+    layout.version = Number(version);
+    expect_other_version(layout.Image(), "version " + std::to_string(version));
+  }
+  // A save of the game's own blocks and checksum that says 0, written before the version was
+  // counted, whose sections have another layout since.
+  Layout older(*f.g);
+  older.version = Number(0);
+  older.sections.back() += Encoded("pole, které dnešní hra nezná");
+  expect_other_version(older.Image(), "an older layout");
+  // Damage in a save of this version is damage.
+  Layout damaged(*f.g);
+  damaged.sections.back() += Encoded("navíc");
+  ExpectRefused(damaged.Image(), "a section longer than it is");
+}
+
+TEST(SaveGame, AResealedSaveIsAcceptedOnlyWithItsChecksumRight) {
+  SaveFixture f;
+  const std::string image = SaveImage(*f.g);
+  std::string changed = image;
+  changed[changed.size() / 2] ^= 0x01;
+  const std::string before_seal = changed;
+  ASSERT_TRUE(ResealSaveImage(changed));
+  EXPECT_EQ(changed.substr(0, changed.size() - 16), before_seal.substr(0, changed.size() - 16));
+  std::string same = image;
+  ASSERT_TRUE(ResealSaveImage(same));
+  EXPECT_EQ(same, image);
+  std::string no_checksum = image.substr(0, image.size() - 20);
+  EXPECT_FALSE(ResealSaveImage(no_checksum));
+  EXPECT_EQ(no_checksum, image.substr(0, image.size() - 20));
 }
 
 TEST(SaveGame, AnyChangedByteIsRefused) {
@@ -249,6 +314,35 @@ TEST(SaveGame, AnyChangedByteIsRefused) {
     damaged[at] = static_cast<char>(damaged[at] ^ (1 + rng() % 255));
     ExpectRefused(damaged, "byte " + std::to_string(at));
   }
+}
+
+// A player who edits a save and seals it again gets a refusal or a game that saves and loads
+// again, never a fault (the sanitizer build checks every index on the way).
+TEST(SaveGame, ResealedEditsAreRefusedOrLoadWhole) {
+  SaveFixture f;
+  const std::string image = SaveImage(*f.g);
+  std::mt19937 rng(23);
+  int accepted = 0;
+  for (int i = 0; i < 300; ++i) {
+    std::string edited = image;
+    const int bytes = 1 + static_cast<int>(rng() % 3);
+    for (int b = 0; b < bytes; ++b) {
+      const size_t at = rng() % (image.size() - 16);
+      edited[at] = static_cast<char>(rng() % 256);
+    }
+    ASSERT_TRUE(ResealSaveImage(edited));
+    auto loaded = NewGame();
+    loaded->paths = GamePaths(f.dir.path() / "data", f.dir.path() / "edited");
+    try {
+      LoadGameImage(*loaded, edited, "upravena.sav");
+    } catch (const SaveError& e) {
+      EXPECT_LE(e.offset(), edited.size());
+      continue;
+    }
+    ++accepted;
+    EXPECT_NO_THROW(CheckSaveImage(SaveImage(*loaded), "znovu.sav")) << "edit " << i;
+  }
+  EXPECT_GT(accepted, 0);
 }
 
 TEST(SaveGame, EntriesMayOnlyNameTheCareerFiles) {
@@ -315,10 +409,40 @@ TEST(SaveGame, KeysThatWouldNameFilesMustBePlainNames) {
   check([](Game& g) { g.nastaveni.rychlostzapasu = 30000; }, "half a minute per match minute");
 }
 
+TEST(SaveGame, TheCurrentLeagueMustFitItsRecords) {
+  // The bounds of a league definition: no accepted save plays more rounds than its records hold.
+  const std::pair<void (*)(Tliga&), const char*> cases[] = {
+      {[](Tliga& l) { l.opakovani = 23; }, "69 rounds"},
+      {[](Tliga& l) { l.opakovani = 0; }, "no meetings"},
+      {[](Tliga& l) { l.opakovani = -2; }, "negative meetings"},
+      {[](Tliga& l) { l.pocettymu = 25; }, "25 clubs"},
+      {[](Tliga& l) { l.postupuje = 5; }, "more promoted than clubs"},
+      {[](Tliga& l) { l.sestupuje = -1; }, "negative relegation"},
+      {[](Tliga& l) { l.uroven = 4; }, "a level the season does not know"},
+      {[](Tliga& l) { l.koef2 = -3; }, "a negative ratio"},
+  };
+  for (const auto& [change, why] : cases) {
+    SaveFixture copy;
+    change(copy.g->aktliga);
+    ExpectRefused(Layout(*copy.g).Image(), why);
+  }
+  // The fixture's league plays 6 rounds: round 7 is the season's end, round 8 lies beyond it.
+  SaveFixture beyond;
+  beyond.g->kolo = 8;
+  ExpectRefused(Layout(*beyond.g).Image(), "a round beyond the season");
+  beyond.g->kolo = 7;
+  EXPECT_NO_THROW(CheckSaveImage(Layout(*beyond.g).Image(), "x.sav"));
+  SaveFixture longest;
+  longest.g->aktliga.opakovani = kMaxRounds / (longest.g->aktliga.pocettymu - 1);
+  EXPECT_NO_THROW(CheckSaveImage(Layout(*longest.g).Image(), "x.sav"));
+}
+
 TEST(SaveGame, ASaveWithoutTheWatchingBlockKeepsTheDefaults) {
   SaveFixture f;
   Layout layout(*f.g);
-  // The block of how matches are watched is the last; a save of an earlier version lacks it.
+  // The block of how matches are watched is the last; a save of an earlier version, written
+  // before saves gave their version, lacks it.
+  layout.version = Number(0);
   layout.blocks.pop_back();
   const fs::path file = f.dir.path() / "starsi.sav";
   testing::WriteBytes(file, layout.Image());
@@ -358,7 +482,7 @@ TEST(SaveGame, AFailedSaveKeepsThePreviousSaveOfThatName) {
 }
 
 // A process saving over and over is killed at random moments; the save of that name is always
-// whole: the old one or the new one.
+// whole: the old one or the new one, and the next start leaves no temporary file behind.
 TEST(SaveGame, AKilledSaveNeverDamagesTheSaveOfThatName) {
   SaveFixture f;
   const fs::path file = f.g->paths.save() / "kill.sav";
@@ -380,6 +504,9 @@ TEST(SaveGame, AKilledSaveNeverDamagesTheSaveOfThatName) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
     SCOPED_TRACE("round " + std::to_string(round));
+    TidySaveFolder(f.g->paths);
+    for (const auto& e : fs::directory_iterator(file.parent_path()))
+      EXPECT_EQ(e.path(), file) << "left behind";
     EXPECT_NO_THROW(CheckSave(file));
   }
 }

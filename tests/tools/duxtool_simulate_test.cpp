@@ -241,6 +241,11 @@ TEST(DuxtoolSimulate, TheCupsOfWholeSeasonsKeepTheirInvariants) {
     const auto& dux = season["cups"]["dux_cup"];
     if (dux["played"].get<bool>()) {
       EXPECT_EQ(dux["match"]["away"], season["table"][0]["club"]) << "the leader plays the DUX cup";
+      // A level score stands: the JSON says it is a draw instead of leaving the winner out.
+      const std::string score = dux["match"]["score"];
+      const bool level = score.substr(0, score.find(':')) == score.substr(score.find(':') + 1);
+      EXPECT_EQ(dux["drawn"].get<bool>(), level) << score;
+      EXPECT_EQ(dux["winner"].is_null(), level) << score;
     }
   }
 }

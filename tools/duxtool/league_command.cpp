@@ -25,8 +25,16 @@ bool Plausible(const Tliga& liga) {
 
 int PrintLeague(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    err << "error: " << file.string() << " cannot be opened: no such file\n";
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  if (status.type() == std::filesystem::file_type::directory) {
+    err << "error: " << file.string() << " is a folder, not a league definition file\n";
+    return kExitFailure;
+  }
+  if (status.type() != std::filesystem::file_type::regular) {
+    err << "error: " << file.string() << " cannot be opened: "
+        << (status.type() == std::filesystem::file_type::not_found ? "no such file"
+                                                                   : "not a regular file")
+        << '\n';
     return kExitFailure;
   }
   // Another file of the world reads as garbage here: the reader's reason is shown only when it

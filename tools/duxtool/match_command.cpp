@@ -19,6 +19,7 @@
 #include "model/league_definition_file.h"
 #include "tools/duxtool/close_match.h"
 #include "tools/duxtool/commands.h"
+#include "tools/duxtool/seed_option.h"
 #include "tools/duxtool/world_commands.h"
 
 namespace dux::tool {
@@ -265,7 +266,7 @@ void RegisterMatchCommand(CLI::App& app, ToolContext& ctx) {
                   "Score of the first leg (home goals first) for a second leg");
   cmd->add_flag("--watch", o->watch, "Play it as a watched match and print the commentary");
   cmd->add_flag("--realistic", o->realistic, "Play with the career setting of realistic results");
-  cmd->add_option("--seed", o->seed, "Seed of the random generator")->check(CLI::NonNegativeNumber);
+  cmd->add_option("--seed", o->seed, "Seed of the random generator")->check(SeedText());
   cmd->add_option("--repeat", o->repeat,
                   "Play N matches with seeds from --seed on and print a summary")
       ->check(CLI::Range(1, 1000000));

@@ -10,6 +10,7 @@
 #include "season/new_career.h"
 #include "tools/duxtool/career_keys.h"
 #include "tools/duxtool/commands.h"
+#include "tools/duxtool/seed_option.h"
 #include "tools/duxtool/world_commands.h"
 
 namespace dux::tool {
@@ -78,7 +79,7 @@ void RegisterNewGameCommand(CLI::App& app, ToolContext& ctx) {
       "new-game", "Start a career: write the output folder for a league and a club");
   cmd->add_option("--league", o->league, "Key of the league, e.g. CZE1")->required();
   cmd->add_option("--club", o->club, "Key of a club of that league")->required();
-  cmd->add_option("--seed", o->seed, "Seed of the random generator")->check(CLI::NonNegativeNumber);
+  cmd->add_option("--seed", o->seed, "Seed of the random generator")->check(SeedText());
   cmd->add_option("--game", o->game, "Folder of the career (output is written below it)");
   cmd->add_option("--world", o->world, "Root of the generated world (data and ligy below it)");
   cmd->callback([&ctx, o] { ctx.status = StartNewGame(*o, ctx.out, ctx.err); });

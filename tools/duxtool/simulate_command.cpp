@@ -1,8 +1,6 @@
 // duxtool simulate: plays the weeks of a career headless and reports each season.
 #include "tools/duxtool/simulate_command.h"
 
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
@@ -33,6 +31,8 @@
 #include "tools/duxtool/career_keys.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/europe_json.h"
+#include "tools/duxtool/seed_option.h"
+#include "tools/duxtool/temporary_career.h"
 #include "tools/duxtool/transfer_json.h"
 #include "tools/duxtool/world_commands.h"
 #include "transfers/auto_manager.h"
@@ -46,24 +46,6 @@ namespace dux::tool {
 namespace {
 
 using nlohmann::ordered_json;
-
-// A career folder that exists only for one simulation.
-class TemporaryFolder {
- public:
-  explicit TemporaryFolder(uint64_t seed) {
-    path_ = std::filesystem::temp_directory_path() /
-            ("dux-simulate-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
-    std::filesystem::create_directories(path_);
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 std::vector<int> TableOrder(const Game& g) {
   std::vector<int> order;
@@ -106,13 +88,15 @@ ordered_json CupMatchJson(const Tzapas& z) {
   return match;
 }
 
-// A single-match cup: its match once played, and the winner (none after a draw).
+// A single-match cup: its match once played, and the winner; a draw that stands (the DUX cup asks
+// for no winner) is said so rather than left as a missing winner.
 ordered_json SingleCupJson(const Tzapas& z, int counter) {
   if (counter <= 1 || z.strana[1].nazev.empty()) return {{"played", false}};
   const int home = z.strana[1].goly;
   const int away = z.strana[2].goly;
   return {{"played", true},
           {"match", CupMatchJson(z)},
+          {"drawn", home == away},
           {"winner", home == away ? ordered_json()
                                   : ordered_json(z.strana[home > away ? 1 : 2].nazev.str())}};
 }
@@ -580,6 +564,13 @@ int Simulate(const SimulateOptions& o, std::ostream& out, std::ostream& err) {
     err << "error: --league and --club name the new career, or --load a saved one\n";
     return kExitFailure;
   }
+  // A saved career keeps its own league, club, scenario and settings.
+  if (!o.load.empty() &&
+      (!o.league.empty() || !o.club.empty() || !o.scenario.empty() || o.realistic)) {
+    err << "error: --load continues a saved career; --league, --club, --scenario and --realistic "
+           "choose a new one and cannot go with it\n";
+    return kExitFailure;
+  }
   if ((o.save_at > 0) != !o.save.empty() || o.save_at < 0) {
     err << "error: --save-at WEEK and --save FILE go together\n";
     return kExitFailure;
@@ -590,7 +581,7 @@ int Simulate(const SimulateOptions& o, std::ostream& out, std::ostream& err) {
                          err))
     return kExitFailure;
   if (!o.game.empty()) return Run(checked, o.game, out, err);
-  TemporaryFolder folder(o.seed);
+  TemporaryCareer folder("dux-simulate", o.seed);
   return Run(checked, folder.path(), out, err);
 }
 
@@ -601,7 +592,7 @@ void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_option("--league", o->league, "Key of the league, e.g. CZE1");
   cmd->add_option("--club", o->club, "Key of the user's club");
   cmd->add_option("--seasons", o->seasons, "Seasons to play");
-  cmd->add_option("--seed", o->seed, "Seed of the random generator")->check(CLI::NonNegativeNumber);
+  cmd->add_option("--seed", o->seed, "Seed of the random generator")->check(SeedText());
   cmd->add_flag("--auto", o->automatic, "The automatic mode: only league rounds");
   cmd->add_flag("--realistic", o->realistic, "The setting \"Realistické výsledky\" (a new career)");
   cmd->add_flag("--json", o->json, "Print one JSON document");

@@ -1,8 +1,6 @@
 // duxtool stats: league seasons played headless, summed up beside the real leagues' ranges.
 #include "tools/duxtool/stats_command.h"
 
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
@@ -18,6 +16,7 @@
 #include "model/game.h"
 #include "season/new_career.h"
 #include "tools/duxtool/commands.h"
+#include "tools/duxtool/temporary_career.h"
 #include "tools/duxtool/world_commands.h"
 #include "week/league_round.h"
 #include "week/lineup.h"
@@ -40,23 +39,6 @@ constexpr Reference kFive{"2-6 % (top 4: 4 %)", 2, 6};
 constexpr Reference kChampion{"2.2-2.6 (CZE 2.52)", 2.2, 2.6};
 constexpr Reference kLast{"0.4-0.8 (CZE 0.53)", 0.4, 0.8};
 constexpr Reference kYellow{"about 2", 1.5, 2.5};
-
-class CareerFolder {
- public:
-  explicit CareerFolder(uint64_t seed) {
-    path_ = std::filesystem::temp_directory_path() /
-            ("dux-stats-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
-    std::filesystem::create_directories(path_);
-  }
-  ~CareerFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct Totals {
   int seasons = 0, matches = 0, goals = 0, home = 0, draws = 0, away = 0, five = 0;
@@ -83,7 +65,7 @@ void PlaySeason(const StatsOptions& o, const Text<8>& club, uint64_t seed, Total
   HeadlessFrontend ui;
   ui.headless_screens().SetLineupPolicy(AutoManageLineup);
   auto g = NewGame();
-  CareerFolder folder(seed);
+  TemporaryCareer folder("dux-stats", seed);
   g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, folder.path());
   g->frontend = &ui;
   NewCareer(*g, Text<4>::FromRaw(o.league), club, seed,
@@ -177,8 +159,16 @@ LeagueStats PlayLeagueSeasons(const StatsOptions& o) {
 }
 
 int PrintLeagueStats(const StatsOptions& o, std::ostream& out, std::ostream& err) {
-  if (o.seasons < 1 || o.first_seed > o.last_seed) {
-    err << "error: --seasons must be at least 1 and --seeds A..B must have A <= B\n";
+  if (o.seasons < 1 || o.seasons > kMaxStatsSeasons) {
+    err << "error: --seasons must be 1.." << kMaxStatsSeasons << '\n';
+    return kExitFailure;
+  }
+  if (o.first_seed > o.last_seed || o.last_seed > kMaxStatsSeed) {
+    err << "error: --seeds A..B must have A <= B <= " << kMaxStatsSeed << '\n';
+    return kExitFailure;
+  }
+  if ((o.last_seed - o.first_seed + 1) * static_cast<uint64_t>(o.seasons) > kMaxStatsRuns) {
+    err << "error: --seeds and --seasons ask for more than " << kMaxStatsRuns << " seasons\n";
     return kExitFailure;
   }
   const LeagueStats s = PlayLeagueSeasons(o);

@@ -9,6 +9,12 @@
 
 namespace dux::tool {
 
+// Bounds of one report: a season takes about a second, so these already run for hours; the
+// seeds stay small enough that seed * 1000 + season never overflows.
+inline constexpr int kMaxStatsSeasons = 100;
+inline constexpr uint64_t kMaxStatsRuns = 10000;  // seeds × seasons
+inline constexpr uint64_t kMaxStatsSeed = 1000000000000000;
+
 struct StatsOptions {
   std::string league;
   int seasons = 1;

@@ -133,7 +133,10 @@ void Tlimitf::Fill(int kvalita) {
 
 void Tlimitf::showEvent(QShowEvent* event) {
   ClubDialog::showEvent(event);
-  source().LoadArchivePicture(*krizek, archives::kInterface, "krizek.gif");
+  try {
+    source().LoadArchivePicture(*krizek, archives::kInterface, "krizek.gif");
+  } catch (const FileError&) {
+  }
   if (krizek->pixmap().isNull()) {
     krizek->setText(QStringLiteral("×"));
     krizek->setStyleSheet(QStringLiteral("color: #f4efdf; font-weight: bold;"));
@@ -243,6 +246,8 @@ Tstadionf::Tstadionf(const PictureSource& source, Game& g, QWidget* parent)
 void Tstadionf::showEvent(QShowEvent* event) {
   ClubDialog::showEvent(event);
   const std::string buttons(archives::kButtonKeyPrefix);
+  // A damaged archive leaves the window its captions and no money picture: an exception out of a
+  // show event would leave the dialog half shown.
   try {
     potb->SetPictures(buttons + "b_potvrdit.gif", buttons + "b_potvrdit_over.gif");
     Button1->SetPictures(buttons + "b_zrusit.gif", buttons + "b_zrusit_over.gif");
@@ -250,7 +255,10 @@ void Tstadionf::showEvent(QShowEvent* event) {
   }
   if (potb->pixmap().isNull()) potb->setText(QStringLiteral("Potvrdit"));
   if (Button1->pixmap().isNull()) Button1->setText(QStringLiteral("Zrušit"));
-  source().LoadArchivePicture(*pen, archives::kInterface, "i_penize.gif");
+  try {
+    source().LoadArchivePicture(*pen, archives::kInterface, "i_penize.gif");
+  } catch (const FileError&) {
+  }
 }
 
 void Tstadionf::ShowPlan() {
