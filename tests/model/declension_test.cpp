@@ -46,7 +46,7 @@ const Row kMen[] = {
     {{"Kovář", "Kováře", "Kovářovi", "Kováře", "Kováři", "Kovářovi", "Kovářem"}},
     {{"Tomáš", "Tomáše", "Tomášovi", "Tomáše", "Tomáši", "Tomášovi", "Tomášem"}},
     {{"Ondřej", "Ondřeje", "Ondřejovi", "Ondřeje", "Ondřeji", "Ondřejovi", "Ondřejem"}},
-    {{"Kovačević", "Kovačeviće", "Kovačevićovi", "Kovačeviće", "Kovačeviću", "Kovačevićovi",
+    {{"Kovačević", "Kovačeviće", "Kovačevićovi", "Kovačeviće", "Kovačevići", "Kovačevićovi",
       "Kovačevićem"}},
     {{"Jones", "Jonese", "Jonesovi", "Jonese", "Jonesi", "Jonesovi", "Jonesem"}},
     {{"López", "Lópeze", "Lópezovi", "Lópeze", "Lópezi", "Lópezovi", "Lópezem"}},
