@@ -9,6 +9,7 @@
 #include "engine/commentary_keys.h"
 #include "engine/names.h"
 #include "model/club_file.h"
+#include "model/declension.h"
 #include "model/league_definition_file.h"
 #include "model/menu_file.h"
 #include "model/name_file.h"
@@ -525,6 +526,10 @@ TEST(WorldFiles, TheGamesReadersTakeTheFiles) {
     EXPECT_EQ(commentary[k].key, kCommentaryKeys[k]);
     EXPECT_EQ(commentary[k].phrases.size(), World().sources.commentary[k].phrases.size());
   }
+  const DeclensionTable declension = DeclensionTable::Read(Root() / "data" / kDeclensionFile);
+  ASSERT_NE(declension.FindClub("CZEHVEZD"), nullptr);
+  EXPECT_EQ(declension.FindClub("CZEHVEZD")->spoken, "Hvězda");
+  EXPECT_EQ((*declension.Name("Svoboda"))[1], "Svobody");
   EXPECT_EQ(ReadSchedule(Root() / "data" / "rozpis.dux"), SeasonCalendar());
   const auto menu = ReadMenuFile(Root() / "data" / "items.dat");
   ASSERT_EQ(menu.size(), World().sources.menu.size());
