@@ -9,6 +9,7 @@
 #include "engine/commentary_keys.h"
 #include "engine/names.h"
 #include "model/club_file.h"
+#include "model/cp1250.h"
 #include "model/declension.h"
 #include "model/league_definition_file.h"
 #include "model/menu_file.h"
@@ -437,10 +438,8 @@ TEST(WorldFiles, CommentaryHoldsEveryKey) {
     int n = 0;
     for (std::string p = file->ReadText(); p != "end" && !file->eof(); p = file->ReadText()) {
       ++n;
-      // Only our own "%s" placeholders: nothing else a format routine would read.
-      for (size_t at = p.find('%'); at != std::string::npos; at = p.find('%', at + 1)) {
-        EXPECT_EQ(p.substr(at, 2), "%s") << key;
-      }
+      // Only the marks the filler knows, and only the names the key is given.
+      EXPECT_EQ(PhraseProblem(Cp1250ToUtf8(p), CommentaryNames(key)), "") << key << ": " << p;
     }
     phrases[key] = n;
   }
