@@ -42,9 +42,13 @@ void Run(std::string_view input) {
     for (const std::string& phrase : section.phrases) {
       Check(phrase != "end");
       out.WriteText(dux::Utf8ToCp1250(phrase));
-      // Each "%s" gives way to a name no longer than itself; the rest is copied as it stands.
+      // Each mark gives way to a text no longer than itself (a name "A" or "BB", the minute
+      // "0.", the score "0:0" one longer); the rest is copied as it stands.
       const std::string filled = dux::FillPhrase(phrase, "A", "BB");
-      Check(filled.size() <= phrase.size());
+      size_t scores = 0;
+      for (size_t at = phrase.find("%r"); at != std::string::npos; at = phrase.find("%r", at + 1))
+        ++scores;
+      Check(filled.size() <= phrase.size() + scores);
     }
     out.WriteText("end");
   }

@@ -18,9 +18,11 @@ void WritePhrases(const std::filesystem::path& file) {
   ValueWriter w;
   w.WriteText("komentar");
   w.WriteNumber(1);
-  for (const std::string_view key : kCommentaryKeys) {
+  for (size_t k = 0; k < kCommentaryKeys.size(); ++k) {
+    const std::string key(kCommentaryKeys[k]);
+    const std::string names = kCommentaryNameKinds[k].size() == 2 ? " %s a %s4 " : " %s2 ";
     w.WriteText(key);
-    for (int i = 0; i < 4; ++i) w.WriteText(std::string(key) + " %s a %s " + std::to_string(i));
+    for (int i = 0; i < 4; ++i) w.WriteText(key + names + std::to_string(i));
     w.WriteText("end");
   }
   std::filesystem::create_directories(file.parent_path());

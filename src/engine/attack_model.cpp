@@ -90,24 +90,28 @@ int SetPieceTaker(const Game& g, int t, int designated, int fallback) {
 void CommentCarrier(Game& g, int a, int carrier, int previous) {
   const Text<60>& name = Player(g, a, carrier).jmeno;
   if (g.engine.volnykop) {
-    Comment(g, "primak", FullName(name));
+    Comment(g, "primak", SpokenFullName(g, name));
   } else if (previous == kRun) {
-    Comment(g, "umice", FullName(name));
+    Comment(g, "umice", SpokenFullName(g, name));
   } else if (previous == kNoAction) {
-    Comment(g, "kmici1", FullName(name));
+    Comment(g, "kmici1", SpokenFullName(g, name));
   } else {
-    Comment(g, "kmici", FamilyName(name));
+    Comment(g, "kmici", SpokenPlayer(g, a, carrier));
   }
 }
 
-void CommentDirection(Game& g, Tzona from, Tzona to, const char* forward, const char* lower,
+// A pass or a cross of team a from the carrier's zone to a teammate's.
+void CommentDirection(Game& g, int a, Tzona from, Tzona to, const char* forward, const char* lower,
                       const char* higher) {
+  const Tmrizka& grid = g.engine.hriste[a];
+  const Spoken passer = SpokenPlayer(g, a, grid.at(from.row, from.column));
+  const Spoken receiver = SpokenPlayer(g, a, grid.at(to.row, to.column));
   if (to.column < from.column) {
-    Comment(g, forward);
+    Comment(g, forward, passer, receiver);
   } else if (to.row < from.row) {
-    Comment(g, lower);
+    Comment(g, lower, passer, receiver);
   } else {
-    Comment(g, higher);
+    Comment(g, higher, passer, receiver);
   }
   Pause(g, 2);
 }
@@ -162,7 +166,7 @@ void MarkingShift(Game& g, int d) {
 
 void Goal(Game& g, int a, int scorer) {
   EngineState& e = g.engine;
-  Comment(g, "gol");
+  Comment(g, "gol", SpokenPlayer(g, a, scorer), SpokenClub(g, a), a);
   Pause(g, 3);
   RecordGoal(g, a, scorer, e.minuta);
   e.golpadl = true;
@@ -193,19 +197,19 @@ void Corner(Game& g, int a, int shooter, bool permitted) {
   EngineState& e = g.engine;
   const int d = 3 - a;
   const Thrac& k = Player(g, d, 1);
-  Comment(g, "naroh", FamilyName(k.jmeno));
+  Comment(g, "naroh", SpokenPlayer(g, d, 1), SpokenPlayer(g, a, shooter));
   Increment(g.aktzapas.sestavy[a].rohy);
   const int taker = SetPieceTaker(g, a, g.zapastymy[a].kopacrohu, shooter);
   const Thrac& c = Player(g, a, taker);
-  Comment(g, "roh", FamilyName(c.jmeno));
+  Comment(g, "roh", SpokenPlayer(g, a, taker));
   Pause(g, 2);
   if (!(g.random(10) + c.schopnost2 / 10.0 + (c.forma - 1) > 5)) {
-    Comment(g, "rohnep");
+    Comment(g, "rohnep", SpokenPlayer(g, a, taker));
     Pause(g, 3);
     return;
   }
   if (g.random(7) + (k.schopnost1 + k.schopnost2 / 10.0) / 10.0 >= 8) {
-    Comment(g, "rohbran", FamilyName(k.jmeno));
+    Comment(g, "rohbran", SpokenPlayer(g, d, 1));
     Pause(g, 3);
     return;
   }
@@ -214,7 +218,7 @@ void Corner(Game& g, int a, int shooter, bool permitted) {
     if (i != taker && IsAvailable(Player(g, a, i))) headers.push_back(i);
   }
   if (headers.empty()) {
-    Comment(g, "rohbran", FamilyName(k.jmeno));
+    Comment(g, "rohbran", SpokenPlayer(g, d, 1));
     Pause(g, 3);
     return;
   }
@@ -240,14 +244,14 @@ void Corner(Game& g, int a, int shooter, bool permitted) {
                            W.schopnost1 * (g.zapastymy[a].utok + 50) / 100.0 + W.schopnost2 / 10.0 +
                            W.kondice / 10 * 2 + g.random(60);
     if (z_score > w_score) {
-      Comment(g, "rohobr", FamilyName(Z.jmeno));
+      Comment(g, "rohobr", SpokenPlayer(g, d, z_slot), SpokenPlayer(g, a, w_slot));
       Pause(g, 3);
       return;
     }
   }
   Increment(g.aktzapas.sestavy[a].strely);
   Increment(g.aktzapas.sestavy[a].nabranu);
-  Comment(g, "rohutok", FamilyName(W.jmeno));
+  Comment(g, "rohutok", SpokenPlayer(g, a, w_slot));
   Pause(g, 3);
   const int w = HomeBonus(g, a);
   const int h = HomeBonus(g, d);
@@ -259,7 +263,7 @@ void Corner(Game& g, int a, int shooter, bool permitted) {
     Goal(g, a, w_slot);
     return;
   }
-  Comment(g, "chyta", FamilyName(k.jmeno));
+  Comment(g, "chyta", SpokenPlayer(g, d, 1), SpokenPlayer(g, a, w_slot));
   Pause(g, 3);
 }
 
@@ -269,7 +273,7 @@ void Shot(Game& g, int a, int shooter) {
   const int d = 3 - a;
   const Thrac& s = Player(g, a, shooter);
   Increment(g.aktzapas.sestavy[a].strely);
-  Comment(g, "strili");
+  Comment(g, "strili", SpokenPlayer(g, a, shooter));
   Pause(g, 3);
   const int band = ColumnBand(e.mic.column);
   bool on_target = false;
@@ -277,7 +281,7 @@ void Shot(Game& g, int a, int shooter) {
   if (band == 1) on_target = g.random(7) + s.schopnost2 / 20.0 > cal.on_target_near;
   if (band == 2) on_target = g.random(7) + s.schopnost2 / 20.0 >= cal.on_target_far;
   if (!on_target) {
-    Comment(g, "netref");
+    Comment(g, "netref", SpokenPlayer(g, a, shooter));
     Pause(g, 3);
     return;
   }
@@ -303,7 +307,7 @@ void Shot(Game& g, int a, int shooter) {
     return;
   }
   if (g.random(3) < 2) {
-    Comment(g, "chyta", FamilyName(k.jmeno));
+    Comment(g, "chyta", SpokenPlayer(g, d, 1), SpokenPlayer(g, a, shooter));
     Pause(g, 3);
     return;
   }
@@ -452,16 +456,13 @@ bool Duel(Game& g, int a, Tzona zone, int h, int action, int w) {
                          g.random(cal.duel_carrier_range) + w;
   if (m_score > c_score) {
     if (g.random(15) != 0) {
-      Comment(g, "micbere", FamilyName(M.jmeno));
+      Comment(g, "micbere", SpokenPlayer(g, d, marker), SpokenPlayer(g, a, carrier));
       Pause(g, 3);
       return true;
     }
     AddFoul(g, a);
-    if (action == kRun) {
-      Comment(g, "ufaulsam");
-    } else {
-      Comment(g, "ufaul", FamilyName(C.jmeno));
-    }
+    Comment(g, action == kRun ? "ufaulsam" : "ufaul", SpokenPlayer(g, a, carrier),
+            SpokenPlayer(g, d, marker));
     Pause(g, 2);
     BookAfterFoul(g, a, carrier, cal.carrier_foul_red_range);
     MaybeInjure(g, d, marker);
@@ -470,9 +471,9 @@ bool Duel(Game& g, int a, Tzona zone, int h, int action, int w) {
   if (g.random(15) != 0) return false;
   AddFoul(g, d);
   if (action == kRun) {
-    Comment(g, "ofaulsam", FullName(M.jmeno));
+    Comment(g, "ofaulsam", SpokenFullName(g, M.jmeno), SpokenPlayer(g, a, carrier));
   } else {
-    Comment(g, "ofaul", FamilyName(C.jmeno), FullName(M.jmeno));
+    Comment(g, "ofaul", SpokenPlayer(g, a, carrier), SpokenFullName(g, M.jmeno));
   }
   Pause(g, 2);
   BookAfterFoul(g, d, marker, cal.marker_foul_red_range);
@@ -499,7 +500,7 @@ bool Duel(Game& g, int a, Tzona zone, int h, int action, int w) {
     return false;
   }
   ResetWorkingGrid(g);
-  Comment(g, "penalta");
+  Comment(g, "penalta", SpokenPlayer(g, a, carrier), SpokenPlayer(g, d, marker));
   Pause(g, 1);
   Ttym& club = g.zapastymy[a];
   const int8_t designated = club.kopacpenalt;
@@ -575,7 +576,7 @@ void PlayAttack(Game& g, int a) {
         continue;
       }
       const Tzona to = e.kandidati[g.random(e.pocetkandidatu) + 1];
-      CommentDirection(g, from, to, "prihs", "prihz", "prihv");
+      CommentDirection(g, a, from, to, "prihs", "prihz", "prihv");
       e.mic = to;
       if (ColumnBand(to.column) == 1 && letters == "x") {
         // A teammate of the passer's column runs forward into the attacking third.
@@ -597,15 +598,15 @@ void PlayAttack(Game& g, int a) {
       FindTeammates(g, a, 4, e.mic.row, letters, e.mic.column);
       // Nobody to cross to: the cross goes nowhere.
       if (e.pocetkandidatu == 0) {
-        Comment(g, "cennep");
+        Comment(g, "cennep", SpokenPlayer(g, a, carrier));
         Pause(g, 3);
         return;
       }
       const Tzona to = e.kandidati[g.random(e.pocetkandidatu) + 1];
-      CommentDirection(g, from, to, "cens", "cenz", "cenv");
+      CommentDirection(g, a, from, to, "cens", "cenz", "cenv");
       const Thrac& crosser = Player(g, a, carrier);
       if (!(g.random(10) + crosser.schopnost2 / 10.0 + (crosser.forma - 1) > 5)) {
-        Comment(g, "cennep");
+        Comment(g, "cennep", SpokenPlayer(g, a, carrier));
         Pause(g, 3);
         return;
       }
@@ -615,7 +616,7 @@ void PlayAttack(Game& g, int a) {
       letters.clear();
       const Tzona ahead{e.mic.row, e.mic.column - 2};
       SwapCells(grid, e.mic, ahead);
-      Comment(g, "bezi");
+      Comment(g, "bezi", SpokenPlayer(g, a, carrier));
       Pause(g, 2);
       e.mic = ahead;
       MarkingShift(g, d);

@@ -258,7 +258,7 @@ void StartWatchedMatch(Game& g) {
     view->ShowMinute(0);
   }
   SetCommentColour(g, 3);
-  WriteLine(g, g.zapastymy[1].nazev.str() + " vs. " + g.zapastymy[2].nazev.str());
+  WriteLine(g, g.zapastymy[1].nazev.str() + " – " + g.zapastymy[2].nazev.str());
 }
 
 void KickOff(Game& g) {

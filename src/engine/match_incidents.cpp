@@ -89,11 +89,12 @@ void FatigueStep(Game& g, int t, int slot) {
 void YellowCard(Game& g, int t, int slot) {
   Thrac& p = g.zapastymy[t].hraci[slot];
   Increment(g.aktzapas.sestavy[t].zlute);
-  Comment(g, "zluta");
+  const Spoken player = SpokenPlayer(g, t, slot);
+  Comment(g, "zluta", player);
   YellowCardCounters(g, p);
   if (p.zlutakarta != 0) {
     Increment(g.aktzapas.sestavy[t].cervene);
-    Comment(g, "2zluta");
+    Comment(g, "2zluta", player);
     RedCardCounters(g, p);
     AddEvent(g, t, p.jmeno, g.engine.minuta, "zckarta.gif");
     SendOff(g, t, slot);
@@ -107,7 +108,7 @@ void YellowCard(Game& g, int t, int slot) {
 void RedCard(Game& g, int t, int slot) {
   Thrac& p = g.zapastymy[t].hraci[slot];
   Increment(g.aktzapas.sestavy[t].cervene);
-  Comment(g, "cervena");
+  Comment(g, "cervena", SpokenPlayer(g, t, slot));
   RedCardCounters(g, p);
   AddEvent(g, t, p.jmeno, g.engine.minuta, "ckarta.gif");
   Pause(g, 3);
@@ -118,7 +119,7 @@ void Injure(Game& g, int t, int slot) {
   Thrac& p = g.zapastymy[t].hraci[slot];
   g.engine.zranenytym[t] = true;
   p.zraneni = static_cast<int8_t>(2 + g.random(3));
-  Comment(g, "zraneni", FamilyName(p.jmeno));
+  Comment(g, "zraneni", SpokenPlayer(g, t, slot));
   AddEvent(g, t, p.jmeno, g.engine.minuta, "zraneni.gif");
   Pause(g, 3);
   LeavePitch(g, t);
@@ -138,9 +139,9 @@ void Substitute(Game& g, int t, int slot, int substitute) {
   Separator(g);
   Heading(g, "STŘÍDÁNÍ (" + std::to_string(e.minuta) + ". minuta)");
   SetCommentColour(g, t);
-  Comment(g, "strida", club.nazev.str());
-  Comment(g, "stridaoff", FullName(club.hraci[substitute].jmeno));
-  Comment(g, "stridaon", FullName(club.hraci[slot].jmeno));
+  Comment(g, "strida", SpokenClub(g, t));
+  Comment(g, "stridaoff", SpokenFullName(g, club.hraci[substitute].jmeno));
+  Comment(g, "stridaon", SpokenFullName(g, club.hraci[slot].jmeno));
   Pause(g, 1);
   BuildFormationGrid(g);
   ChooseSetPieceTakers(g);
@@ -199,7 +200,7 @@ void HardFoul(Game& g, int a) {
   Separator(g);
   SetCommentColour(g, a);
   WriteLine(g, std::to_string(e.minuta) + ". minuta");
-  Comment(g, "utok", g.zapastymy[a].nazev.str());
+  Comment(g, "utok", SpokenClub(g, a));
 
   // The victim comes from a column that has players; the offender is an unbooked player of his
   // column, else of another, so the draw always ends.
@@ -237,8 +238,9 @@ void HardFoul(Game& g, int a) {
   if (offenders.empty()) return;
   const int offender = offenders[static_cast<size_t>(g.random(static_cast<int>(offenders.size())))];
 
-  Comment(g, "kmici1", FamilyName(g.zapastymy[a].hraci[victim].jmeno));
-  Comment(g, "ofaulsam", FullName(g.zapastymy[o].hraci[offender].jmeno));
+  Comment(g, "kmici1", SpokenPlayer(g, a, victim));
+  Comment(g, "ofaulsam", SpokenFullName(g, g.zapastymy[o].hraci[offender].jmeno),
+          SpokenPlayer(g, a, victim));
   Pause(g, 2);
   if (card) {
     if (g.random(Calibration(g).hard_foul_red_range) == 0 && CanBeSpared(g, o, offender) &&

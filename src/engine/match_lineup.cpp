@@ -47,11 +47,11 @@ void AnnounceSubstitution(Game& g, int s, int k) {
   Separator(g);
   Heading(g, "STŘÍDÁNÍ");
   SetCommentColour(g, s);
-  Comment(g, "strida", g.sestavatym.nazev.str());
+  Comment(g, "strida", SpokenClub(g, s));
   Pause(g, 1);
-  Comment(g, "stridaoff", FullName(record.odchazi));
+  Comment(g, "stridaoff", SpokenFullName(g, record.odchazi));
   Pause(g, 1);
-  Comment(g, "stridaon", FullName(record.prichazi));
+  Comment(g, "stridaon", SpokenFullName(g, record.prichazi));
   Pause(g, 1);
   const int minuta = g.engine.minuta;
   if (minuta > 90) return;

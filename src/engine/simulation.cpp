@@ -63,7 +63,7 @@ void RedCardCounters(const Game& g, Thrac& p) {
 }
 
 std::string ScoreLine(const Game& g) {
-  return g.zapastymy[1].nazev.str() + " vs. " + g.zapastymy[2].nazev.str() + "   " +
+  return g.zapastymy[1].nazev.str() + " – " + g.zapastymy[2].nazev.str() + "   " +
          std::to_string(g.aktzapas.strana[1].goly) + ":" +
          std::to_string(g.aktzapas.strana[2].goly);
 }

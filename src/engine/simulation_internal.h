@@ -32,7 +32,7 @@ void Increment(int8_t& counter);
 void YellowCardCounters(const Game& g, Thrac& p);
 void RedCardCounters(const Game& g, Thrac& p);
 
-// Home name " vs. " away name, three spaces, and the score.
+// Home name, a dash, away name, three spaces, and the score.
 std::string ScoreLine(const Game& g);
 
 // Commentary furniture: a heading in the heading colour, the separator line, and the score line.

@@ -67,20 +67,21 @@ bool TakePenalty(Game& g, int t) {
   Tsestava& b = g.aktzapas.sestavy[t];
   const Ttym& club = g.zapastymy[t];
   SetCommentColour(g, t);
-  Comment(g, "penkop1", FullName(club.hraci[club.kopacpenalt].jmeno));
-  Comment(g, "penkop2");
-  Comment(g, "penkop3");
+  const Spoken taker = SpokenPlayer(g, t, club.kopacpenalt);
+  Comment(g, "penkop1", SpokenFullName(g, club.hraci[club.kopacpenalt].jmeno));
+  Comment(g, "penkop2", taker);
+  Comment(g, "penkop3", taker);
   Pause(g, 2);
   Increment(b.strely);
   bool scored = false;
   if (g.random(30) == 0) {
-    Comment(g, "pennetref");
+    Comment(g, "pennetref", taker);
   } else {
     Increment(b.nabranu);
     if (g.random(6) == 0) {
-      Comment(g, "penchyta", FamilyName(g.zapastymy[3 - t].hraci[1].jmeno));
+      Comment(g, "penchyta", SpokenPlayer(g, 3 - t, 1), taker);
     } else {
-      Comment(g, "pengol");
+      Comment(g, "pengol", taker, SpokenClub(g, t), t);
       scored = true;
     }
   }
@@ -106,9 +107,8 @@ void PenaltyShootout(Game& g) {
     g.zapastymy[t].kopacpenalt = static_cast<int8_t>(taker(t));
     if (TakePenalty(g, t)) ++e.rozstrel[t];
     SetCommentColour(g, 3);
-    WriteLine(g, "NA PENALTY: " + g.zapastymy[1].nazev.str() + " vs. " +
-                     g.zapastymy[2].nazev.str() + "  " + std::to_string(e.rozstrel[1]) + ":" +
-                     std::to_string(e.rozstrel[2]));
+    WriteLine(g, "NA PENALTY: " + g.zapastymy[1].nazev.str() + " – " + g.zapastymy[2].nazev.str() +
+                     "  " + std::to_string(e.rozstrel[1]) + ":" + std::to_string(e.rozstrel[2]));
   };
   for (int k = 1; k <= 5; ++k) {
     index[1] = index[2] = k - 1;
@@ -159,7 +159,7 @@ void PlayMinute(Game& g) {
     static constexpr const char* kKey[] = {"roz1pol", "roz2pol", "roz1pr", "roz2pr"};
     const int which = m == 1 ? 0 : m == 46 ? 1 : m == 91 ? 2 : 3;
     SetCommentColour(g, 3);
-    Comment(g, kKey[which], g.zapastymy[team].nazev.str());
+    Comment(g, kKey[which], SpokenClub(g, team), SpokenClub(g, 3 - team));
     Pause(g, 1);
   }
   if (view != nullptr) view->ShowMinute(m);
@@ -174,7 +174,7 @@ void PlayMinute(Game& g) {
       Separator(g);
       SetCommentColour(g, t);
       WriteLine(g, std::to_string(m) + ". minuta");
-      Comment(g, "utok", g.zapastymy[t].nazev.str());
+      Comment(g, "utok", SpokenClub(g, t));
       Pause(g, 1);
       ResetWorkingGrid(g);
       PlayAttack(g, t);

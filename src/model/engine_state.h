@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/arr.h"
+#include "model/declension.h"
 #include "model/records.h"
 #include "model/text.h"
 
@@ -109,6 +110,7 @@ struct EngineState {
   // --- Commentary ---
   bool komentarnacten = false;  // the phrase file has been read (or found missing)
   std::vector<CommentarySection> komentar;
+  DeclensionTable sklonovani;  // the names' cases, read with the phrases; empty: undeclined
   int barva = 3;  // colour kind of the next lines: 1 home, 2 away, 3 headings, 4 separators
 };
 

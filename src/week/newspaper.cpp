@@ -1,7 +1,10 @@
 // The hub's newspaper.
 #include "week/newspaper.h"
 
+#include "engine/commentary.h"
 #include "frontend/frontend.h"
+#include "model/declension.h"
+#include "model/file_error.h"
 #include "model/league_registry.h"
 
 namespace dux {
@@ -12,14 +15,23 @@ std::string ShortName(const Game& g, const Tstrana& side) {
   return c >= 1 ? g.tymy[c].kratkynazev.str() : side.nazev.str();
 }
 
-// Said of the home side and the visitors, so that no club's name needs a Czech case or gender.
+// The verdict names both clubs in the cases and genders their spoken forms take, as the
+// commentary does (first the home side, then the visitors).
 const char* Verdict(int home, int away) {
   const int d = home - away;
-  if (d >= 3) return "Jasná výhra domácích";
-  if (d > 0) return "Domácí slaví výhru";
-  if (d == 0) return home == 0 ? "Bez branek, dělba bodů" : "Dělba bodů";
-  if (d > -3) return "Body berou hosté";
-  return "Hosté rozhodli jasně";
+  if (d >= 3) return "%1s %1{deklasoval|deklasovala|deklasovalo|deklasovaly} %2s4";
+  if (d > 0) return "%1s %1{porazil|porazila|porazilo|porazily} %2s4";
+  if (d == 0) return home == 0 ? "Bez branek mezi %1s7 a %2s7" : "Dělba bodů mezi %1s7 a %2s7";
+  if (d > -3) return "%2s %2{vyhrál|vyhrála|vyhrálo|vyhrály} na hřišti %1s2";
+  return "%2s %2{rozstřílel|rozstřílela|rozstřílelo|rozstřílely} %1s4";
+}
+
+DeclensionTable ReadDeclension(const Game& g) {
+  try {
+    return DeclensionTable::Read(g.paths.data(kDeclensionFile));
+  } catch (const FileError&) {
+    return {};  // worldgen checks the table; without one the clubs are called teams
+  }
 }
 
 }  // namespace
@@ -49,7 +61,14 @@ std::optional<NewspaperPage> HubNewspaper(const Game& g) {
   const int away = m.strana[2].goly;
   page.headline = ShortName(g, m.strana[1]) + " – " + ShortName(g, m.strana[2]);
   page.score = std::to_string(home) + ":" + std::to_string(away);
-  page.verdict = Verdict(home, away);
+  const DeclensionTable table = ReadDeclension(g);
+  const auto spoken = [&](const Tstrana& side) {
+    const int c = FindTeam(g, Text<8>::FromRaw(side.nazev.raw()));
+    return c >= 1 ? SpokenClubOf(table, g.tymy[c].kod.str(), g.tymy[c].nazev.str())
+                  : SpokenClubOf(table, side.nazev.str(), side.nazev.str());
+  };
+  page.verdict =
+      FillPhrase(Verdict(home, away), spoken(m.strana[1]), spoken(m.strana[2]), {0, home, away});
   return page;
 }
 

@@ -17,7 +17,7 @@ struct NewspaperPage {
   std::string kicker;    // "15. kolo, 1. česká liga"
   std::string headline;  // "Hvězda Praha – Lázně Teplice"
   std::string score;     // "3:1"; empty in a round without a match
-  std::string verdict;   // "Domácí slaví výhru"
+  std::string verdict;   // "Hvězda porazila Lázně", the clubs named as the commentary names them
 };
 
 // The page the hub shows, written about the last league round; nothing while no page is shown

@@ -37,8 +37,10 @@ inline void WritePhraseFile(
 // Every key the engine writes, each with one phrase that shows the key and its names.
 inline std::vector<std::pair<std::string, std::vector<std::string>>> AllKeysPhrases() {
   std::vector<std::pair<std::string, std::vector<std::string>>> out;
-  for (const std::string_view key : kCommentaryKeys) {
-    out.push_back({std::string(key), {std::string(key) + "[%s|%s]"}});
+  for (size_t i = 0; i < kCommentaryKeys.size(); ++i) {
+    const bool two = kCommentaryNameKinds[i].size() == 2;
+    out.push_back({std::string(kCommentaryKeys[i]),
+                   {std::string(kCommentaryKeys[i]) + (two ? "[%s|%s]" : "[%s|]")}});
   }
   return out;
 }

@@ -3,66 +3,38 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/commentary_keys.h"
 #include "engine/match_day.h"
 #include "engine_fixture.h"
+#include "model/declension.h"
 
 namespace dux::testing {
 namespace {
 
 const char* const kColours[] = {"bílá", "žlutá", "červená", "zelená", "modrá"};
 
-std::vector<std::pair<std::string, std::vector<std::string>>> CzechPhrases() {
-  return {
-      {"roz1pol", {"Zápas začíná, do hry posílá míč %s."}},
-      {"roz2pol", {"Druhý poločas rozehrává %s."}},
-      {"roz1pr", {"Prodloužení rozehrává %s."}},
-      {"roz2pr", {"Druhé prodloužení rozehrává %s."}},
-      {"utok", {"Útočí %s.", "Do útoku se dostává %s."}},
-      {"kmici1", {"Míč má %s.", "U míče je %s."}},
-      {"kmici", {"%s.", "Teď %s."}},
-      {"primak", {"Přímý kop zahrává %s."}},
-      {"umice", {"%s je stále u míče."}},
-      {"prihs", {"Přihrávka dopředu.", "Posílá to před sebe."}},
-      {"prihz", {"Přihrávka doleva."}},
-      {"prihv", {"Přihrávka doprava."}},
-      {"cens", {"Centr do vápna!"}},
-      {"cenz", {"Centr na levou stranu."}},
-      {"cenv", {"Centr na pravou stranu."}},
-      {"cennep", {"Centr se nepovedl."}},
-      {"bezi", {"Běží s míčem dopředu."}},
-      {"strili", {"Střela!", "Vystřelil!"}},
-      {"netref", {"Vedle.", "Nad branku."}},
-      {"gol", {"GÓÓÓL!"}},
-      {"chyta", {"%s chytá.", "Skvělý zákrok, %s."}},
-      {"naroh", {"%s to vyráží na roh."}},
-      {"roh", {"Roh kope %s."}},
-      {"rohbran", {"%s míč sbírá."}},
-      {"rohobr", {"%s odvrací."}},
-      {"rohutok", {"Hlavička, %s!"}},
-      {"rohnep", {"Roh se nepovedl."}},
-      {"micbere", {"%s bere míč.", "Míč získává %s."}},
-      {"ufaul", {"%s fauluje."}},
-      {"ufaulsam", {"Útočník fauloval."}},
-      {"ofaul", {"%s padá, provinil se %s."}},
-      {"ofaulsam", {"Faul, provinil se %s."}},
-      {"penalta", {"Penalta!"}},
-      {"penkop1", {"K penaltě jde %s."}},
-      {"penkop2", {"Rozbíhá se..."}},
-      {"penkop3", {"...a kope."}},
-      {"pennetref", {"Mimo!"}},
-      {"penchyta", {"%s penaltu chytil!"}},
-      {"pengol", {"Proměnil!"}},
-      {"zluta", {"Žlutá karta."}},
-      {"2zluta", {"Druhá žlutá, jde ven."}},
-      {"cervena", {"Červená karta!"}},
-      {"zraneni", {"%s se zranil."}},
-      {"strida", {"Střídá %s."}},
-      {"stridaoff", {"Odchází %s."}},
-      {"stridaon", {"Přichází %s."}},
-  };
+// The game's own phrases and declension table, so the transcript reads as a player hears it.
+std::vector<std::pair<std::string, std::vector<std::string>>> GamePhrases() {
+  std::ifstream in(std::filesystem::path(DUX_ASSETS_DIR) / "commentary" / "komentar.json");
+  const nlohmann::json phrases = nlohmann::json::parse(in)["phrases"];
+  std::vector<std::pair<std::string, std::vector<std::string>>> out;
+  for (const std::string_view key : kCommentaryKeys) {
+    out.push_back({std::string(key), phrases[std::string(key)].get<std::vector<std::string>>()});
+  }
+  return out;
+}
+
+void WriteGameDeclension(const std::filesystem::path& data) {
+  std::ifstream in(std::filesystem::path(DUX_ASSETS_DIR) / "world" / kDeclensionFile);
+  std::stringstream table;
+  table << in.rdbuf() << "\nclub SLA f Slavia\nclub SPA f Sparta\n";
+  std::ofstream(data / kDeclensionFile, std::ios::binary) << table.str();
 }
 
 Ttym NamedClub(std::string_view key, const char* nazev, int skill,
@@ -80,7 +52,8 @@ Ttym NamedClub(std::string_view key, const char* nazev, int skill,
 class GoldenMatch : public EngineTest {};
 
 TEST_F(GoldenMatch, WatchedCupMatchTranscript) {
-  WritePhraseFile(g->paths.data("komentar.dux"), CzechPhrases());
+  WritePhraseFile(g->paths.data("komentar.dux"), GamePhrases());
+  WriteGameDeclension(g->paths.data("komentar.dux").parent_path());
   g->random.Seed(20);
   g->tyden = "n";
   g->engine.kolosouteze = 3;
@@ -121,6 +94,38 @@ TEST_F(GoldenMatch, WatchedCupMatchTranscript) {
   std::stringstream expected;
   expected << in.rdbuf();
   EXPECT_EQ(actual.str(), expected.str());
+}
+
+// A whole match told with the game's phrases says no line more than a few times.
+TEST_F(GoldenMatch, AMatchRepeatsNoLineMoreThanAFewTimes) {
+  WritePhraseFile(g->paths.data("komentar.dux"), GamePhrases());
+  WriteGameDeclension(g->paths.data("komentar.dux").parent_path());
+  for (const uint64_t seed : {20u, 21u, 22u, 23u}) {
+    SCOPED_TRACE(seed);
+    frontend.recorded_match().lines.clear();
+    g->random.Seed(seed);
+    g->tyden = "n";
+    g->engine.kolosouteze = 3;
+    SetClubs(
+        NamedClub("SLA", "SK Slavia Praha", 34,
+                  {"Vaněk", "Dvořák", "Černý", "Procházka", "Kučera", "Veselý", "Horák", "Němec",
+                   "Marek", "Pospíšil", "Hájek", "Král", "Jelínek", "Růžička", "Beneš", "Fiala"}),
+        NamedClub("SPA", "AC Sparta Praha", 34,
+                  {"Sedláček", "Doležal", "Zeman", "Kolář", "Navrátil", "Čermák", "Vaňek", "Urban",
+                   "Blažek", "Kříž", "Kovář", "Bartoš", "Vlček", "Polák", "Kopecký", "Šimek"}));
+    MakeUserClub(g->zapastymy[1]);
+    g->engine.sledovatzapasy = true;
+    PlayMatch(*g);
+    std::map<std::string, int> said;
+    for (const auto& line : frontend.recorded_match().lines) {
+      if (line.colour == CommentaryColour::kLime || line.colour == CommentaryColour::kBlue)
+        continue;
+      if (line.text.find(". minuta") != std::string::npos) continue;
+      ++said[line.text];
+    }
+    ASSERT_GT(said.size(), 50u);
+    for (const auto& [text, times] : said) EXPECT_LE(times, 4) << text;
+  }
 }
 
 }  // namespace

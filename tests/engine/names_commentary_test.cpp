@@ -1,10 +1,15 @@
 // Name forms, phrase filling, the phrase file and the commentary lines.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/commentary.h"
 #include "engine/names.h"
 #include "engine_fixture.h"
+#include "model/cp1250.h"
+#include "model/declension.h"
 #include "model/file_error.h"
+#include "model/value_encoding.h"
 
 namespace dux::testing {
 namespace {
@@ -53,6 +58,100 @@ TEST(FillPhrase, SubstitutesOnlyPlaceholdersAndKeepsEverythingElse) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phrase);
     EXPECT_EQ(FillPhrase(c.phrase, c.name1, c.name2), c.line);
+  }
+}
+
+Spoken Man(std::vector<std::string> forms) {
+  Spoken s;
+  for (size_t i = 0; i < forms.size() && i < s.forms.size(); ++i) s.forms[i] = forms[i];
+  return s;
+}
+
+TEST(FillPhrase, PutsNamesInTheirCasesAndAgreesWithTheirGender) {
+  const Spoken hajek = Man({"Hájek", "Hájka", "Hájkovi", "Hájka", "Hájku", "Hájkovi", "Hájkem"});
+  const Spoken pospisil = Man({"Pospíšil", "Pospíšila", "Pospíšilovi", "Pospíšila", "Pospíšile",
+                               "Pospíšilovi", "Pospíšilem"});
+  Spoken slavia = Man({"Slavia", "Slavie", "Slavii", "Slavii", "Slavio", "Slavii", "Slavií"});
+  slavia.gender = 'f';
+  Spoken teplice =
+      Man({"Teplice", "Teplic", "Teplicím", "Teplice", "Teplice", "Teplicích", "Teplicemi"});
+  teplice.gender = 'p';
+  const PhraseScene scene{43, 1, 0};
+  struct Case {
+    const char* phrase;
+    const Spoken* name1;
+    const Spoken* name2;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"%s přihrává na %s4.", &hajek, &pospisil, "Hájek přihrává na Pospíšila."},
+      {"%s3 to tam padá!", &pospisil, nullptr, "Pospíšilovi to tam padá!"},
+      {"Skvělý zákrok %s2!", &hajek, nullptr, "Skvělý zákrok Hájka!"},
+      {"%2s sestřelil %1s4.", &hajek, &pospisil, "Pospíšil sestřelil Hájka."},
+      {"%1s7, %1s6, %1s5!", &hajek, nullptr, "Hájkem, Hájkovi, Hájku!"},
+      {"%s %{dostal|dostala|dostalo|dostaly} míč.", &slavia, nullptr, "Slavia dostala míč."},
+      {"%s %{dostal|dostala|dostalo|dostaly} míč.", &teplice, nullptr, "Teplice dostaly míč."},
+      {"%s %{dostal|dostala|dostalo|dostaly} míč.", &hajek, nullptr, "Hájek dostal míč."},
+      {"%{Útočí|Útočí} a %{jde|jdou} %s.", &teplice, nullptr, "Útočí a jdou Teplice."},
+      {"%1s dává gól, %2s se %2{raduje|radují}.", &hajek, &teplice,
+       "Hájek dává gól, Teplice se radují."},
+      {"%V %m minutě jde %s do vedení %r!", &slavia, nullptr,
+       "Ve 43. minutě jde Slavia do vedení 1:0!"},
+      {"Sto %% jistota, %v %m minutě.", &hajek, nullptr, "Sto % jistota, ve 43. minutě."},
+  };
+  const Spoken none;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    const Spoken& second = c.name2 != nullptr ? *c.name2 : none;
+    EXPECT_EQ(FillPhrase(c.phrase, *c.name1, second, scene), c.line);
+  }
+}
+
+TEST(FillPhrase, ThePrepositionOfTheMinuteFollowsItsSpokenOrdinal) {
+  // ve druhé, třetí, čtvrté, dvanácté, třinácté, čtrnácté, dvacáté.., třicáté.., čtyřicáté..,
+  // sté..; v první, páté, desáté, padesáté..
+  const std::pair<int, const char*> cases[] = {
+      {1, "v"},   {2, "ve"},  {3, "ve"},   {4, "ve"},   {5, "v"},  {9, "v"},   {11, "v"},
+      {12, "ve"}, {13, "ve"}, {14, "ve"},  {15, "v"},   {19, "v"}, {20, "ve"}, {27, "ve"},
+      {31, "ve"}, {43, "ve"}, {49, "ve"},  {50, "v"},   {61, "v"}, {78, "v"},  {89, "v"},
+      {90, "v"},  {99, "v"},  {100, "ve"}, {118, "ve"},
+  };
+  for (const auto& [minute, preposition] : cases) {
+    EXPECT_EQ(MinutePreposition(minute), preposition) << minute;
+  }
+}
+
+TEST(PhraseProblem, RefusesMarksTheKeyCannotFill) {
+  struct Case {
+    const char* phrase;
+    int names;
+    const char* problem;  // part of it; empty: the phrase is good
+  };
+  const Case cases[] = {
+      {"%s přihrává na %s4.", 2, ""},
+      {"%2s sestřelil %1s4 ve %m minutě za stavu %r, %V %%.", 2, ""},
+      {"%s %{dal|dala|dalo|dali} gól.", 1, ""},
+      {"%2{raduje|radují} se %2s.", 2, ""},
+      {"Gól!", 0, ""},
+      {"%s a %s", 1, "the key gives 1 name"},
+      {"%2s", 1, "the key gives 1 name"},
+      {"%s", 0, "the key gives no name"},
+      {"%d gólů", 1, "unknown mark \"%d"},
+      {"%s8", 1, "unknown mark"},
+      {"100 %", 1, "unknown mark"},
+      {"%{dal|dala|dalo}", 1, "unknown mark"},
+      {"%{dal", 1, "unknown mark"},
+      {"%2{dal|dali}", 1, "an agreement with a name the key lacks"},
+      {"%{a|b}", 0, "an agreement with a name the key lacks"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    const std::string problem = PhraseProblem(c.phrase, c.names);
+    if (std::string(c.problem).empty()) {
+      EXPECT_EQ(problem, "");
+    } else {
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    }
   }
 }
 
@@ -137,6 +236,44 @@ TEST_F(CommentaryTest, PausesOnlyWhenSwitchedOn) {
   Pause(*g, 3);
   EXPECT_EQ(view.pauses, 3);
   EXPECT_EQ(view.paused_ms, 800 + 1500 + 1000);
+}
+
+TEST_F(CommentaryTest, APhraseWithAnUnknownMarkIsRefusedWithItsLine) {
+  ValueWriter w;
+  for (const char* value : {"komentář", "1", "chyta", "%s chytá.", "%s chytá %d.", "end"}) {
+    w.WriteText(Utf8ToCp1250(value));
+    w.WriteRaw("\n");
+  }
+  WriteFileAtomic(dir / "bad.dux", w.bytes());
+  try {
+    ReadCommentary(dir / "bad.dux");
+    ADD_FAILURE() << "accepted";
+  } catch (const FileError& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find("line 5"), std::string::npos) << what;
+    EXPECT_NE(what.find("%s chytá %d."), std::string::npos) << what;
+    EXPECT_NE(what.find("unknown mark"), std::string::npos) << what;
+  }
+}
+
+TEST_F(CommentaryTest, NamesAreDeclinedAndClashingSurnamesGetTheirInitials) {
+  WritePhraseFile(g->paths.data("komentar.dux"), {{"micbere", {"%s bere míč %s3."}}});
+  std::ofstream(g->paths.data(kDeclensionFile))
+      << "pattern pan 0 - a ovi a e ovi em\npattern pan_u 0 - a ovi a u ovi em\n"
+      << "ending m pan n r\nending m pan_u k\n";
+  g->zapastymy[1].hraci[4].jmeno = "Jan ,Novák";
+  g->zapastymy[2].hraci[7].jmeno = "Petr ,Novák";
+  g->zapastymy[2].hraci[8].jmeno = "Karel ,Urban";
+  Comment(*g, "micbere", SpokenPlayer(*g, 2, 8), SpokenPlayer(*g, 1, 4));
+  Comment(*g, "micbere", SpokenPlayer(*g, 2, 7), SpokenPlayer(*g, 2, 8));
+  // The same surname off the pitch does not clash.
+  g->zapastymy[2].hraci[7].vyloucen = 1;
+  Comment(*g, "micbere", SpokenPlayer(*g, 2, 8), SpokenPlayer(*g, 1, 4));
+  ASSERT_EQ(lines().size(), 3u);
+  EXPECT_EQ(lines()[0].text, "Urban bere míč J. Novákovi.");
+  EXPECT_EQ(lines()[1].text, "P. Novák bere míč Urbanovi.");
+  EXPECT_EQ(lines()[2].text, "Urban bere míč Novákovi.");
+  EXPECT_EQ(SpokenFullName(*g, g->zapastymy[2].hraci[7].jmeno).forms[1], "Petra Nováka");
 }
 
 }  // namespace

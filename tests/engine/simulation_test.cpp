@@ -171,7 +171,7 @@ TEST_F(SimulationTest, GoldenGoalEndsASingleMatchButNotASecondLeg) {
 
 // The shoot-out stops as soon as one side cannot be caught, and the winner gets one goal at 121.
 TEST_F(SimulationTest, ShootoutStopsWhenDecidedAndCreditsTheWinner) {
-  const std::regex kick(R"(NA PENALTY: FC DOM vs\. FC HOS  (\d+):(\d+))");
+  const std::regex kick(R"(NA PENALTY: FC DOM – FC HOS  (\d+):(\d+))");
   int early = 0;
   for (int seed = 0; seed < 200; ++seed) {
     g->random.Seed(static_cast<uint64_t>(seed));

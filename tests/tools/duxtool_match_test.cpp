@@ -84,7 +84,8 @@ TEST_F(DuxtoolMatch, WatchPrintsTheCommentary) {
   const ToolResult run =
       Duxtool({"--home", "DOM", "--away", "HOS", "--code", "n", "--round", "2", "--watch"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("roz1pol FC "), std::string::npos);
+  // A club without a spoken form is named as a team.
+  EXPECT_NE(run.out.find("roz1pol tým FC "), std::string::npos);
   EXPECT_NE(run.out.find("KONEC ZÁPASU"), std::string::npos);
 }
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "frontend/record_message.h"
 #include "model/club_file.h"
+#include "model/declension.h"
 #include "model/league_registry.h"
 #include "model/squad.h"
 #include "support/club_factory.h"
@@ -529,8 +531,8 @@ TEST(HubFixtures, RowsScoresWatchMarksAndWrapping) {
   EXPECT_EQ(StepRound(g, 4, +1), 5);
 }
 
-// The newspaper's page is about the user's match of the last league round, in words that fit
-// any club's name; a round without a match for the user says so.
+// The newspaper's page is about the user's match of the last league round, naming the clubs in
+// the cases and genders of their spoken forms; a round without a match for the user says so.
 TEST(HubNewspaper, PageOfTheLastRound) {
   LeagueFixture f(16);
   Game& g = *f.g;
@@ -551,16 +553,39 @@ TEST(HubNewspaper, PageOfTheLastRound) {
   EXPECT_EQ(page->kicker, "1. kolo, " + g.aktliga.nazevligy.str());
   EXPECT_EQ(page->headline, name(m.strana[1]) + " – " + name(m.strana[2]));
   EXPECT_EQ(page->score, std::to_string(m.strana[1].goly) + ":" + std::to_string(m.strana[2].goly));
+  // Clubs without a spoken form are teams ("tým"); with one they are declined by the table.
+  const std::string home =
+      g.tymy[FindTeam(g, Text<8>::FromRaw(m.strana[1].nazev.raw()))].nazev.str();
+  const std::string away =
+      g.tymy[FindTeam(g, Text<8>::FromRaw(m.strana[2].nazev.raw()))].nazev.str();
   const struct {
     int home, away;
-    const char* verdict;
-  } cases[] = {{3, 0, "Jasná výhra domácích"},   {2, 1, "Domácí slaví výhru"},
-               {0, 0, "Bez branek, dělba bodů"}, {2, 2, "Dělba bodů"},
-               {1, 2, "Body berou hosté"},       {1, 4, "Hosté rozhodli jasně"}};
+    std::string as_teams;
+    const char* spoken;
+  } cases[] = {
+      {3, 0, "Tým " + home + " deklasoval tým " + away, "Hvězda deklasovala Lázně"},
+      {2, 1, "Tým " + home + " porazil tým " + away, "Hvězda porazila Lázně"},
+      {0, 0, "Bez branek mezi týmem " + home + " a týmem " + away,
+       "Bez branek mezi Hvězdou a Lázněmi"},
+      {2, 2, "Dělba bodů mezi týmem " + home + " a týmem " + away,
+       "Dělba bodů mezi Hvězdou a Lázněmi"},
+      {1, 2, "Tým " + away + " vyhrál na hřišti týmu " + home, "Lázně vyhrály na hřišti Hvězdy"},
+      {1, 4, "Tým " + away + " rozstřílel tým " + home, "Lázně rozstřílely Hvězdu"},
+  };
   for (const auto& c : cases) {
     m.strana[1].goly = static_cast<int8_t>(c.home);
     m.strana[2].goly = static_cast<int8_t>(c.away);
-    EXPECT_EQ(HubNewspaper(g)->verdict, c.verdict) << c.home << ":" << c.away;
+    EXPECT_EQ(HubNewspaper(g)->verdict, c.as_teams) << c.home << ":" << c.away;
+  }
+  std::ofstream(g.paths.data(kDeclensionFile))
+      << "pattern zena 1 a y ě u o ě ou\nending f zena da\n"
+      << "exception p Lázně Lázní Lázním Lázně Lázně Lázních Lázněmi\n"
+      << "club " << m.strana[1].nazev.str() << " f Hvězda\nclub " << m.strana[2].nazev.str()
+      << " p Lázně\n";
+  for (const auto& c : cases) {
+    m.strana[1].goly = static_cast<int8_t>(c.home);
+    m.strana[2].goly = static_cast<int8_t>(c.away);
+    EXPECT_EQ(HubNewspaper(g)->verdict, c.spoken) << c.home << ":" << c.away;
   }
   m = Tzapas{};
   page = HubNewspaper(g);

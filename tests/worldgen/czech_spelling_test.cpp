@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/commentary.h"
+#include "engine/commentary_keys.h"
+#include "model/declension.h"
 #include "support/test_dir.h"
 
 namespace dux::testing {
@@ -135,12 +138,19 @@ std::vector<Source> CodeTexts(const fs::path& root) {
   return out;
 }
 
-// The words of a text: escapes, placeholders ("%s", "%1") and markup removed, split at
+// The words of a text: escapes, marks ("%s", "%s4", "%m", "%1") and markup removed, split at
 // everything that is not a letter. Letters beyond ASCII are the two-byte UTF-8 forms of Latin
 // letters; "×", "÷", the Latin-1 signs and the three-byte punctuation ("–", "„", "…", "▶")
 // separate words.
+std::vector<std::string> SplitWords(const std::string& text);
+
 std::vector<std::string> Words(std::string text) {
-  text = std::regex_replace(text, std::regex(R"(\\[nt"\\]|%[0-9s]|<[^>]*>|&[a-z]+;)"), " ");
+  static const std::regex marks(R"(\\[nt"\\]|%[12]?s[1-7]?|%[0-9mvVr%]|<[^>]*>|&[a-z]+;)");
+  return SplitWords(std::regex_replace(text, marks, " "));
+}
+
+// The words of a text without marks.
+std::vector<std::string> SplitWords(const std::string& text) {
   std::vector<std::string> words;
   std::string word;
   auto flush = [&] {
@@ -214,6 +224,75 @@ TEST(CzechSpelling, EveryTextOfTheWorldAndTheCode) {
       if (!kAccepted.count(w)) first_use.emplace(w, s.where + ": " + s.text);
     }
   }
+  std::set<std::string> words;
+  for (const auto& [w, where] : first_use) words.insert(w);
+  for (const std::string& w : UnknownWords(words)) {
+    ADD_FAILURE() << "\"" << w << "\" in " << first_use[w];
+  }
+}
+
+// Every phrase of the commentary filled with a player of every declension pattern and a club of
+// every gender (and a club without a spoken form): no mark is left, every word that is not a
+// name is Czech, and no k, s, v or z stands right before a name (they change before some
+// initials: "se Svobodou", "ke Kučerovi").
+TEST(CzechSpelling, EveryPhraseFilledWithANameOfEveryPattern) {
+  const fs::path assets(DUX_ASSETS_DIR);
+  std::string table_text = ReadAll(assets / "world" / kDeclensionFile);
+  for (const char* club : {"club HVE f Hvězda", "club MET i Meteor", "club HAV m Havíř",
+                           "club VAL n Valašsko", "club LAZ p Lázně", "club HAN f Hanácká"}) {
+    table_text += std::string("\n") + club;
+  }
+  const DeclensionTable table = DeclensionTable::Parse(table_text, kDeclensionFile);
+  // A man of every pattern of the table (given name and family name).
+  const char* const men[] = {
+      "Jan ,Urban",       "Petr ,Novák",    "Daniel ,Čech",  "Ondřej ,Kovář",       "Tomáš ,Hájek",
+      "Zdeněk ,Vaněk",    "Pavel ,Němec",   "Jiří ,Svoboda", "Luka ,Peňa",          "Marko ,García",
+      "Antonio ,Mathieu", "Pierre ,Price",  "Lionel ,Messi", "Wayne ,Rooney",       "Karel ,Černý",
+      "Marek ,Kowalski",  "André ,De Luca", "Derek ,Kadlec", "Miguel ,López",       "Uwe ,Lange",
+      "Éric ,Krejčí",     "Gary ,Nagy",     "Lee ,Stępień",  "Jamie ,van den Berg",
+  };
+  std::vector<Spoken> players;
+  for (const char* m : men) players.push_back(SpokenFullNameOf(table, Text<60>(m)));
+  std::vector<Spoken> clubs;
+  for (const char* key : {"HVE", "MET", "HAV", "VAL", "LAZ", "HAN"})
+    clubs.push_back(SpokenClubOf(table, key, "?"));
+  clubs.push_back(SpokenClubOf(table, "XXX", "SK Slavia Praha"));
+  std::set<std::string> name_words;
+  for (const auto* list : {&players, &clubs}) {
+    for (const Spoken& n : *list) {
+      for (const std::string& form : n.forms) {
+        ASSERT_FALSE(form.empty());
+        for (const std::string& w : SplitWords(form)) name_words.insert(w);
+      }
+    }
+  }
+  for (const std::string w : {"tým", "týmu", "týmem"}) name_words.erase(w);  // said, not named
+
+  const nlohmann::json phrases =
+      nlohmann::json::parse(ReadAll(assets / "commentary/komentar.json"))["phrases"];
+  const std::regex vocalised(R"((^|[ („])[kKsSvVzZ] %)");
+  std::map<std::string, std::string> first_use;
+  int lines = 0;
+  for (size_t k = 0; k < kCommentaryKeys.size(); ++k) {
+    const std::string key(kCommentaryKeys[k]);
+    const std::string_view kinds = kCommentaryNameKinds[k];
+    const auto& of = [&](size_t i) -> const std::vector<Spoken>& {
+      return i < kinds.size() && kinds[i] == 'c' ? clubs : players;
+    };
+    for (const std::string& phrase : phrases[key].get<std::vector<std::string>>()) {
+      EXPECT_FALSE(std::regex_search(phrase, vocalised)) << key << ": " << phrase;
+      for (size_t a = 0; a < of(0).size(); ++a) {
+        const std::string line = FillPhrase(phrase, of(0)[a], of(1)[(a + 7) % of(1).size()],
+                                            PhraseScene{a % 2 ? 3 : 90, 1, 2});
+        ++lines;
+        EXPECT_EQ(line.find_first_of("%{}|"), std::string::npos) << key << ": " << line;
+        for (const std::string& w : SplitWords(line)) {
+          if (!kAccepted.count(w) && !name_words.count(w)) first_use.emplace(w, key + ": " + line);
+        }
+      }
+    }
+  }
+  ASSERT_GT(lines, 5000);
   std::set<std::string> words;
   for (const auto& [w, where] : first_use) words.insert(w);
   for (const std::string& w : UnknownWords(words)) {

@@ -9,6 +9,8 @@
 #include "engine/commentary_keys.h"
 #include "engine/names.h"
 #include "model/club_file.h"
+#include "model/cp1250.h"
+#include "model/declension.h"
 #include "model/league_definition_file.h"
 #include "model/menu_file.h"
 #include "model/name_file.h"
@@ -436,10 +438,8 @@ TEST(WorldFiles, CommentaryHoldsEveryKey) {
     int n = 0;
     for (std::string p = file->ReadText(); p != "end" && !file->eof(); p = file->ReadText()) {
       ++n;
-      // Only our own "%s" placeholders: nothing else a format routine would read.
-      for (size_t at = p.find('%'); at != std::string::npos; at = p.find('%', at + 1)) {
-        EXPECT_EQ(p.substr(at, 2), "%s") << key;
-      }
+      // Only the marks the filler knows, and only the names the key is given.
+      EXPECT_EQ(PhraseProblem(Cp1250ToUtf8(p), CommentaryNames(key)), "") << key << ": " << p;
     }
     phrases[key] = n;
   }
@@ -525,6 +525,10 @@ TEST(WorldFiles, TheGamesReadersTakeTheFiles) {
     EXPECT_EQ(commentary[k].key, kCommentaryKeys[k]);
     EXPECT_EQ(commentary[k].phrases.size(), World().sources.commentary[k].phrases.size());
   }
+  const DeclensionTable declension = DeclensionTable::Read(Root() / "data" / kDeclensionFile);
+  ASSERT_NE(declension.FindClub("CZEHVEZD"), nullptr);
+  EXPECT_EQ(declension.FindClub("CZEHVEZD")->spoken, "Hvězda");
+  EXPECT_EQ((*declension.Name("Svoboda"))[1], "Svobody");
   EXPECT_EQ(ReadSchedule(Root() / "data" / "rozpis.dux"), SeasonCalendar());
   const auto menu = ReadMenuFile(Root() / "data" / "items.dat");
   ASSERT_EQ(menu.size(), World().sources.menu.size());

@@ -36,6 +36,12 @@ class BrokenSources : public ::testing::Test {
   void SetUp() override {
     std::filesystem::copy(AssetsDir(), dir.path(), std::filesystem::copy_options::recursive);
   }
+  // The assets as they are, after an earlier Replace.
+  void Restore() {
+    std::filesystem::copy(AssetsDir(), dir.path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+  }
   void Replace(const std::string& file, const std::string& from, const std::string& to) {
     std::ifstream in(dir.path() / file, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -80,6 +86,51 @@ TEST_F(BrokenSources, AClubKeyTwice) {
 TEST_F(BrokenSources, AMissingCommentaryKey) {
   Replace("commentary/komentar.json", "\"penkop3\"", "\"penkop4\"");
   ExpectRefused("penkop3");
+}
+
+TEST_F(BrokenSources, ANameTheGameCannotDecline) {
+  const struct {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* refusal;
+  } cases[] = {
+      // no rule for a final ö: every generated player must have his seven cases
+      {"world/names/SWE.json", "\"Björn\"", "\"Björnö\"", "\"Björnö\" cannot be declined"},
+      {"world/names/CZE.json", "\"Novák\"", "\"Novákö\"", "\"Novákö\" cannot be declined"},
+      // a club's spoken form with a gender the table does not know, or a form it cannot decline
+      {"world/clubs/CZE1.json", R"("spoken": "Hvězda", "gender": "f")",
+       R"("spoken": "Hvězda", "gender": "x")", "the gender is m, i, f, n or p"},
+      {"world/clubs/CZE1.json", R"("spoken": "Hvězda", "gender": "f")",
+       R"("spoken": "Hvězdö", "gender": "f")", "\"Hvězdö\" cannot be declined"},
+      // a broken table names its line
+      {"world/sklonovani.txt", "ending m ek    ek", "ending m ek    ek\nending m ek ek",
+       "already has a pattern"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    Restore();
+    Replace(c.file, c.from, c.to);
+    ExpectRefused(c.refusal);
+  }
+}
+
+TEST_F(BrokenSources, APhraseWithAMarkItsKeyCannotFill) {
+  const struct {
+    const char* from;
+    const char* to;
+    const char* refusal;
+  } cases[] = {
+      {"\"%s chytá.\"", "\"%s chytá %d.\"", "chyta: \"%s chytá %d.\": unknown mark"},
+      {"\"Roh kope %s.\"", "\"Roh kope %s a %s.\"", "the key gives 1 name"},
+      {"\"%s hlavičkuje!\"", "\"%s9 hlavičkuje!\"", "unknown mark"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    Restore();
+    Replace("commentary/komentar.json", c.from, c.to);
+    ExpectRefused(c.refusal);
+  }
 }
 
 TEST_F(BrokenSources, EuropeanPlacesThatDoNotFillTheRounds) {

@@ -7,6 +7,7 @@
 
 #include "model/club_file.h"
 #include "model/cp1250.h"
+#include "model/declension.h"
 #include "model/league_definition_file.h"
 #include "model/name_file.h"
 #include "model/random.h"
@@ -489,12 +490,19 @@ void WriteCommentary(const WorldSources& w, Output& out) {
   int phrases = 0;
   for (const auto& section : w.commentary) phrases += static_cast<int>(section.phrases.size());
   file.WriteNumber(phrases);
+  // One value a line, so the reader names the line of a phrase it refuses.
+  const auto line = [&file](std::string_view text) {
+    file.WriteText(text);
+    file.WriteRaw("\n");
+  };
+  file.WriteRaw("\n");
   for (const auto& section : w.commentary) {
-    file.WriteText(section.key);
-    for (const auto& phrase : section.phrases) file.WriteText(Utf8ToCp1250(phrase));
-    file.WriteText("end");
+    line(section.key);
+    for (const auto& phrase : section.phrases) line(Utf8ToCp1250(phrase));
+    line("end");
   }
   out.Write("data/komentar.dux", file.bytes());
+  out.Write(std::string("data/") + kDeclensionFile, w.declension);
 }
 
 // Help texts: the table abbreviations as value lines; the manual as it is written, Markdown in

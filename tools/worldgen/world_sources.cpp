@@ -7,12 +7,16 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/commentary.h"
 #include "engine/commentary_keys.h"
 #include "model/cp1250.h"
+#include "model/declension.h"
+#include "model/file_error.h"
 #include "model/game_paths.h"
 #include "model/records.h"
 #include "model/scenario.h"
 #include "model/scenario_file.h"
+#include "model/value_encoding.h"
 
 namespace dux::worldgen {
 namespace {
@@ -144,6 +148,14 @@ void LoadLeagues(const std::filesystem::path& world, WorldSources& w) {
       club.capacity = Get<int>(clubs_file, c, "capacity");
       club.strength = std::clamp(Get<int>(clubs_file, c, "strength"), 0, 50);
       club.colours = Get<std::vector<std::string>>(clubs_file, c, "colours");
+      if (c.contains("spoken")) {
+        club.spoken = Text(clubs_file, c, "spoken", 25);
+        const std::string gender = Get<std::string>(clubs_file, c, "gender");
+        if (gender.size() != 1 || std::string_view("mifnp").find(gender[0]) == std::string::npos)
+          throw SourceError(clubs_file.string() + ": club " + club.key +
+                            ": the gender is m, i, f, n or p");
+        club.gender = gender[0];
+      }
       league.club_list.push_back(std::move(club));
     }
     if (static_cast<int>(league.club_list.size()) != league.clubs) {
@@ -340,6 +352,10 @@ void LoadCommentary(const std::filesystem::path& assets, WorldSources& w) {
     for (const auto& phrase : list) {
       CheckText(file, phrase, 200, "phrase");
       if (phrase == "end") throw SourceError(file.string() + ": a phrase cannot read \"end\"");
+      if (const std::string problem = PhraseProblem(phrase, CommentaryNames(key));
+          !problem.empty()) {
+        throw SourceError(file.string() + ": " + key + ": \"" + phrase + "\": " + problem);
+      }
     }
     w.commentary.push_back({key, list});
   }
@@ -348,6 +364,37 @@ void LoadCommentary(const std::filesystem::path& assets, WorldSources& w) {
       throw SourceError(file.string() + ": unknown commentary key " + key);
     }
   }
+}
+
+// The table the game declines names by, with the clubs' spoken forms added; every name of the
+// name lists must decline, since the game makes its players from them.
+void LoadDeclension(const std::filesystem::path& world, WorldSources& w) {
+  const auto file = world / kDeclensionFile;
+  std::string text = ReadFileBytes(file);
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  for (const auto& league : w.leagues) {
+    for (const auto& club : league.club_list) {
+      if (!club.spoken.empty())
+        text += "club " + club.key + " " + club.gender + " " + club.spoken + "\n";
+    }
+  }
+  DeclensionTable table;
+  try {
+    table = DeclensionTable::Parse(text, file);
+  } catch (const FileError& e) {
+    throw SourceError(e.what());
+  }
+  for (const auto& [country, names] : w.names) {
+    for (const auto* list : {&names.first, &names.last}) {
+      for (const auto& name : *list) {
+        if (!table.Name(name)) {
+          throw SourceError((world / "names" / (country + ".json")).string() + ": \"" + name +
+                            "\" cannot be declined by " + kDeclensionFile);
+        }
+      }
+    }
+  }
+  w.declension = std::move(text);
 }
 
 void LoadExtras(const std::filesystem::path& assets, WorldSources& w) {
@@ -493,6 +540,7 @@ WorldSources LoadWorldSources(const std::filesystem::path& assets) {
   LoadForeign(world, w);
   LoadLower(world, w);
   LoadNames(world, w);
+  LoadDeclension(world, w);
   LoadSquads(world, w);
   LoadCommentary(assets, w);
   LoadExtras(assets, w);

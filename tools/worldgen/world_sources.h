@@ -25,6 +25,8 @@ struct CountrySource {
 
 struct ClubSource {
   std::string key, name, short_name, city, stadium;
+  std::string spoken;  // the short form a commentator uses, declined ("Hvězda")
+  char gender = 'i';   // the gender the spoken form declines by
   int capacity = 0;
   int strength = 0;
   std::vector<std::string> colours;
@@ -113,6 +115,8 @@ struct WorldSources {
   std::map<std::string, std::string> help;  // file name -> UTF-8 content
   std::string manual;                       // the manual, Markdown in UTF-8
   std::vector<ScenarioSource> scenarios;
+  // The declension table with a line for every club's spoken form, as the data folder keeps it.
+  std::string declension;
 
   const CountrySource* Country(std::string_view code) const;
 };
@@ -120,7 +124,8 @@ struct WorldSources {
 // Loads every source below `assets` (the folder holding world/ and commentary/) and checks it:
 // texts the game's code page can hold and that fit their fields, unique keys, league sizes the
 // records and the calendar can take, enough foreign clubs for the European places, a name list
-// for every club country and every commentary key.
+// for every club country and every commentary key, names and clubs' spoken forms the
+// declension table declines, and phrases with only the marks their key can fill.
 WorldSources LoadWorldSources(const std::filesystem::path& assets);
 
 }  // namespace dux::worldgen

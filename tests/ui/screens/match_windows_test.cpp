@@ -241,7 +241,7 @@ TEST_F(MatchWindows, AWholeMatchAtFullSpeedWithTwoSubstitutions) {
   EXPECT_EQ(g.zapastymy[1].hraci[12].hral, 1);
   EXPECT_EQ(g.zapastymy[1].hraci[13].hral, 1);
   ASSERT_FALSE(transcript.empty());
-  EXPECT_EQ(transcript.back().rfind(g.zapastymy[1].nazev.str() + " vs. ", 0), 0u);
+  EXPECT_EQ(transcript.back().rfind(g.zapastymy[1].nazev.str() + " – ", 0), 0u);
   const std::string saved = ReadFileBytes(dir.path() / "vypis.txt");
   EXPECT_NE(saved.find("KONEC ZÁPASU\n"), std::string::npos);
 }
