@@ -1,6 +1,7 @@
 // The running game: title, new career, hub.
 #include "career.h"
 
+#include <QDate>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include "season/new_career.h"
 #include "ui/screens/save_dialogs.h"
 #include "ui/screens/window_place.h"
+#include "week/week.h"
 
 namespace dux {
 
@@ -126,6 +128,8 @@ bool GameSession::OfferRecovery() {
 
 void GameSession::ShowHub() {
   started_ = true;
+  const QDate today = QDate::currentDate();
+  AfterCareerStart(*game_, today.year(), today.month());
   // A scenario's own pictures stand in for crests and small pictures while it is played.
   const Tscenar& scenario = game_->scenar;
   source_.SetScenario(scenario.aktivni

@@ -18,7 +18,13 @@ void RepairAttendanceFactors(Game& g) {
   }
 }
 
-void RefreshInfoState(Game& g, int today_year, int today_month) {
+void SetCareerYear(Game& g, int today_year, int today_month) {
+  if (g.kariera.rok != 0) return;
+  const int year = today_month < 8 ? today_year - 1 : today_year;
+  g.kariera.rok = std::max(2001, year);
+}
+
+void RefreshInfoState(Game& g) {
   const int season = std::clamp<int>(g.kariera.sezona, 1, kMaxSeasons);
   const int n = g.aktliga.pocettymu;
   if (UserSlotValid(g)) {
@@ -36,10 +42,6 @@ void RefreshInfoState(Game& g, int today_year, int today_month) {
     g.kariera.uspesnostsezony =
         static_cast<int8_t>(std::clamp<int32_t>(g.tymy[g.vastym].uspesnost, 0, 100));
     g.kariera.rocniky[season].uspesnost = g.kariera.uspesnostsezony;
-  }
-  if (g.kariera.rok == 0) {
-    const int year = today_month < 8 ? today_year - 1 : today_year;
-    g.kariera.rok = std::max(2001, year);
   }
   if (g.kolo >= 2) {
     for (int c = 1; c <= n; ++c) {

@@ -9,14 +9,17 @@
 
 namespace dux {
 
-// The hub's first showing of a career: a league without attendance factors gets 1 for both, so
-// that attendance never comes out as nothing.
+// A league without attendance factors gets 1 for both, so that attendance never comes out as
+// nothing.
 void RepairAttendanceFactors(Game& g);
 
-// InfoRefresh's changes of the state: the career entry of the current season, every club's
-// `uspesnost`, the career's first year (from today's year and month, at least 2001), and a first
-// table order from round 2 on.
-void RefreshInfoState(Game& g, int today_year, int today_month);
+// The career's first year, once: from today's year and month (a season starts in August), at
+// least 2001.
+void SetCareerYear(Game& g, int today_year, int today_month);
+
+// The panel's state: the career entry of the current season, every club's `uspesnost`, and a
+// first table order from round 2 on.
+void RefreshInfoState(Game& g);
 
 // "Sezóna  2001 / 2002:".
 std::string SeasonLabel(const Game& g);

@@ -26,6 +26,7 @@
 #include "season/season_end.h"
 #include "valuation/valuation.h"
 #include "week/autosave.h"
+#include "week/info_panel.h"
 #include "week/league_round.h"
 #include "week/league_upkeep.h"
 #include "week/lineup.h"
@@ -94,6 +95,7 @@ ContinueResult Continue(Game& g) {
   for (auto& news : g.novinky) news.clear();
   if (WeekCode(g.dalsityden) == kWeekSeasonEnd && TournamentRunning(g)) {
     PlayTournamentStage(g);
+    AfterWeek(g);
     return TournamentRunning(g) ? ContinueResult::kWeekPlayed : ContinueResult::kSeasonOver;
   }
   if (WeekCode(g.dalsityden) == kWeekSeasonEnd && g.kariera.sezona >= kMaxSeasons) {
@@ -109,15 +111,32 @@ ContinueResult Continue(Game& g) {
     // The change of season starts from a save, so a failure in it never costs the season.
     Autosave(g);
     EndSeason(g);
+    AfterWeek(g);
     return ContinueResult::kNewSeason;
   }
   const int before = g.pozice;
   PlayWeek(g);
   if (AutosaveDue(before, g.pozice)) Autosave(g);
+  AfterWeek(g);
   // A summer tournament's match days come before the season change.
   return WeekCode(g.dalsityden) == kWeekSeasonEnd && !TournamentRunning(g)
              ? ContinueResult::kSeasonOver
              : ContinueResult::kWeekPlayed;
+}
+
+void AfterWeek(Game& g) {
+  RefreshInfoState(g);
+  TestGoals(g);
+}
+
+void AfterCareerStart(Game& g, int today_year, int today_month) {
+  RepairAttendanceFactors(g);
+  SetCareerYear(g, today_year, today_month);
+  AfterWeek(g);
+}
+
+void AfterStadiumWindow(Game& g) {
+  TestStadiumGoals(g);
 }
 
 void EndCareer(Game& g) {

@@ -16,8 +16,19 @@ enum class ContinueResult {
   kScenarioOver,
 };
 
-// The hub's continue command.
+// The hub's continue command; a week that was played ends with `AfterWeek`.
 ContinueResult Continue(Game& g);
+
+// The steps that follow a command, whether a window shows their outcome or not.
+// After a week: every club's success and the season's career entry are brought up to date, and
+// the scenario's goals are tested.
+void AfterWeek(Game& g);
+// When a career is started, loaded or recovered: a league without attendance factors gets 1 for
+// both, the career's first year is taken from today's year and month (a new career's), and the
+// state is brought up to date as after a week.
+void AfterCareerStart(Game& g, int today_year, int today_month);
+// After the stadium window: the scenario's goals that the stadium can reach.
+void AfterStadiumWindow(Game& g);
 
 // The career is over (quit, or the last season ended): its output folder is deleted.
 void EndCareer(Game& g);

@@ -39,24 +39,17 @@ struct ScenarioCareer {
     TakeScenario(*g, d);
   }
 
-  // The hub's refresh: its panel state, then the goals.
-  void Refresh() {
-    RefreshInfoState(*g, 2001, 8);
-    TestGoals(*g);
-  }
-
   // Plays weeks as the hub does until the scenario is decided or the career ends. `manage` runs
   // before every week (the player's doings); `stadium` opens the stadium window after it.
   Outcome Play(const std::function<void(Game&)>& manage, bool stadium) {
-    Refresh();
+    AfterCareerStart(*g, 2001, 8);
     for (int week = 0; week < kMaxSeasons * 120; ++week) {
       manage(*g);
       if (stadium) {
         ManageStadiumAutomatically(*g);
-        TestStadiumGoals(*g);
+        AfterStadiumWindow(*g);
       }
       const ContinueResult result = Continue(*g);
-      Refresh();
       for (const auto& d : ui.dialogs()) captions.push_back(d.caption);
       ui.ClearLog();
       if (Decided()) break;
@@ -183,7 +176,7 @@ TEST(ShippedScenarios, TheNewCareerChoiceMarksTheCompletedOnes) {
       g.scenar.cile[i].hodnota = "0";
       g.scenar.cile[i].odsezony = 1;
     }
-    career.Refresh();
+    AfterWeek(g);
   }
   choice = ReadScenarioChoice(g);
   for (size_t i = 0; i < choice.size(); ++i) {

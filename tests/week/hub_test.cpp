@@ -121,19 +121,19 @@ TEST(HubPanel, ExcerptOfASmallLeagueShowsEveryClub) {
 TEST(HubPanel, RefreshSetsSuccessYearAndFirstOrder) {
   LeagueFixture f(16);
   Game& g = *f.g;
-  RefreshInfoState(g, 2026, 3);
+  AfterCareerStart(g, 2026, 3);
   EXPECT_EQ(g.kariera.rok, 2025);
   EXPECT_EQ(g.tymy[1].uspesnost, 0);
   EXPECT_EQ(g.tymy[1].poradi, 0);  // no table before round 2
   g.kariera.rok = 0;
-  RefreshInfoState(g, 1999, 9);
+  SetCareerYear(g, 1999, 9);
   EXPECT_EQ(g.kariera.rok, 2001);
-  RefreshInfoState(g, 2040, 9);
+  AfterCareerStart(g, 2040, 9);
   EXPECT_EQ(g.kariera.rok, 2001);  // set once
   EXPECT_EQ(SeasonLabel(g), "Sezóna  2001 / 2002:");
   g.kolo = 3;
   g.tymy[1].body = 4;
-  RefreshInfoState(g, 2026, 3);
+  AfterWeek(g);
   EXPECT_EQ(g.tymy[1].uspesnost, 67);
   EXPECT_EQ(g.kariera.uspesnostsezony, 67);
   EXPECT_EQ(g.kariera.rocniky[1].kod, g.tymy[1].kod);

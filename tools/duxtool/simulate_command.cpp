@@ -36,7 +36,6 @@
 #include "tools/duxtool/transfer_json.h"
 #include "tools/duxtool/world_commands.h"
 #include "transfers/auto_manager.h"
-#include "week/info_panel.h"
 #include "week/league_round.h"
 #include "week/lineup.h"
 #include "week/scenario_goals.h"
@@ -413,12 +412,9 @@ ordered_json ScenarioJson(const Game& g) {
   return {{"key", g.scenar.klic.str()}, {"state", state}, {"goals", goals}};
 }
 
-// The hub's refresh after a week: its panel's state, then the scenario's goals.
-void RefreshAsTheHub(Game& g) {
-  if (!g.scenar.aktivni) return;
-  RefreshInfoState(g, 2001, 8);
-  TestGoals(g);
-}
+// Headless careers begin in the game's first season year, whatever today's date is.
+constexpr int kStartYear = 2001;
+constexpr int kStartMonth = 8;
 
 int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostream& out,
         std::ostream& err) {
@@ -442,13 +438,13 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     NewCareer(*g, chosen->liga, chosen->klub, o.seed,
               CareerSettings{.realisticke_vysledky = o.realistic});
     TakeScenario(*g, *chosen);
-    RefreshAsTheHub(*g);
   } else if (o.load.empty()) {
     NewCareer(*g, Text<4>::FromRaw(o.league), Text<8>::FromRaw(o.club), o.seed,
               CareerSettings{.realisticke_vysledky = o.realistic});
   } else {
     LoadGame(*g, o.load);
   }
+  AfterCareerStart(*g, kStartYear, kStartMonth);
   if (g->kariera.sezona > o.seasons) {
     err << "error: the saved career is already in season " << int{g->kariera.sezona}
         << "; --seasons counts from the career's first season and must be "
@@ -475,9 +471,8 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     while (!season_done()) {
       // The user between two weeks: the stadium's prices, ground and seats.
       ManageStadiumAutomatically(*g);
-      TestStadiumGoals(*g);
+      AfterStadiumWindow(*g);
       result = Continue(*g);
-      RefreshAsTheHub(*g);
       ++weeks;
       if (g->week.narodnivyber == 1 && WeekCode(g->tyden) != kWeekNationalTeam) {
         for (int c = 1; c <= g->aktliga.pocettymu; ++c) {

@@ -301,7 +301,6 @@ void Thlmenuf::BuildPanel() {
 
 void Thlmenuf::FormShow() {
   g_.frontend->TraceStep("HL_FS");
-  RepairAttendanceFactors(g_);
   // The club's advertising, unless the game data says the adverts are off.
   const bool adverts = !std::filesystem::exists(g_.paths.data("ingames.dux")) && g_.vastym >= 1;
   const std::string kod = adverts ? g_.tymy[g_.vastym].kod.str() : std::string();
@@ -331,8 +330,6 @@ void Thlmenuf::FormShow() {
 
 void Thlmenuf::InfoRefresh() {
   g_.frontend->TraceStep("INFO");
-  const QDate today = QDate::currentDate();
-  RefreshInfoState(g_, today.year(), today.month());
   const bool has_club = g_.vastym >= 1 && g_.vastym <= g_.aktliga.pocettymu;
   const Ttym& club = has_club ? g_.tymy[g_.vastym] : g_.BlankClub;
 
@@ -415,7 +412,6 @@ void Thlmenuf::InfoRefresh() {
                                             : QStringLiteral(", ") + Q(next_match_->venue))
                                  : QString());
   if (pointed_button_ == -1) PointButton(-1);  // the newspaper may have changed
-  TestGoals(g_);
   ScenarioGate();
   g_.frontend->TraceStep("INFO_K");
 }
@@ -503,9 +499,8 @@ void Thlmenuf::RunCommand(MenuCommand command) {
       OpenStadiumWindow(source_, g_, this, [this] {
         penizel_->setText(Q(FormatMoney(g_.tymy[g_.vastym].penize)) + QStringLiteral(" Ł"));
       });
+      AfterStadiumWindow(g_);
       InfoRefresh();
-      TestStadiumGoals(g_);
-      ScenarioGate();
       break;
     case HubAction::kDomesticMarket:
       OpenDomesticMarket(source_, g_, this);

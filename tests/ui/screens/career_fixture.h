@@ -21,11 +21,15 @@
 #include "ui/screens/club_dialog.h"
 #include "ui/screens/game_frontend.h"
 #include "ui/screens/hub_window.h"
+#include "week/week.h"
 
 namespace dux::testing {
 
 inline const std::filesystem::path kGameData = DUX_GAMEDATA_DIR;
 inline const QString kShots = QStringLiteral(DUX_SCREENSHOT_DIR);
+// The day the tests' careers start on, as the game takes it from the clock.
+inline constexpr int kStartYear = 2026;
+inline constexpr int kStartMonth = 8;
 
 inline void SaveShot(QWidget& w, const QString& name) {
   QDir().mkpath(kShots);
@@ -71,6 +75,7 @@ class CareerFixture : public ::testing::Test {
     // What the new career told the user (its European entry and goal) is not the tests' concern.
     dialogs.clear();
     shown.clear();
+    AfterCareerStart(*game, kStartYear, kStartMonth);
     hub->FormShow();
     hub->show();
   }

@@ -11,10 +11,14 @@
 #include <cstdlib>
 
 #include "career_fixture.h"
+#include "frontend/headless_frontend.h"
 #include "frontend/record_message.h"
+#include "model/save_game.h"
+#include "support/saved_state.h"
 #include "ui/kit/scroll_label.h"
 #include "ui/screens/hub_menu.h"
 #include "week/schedule.h"
+#include "week/week.h"
 
 namespace dux {
 namespace {
@@ -33,6 +37,40 @@ TEST_F(Hub, ThreeWeeksContinuedFromANewCareer) {
   EXPECT_EQ(game->pozice, 4);
   EXPECT_EQ(hub->pristikolol()->text().toStdString(), CurrentWeekLabel(*game, hub->programme()));
   EXPECT_EQ(hub->program()->currentRow(), 3);
+}
+
+// The hub shows and asks: showing it, refreshing its panel and its menus changes nothing a save
+// keeps, at the career's start and in the season.
+TEST_F(Hub, ShowingTheHubChangesNothingOfTheGame) {
+  for (const int round : {1, 3}) {
+    SCOPED_TRACE(round);
+    ContinueUntilRound(round);
+    const std::string before = SaveImage(*game);
+    hub->FormShow();
+    hub->InfoRefresh();
+    EXPECT_EQ(SaveImage(*game), before);
+  }
+}
+
+// The same seeded weeks played through the hub's "Pokračovat" and through the headless
+// Continue end in the same game: the window runs no step of its own.
+TEST_F(Hub, TheHubAndTheHeadlessCareerPlayTheSameWeeks) {
+  testing::TestDir twin_dir;
+  HeadlessFrontend twin_ui;  // first buttons, and a line-up screen that changes nothing
+  std::unique_ptr<Game> twin = NewGame();
+  twin->paths = GamePaths(kGameData, twin_dir.path());
+  twin->frontend = &twin_ui;
+  NewCareer(*twin, game->aktliga.klic, game->tymy[game->vastym].kod, 2001);
+  AfterCareerStart(*twin, kStartYear, kStartMonth);
+  for (int week = 1; week <= 6; ++week) {
+    SCOPED_TRACE(week);
+    hub->Pokracovat();
+    Continue(*twin);
+    EXPECT_EQ(SaveImage(*game), SaveImage(*twin));
+    if constexpr (testing::kGameBytesComparable) {
+      EXPECT_EQ(testing::SavedStateDifference(*game, *twin), "");
+    }
+  }
 }
 
 TEST_F(Hub, NextOpponentIsTheLeagueOpponentOfTheComingRound) {
