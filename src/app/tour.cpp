@@ -410,11 +410,11 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
     n.paths = GamePaths(g.paths.root, folder);
     n.frontend = &quiet;
     NewCareer(n, g.aktliga.klic, g.tymy[g.vastym].kod, 7);
+    AfterCareerStart(n, 2001, 8);
     n.nastaveni.autosave = false;
     const auto play_until = [&](const std::function<bool()>& reached, int weeks) {
       n.frontend = &quiet;
       for (int week = 0; week < weeks && !reached(); ++week) {
-        RefreshInfoState(n, 2001, 8);
         if (Continue(n) == ContinueResult::kCareerOver) break;
         quiet.ClearLog();
       }

@@ -58,10 +58,10 @@ TEST_F(Hub, TheHubAndTheHeadlessCareerPlayTheSameWeeks) {
   testing::TestDir twin_dir;
   HeadlessFrontend twin_ui;  // first buttons, and a line-up screen that changes nothing
   std::unique_ptr<Game> twin = NewGame();
-  twin->paths = GamePaths(kGameData, twin_dir.path());
+  twin->paths = GamePaths(testing::kGameData, twin_dir.path());
   twin->frontend = &twin_ui;
   NewCareer(*twin, game->aktliga.klic, game->tymy[game->vastym].kod, 2001);
-  AfterCareerStart(*twin, kStartYear, kStartMonth);
+  AfterCareerStart(*twin, testing::kStartYear, testing::kStartMonth);
   for (int week = 1; week <= 6; ++week) {
     SCOPED_TRACE(week);
     hub->Pokracovat();
