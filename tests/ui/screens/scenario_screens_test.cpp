@@ -107,6 +107,7 @@ TEST_F(ScenarioScreens, ACompletedScenarioIsToldAndEndsTheCareerWhenItMay) {
     game->scenar.cile[1].relace = ">=";
     game->scenar.cile[1].hodnota = "0";
     dialogs.clear();
+    AfterWeek(*game);  // the goals are tested by the week, the hub shows what came of it
     hub->InfoRefresh();
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[0].caption, "Splnění cíle");
