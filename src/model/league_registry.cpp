@@ -29,11 +29,12 @@ int ClubIndexInLeague(const Game& g, int league, const Text<40>& nazev) {
 }
 
 std::string ClubNameOfKey(const Game& g, const Text<8>& kod) {
+  if (kod.empty()) return {};
   if (const int t = FindTeam(g, kod)) return g.tymy[t].nazev.str();
   for (int l = 1; l <= g.pocetlig && l <= kMaxLeagues; ++l) {
     const Tligainfo& info = g.ligy[l];
     for (int i = 1; i <= info.pocettymu && i <= kMaxRegistryClubs; ++i) {
-      if (!kod.empty() && info.kluby[i].kod == kod) return info.kluby[i].nazev.str();
+      if (info.kluby[i].kod == kod) return info.kluby[i].nazev.str();
     }
   }
   return kod.str();

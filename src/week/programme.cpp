@@ -212,11 +212,8 @@ std::optional<NextMatchInfo> CupOpponent(const Game& g, const std::vector<const 
       next.competition = std::move(competition);
       next.venue = s == 1 ? "Doma" : "Venku";
       next.league = other.liga.str();
-      if (other.liga == g.aktliga.klic) {
-        for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
-          if (g.tymy[c].nazev.str() == next.club_name) next.opponent_slot = c;
-        }
-      }
+      if (other.liga == g.aktliga.klic)
+        next.opponent_slot = FindTeamByName(g, Text<40>(next.club_name));
       return next;
     }
   }
@@ -303,11 +300,7 @@ std::optional<NextMatchInfo> NextMatch(const Game& g, const SeasonProgramme& pro
         next->league = Text<10>(f.souperliga).str();
         next->club_name = next->opponent;
         next->club_key = f.souperkod.str();
-        if (Text<4>(f.souperliga) == g.aktliga.klic) {
-          for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
-            if (g.tymy[c].kod == f.souperkod) next->opponent_slot = c;
-          }
-        }
+        if (Text<4>(f.souperliga) == g.aktliga.klic) next->opponent_slot = FindTeam(g, f.souperkod);
         break;
       }
       default:

@@ -49,7 +49,22 @@ Ttym NamedClub(std::string_view key, const char* nazev, int skill,
   return club;
 }
 
-class GoldenMatch : public EngineTest {};
+class GoldenMatch : public EngineTest {
+ protected:
+  // The Prague derby watched as a cup match, Slavia the user's side at home.
+  void PlayDerby(int sparta_skill) {
+    SetClubs(
+        NamedClub("SLA", "SK Slavia Praha", 34,
+                  {"Vaněk", "Dvořák", "Černý", "Procházka", "Kučera", "Veselý", "Horák", "Němec",
+                   "Marek", "Pospíšil", "Hájek", "Král", "Jelínek", "Růžička", "Beneš", "Fiala"}),
+        NamedClub("SPA", "AC Sparta Praha", sparta_skill,
+                  {"Sedláček", "Doležal", "Zeman", "Kolář", "Navrátil", "Čermák", "Vaňek", "Urban",
+                   "Blažek", "Kříž", "Kovář", "Bartoš", "Vlček", "Polák", "Kopecký", "Šimek"}));
+    MakeUserClub(g->zapastymy[1]);
+    g->engine.sledovatzapasy = true;
+    PlayMatch(*g);
+  }
+};
 
 TEST_F(GoldenMatch, WatchedCupMatchTranscript) {
   WritePhraseFile(g->paths.data("komentar.dux"), GamePhrases());
@@ -57,16 +72,7 @@ TEST_F(GoldenMatch, WatchedCupMatchTranscript) {
   g->random.Seed(20);
   g->tyden = "n";
   g->engine.kolosouteze = 3;
-  SetClubs(
-      NamedClub("SLA", "SK Slavia Praha", 34,
-                {"Vaněk", "Dvořák", "Černý", "Procházka", "Kučera", "Veselý", "Horák", "Němec",
-                 "Marek", "Pospíšil", "Hájek", "Král", "Jelínek", "Růžička", "Beneš", "Fiala"}),
-      NamedClub("SPA", "AC Sparta Praha", 33,
-                {"Sedláček", "Doležal", "Zeman", "Kolář", "Navrátil", "Čermák", "Vaňek", "Urban",
-                 "Blažek", "Kříž", "Kovář", "Bartoš", "Vlček", "Polák", "Kopecký", "Šimek"}));
-  MakeUserClub(g->zapastymy[1]);
-  g->engine.sledovatzapasy = true;
-  PlayMatch(*g);
+  PlayDerby(33);
 
   std::ostringstream actual;
   const RecordingMatchView& view = frontend.recorded_match();
@@ -106,16 +112,7 @@ TEST_F(GoldenMatch, AMatchRepeatsNoLineMoreThanAFewTimes) {
     g->random.Seed(seed);
     g->tyden = "n";
     g->engine.kolosouteze = 3;
-    SetClubs(
-        NamedClub("SLA", "SK Slavia Praha", 34,
-                  {"Vaněk", "Dvořák", "Černý", "Procházka", "Kučera", "Veselý", "Horák", "Němec",
-                   "Marek", "Pospíšil", "Hájek", "Král", "Jelínek", "Růžička", "Beneš", "Fiala"}),
-        NamedClub("SPA", "AC Sparta Praha", 34,
-                  {"Sedláček", "Doležal", "Zeman", "Kolář", "Navrátil", "Čermák", "Vaňek", "Urban",
-                   "Blažek", "Kříž", "Kovář", "Bartoš", "Vlček", "Polák", "Kopecký", "Šimek"}));
-    MakeUserClub(g->zapastymy[1]);
-    g->engine.sledovatzapasy = true;
-    PlayMatch(*g);
+    PlayDerby(34);
     std::map<std::string, int> said;
     for (const auto& line : frontend.recorded_match().lines) {
       if (line.colour == CommentaryColour::kLime || line.colour == CommentaryColour::kBlue)
