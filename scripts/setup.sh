@@ -9,6 +9,11 @@ DUX_BUILD="${DUX_BUILD:-$DUX_ROOT/build}"
 # inside the main one so that one folder holds every build.
 DUX_SANITIZE_BUILD="$DUX_BUILD/sanitize"
 
+# Paths relative to the clone, and no working directory in the hash of objects with debug
+# information: a fresh clone anywhere on the machine then reuses the objects another clone built.
+export CCACHE_BASEDIR="$DUX_ROOT"
+export CCACHE_NOHASHDIR=1
+
 DUX_PACKAGES=(
   cmake ninja-build ccache g++ pkg-config
   qt6-base-dev qt6-charts-dev libjpeg-dev libgif-dev
