@@ -31,7 +31,7 @@ constexpr const char* kChecksumKey = "kontrola";
 // state sections. The game's own saves carry the version of their layout and must hold every
 // block and the checksum. Raise the version whenever a section or block changes its layout.
 constexpr int32_t kSpecifiedLayoutVersion = 0;
-constexpr int32_t kSaveVersion = 1;
+constexpr int32_t kSaveVersion = 2;
 constexpr int kChecksumDigits = 16;
 constexpr std::string_view kOutputPrefix = "output\\";
 constexpr std::string_view kOutputPrefixSlash = "output/";

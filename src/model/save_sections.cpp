@@ -632,6 +632,14 @@ void Settings(IO& io, G& g) {
   io.Bool(g.nastaveni.autosave);
   io.Bool(g.nastaveni.realisticke_vysledky);
   io.Bool(g.engine.sledovatzapasy);
+  int8_t policy = static_cast<int8_t>(g.nastaveni.nabidky);
+  io.Byte(policy);
+  if constexpr (IO::kReading) {
+    if (policy < 0 || policy > kLastOfferPolicy)
+      io.Fail("nastavení nabídek na hráče " + std::to_string(policy));
+    g.nastaveni.nabidky = static_cast<OfferPolicy>(policy);
+  }
+  io.Bool(g.nastaveni.zpravydonovinek);
 }
 
 // How the user watches a match: the speed of the live view and the details dialog's commentary

@@ -56,7 +56,7 @@ struct Entry {
 struct Layout {
   // The layout version the game writes; 0 is the specified layout, which may end after the
   // state sections.
-  std::string version = Number(1);
+  std::string version = Number(2);
   std::string count;
   std::vector<Entry> entries;
   std::vector<std::string> sections;
@@ -144,6 +144,8 @@ TEST(SaveGame, SaveLoadSaveKeepsEveryByteAndEveryField) {
   }
   EXPECT_TRUE(loaded->engine.sledovatzapasy);
   EXPECT_EQ(loaded->nastaveni.rychlostzapasu, 600);
+  EXPECT_EQ(loaded->nastaveni.nabidky, OfferPolicy::kAssistant);
+  EXPECT_TRUE(loaded->nastaveni.zpravydonovinek);
   EXPECT_FALSE(loaded->engine.popisovat);
   EXPECT_EQ(loaded->novinky[1].size(), 250);
   EXPECT_EQ(OutputFiles(*loaded), files);
@@ -259,7 +261,7 @@ TEST(SaveGame, OnlyASaveOfTheSpecifiedLayoutMayEndAfterTheSections) {
 
 TEST(SaveGame, ASaveOfAnotherVersionIsRefusedAsSuch) {
   SaveFixture f;
-  EXPECT_EQ(SaveImage(*f.g).substr(0, (Encoded(".") + Number(1)).size()), Encoded(".") + Number(1));
+  EXPECT_EQ(SaveImage(*f.g).substr(0, (Encoded(".") + Number(2)).size()), Encoded(".") + Number(2));
   const auto expect_other_version = [](const std::string& image, const std::string& why) {
     SCOPED_TRACE(why);
     try {
@@ -271,7 +273,7 @@ TEST(SaveGame, ASaveOfAnotherVersionIsRefusedAsSuch) {
           << e.what();
     }
   };
-  for (int64_t version : {2, 99, -1}) {
+  for (int64_t version : {1, 3, 99, -1}) {
     Layout layout(*f.g);
     layout.version = Number(version);
     expect_other_version(layout.Image(), "version " + std::to_string(version));
@@ -407,6 +409,8 @@ TEST(SaveGame, KeysThatWouldNameFilesMustBePlainNames) {
   check([](Game& g) { g.trh.evropskytrh[1].liga = 9; }, "a shortlisted player's league");
   check([](Game& g) { g.nastaveni.rychlostzapasu = -1; }, "a negative match speed");
   check([](Game& g) { g.nastaveni.rychlostzapasu = 30000; }, "half a minute per match minute");
+  check([](Game& g) { g.nastaveni.nabidky = static_cast<OfferPolicy>(3); },
+        "an unknown offer policy");
 }
 
 TEST(SaveGame, TheCurrentLeagueMustFitItsRecords) {

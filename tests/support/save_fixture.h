@@ -152,6 +152,8 @@ class SaveFixture {
     x.scenar.cile[2] = {"liga1", "<=", "14", "Udržet ligu", 1, 2, 1, true};
     x.engine.sledovatzapasy = true;
     x.nastaveni.rychlostzapasu = 600;
+    x.nastaveni.nabidky = OfferPolicy::kAssistant;
+    x.nastaveni.zpravydonovinek = true;
     x.engine.popisovat = false;
     x.random.Seed(77);
     x.random.Next();

@@ -74,6 +74,17 @@ std::vector<Scorer> Scorers(const Game& g) {
   return scorers;
 }
 
+// The career's settings beside the rules, as the options dialog names them.
+ordered_json SettingsJson(const CareerSettings& s) {
+  const char* offers = s.nabidky == OfferPolicy::kRejectAll   ? "reject_all"
+                       : s.nabidky == OfferPolicy::kAssistant ? "assistant"
+                                                              : "ask";
+  return {{"autosave", s.autosave},
+          {"match_speed_ms", s.rychlostzapasu},
+          {"offers", offers},
+          {"informative_messages_to_news", s.zpravydonovinek}};
+}
+
 // A cup match with its score and how it was decided; the winner of a tie that had to be decided.
 ordered_json CupMatchJson(const Tzapas& z) {
   ordered_json match = {
@@ -540,6 +551,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
                           {"seed", o.seed},
                           {"automatic", o.automatic},
                           {"realistic", static_cast<bool>(g->nastaveni.realisticke_vysledky)},
+                          {"settings", SettingsJson(g->nastaveni)},
                           {"seasons", seasons}};
     // The scenario as the career left it: completed, failed, or still being played.
     if (!o.scenario.empty()) document["scenario"] = ScenarioJson(*g);

@@ -1,6 +1,7 @@
 // The options dialog of the hub.
 #include "ui/screens/options_dialog.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -47,10 +48,12 @@ Tnastavenif::Tnastavenif(const PictureSource& source, Game& g, QWidget* parent)
   auto* heading = new QLabel(QStringLiteral("Rychlost zápasu (sledované zápasy):"), this);
   heading->setFont(look::GameFont(13, true));
   body->addWidget(heading);
+  auto* speed_group = new QButtonGroup(this);
   for (const int32_t speed : kMatchSpeeds) {
     auto* button = new QRadioButton(MatchSpeedName(speed), this);
     button->setFont(look::GameFont(12));
     button->setChecked(g.nastaveni.rychlostzapasu == speed);
+    speed_group->addButton(button);
     speeds_.push_back(button);
     body->addWidget(button);
   }
@@ -63,6 +66,29 @@ Tnastavenif::Tnastavenif(const PictureSource& source, Game& g, QWidget* parent)
   komentar_->setFont(look::GameFont(12, true));
   komentar_->setChecked(g.engine.popisovat);
   body->addWidget(komentar_);
+
+  body->addSpacing(8);
+  auto* offers = new QLabel(QStringLiteral("Nabídky klubů na mé hráče:"), this);
+  offers->setFont(look::GameFont(13, true));
+  body->addWidget(offers);
+  auto* offer_group = new QButtonGroup(this);
+  for (const char* name : {"Ptát se", "Odmítat vše", "Rozhodne asistent"}) {
+    auto* button = new QRadioButton(QString::fromUtf8(name), this);
+    button->setFont(look::GameFont(12));
+    button->setChecked(static_cast<size_t>(g.nastaveni.nabidky) == nabidky_.size());
+    offer_group->addButton(button);
+    nabidky_.push_back(button);
+    body->addWidget(button);
+  }
+  nabidky_[static_cast<size_t>(OfferPolicy::kAssistant)]->setToolTip(
+      QStringLiteral("Prodá hráče, kterého tým postrádat nemusí, za víc, než je jeho cena"));
+  body->addSpacing(8);
+  novinky_ = new QCheckBox(QStringLiteral("Zprávy, které jen informují, do novinek"), this);
+  novinky_->setFont(look::GameFont(12, true));
+  novinky_->setToolTip(
+      QStringLiteral("Výsledky soutěží bez Vašeho týmu a zprávy reprezentace bez dialogu"));
+  novinky_->setChecked(g.nastaveni.zpravydonovinek);
+  body->addWidget(novinky_);
   layout->addLayout(body);
 
   auto* buttons = new QHBoxLayout();
@@ -91,6 +117,10 @@ void Tnastavenif::Potvrdit() {
   }
   g_.engine.sledovatzapasy = sledovat_->isChecked();
   g_.engine.popisovat = komentar_->isChecked();
+  for (size_t i = 0; i < nabidky_.size(); ++i) {
+    if (nabidky_[i]->isChecked()) g_.nastaveni.nabidky = static_cast<OfferPolicy>(i);
+  }
+  g_.nastaveni.zpravydonovinek = novinky_->isChecked();
   accept();
 }
 

@@ -382,17 +382,27 @@ TEST_F(StoredMatches, TheOptionsDialogKeepsTheChoicesOnlyWhenConfirmed) {
     options.show();
     options.speeds()[4]->setChecked(true);
     options.komentar()->setChecked(false);
+    options.nabidky()[2]->setChecked(true);
+    options.novinky()->setChecked(true);
     options.Zrusit();
   }
   EXPECT_EQ(g.nastaveni.rychlostzapasu, kDefaultMatchSpeed);
   EXPECT_TRUE(g.engine.popisovat);
+  EXPECT_EQ(g.nastaveni.nabidky, OfferPolicy::kAsk);
+  EXPECT_FALSE(g.nastaveni.zpravydonovinek);
   Tnastavenif options(source, g);
   options.show();
   SaveShot(options, "nastaveni.png");
   options.speeds()[0]->setChecked(true);
   options.komentar()->setChecked(false);
   options.sledovat()->setChecked(true);
+  // The speeds and the offer policies are two choices: one does not clear the other.
+  options.nabidky()[1]->setChecked(true);
+  EXPECT_TRUE(options.speeds()[0]->isChecked());
+  options.novinky()->setChecked(true);
   options.Potvrdit();
+  EXPECT_EQ(g.nastaveni.nabidky, OfferPolicy::kRejectAll);
+  EXPECT_TRUE(g.nastaveni.zpravydonovinek);
   EXPECT_EQ(g.nastaveni.rychlostzapasu, 0);
   EXPECT_FALSE(g.engine.popisovat);
   EXPECT_TRUE(g.engine.sledovatzapasy);
