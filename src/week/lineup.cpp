@@ -83,6 +83,33 @@ void OrderLineup(Ttym& club, bool by_skills_only) {
   order(kStarters + 1, kLastSubstitute, kLastSubstitute + 1);
 }
 
+void PlaceNewSigning(Ttym& club, int s) {
+  if (s <= kLastSubstitute || s > kMaxSquad || !club.hraci[s].occupied()) return;
+  const Thrac& signing = club.hraci[s];
+  // The weakest player of his position among slots first..last; 0 when there is none.
+  const auto weakest = [&](int first, int last) {
+    int found = 0;
+    for (int i = first; i <= last; ++i) {
+      const Thrac& p = club.hraci[i];
+      if (!p.occupied() || !(p.post == signing.post)) continue;
+      if (found == 0 || LineupStrength(p) < LineupStrength(club.hraci[found])) found = i;
+    }
+    return found;
+  };
+  const int starter = weakest(1, kStarters);
+  if (starter != 0 && signing.nehraje == 0 &&
+      LineupStrength(signing) > LineupStrength(club.hraci[starter])) {
+    SwapSlots(club, starter, s);
+    // The starter he replaced sits on the bench when he is better than its man of his position.
+    const int bench = weakest(kStarters + 1, kLastSubstitute);
+    if (bench != 0 && LineupStrength(club.hraci[s]) > LineupStrength(club.hraci[bench]))
+      SwapSlots(club, bench, s);
+    return;
+  }
+  const int bench = weakest(kStarters + 1, kLastSubstitute);
+  SwapSlots(club, bench != 0 ? bench : kLastSubstitute, s);
+}
+
 Text<60> GeneratePlayerName(Game& g, const Text<3>& country) {
   const NameLists lists = ReadNameLists(g.paths.jmena(NameFileName(country.raw())));
   return DrawPlayerName(lists, g.random);

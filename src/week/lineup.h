@@ -16,6 +16,13 @@ int LineupStrength(const Thrac& p);
 // substitutes' bench (a starter's own availability is not looked at).
 void OrderLineup(Ttym& club, bool by_skills_only = false);
 
+// A player who has just joined the club in slot `s` behind the bench takes his place where a
+// manager would put him: into the eleven in place of the weakest starter of his position when the
+// automatic line-up would pick him (the starter goes to the bench when he is better than its man
+// of his position, else behind it), else onto the bench
+// in place of its weakest player of his position, or of its last player when it has none.
+void PlaceNewSigning(Ttym& club, int s);
+
 // A random full name for a new player of this country, from its name lists.
 Text<60> GeneratePlayerName(Game& g, const Text<3>& country);
 

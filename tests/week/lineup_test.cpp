@@ -25,6 +25,43 @@ TEST(Lineup, StrongerFitPlayersOfThePositionStart) {
   EXPECT_EQ(club.hraci[1].jmeno, Text<60>("Hráč,A1"));
 }
 
+// A new signing joins behind the squad and takes the place a manager would give him.
+TEST(Lineup, ANewSigningGoesIntoTheElevenOrOntoTheBench) {
+  const struct {
+    const char* why;
+    const char* bench;  // slots 12..16
+    char post;
+    int skill;
+    int injured;
+    int bench_defender_skill;  // slot 13's, when a defender stands there
+    int signing_slot;
+    const char* behind;  // who ends in the signing's old slot
+  } cases[] = {
+      {"a better defender starts", "BOZUZ", 'O', 40, 0, 30, 2, "Hráč,A2"},
+      {"the starter he replaced takes the weaker bench man's place", "BOZUZ", 'O', 40, 0, 20, 2,
+       "Hráč,A13"},
+      {"a weaker defender sits on the bench", "BOZUZ", 'O', 20, 0, 30, 13, "Hráč,A13"},
+      {"an injured better defender sits on the bench", "BOZUZ", 'O', 40, 2, 30, 13, "Hráč,A13"},
+      {"a forward the bench lacks takes its last place", "BOZZO", 'U', 20, 0, 30, 16, "Hráč,A16"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Ttym club = MakeClub("A", std::string("BOOOOZZZZUU") + c.bench + "B", 30);
+    club.hraci[13].schopnost1 = club.hraci[13].schopnost2 =
+        static_cast<int8_t>(c.bench_defender_skill);
+    Thrac signing = club.hraci[1];
+    signing.jmeno = "Hráč,NOVY";
+    signing.post = std::string(1, c.post);
+    signing.schopnost1 = signing.schopnost2 = static_cast<int8_t>(c.skill);
+    signing.nehraje = static_cast<int8_t>(c.injured);
+    club.hraci[18] = signing;
+    PlaceNewSigning(club, 18);
+    EXPECT_EQ(club.hraci[c.signing_slot].jmeno, Text<60>("Hráč,NOVY"));
+    EXPECT_EQ(club.hraci[18].jmeno, Text<60>(c.behind));
+    EXPECT_EQ(PlayerCount(club), 18);
+  }
+}
+
 TEST(Lineup, InjuredComputerStarterWithoutReserveGetsAGeneratedYoungster) {
   testing::LeagueFixture f(16);
   Game& g = *f.g;
