@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "competitions/cup_views.h"
 #include "competitions/generic_team.h"
 #include "engine/match_day.h"
 #include "frontend/frontend.h"
@@ -194,6 +195,20 @@ bool IsUserSide(const Game& g, const Tstrana& side) {
 void ShowCupView(Game& g, std::string_view key, int round) {
   Screens* screens = ScreensOf(g);
   if (screens == nullptr) return;
+  // A round without the user's club only informs him: the setting keeps it in the news, where
+  // its results are announced once played.
+  if (InformativeToNews(g) && IsCupViewKey(key)) {
+    const CupView view = BuildCupView(g, key, round);
+    const bool users = std::any_of(view.rows.begin(), view.rows.end(),
+                                   [](const CupViewRow& row) { return row.user; });
+    if (!users) {
+      const bool played =
+          !view.rows.empty() && std::all_of(view.rows.begin(), view.rows.end(),
+                                            [](const CupViewRow& row) { return row.played; });
+      if (played) AddNews(g, view.caption + ": odehráno, výsledky jsou v přehledu soutěže.");
+      return;
+    }
+  }
   g.pohledklic = key;
   g.pohledkolo = SaturateI8(round);
   screens->ShowCupView(g);

@@ -8,11 +8,13 @@
 
 #include "engine/match_day.h"
 #include "frontend/frontend.h"
+#include "frontend/record_message.h"
 #include "frontend/screens.h"
 #include "model/numeric.h"
 #include "model/squad.h"
 #include "transfers/club_market.h"
 #include "transfers/negotiation.h"
+#include "week/fixture_rows.h"
 #include "week/league_upkeep.h"
 #include "week/lineup.h"
 #include "week/lineup_rules.h"
@@ -96,6 +98,17 @@ void PlayRoundMatches(Game& g) {
     g.zapastymy[1] = g.BlankClub;
     g.zapastymy[2] = g.BlankClub;
   }
+}
+
+// "3. kolo ligy: AC Hvězda Praha – SK Slavia Praha 2:1", the user's match of a round played;
+// empty when his club had none.
+std::string UserResultNews(const Game& g, int round) {
+  for (const FixtureRow& row : FixtureRows(g, round)) {
+    if (row.user)
+      return std::to_string(round) + ". kolo ligy: " + row.home_name + " – " + row.away_name + " " +
+             row.score;
+  }
+  return {};
 }
 
 // The results view counts this round's matches while it is open.
@@ -211,7 +224,10 @@ void SortTable(Game& g, int round) {
 void PlayLeagueRound(Game& g) {
   Frontend& ui = *g.frontend;
   ui.TraceStep("POKR_L");
-  if (Screens* screens = ScreensOf(g)) screens->ShowFixtures(g, "liga", false);
+  // The round's fixtures only inform; the setting that keeps such views away leaves them to the
+  // hub's menu.
+  if (Screens* screens = ScreensOf(g); screens != nullptr && !InformativeToNews(g))
+    screens->ShowFixtures(g, "liga", false);
   CheckUserLineup(g);
 
   ui.ShowWait();
@@ -220,7 +236,11 @@ void PlayLeagueRound(Game& g) {
   ui.CloseWait();
   ++g.kolo;
   if (!g.automat) ++g.pozice;
-  if (Screens* screens = ScreensOf(g)) ShowResults(g, *screens);
+  if (Screens* screens = ScreensOf(g); screens != nullptr && !InformativeToNews(g)) {
+    ShowResults(g, *screens);
+  } else if (screens != nullptr) {
+    AddNews(g, UserResultNews(g, g.kolo - 1));
+  }
   const int played = g.kolo - 1;
 
   RecoverCondition(g);

@@ -13,6 +13,15 @@ void Notify(Game& g, std::string_view caption, std::string_view text,
   g.frontend->MessageDialog(caption, dialog_text.empty() ? text : dialog_text, "OK");
 }
 
+void Inform(Game& g, std::string_view caption, std::string_view text) {
+  if (RecordMessage(g, text) || InformativeToNews(g)) return;
+  g.frontend->MessageDialog(caption, text, "OK");
+}
+
+bool InformativeToNews(const Game& g) {
+  return g.nastaveni.zpravydonovinek;
+}
+
 void ShowMessage(Game& g, std::string_view caption, std::string_view text) {
   g.frontend->MessageDialog(caption, text, "OK");
 }
