@@ -175,6 +175,13 @@ int SeasonGaugePosition(const Game& g) {
   return std::clamp(g.pozice - 1, 0, SeasonGaugeMaximum(g));
 }
 
+std::string SeasonGaugeText(const Game& g) {
+  const int weeks = SeasonGaugeMaximum(g);
+  const int played = SeasonGaugePosition(g);
+  if (played >= weeks) return "sezóna odehrána";
+  return "týden " + std::to_string(played + 1) + " z " + std::to_string(weeks);
+}
+
 std::string CurrentWeekLabel(const Game& g, const SeasonProgramme& programme) {
   const int w = g.pozice;
   if (w > static_cast<int>(programme.rows.size()) || WeekCode(g.tyden) == kWeekSeasonEnd)
@@ -248,6 +255,7 @@ std::optional<NextMatchInfo> NextMatch(const Game& g, const SeasonProgramme& pro
         league.league = g.aktliga.klic.str();
         league.club_name = league.opponent;
         league.club_key = g.tymy[s.souper].kod.str();
+        league.week = static_cast<int>(w);
         return league;
       }
       case kWeekSuperCup:
@@ -306,7 +314,10 @@ std::optional<NextMatchInfo> NextMatch(const Game& g, const SeasonProgramme& pro
       default:
         break;
     }
-    if (next) return next;
+    if (next) {
+      next->week = static_cast<int>(w);
+      return next;
+    }
   }
   return std::nullopt;
 }

@@ -32,6 +32,9 @@ SeasonProgramme ReadSeasonProgramme(const Game& g);
 // The season gauge's range and position.
 int SeasonGaugeMaximum(const Game& g);
 int SeasonGaugePosition(const Game& g);
+// The gauge's caption: "týden 5 z 92" for the week to be played, "sezóna odehrána" once every
+// week of the season has been.
+std::string SeasonGaugeText(const Game& g);
 
 // Whether the week concerns the user's club: the league always; a cup or European round only
 // while his club is (or was, for a round played) in it; the DUX cup when his club leads the
@@ -52,6 +55,7 @@ struct NextMatchInfo {
   std::string league;
   std::string club_name;
   std::string club_key;
+  int week = 0;  // the programme's week (`pozice`) that plays it
 };
 // The user's next match from `pozice` on: the first week whose competition gives his club a
 // match (the league round, the super cup and the DUX cup when he plays them, the drawn round of

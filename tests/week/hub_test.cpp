@@ -72,6 +72,26 @@ TEST(HubProgramme, RowsFollowTheCountedWeeksOfTheLeague) {
   EXPECT_EQ(BuildSeasonProgramme(*small.g, TypicalSchedule()).rows.size(), 26u + 62u);
 }
 
+// The gauge never counts a week past the season's last: the season's end says so instead.
+TEST(HubProgramme, TheGaugeCaptionStopsAtTheSeasonsEnd) {
+  LeagueFixture f(16);
+  Game& g = *f.g;
+  const int weeks = SeasonGaugeMaximum(g);
+  const struct {
+    int pozice;
+    std::string text;
+  } cases[] = {
+      {1, "týden 1 z " + std::to_string(weeks)},
+      {weeks, "týden " + std::to_string(weeks) + " z " + std::to_string(weeks)},
+      {weeks + 1, "sezóna odehrána"},
+      {weeks + 2, "sezóna odehrána"},
+  };
+  for (const auto& c : cases) {
+    g.pozice = static_cast<int8_t>(c.pozice);
+    EXPECT_EQ(SeasonGaugeText(g), c.text) << c.pozice;
+  }
+}
+
 TEST(HubPanel, TableExcerptWindowAndStanding) {
   LeagueFixture f(16);
   Game& g = *f.g;

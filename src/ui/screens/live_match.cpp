@@ -121,12 +121,13 @@ Tzappf::Tzappf(const PictureSource& source, Game& g, Tdetailyf& details)
   timer_.setInterval(std::max<int>(0, g_.nastaveni.rychlostzapasu));
   connect(&timer_, &QTimer::timeout, this, &Tzappf::Timer1Timer);
 
-  if (auto* frontend = dynamic_cast<QtFrontend*>(g_.frontend)) frontend->SetLiveView(this);
+  if (auto* frontend = dynamic_cast<QtFrontend*>(g_.frontend->shown_by()))
+    frontend->SetLiveView(this);
 }
 
 Tzappf::~Tzappf() {
   timer_.stop();
-  if (auto* frontend = dynamic_cast<QtFrontend*>(g_.frontend)) {
+  if (auto* frontend = dynamic_cast<QtFrontend*>(g_.frontend->shown_by())) {
     if (frontend->match_view() == this) frontend->SetLiveView(nullptr);
   }
 }

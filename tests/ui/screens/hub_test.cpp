@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdlib>
+#include <iostream>
 
 #include "career_fixture.h"
 #include "frontend/headless_frontend.h"
@@ -17,6 +18,7 @@
 #include "support/saved_state.h"
 #include "ui/kit/scroll_label.h"
 #include "ui/screens/hub_menu.h"
+#include "week/continue_to_match.h"
 #include "week/schedule.h"
 #include "week/week.h"
 
@@ -41,6 +43,42 @@ TEST_F(Hub, ThreeWeeksContinuedFromANewCareer) {
 
 // The hub shows and asks: showing it, refreshing its panel and its menus changes nothing a save
 // keeps, at the career's start and in the season.
+// A season through the windows with the settings that spare the player's clicks: every press of
+// "Do zápasu" and every window that had to be closed is counted, the season change included.
+TEST_F(Hub, ASeasonWithTheFlowSettingsTakesAtMost100Presses) {
+  game->nastaveni.nabidky = OfferPolicy::kAssistant;
+  game->nastaveni.zpravydonovinek = true;
+  shown.clear();
+  dialogs.clear();
+  const int season = game->kariera.sezona;
+  int presses = 0;
+  while (game->kariera.sezona == season && presses < 400) {
+    QTest::mouseClick(hub->dozapasu(), Qt::LeftButton);
+    ++presses;
+  }
+  ASSERT_EQ(game->kariera.sezona, season + 1);
+  const int windows = static_cast<int>(shown.size());
+  std::cout << "A season through the hub: " << presses << " presses of the button and " << windows
+            << " windows closed\n";
+  EXPECT_LE(presses + windows, 100);
+  // The computer clubs' offers for his players never asked him.
+  for (const auto& d : dialogs) EXPECT_EQ(d.text.find("Chcete hráče prodat?"), std::string::npos);
+}
+
+// Pressing "Do zápasu" before a week without the user's match plays on to the week of his next
+// match and shows its opponent, where "Pokračovat" would have stopped after one week.
+TEST_F(Hub, DoZapasuStopsBeforeTheUsersNextMatch) {
+  game->nastaveni.zpravydonovinek = true;
+  for (int press = 0; press < 30; ++press) {
+    QTest::mouseClick(hub->dozapasu(), Qt::LeftButton);
+    if (!UserPlaysNextWeek(*game)) continue;
+    EXPECT_FALSE(hub->souperl()->text().isEmpty());
+    EXPECT_EQ(hub->pristikolol()->text().toStdString(), CurrentWeekLabel(*game, hub->programme()));
+    return;
+  }
+  ADD_FAILURE() << "thirty presses never stopped before a match of the user";
+}
+
 TEST_F(Hub, ShowingTheHubChangesNothingOfTheGame) {
   for (const int round : {1, 3}) {
     SCOPED_TRACE(round);
