@@ -16,7 +16,7 @@ export CCACHE_NOHASHDIR=1
 
 DUX_PACKAGES=(
   cmake ninja-build ccache g++ pkg-config
-  qt6-base-dev qt6-charts-dev libjpeg-dev libgif-dev
+  qt6-base-dev qt6-charts-dev qt6-translations-l10n libjpeg-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev
   clang libclang-rt-14-dev clang-format
