@@ -516,9 +516,13 @@ void Tsestavaf::OfferExchangeForChosenPlayer() {
 }
 
 void Tsestavaf::AutoLineup() {
+  const std::vector<std::string> before = SquadOrder(g_.sestavatym);
   AutoManageLineup(g_);
   pending_ = 0;
   Fill();
+  // A press that changes nothing says so, rather than leaving the player to wonder.
+  if (SquadOrder(g_.sestavatym) == before)
+    hint_->setText(QStringLiteral("Sestava je už nejlepší: všichni hráči v ní mohou hrát."));
 }
 
 bool Tsestavaf::eventFilter(QObject* watched, QEvent* event) {

@@ -65,6 +65,8 @@ class Tsestavaf : public GameScreen {
   PictureButton* prodatb() const { return prodatb_; }
   PictureButton* nabidkab() const { return nabidkab_; }
   PictureButton* vymenab() const { return vymenab_; }
+  // "Sestava": the automatic manager mends the line-up; the hint says when nothing needed it.
+  void AutoLineup();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,7 +76,6 @@ class Tsestavaf : public GameScreen {
   void Swap(int a, int b);
   bool CanSwap(int a, int b) const;
   void Release();
-  void AutoLineup();
 
   Game& g_;
   std::string mode_;

@@ -49,6 +49,20 @@ TEST_F(LineupScreen, TwoClicksSwapTwoPlayers) {
   EXPECT_EQ(form.pending_slot(), 0);
 }
 
+// "Sestava" mends a line-up with an injured starter, and says so when there is nothing to mend.
+TEST_F(LineupScreen, SestavaSaysSoWhenTheLineupIsAlreadyTheBest) {
+  g->sestavatym.hraci[2].nehraje = 2;
+  Tsestavaf form(source, *g, false);
+  form.show();
+  const QString before = form.hint()->text();
+  form.AutoLineup();
+  EXPECT_EQ(g->sestavatym.hraci[2].nehraje, 0);
+  EXPECT_EQ(form.hint()->text(), before);
+  form.AutoLineup();
+  EXPECT_EQ(form.hint()->text(),
+            QStringLiteral("Sestava je už nejlepší: všichni hráči v ní mohou hrát."));
+}
+
 TEST_F(LineupScreen, DraggingOnePlayerOntoAnotherSwapsThem) {
   Tsestavaf form(source, *g, false);
   form.show();
