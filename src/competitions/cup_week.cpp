@@ -195,19 +195,16 @@ bool IsUserSide(const Game& g, const Tstrana& side) {
 void ShowCupView(Game& g, std::string_view key, int round) {
   Screens* screens = ScreensOf(g);
   if (screens == nullptr) return;
-  // A round without the user's club only informs him: the setting keeps it in the news, where
-  // its results are announced once played.
-  if (InformativeToNews(g) && IsCupViewKey(key)) {
+  // The view of a round, before or after it is played, only informs: the setting keeps it out
+  // of the user's way and tells the news his result (the hub's cup views still show it).
+  if (InformativeToNews(g)) {
+    if (!IsCupViewKey(key)) return;
     const CupView view = BuildCupView(g, key, round);
-    const bool users = std::any_of(view.rows.begin(), view.rows.end(),
-                                   [](const CupViewRow& row) { return row.user; });
-    if (!users) {
-      const bool played =
-          !view.rows.empty() && std::all_of(view.rows.begin(), view.rows.end(),
-                                            [](const CupViewRow& row) { return row.played; });
-      if (played) AddNews(g, view.caption + ": odehráno, výsledky jsou v přehledu soutěže.");
-      return;
+    for (const CupViewRow& row : view.rows) {
+      if (row.user && row.played)
+        AddNews(g, view.caption + ": " + row.home + " – " + row.away + " " + row.score);
     }
+    return;
   }
   g.pohledklic = key;
   g.pohledkolo = SaturateI8(round);

@@ -11,6 +11,7 @@
 #include "model/name_file.h"
 #include "model/squad.h"
 #include "week/lineup_rules.h"
+#include "week/notify.h"
 
 namespace dux {
 namespace {
@@ -183,6 +184,9 @@ void CheckLineupUntilSettled(Game& g, const std::function<bool(Game&)>& report) 
     MendUserLineup(g);
     return;
   }
+  // A line-up in which everyone can play only informs: with the setting that keeps such windows
+  // away the match goes ahead without the screen (the hub's "Můj tým" shows it).
+  if (InformativeToNews(g) && !LineupHasProblems(g.tymy[g.vastym])) return;
   int unchanged = 0;
   while (true) {
     const auto before = SquadOrder(g.tymy[g.vastym]);

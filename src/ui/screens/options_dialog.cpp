@@ -83,10 +83,12 @@ Tnastavenif::Tnastavenif(const PictureSource& source, Game& g, QWidget* parent)
   nabidky_[static_cast<size_t>(OfferPolicy::kAssistant)]->setToolTip(
       QStringLiteral("Prodá hráče, kterého tým postrádat nemusí, za víc, než je jeho cena"));
   body->addSpacing(8);
-  novinky_ = new QCheckBox(QStringLiteral("Zprávy, které jen informují, do novinek"), this);
+  novinky_ = new QCheckBox(QStringLiteral("Okna, která jen informují, jen do novinek"), this);
   novinky_->setFont(look::GameFont(12, true));
   novinky_->setToolTip(
-      QStringLiteral("Výsledky soutěží bez Vašeho týmu a zprávy reprezentace bez dialogu"));
+      QStringLiteral("Přehledy kol a výsledků, sestava před zápasem, když v ní všichni mohou hrát, "
+                     "a zprávy reprezentace se neotevírají; výsledky Vašeho týmu jsou v "
+                     "novinkách"));
   novinky_->setChecked(g.nastaveni.zpravydonovinek);
   body->addWidget(novinky_);
   layout->addLayout(body);
