@@ -18,6 +18,7 @@
 #include "support/saved_state.h"
 #include "ui/kit/scroll_label.h"
 #include "ui/screens/hub_menu.h"
+#include "ui/screens/lineup_screen.h"
 #include "week/continue_to_match.h"
 #include "week/schedule.h"
 #include "week/week.h"
@@ -48,6 +49,10 @@ TEST_F(Hub, ThreeWeeksContinuedFromANewCareer) {
 TEST_F(Hub, ASeasonWithTheFlowSettingsTakesAtMost100Presses) {
   game->nastaveni.nabidky = OfferPolicy::kAssistant;
   game->nastaveni.zpravydonovinek = true;
+  // A line-up screen that asks is answered as a player would: "Sestava" mends it.
+  on_shown = [](QWidget& w, const QString&) {
+    if (auto* lineup = qobject_cast<Tsestavaf*>(&w)) lineup->AutoLineup();
+  };
   shown.clear();
   dialogs.clear();
   const int season = game->kariera.sezona;
