@@ -13,8 +13,10 @@
 #include "engine/commentary.h"
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
+#include "model/user_club.h"
 #include "season/job_offers.h"
 #include "season/new_career.h"
+#include "services/lineup.h"
 #include "transfers/auto_manager.h"
 #include "ui/kit/message_dialog.h"
 #include "ui/kit/scroll_label.h"
@@ -39,9 +41,8 @@
 #include "ui/screens/stadium_window.h"
 #include "ui/screens/title_window.h"
 #include "ui/screens/youth_trial_dialog.h"
-#include "week/career_record.h"
-#include "week/info_panel.h"
-#include "week/lineup.h"
+#include "views/career_record.h"
+#include "views/info_panel.h"
 #include "week/week.h"
 
 namespace dux {
@@ -133,7 +134,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   SetShownHook([&](QWidget& w, const QString& name) {
     if (auto* details = qobject_cast<Tdetailyf*>(&w);
         details != nullptr && details->key() == "zap" && watch == Watch::kWaiting &&
-        (IsUserClub(g, 1) || IsUserClub(g, 2))) {
+        (IsUserClub(g, g.zapastymy[1]) || IsUserClub(g, g.zapastymy[2]))) {
       watch = Watch::kWatching;
       camera.Shoot(w, name);
       QTimer::singleShot(0, details, [details] { details->zpetbClick(); });

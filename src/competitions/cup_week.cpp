@@ -14,13 +14,25 @@
 #include "model/league_registry.h"
 #include "model/numeric.h"
 #include "model/squad.h"
+#include "model/user_club.h"
 #include "model/week_code.h"
-#include "week/lineup.h"
-#include "week/lineup_rules.h"
-#include "week/notify.h"
+#include "services/lineup.h"
+#include "services/lineup_rules.h"
+#include "services/notify.h"
 
 namespace dux {
 namespace {
+
+template <typename F>
+bool AnyGoalMinute(const Tzapas& z, F f) {
+  for (int s = 1; s <= 2; ++s) {
+    const int goals = std::clamp<int>(z.strana[s].goly, 0, 10);
+    for (int k = 1; k <= goals; ++k) {
+      if (f(z.strana[s].minuty[k])) return true;
+    }
+  }
+  return false;
+}
 
 Screens* ScreensOf(Game& g) {
   return g.automat ? nullptr : g.frontend->screens();
@@ -186,11 +198,6 @@ bool IsCurrentLeagueSide(const Game& g, const Tstrana& side) {
   return !side.nazev.empty() && side.liga == g.aktliga.klic;
 }
 
-bool IsUserSide(const Game& g, const Tstrana& side) {
-  return IsCurrentLeagueSide(g, side) && g.vastym >= 1 && g.vastym <= g.aktliga.pocettymu &&
-         side.nazev == g.tymy[g.vastym].nazev;
-}
-
 void ShowCupView(Game& g, std::string_view key, int round) {
   Screens* screens = ScreensOf(g);
   if (screens == nullptr) return;
@@ -290,6 +297,14 @@ void AfterMatchUpkeep(Game& g, CupKind kind) {
       p.stridani.clear();
     }
   }
+}
+
+bool WentToExtraTime(const Tzapas& z) {
+  return AnyGoalMinute(z, [](int minute) { return minute > 90; });
+}
+
+bool DecidedOnPenalties(const Tzapas& z) {
+  return AnyGoalMinute(z, [](int minute) { return minute == 121; });
 }
 
 }  // namespace dux

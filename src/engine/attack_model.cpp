@@ -15,6 +15,7 @@
 #include "model/game.h"
 #include "model/numeric.h"
 #include "model/squad.h"
+#include "model/user_club.h"
 
 namespace dux {
 namespace {
@@ -366,7 +367,7 @@ void BuildFormationGrid(Game& g) {
 void ChooseSetPieceTakers(Game& g) {
   for (int t = 1; t <= 2; ++t) {
     Ttym& club = g.zapastymy[t];
-    if (IsUserClub(g, t) && club.kopacrohu != 0) continue;
+    if (IsUserClub(g, g.zapastymy[t]) && club.kopacrohu != 0) continue;
     auto best = [&](std::string_view post) {
       int slot = 0;
       for (int i = 1; i <= kStarters; ++i) {

@@ -6,20 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "club/league_upkeep.h"
+#include "competitions/midseason_friendlies.h"
 #include "engine/match_day.h"
 #include "frontend/frontend.h"
 #include "frontend/screens.h"
+#include "model/money_statement.h"
 #include "model/numeric.h"
 #include "model/squad.h"
+#include "services/lineup.h"
+#include "services/lineup_rules.h"
+#include "services/newspaper.h"
+#include "services/notify.h"
+#include "services/rankings.h"
 #include "transfers/club_market.h"
 #include "transfers/negotiation.h"
-#include "week/league_upkeep.h"
-#include "week/lineup.h"
-#include "week/lineup_rules.h"
-#include "week/midseason_friendlies.h"
-#include "week/newspaper.h"
-#include "week/notify.h"
-#include "week/rankings.h"
 
 namespace dux {
 namespace {
@@ -149,7 +150,7 @@ void BookSide(Game& g, Ttym& club, int scored, int conceded) {
     ++club.prohry;
   }
   AddSaturating(club.penize, prize);
-  AddSaturating(club.prijmy[1], prize);
+  AddSaturating(club.prijmy[kPrizeMoney], prize);
   club.golydane = static_cast<uint16_t>(club.golydane + scored);
   club.golydostane = static_cast<uint16_t>(club.golydostane + conceded);
   for (Thrac& p : club.hraci) {

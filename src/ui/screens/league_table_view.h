@@ -6,7 +6,7 @@
 
 #include "model/game.h"
 #include "ui/screens/screen_base.h"
-#include "week/league_tables.h"
+#include "views/league_tables.h"
 
 namespace dux {
 

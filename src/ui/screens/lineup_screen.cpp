@@ -14,6 +14,9 @@
 #include "model/file_error.h"
 #include "model/picture_archive.h"
 #include "model/squad.h"
+#include "model/user_club.h"
+#include "services/lineup.h"
+#include "services/lineup_rules.h"
 #include "transfers/exchange.h"
 #include "transfers/market_common.h"
 #include "transfers/user_market.h"
@@ -23,9 +26,7 @@
 #include "ui/screens/formation_view.h"
 #include "ui/screens/market_screens.h"
 #include "ui/screens/youth_trial_dialog.h"
-#include "week/hub.h"
-#include "week/lineup.h"
-#include "week/lineup_rules.h"
+#include "views/hub.h"
 
 namespace dux {
 namespace {

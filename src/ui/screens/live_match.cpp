@@ -17,6 +17,7 @@
 #include "engine/simulation.h"
 #include "model/file_error.h"
 #include "model/picture_archive.h"
+#include "model/user_club.h"
 #include "model/value_encoding.h"
 #include "ui/kit/look.h"
 #include "ui/kit/picture_source.h"
@@ -170,7 +171,7 @@ void Tzappf::FormShow() {
     motiv_->show();
   }
 
-  mbc_ = IsUserClub(g_, 1) ? 1 : IsUserClub(g_, 2) ? 2 : 0;
+  mbc_ = IsUserClub(g_, g_.zapastymy[1]) ? 1 : IsUserClub(g_, g_.zapastymy[2]) ? 2 : 0;
   db_->setText(Q(g_.zapastymy[1].nazev.str()));
   hb_->setText(Q(g_.zapastymy[2].nazev.str()));
   db_->SetTextColour(mbc_ == 1 ? look::kRed.lighter(160) : look::kWhite);

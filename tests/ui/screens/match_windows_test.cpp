@@ -16,13 +16,13 @@
 #include "model/cp1250.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
+#include "services/lineup.h"
 #include "support/club_factory.h"
 #include "ui/screens/fixtures_view.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/live_match.h"
 #include "ui/screens/match_details_view.h"
 #include "ui/screens/options_dialog.h"
-#include "week/lineup.h"
 
 namespace dux {
 namespace {
