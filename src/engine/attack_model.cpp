@@ -164,7 +164,7 @@ void MarkingShift(Game& g, int d) {
   const int slot = grid.at(from.row, from.column);
   grid.at(m.row, m.column) = static_cast<int8_t>(slot);
   grid.at(from.row, from.column) = 0;
-  //MUT TellPitch(g, PitchEventKind::kMove, d, slot, 0, from, m);
+  TellPitch(g, PitchEventKind::kMove, d, slot, 0, from, m);
 }
 
 // How the attack of team a ended, told as the commentary is about to say it, so the pitch shows
