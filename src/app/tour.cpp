@@ -34,6 +34,7 @@
 #include "ui/screens/live_match.h"
 #include "ui/screens/market_screens.h"
 #include "ui/screens/match_details_view.h"
+#include "ui/screens/match_pitch.h"
 #include "ui/screens/nomination_view.h"
 #include "ui/screens/other_clubs.h"
 #include "ui/screens/player_search_view.h"
@@ -97,6 +98,11 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   enum class Watch { kWaiting, kWatching, kDone };
   Watch watch = Watch::kWaiting;
   bool end_shot = false;
+  // The pitch at kick-off, in the middle of an attack and after a goal.
+  bool pitch_watched = false;
+  bool kickoff_shot = false;
+  bool attack_shot = false;
+  bool goal_shot = false;
   QTimer watcher;
   watcher.setInterval(5);
   QObject::connect(&watcher, &QTimer::timeout, [&] {
@@ -109,6 +115,25 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       if (auto* d = qobject_cast<Tdetailyf*>(w)) details = d;
     }
     if (live != nullptr) {
+      if (!pitch_watched) {
+        pitch_watched = true;
+        QObject::connect(live->pitch(), &MatchPitch::stepStarted, live,
+                         [&, live](const PitchEvent& e) {
+                           if (attack_shot || e.minute < 5 || e.kind != PitchEventKind::kPass)
+                             return;
+                           attack_shot = true;
+                           camera.Shoot(*live, QStringLiteral("zapas_hriste_utok"));
+                         });
+        QObject::connect(live->pitch(), &MatchPitch::goalKept, live, [&, live] {
+          if (goal_shot) return;
+          goal_shot = true;
+          camera.Shoot(*live, QStringLiteral("zapas_hriste_gol"));
+        });
+      }
+      if (!kickoff_shot && g.engine.faze == WatchStage::kSetUp && live->Button1()->is_enabled()) {
+        kickoff_shot = true;
+        camera.Shoot(*live, QStringLiteral("zapas_hriste_vykop"));
+      }
       if (g.engine.konec && !end_shot) {
         end_shot = true;
         camera.Shoot(*live, QStringLiteral("zapas_konec"));

@@ -2,6 +2,8 @@
 // goal governor, scorers, hard fouls, penalties, cards, injuries, substitutions and fatigue.
 #pragma once
 
+#include "frontend/pitch_event.h"
+
 namespace dux {
 
 struct Game;
@@ -30,8 +32,9 @@ int ChooseScorer(Game& g, int t);
 // A hard-foul incident against team a, which has the ball.
 void HardFoul(Game& g, int a);
 
-// A penalty kick by team t's penalty taker; true when scored.
-bool TakePenalty(Game& g, int t);
+// A penalty kick by team t's penalty taker; true when scored. `how` learns whether it went in,
+// was saved or missed.
+bool TakePenalty(Game& g, int t, PitchOutcome* how = nullptr);
 
 // The penalty shoot-out (minute 121 of a watched match).
 void PenaltyShootout(Game& g);

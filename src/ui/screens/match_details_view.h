@@ -38,6 +38,8 @@ class Tdetailyf : public GameScreen {
   const MatchDetails& details() const { return details_; }
   QLabel* tym1() const { return tym1_; }
   QLabel* tym2() const { return tym2_; }
+  // The crest (or flag) of team 1 or 2.
+  QLabel* znak(int team) const { return team == 1 ? znak1_ : znak2_; }
   QLabel* vysll() const { return vysll_; }
   QLabel* Ivysl1() const { return ivysl1_; }
   QLabel* Ivysl2() const { return ivysl2_; }

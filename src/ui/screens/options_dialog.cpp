@@ -6,6 +6,7 @@
 
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
+#include "ui/screens/match_pitch.h"
 #include "ui/screens/screen_base.h"
 
 namespace dux {
@@ -63,6 +64,11 @@ Tnastavenif::Tnastavenif(const PictureSource& source, Game& g, QWidget* parent)
   komentar_->setFont(look::GameFont(12, true));
   komentar_->setChecked(g.engine.popisovat);
   body->addWidget(komentar_);
+  // A choice of the screen, not of the career: kept in the user's settings.
+  hriste_ = new QCheckBox(QStringLiteral("Ukazovat hřiště při sledovaném zápase"), this);
+  hriste_->setFont(look::GameFont(12, true));
+  hriste_->setChecked(PitchShownSetting());
+  body->addWidget(hriste_);
   layout->addLayout(body);
 
   auto* buttons = new QHBoxLayout();
@@ -91,6 +97,7 @@ void Tnastavenif::Potvrdit() {
   }
   g_.engine.sledovatzapasy = sledovat_->isChecked();
   g_.engine.popisovat = komentar_->isChecked();
+  RememberPitchShown(hriste_->isChecked());
   accept();
 }
 

@@ -26,12 +26,14 @@ class Tnastavenif : public QDialog {
   const std::vector<QRadioButton*>& speeds() const { return speeds_; }
   QCheckBox* sledovat() const { return sledovat_; }
   QCheckBox* komentar() const { return komentar_; }
+  QCheckBox* hriste() const { return hriste_; }
 
  private:
   Game& g_;
   std::vector<QRadioButton*> speeds_;
   QCheckBox* sledovat_;
   QCheckBox* komentar_;
+  QCheckBox* hriste_;
 };
 
 // "Okamžitě", "Velmi rychle", … for a speed of kMatchSpeeds.
