@@ -233,13 +233,14 @@ void PrepareMatch(Game& g) {
   for (int t = 1; t <= 2; ++t) e.sance[t] = std::clamp(e.sance[t], 0, kMaxAttacks);
 
   for (int t = 1; t <= 2; ++t) DrawAttackMinutes(g, t, e.sance[t], 5, 90, 2);
+  // Incidents take the minutes without an attack; those stay the same for every draw.
+  std::vector<int> free;
+  for (int m = 1; m <= 90; ++m) {
+    if (!IsAttackMinute(e, m)) free.push_back(m);
+  }
   for (int t = 1; t <= 2; ++t) {
     const int count = std::min(g.random(cal.incident_range), kMaxIncidents);
     for (int k = 1; k <= count; ++k) {
-      std::vector<int> free;
-      for (int m = 1; m <= 90; ++m) {
-        if (!IsAttackMinute(e, m)) free.push_back(m);
-      }
       e.incidenty[t][k] =
           static_cast<int8_t>(free[static_cast<size_t>(g.random(static_cast<int>(free.size())))]);
     }
