@@ -34,6 +34,7 @@
 #include "ui/screens/match_details_view.h"
 #include "ui/screens/nomination_view.h"
 #include "ui/screens/other_clubs.h"
+#include "ui/screens/outlook_view.h"
 #include "ui/screens/player_search_view.h"
 #include "ui/screens/screen_base.h"
 #include "ui/screens/stadium_window.h"
@@ -178,6 +179,12 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
     if (auto* table = qobject_cast<Ttabf*>(&w); table != nullptr && !help_shown) {
       help_shown = true;
       table->ShowHelp();
+      // The season's outlook: shot as it opens with its progress bar, then with every figure.
+      if (table->sanceb() != nullptr) table->ShowOutlook();
+    }
+    if (auto* outlook = qobject_cast<Tsancef*>(&w)) {
+      outlook->WaitForFigures();
+      camera.Shoot(w, name + QStringLiteral("_hotovo"));
     }
     if (auto* manual = qobject_cast<Tnavodf*>(&w)) {
       manual->hledat()->setText(QStringLiteral("stadion"));
