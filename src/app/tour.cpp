@@ -136,6 +136,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
         details != nullptr && details->key() == "zap" && watch == Watch::kWaiting &&
         (IsUserClub(g, 1) || IsUserClub(g, 2))) {
       watch = Watch::kWatching;
+      details->odds();  // the chances before kick-off, in the picture
       camera.Shoot(w, name);
       QTimer::singleShot(0, details, [details] { details->zpetbClick(); });
       return;
@@ -149,6 +150,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       fixtures->ChooseCell(row, 2);
       fixtures->Show();
     }
+    if (auto* lineup = qobject_cast<Tsestavaf*>(&w)) lineup->WaitForOdds();
     camera.Shoot(w, name);
     if (auto* message = qobject_cast<Tzpravaf*>(&w)) {
       // The tour answers every message itself; what they said stays in its output, so that a

@@ -94,10 +94,11 @@ void Tsancef::Show(const SeasonOutlook& o, bool last) {
       grid_->setItem(r, col, item);
     }
   }
-  grid_->setColumnWidth(0, 230);
-  for (int col = 1; col < grid_->columnCount(); ++col) {
-    grid_->setColumnWidth(col,
-                          col == 2 ? 110 : (752 - 230 - 110 - 24) / (grid_->columnCount() - 2));
+  // The club's name, its points and the expected points; the chances share what is left.
+  constexpr int kWidths[] = {190, 52, 128};
+  const int rest = grid_->viewport()->width() - kWidths[0] - kWidths[1] - kWidths[2] - 2;
+  for (int col = 0; col < grid_->columnCount(); ++col) {
+    grid_->setColumnWidth(col, col < 3 ? kWidths[col] : rest / (grid_->columnCount() - 3));
   }
   bar_->setValue(o.runs);
   if (last) {
