@@ -37,6 +37,7 @@
 #include "ui/screens/match_pitch.h"
 #include "ui/screens/nomination_view.h"
 #include "ui/screens/other_clubs.h"
+#include "ui/screens/outlook_view.h"
 #include "ui/screens/player_search_view.h"
 #include "ui/screens/screen_base.h"
 #include "ui/screens/stadium_window.h"
@@ -161,6 +162,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
         details != nullptr && details->key() == "zap" && watch == Watch::kWaiting &&
         (IsUserClub(g, g.zapastymy[1]) || IsUserClub(g, g.zapastymy[2]))) {
       watch = Watch::kWatching;
+      details->odds();  // the chances before kick-off, in the picture
       camera.Shoot(w, name);
       QTimer::singleShot(0, details, [details] { details->zpetbClick(); });
       return;
@@ -174,6 +176,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       fixtures->ChooseCell(row, 2);
       fixtures->Show();
     }
+    if (auto* lineup = qobject_cast<Tsestavaf*>(&w)) lineup->WaitForOdds();
     camera.Shoot(w, name);
     if (auto* message = qobject_cast<Tzpravaf*>(&w)) {
       // The tour answers every message itself; what they said stays in its output, so that a
@@ -204,6 +207,12 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
     if (auto* table = qobject_cast<Ttabf*>(&w); table != nullptr && !help_shown) {
       help_shown = true;
       table->ShowHelp();
+      // The season's outlook: shot as it opens with its progress bar, then with every figure.
+      if (table->sanceb() != nullptr) table->ShowOutlook();
+    }
+    if (auto* outlook = qobject_cast<Tsancef*>(&w)) {
+      outlook->WaitForFigures();
+      camera.Shoot(w, name + QStringLiteral("_hotovo"));
     }
     if (auto* manual = qobject_cast<Tnavodf*>(&w)) {
       manual->hledat()->setText(QStringLiteral("stadion"));

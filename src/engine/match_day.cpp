@@ -236,6 +236,13 @@ int ScorePart(int k, std::string_view text) {
   return value;
 }
 
+void SetMatchStart(Game& g) {
+  const char code = WeekCode(g.tyden);
+  const int round = RoundOf(g, code);
+  SetStartingState(g, code, round);
+  SetDecider(g, code, round);
+}
+
 void QuickMatch(Game& g) {
   PrepareMatch(g);
   for (int t = 1; t <= 2; ++t) {

@@ -143,15 +143,6 @@ void DrawAttackMinutes(Game& g, int t, int count, int first, int last, int gap) 
   }
 }
 
-bool IsAttackMinute(const EngineState& e, int minute) {
-  for (int t = 1; t <= 2; ++t) {
-    for (int j = 1; j <= kMaxAttacks; ++j) {
-      if (e.utoky[t][j] == minute) return true;
-    }
-  }
-  return false;
-}
-
 int RozdilClass(int diff, bool domaci) {
   if (domaci) {
     if (diff <= -7) return -3;
@@ -234,13 +225,18 @@ void PrepareMatch(Game& g) {
   for (int t = 1; t <= 2; ++t) e.sance[t] = std::clamp(e.sance[t], 0, kMaxAttacks);
 
   for (int t = 1; t <= 2; ++t) DrawAttackMinutes(g, t, e.sance[t], 5, 90, 2);
+  // Incidents take the minutes without an attack; those stay the same for every draw.
+  std::array<bool, 128> attack{};
+  for (int t = 1; t <= 2; ++t) {
+    for (int j = 1; j <= kMaxAttacks; ++j) attack[static_cast<size_t>(e.utoky[t][j] & 127)] = true;
+  }
+  std::vector<int> free;
+  for (int m = 1; m <= 90; ++m) {
+    if (!attack[static_cast<size_t>(m)]) free.push_back(m);
+  }
   for (int t = 1; t <= 2; ++t) {
     const int count = std::min(g.random(cal.incident_range), kMaxIncidents);
     for (int k = 1; k <= count; ++k) {
-      std::vector<int> free;
-      for (int m = 1; m <= 90; ++m) {
-        if (!IsAttackMinute(e, m)) free.push_back(m);
-      }
       e.incidenty[t][k] =
           static_cast<int8_t>(free[static_cast<size_t>(g.random(static_cast<int>(free.size())))]);
     }

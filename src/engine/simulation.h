@@ -11,6 +11,10 @@ struct Game;
 // Extra time of a watched match: every team's attack minutes are drawn anew in 93..120.
 void DrawExtraTimeAttacks(Game& g);
 
+// `rezim` of a quick match played only for its score (the odds play thousands of them): the
+// players do not tire, since condition decides nothing in a quick match; all else is as quick.
+inline constexpr int kScoreOnly = 3;
+
 // Plays a whole match without display (after PrepareMatch, with the starters marked as playing).
 void SimulateQuick(Game& g);
 

@@ -241,6 +241,7 @@ std::optional<NextMatchInfo> NextMatch(const Game& g, const SeasonProgramme& pro
         league.league = g.aktliga.klic.str();
         league.club_name = league.opponent;
         league.club_key = g.tymy[s.souper].kod.str();
+        league.code = code;
         return league;
       }
       case kWeekSuperCup:
@@ -299,7 +300,10 @@ std::optional<NextMatchInfo> NextMatch(const Game& g, const SeasonProgramme& pro
       default:
         break;
     }
-    if (next) return next;
+    if (next) {
+      next->code = code;
+      return next;
+    }
   }
   return std::nullopt;
 }

@@ -47,6 +47,7 @@ struct NextMatchInfo {
   std::string competition;  // "3. kolo ligy"
   std::string venue;        // "Doma", "Venku" or empty
   int opponent_slot = 0;    // slot in `tymy` when he plays in the user's league, else 0
+  char code = 0;            // the week code of the competition
   // Where a club of another league is found: its league's key and its name or key (a national
   // team or a club without a league has none).
   std::string league;

@@ -170,6 +170,14 @@ void CheckUserLineup(Game& g) {
   CheckLineupUntilSettled(g, ReportLineupProblems);
 }
 
+bool RanksAbove(const TableStanding& a, const TableStanding& b) {
+  if (a.body != b.body) return a.body > b.body;
+  const int diff_a = a.scored - a.conceded;
+  const int diff_b = b.scored - b.conceded;
+  if (diff_a != diff_b) return diff_a > diff_b;
+  return a.scored > b.scored;
+}
+
 void UpdateTable(Game& g, int round) {
   const int n = g.aktliga.pocettymu;
   if (round < 1 || round > LeagueRounds(g.aktliga)) return;
@@ -187,14 +195,12 @@ void SortTable(Game& g, int round) {
   const int n = g.aktliga.pocettymu;
   std::vector<int> order(static_cast<size_t>(n));
   std::iota(order.begin(), order.end(), 1);
-  const auto moves_up = [&g](int lower, int upper) {
-    const Ttym& a = g.tymy[lower];
-    const Ttym& b = g.tymy[upper];
-    if (a.body != b.body) return a.body > b.body;
-    const int diff_a = a.golydane - a.golydostane;
-    const int diff_b = b.golydane - b.golydostane;
-    if (diff_a != diff_b) return diff_a > diff_b;
-    return a.golydane > b.golydane;
+  const auto standing = [&g](int c) {
+    const Ttym& club = g.tymy[c];
+    return TableStanding{club.body, club.golydane, club.golydostane};
+  };
+  const auto moves_up = [&](int lower, int upper) {
+    return RanksAbove(standing(lower), standing(upper));
   };
   for (int pass = 0; pass < n; ++pass) {
     for (int i = 0; i + 1 < n; ++i) {

@@ -25,12 +25,6 @@
 namespace dux::tool {
 namespace {
 
-struct WorldClub {
-  Ttym club;
-  std::string league;  // the key of the league whose club file holds it
-  int league_size = 0;
-};
-
 // Every league club file of the world ("ligy/K tymy.dux"; the lower divisions' "rtymy" files
 // are not club files), in name order.
 std::vector<std::filesystem::path> LeagueClubFiles(const std::filesystem::path& world) {
@@ -49,25 +43,6 @@ std::vector<std::filesystem::path> LeagueClubFiles(const std::filesystem::path& 
   }
   std::sort(files.begin(), files.end());
   return files;
-}
-
-// The club of the key (letter case ignored). When there is none, `keys` holds every club key of
-// the world so that the caller can name the closest.
-bool FindWorldClub(const std::filesystem::path& world, const std::string& key, WorldClub& found,
-                   std::vector<std::string>& keys) {
-  const std::string wanted = UpperKey(key);
-  for (const auto& file : LeagueClubFiles(world)) {
-    const std::vector<Ttym> clubs = ReadClubFile(file);
-    for (const Ttym& club : clubs) {
-      if (UpperKey(club.kod.str()) == wanted) {
-        const std::string name = file.filename().string();
-        found = {club, name.substr(0, name.size() - 8), static_cast<int>(clubs.size())};
-        return true;
-      }
-      keys.push_back(club.kod.str());
-    }
-  }
-  return false;
 }
 
 // The last round or stage the competition has: the league's rounds from its definition, the
@@ -175,6 +150,23 @@ void PrintMatch(const Game& g, const RecordingMatchView& view, bool watch, std::
 }
 
 }  // namespace
+
+bool FindWorldClub(const std::filesystem::path& world, const std::string& key, WorldClub& found,
+                   std::vector<std::string>& keys) {
+  const std::string wanted = UpperKey(key);
+  for (const auto& file : LeagueClubFiles(world)) {
+    const std::vector<Ttym> clubs = ReadClubFile(file);
+    for (const Ttym& club : clubs) {
+      if (UpperKey(club.kod.str()) == wanted) {
+        const std::string name = file.filename().string();
+        found = {club, name.substr(0, name.size() - 8), static_cast<int>(clubs.size())};
+        return true;
+      }
+      keys.push_back(club.kod.str());
+    }
+  }
+  return false;
+}
 
 int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
   static const std::string kCodes = "lncusoprm";

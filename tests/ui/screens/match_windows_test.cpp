@@ -229,6 +229,11 @@ TEST_F(MatchWindows, AWholeMatchAtFullSpeedWithTwoSubstitutions) {
       SaveShot(*stats, "statistiky.png");
       EXPECT_EQ(stats->statsg()->item(1, 1)->text(), QStringLiteral("Střely"));
       EXPECT_FALSE(stats->hraci(1)->item(0, 1)->text().isEmpty());
+      // What decided it, with the chance of the result before kick-off.
+      EXPECT_TRUE(stats->proc()->isVisible());
+      EXPECT_TRUE(stats->proc()->text().contains(QStringLiteral("Síla základních sestav: ")));
+      EXPECT_TRUE(
+          stats->proc()->text().contains(QStringLiteral("Takový výsledek měl před zápasem šanci")));
       Post([stats] { stats->CloseScreen(); });
     }
   });
