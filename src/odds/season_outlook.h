@@ -11,8 +11,8 @@
 
 #include "model/game.h"
 #include "odds/match_replay.h"
-#include "week/league_round.h"
 #include "views/league_tables.h"
+#include "week/league_round.h"
 
 namespace dux {
 

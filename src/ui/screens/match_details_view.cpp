@@ -9,6 +9,7 @@
 #include "frontend/frontend.h"
 #include "model/file_error.h"
 #include "model/picture_archive.h"
+#include "model/user_club.h"
 #include "odds/match_verdict.h"
 #include "ui/kit/look.h"
 #include "ui/kit/picture_source.h"
@@ -155,7 +156,7 @@ Tdetailyf::Tdetailyf(const PictureSource& source, Game& g, std::string key, QWid
 }
 
 void Tdetailyf::StartOdds() {
-  const int own = IsUserClub(g_, 1) ? 1 : IsUserClub(g_, 2) ? 2 : 0;
+  const int own = IsUserClub(g_, g_.zapastymy[1]) ? 1 : IsUserClub(g_, g_.zapastymy[2]) ? 2 : 0;
   auto job = std::make_shared<MatchOddsJob>(g_, g_.zapastymy[1], g_.zapastymy[2]);
   sance_->setText(QStringLiteral("Šance se počítají…"));
   sance_->show();

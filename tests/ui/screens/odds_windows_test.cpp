@@ -18,6 +18,8 @@
 namespace dux {
 namespace {
 
+using testing::SaveShot;
+
 // The percentage after "výhra " in a caption, -1 when there is none.
 int WinPercent(const QString& caption) {
   const QRegularExpressionMatch m =
