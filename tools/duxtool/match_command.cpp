@@ -168,6 +168,24 @@ bool FindWorldClub(const std::filesystem::path& world, const std::string& key, W
   return false;
 }
 
+bool FindMatchClubs(const std::filesystem::path& world, const std::string& home_key,
+                    const std::string& away_key, WorldClub& home, WorldClub& away,
+                    std::ostream& err) {
+  if (UpperKey(home_key) == UpperKey(away_key)) {
+    err << "error: --home and --away name the same club \"" << home_key << "\"\n";
+    return false;
+  }
+  for (auto [key, club] : {std::pair{&home_key, &home}, std::pair{&away_key, &away}}) {
+    std::vector<std::string> keys;
+    if (!FindWorldClub(world, *key, *club, keys)) {
+      err << "error: no club with the key \"" << *key << "\" in " << (world / "ligy").string()
+          << DidYouMean(*key, keys) << '\n';
+      return false;
+    }
+  }
+  return true;
+}
+
 int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
   static const std::string kCodes = "lncusoprm";
   if (o.code.size() != 1 || kCodes.find(o.code) == std::string::npos) {
@@ -179,21 +197,10 @@ int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
         << "\" is not a score; give the first leg's goals as H:A, e.g. 2:1\n";
     return kExitFailure;
   }
-  if (UpperKey(o.home) == UpperKey(o.away)) {
-    err << "error: --home and --away name the same club \"" << o.home << "\"\n";
-    return kExitFailure;
-  }
   try {
     const std::filesystem::path world = o.world.empty() ? DefaultWorld() : o.world;
     WorldClub home, away;
-    for (auto [key, club] : {std::pair{&o.home, &home}, std::pair{&o.away, &away}}) {
-      std::vector<std::string> keys;
-      if (!FindWorldClub(world, *key, *club, keys)) {
-        err << "error: no club with the key \"" << *key << "\" in " << (world / "ligy").string()
-            << DidYouMean(*key, keys) << '\n';
-        return kExitFailure;
-      }
-    }
+    if (!FindMatchClubs(world, o.home, o.away, home, away, err)) return kExitFailure;
     const int last = LastRound(world, o.code, home);
     if (o.round < 1 || o.round > last) {
       err << "error: --round " << o.round << " is outside 1.." << last << " for the code " << o.code

@@ -36,6 +36,12 @@ struct WorldClub {
 bool FindWorldClub(const std::filesystem::path& world, const std::string& key, WorldClub& found,
                    std::vector<std::string>& keys);
 
+// The two clubs of a match by their keys: false, with the error printed (the same club twice, or
+// a key the world does not hold, with the closest key named), when they cannot play each other.
+bool FindMatchClubs(const std::filesystem::path& world, const std::string& home_key,
+                    const std::string& away_key, WorldClub& home, WorldClub& away,
+                    std::ostream& err);
+
 // Plays as the options say and prints the result; a missing club or world is an error.
 int PlayMatches(const MatchOptions& options, std::ostream& out, std::ostream& err);
 

@@ -42,21 +42,10 @@ std::string PercentText(double share) {
 }  // namespace
 
 int PrintMatchOdds(const OddsOptions& o, std::ostream& out, std::ostream& err) {
-  if (UpperKey(o.home) == UpperKey(o.away)) {
-    err << "error: --home and --away name the same club \"" << o.home << "\"\n";
-    return kExitFailure;
-  }
   try {
     const std::filesystem::path world = o.world.empty() ? DefaultWorld() : o.world;
     WorldClub home, away;
-    for (auto [key, club] : {std::pair{&o.home, &home}, std::pair{&o.away, &away}}) {
-      std::vector<std::string> keys;
-      if (!FindWorldClub(world, *key, *club, keys)) {
-        err << "error: no club with the key \"" << *key << "\" in " << (world / "ligy").string()
-            << DidYouMean(*key, keys) << '\n';
-        return kExitFailure;
-      }
-    }
+    if (!FindMatchClubs(world, o.home, o.away, home, away, err)) return kExitFailure;
     auto g = NewGame();
     g->tyden = "l";
     g->kolo = 10;
