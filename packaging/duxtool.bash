@@ -32,7 +32,7 @@ _duxtool() {
       return
       ;;
     --count | --league | --club | --seed | --home | --away | --round | --first-leg | --repeat | \
-      --seasons | --seeds | --save-at | --scenario)
+      --seasons | --seeds | --save-at | --scenario | --runs)
       return
       ;;
   esac
@@ -44,7 +44,7 @@ _duxtool() {
         COMPREPLY=($(compgen -W '--help --version' -- "$cur"))
       else
         COMPREPLY=($(compgen -W 'text clubs league new-game world archive match simulate stats
-          save-check' -- "$cur"))
+          odds outlook save-check' -- "$cur"))
       fi
       return
       ;;
@@ -86,6 +86,12 @@ _duxtool() {
       ;;
     stats)
       options="--help --league --seasons --seeds --realistic --watched --auto --json --world"
+      ;;
+    odds)
+      options="--help --world --home --away --realistic --runs --seed --json"
+      ;;
+    outlook)
+      options="--help --world --load --runs --seed --json"
       ;;
     *)
       return

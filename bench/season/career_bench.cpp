@@ -5,8 +5,8 @@
 
 #include "frontend/headless_frontend.h"
 #include "season/new_career.h"
+#include "services/lineup.h"
 #include "support/test_dir.h"
-#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux {

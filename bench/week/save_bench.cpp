@@ -5,8 +5,8 @@
 #include "model/save_game.h"
 #include "model/value_encoding.h"
 #include "season/new_career.h"
+#include "services/lineup.h"
 #include "support/test_dir.h"
-#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux {

@@ -13,8 +13,10 @@
 #include "engine/commentary.h"
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
+#include "model/user_club.h"
 #include "season/job_offers.h"
 #include "season/new_career.h"
+#include "services/lineup.h"
 #include "transfers/auto_manager.h"
 #include "ui/kit/message_dialog.h"
 #include "ui/kit/scroll_label.h"
@@ -32,16 +34,17 @@
 #include "ui/screens/live_match.h"
 #include "ui/screens/market_screens.h"
 #include "ui/screens/match_details_view.h"
+#include "ui/screens/match_pitch.h"
 #include "ui/screens/nomination_view.h"
 #include "ui/screens/other_clubs.h"
+#include "ui/screens/outlook_view.h"
 #include "ui/screens/player_search_view.h"
 #include "ui/screens/screen_base.h"
 #include "ui/screens/stadium_window.h"
 #include "ui/screens/title_window.h"
 #include "ui/screens/youth_trial_dialog.h"
-#include "week/career_record.h"
-#include "week/info_panel.h"
-#include "week/lineup.h"
+#include "views/career_record.h"
+#include "views/info_panel.h"
 #include "week/week.h"
 
 namespace dux {
@@ -96,6 +99,11 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   enum class Watch { kWaiting, kWatching, kDone };
   Watch watch = Watch::kWaiting;
   bool end_shot = false;
+  // The pitch at kick-off, in the middle of an attack and after a goal.
+  bool pitch_watched = false;
+  bool kickoff_shot = false;
+  bool attack_shot = false;
+  bool goal_shot = false;
   QTimer watcher;
   watcher.setInterval(5);
   QObject::connect(&watcher, &QTimer::timeout, [&] {
@@ -108,6 +116,25 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       if (auto* d = qobject_cast<Tdetailyf*>(w)) details = d;
     }
     if (live != nullptr) {
+      if (!pitch_watched) {
+        pitch_watched = true;
+        QObject::connect(live->pitch(), &MatchPitch::stepStarted, live,
+                         [&, live](const PitchEvent& e) {
+                           if (attack_shot || e.minute < 5 || e.kind != PitchEventKind::kPass)
+                             return;
+                           attack_shot = true;
+                           camera.Shoot(*live, QStringLiteral("zapas_hriste_utok"));
+                         });
+        QObject::connect(live->pitch(), &MatchPitch::goalKept, live, [&, live] {
+          if (goal_shot) return;
+          goal_shot = true;
+          camera.Shoot(*live, QStringLiteral("zapas_hriste_gol"));
+        });
+      }
+      if (!kickoff_shot && g.engine.faze == WatchStage::kSetUp && live->Button1()->is_enabled()) {
+        kickoff_shot = true;
+        camera.Shoot(*live, QStringLiteral("zapas_hriste_vykop"));
+      }
       if (g.engine.konec && !end_shot) {
         end_shot = true;
         camera.Shoot(*live, QStringLiteral("zapas_konec"));
@@ -133,8 +160,9 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   SetShownHook([&](QWidget& w, const QString& name) {
     if (auto* details = qobject_cast<Tdetailyf*>(&w);
         details != nullptr && details->key() == "zap" && watch == Watch::kWaiting &&
-        (IsUserClub(g, 1) || IsUserClub(g, 2))) {
+        (IsUserClub(g, g.zapastymy[1]) || IsUserClub(g, g.zapastymy[2]))) {
       watch = Watch::kWatching;
+      details->odds();  // the chances before kick-off, in the picture
       camera.Shoot(w, name);
       QTimer::singleShot(0, details, [details] { details->zpetbClick(); });
       return;
@@ -148,6 +176,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       fixtures->ChooseCell(row, 2);
       fixtures->Show();
     }
+    if (auto* lineup = qobject_cast<Tsestavaf*>(&w)) lineup->WaitForOdds();
     camera.Shoot(w, name);
     if (auto* message = qobject_cast<Tzpravaf*>(&w)) {
       // The tour answers every message itself; what they said stays in its output, so that a
@@ -178,6 +207,12 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
     if (auto* table = qobject_cast<Ttabf*>(&w); table != nullptr && !help_shown) {
       help_shown = true;
       table->ShowHelp();
+      // The season's outlook: shot as it opens with its progress bar, then with every figure.
+      if (table->sanceb() != nullptr) table->ShowOutlook();
+    }
+    if (auto* outlook = qobject_cast<Tsancef*>(&w)) {
+      outlook->WaitForFigures();
+      camera.Shoot(w, name + QStringLiteral("_hotovo"));
     }
     if (auto* manual = qobject_cast<Tnavodf*>(&w)) {
       manual->hledat()->setText(QStringLiteral("stadion"));

@@ -6,7 +6,7 @@
 #include <numeric>
 #include <string>
 
-#include "competitions/country_data.h"
+#include "club/stadium_building.h"
 #include "competitions/cup_week.h"
 #include "competitions/generic_team.h"
 #include "competitions/national_data.h"
@@ -16,11 +16,12 @@
 #include "frontend/record_message.h"
 #include "frontend/screens.h"
 #include "model/club_file.h"
+#include "model/country_data.h"
 #include "model/national_formation_file.h"
 #include "model/numeric.h"
 #include "model/week_code.h"
-#include "week/lineup.h"
-#include "week/notify.h"
+#include "services/lineup.h"
+#include "services/notify.h"
 
 namespace dux {
 namespace {
@@ -687,10 +688,6 @@ void RefreshNationalStadium(Game& g) {
   n.stadionzeme = g.aktliga.zeme;
   n.narodnistadion = c.stadion;
   n.narodnikapacita = c.kapacita;
-}
-
-void FollowNationalStadium(Game& g, const Text<40>& stadion, int32_t kapacita) {
-  if (!stadion.empty() && g.repre.narodnistadion == stadion) g.repre.narodnikapacita = kapacita;
 }
 
 void SetUpNationalTeam(Game& g) {

@@ -14,7 +14,9 @@
 #include "frontend/match_view.h"
 #include "frontend/screens.h"
 #include "model/game.h"
+#include "model/money_statement.h"
 #include "model/numeric.h"
+#include "model/user_club.h"
 #include "model/week_code.h"
 
 namespace dux {
@@ -86,7 +88,7 @@ void BookReceipts(Game& g, int price) {
   Ttym& home = g.zapastymy[1];
   const int64_t receipts = int64_t{g.aktzapas.divaci} * price / 100;
   AddSaturating(home.penize, receipts);
-  AddSaturating(home.prijmy[4], receipts);
+  AddSaturating(home.prijmy[kGateReceipts], receipts);
 }
 
 // The crowd of a European match before the price: the smaller the gap to a weaker visitor, the
@@ -200,8 +202,8 @@ void KeepBiggestResult(Game& g, char code) {
   const std::string_view label = CompetitionLabel(code);
   if (label.empty()) return;
   int user = 0;
-  if (IsUserClub(g, 1)) user = 1;
-  if (IsUserClub(g, 2)) user = 2;
+  if (IsUserClub(g, g.zapastymy[1])) user = 1;
+  if (IsUserClub(g, g.zapastymy[2])) user = 2;
   if (user == 0) return;
   const int own = g.aktzapas.strana[user].goly;
   const int other = g.aktzapas.strana[3 - user].goly;
@@ -232,6 +234,13 @@ int ScorePart(int k, std::string_view text) {
   int value = 0;
   std::from_chars(part.data(), part.data() + part.size(), value);
   return value;
+}
+
+void SetMatchStart(Game& g) {
+  const char code = WeekCode(g.tyden);
+  const int round = RoundOf(g, code);
+  SetStartingState(g, code, round);
+  SetDecider(g, code, round);
 }
 
 void QuickMatch(Game& g) {
@@ -309,8 +318,8 @@ void PlayMatch(Game& g) {
   SetDecider(g, code, round);
 
   int user = 0;
-  if (IsUserClub(g, 1)) user = 1;
-  if (IsUserClub(g, 2)) user = 2;
+  if (IsUserClub(g, g.zapastymy[1])) user = 1;
+  if (IsUserClub(g, g.zapastymy[2])) user = 2;
   if (user != 0 && e.sledovatzapasy) g.aktzapas.sledovat = 1;
   if (g.aktzapas.sledovat == 1) {
     if (user != 0) g.tymy[g.vastym].penize = g.zapastymy[user].penize;

@@ -13,6 +13,7 @@
 #include "frontend/screens.h"
 #include "model/game.h"
 #include "model/squad.h"
+#include "model/user_club.h"
 #include "model/week_code.h"
 
 namespace dux {
@@ -72,7 +73,7 @@ void ShowMatchLineup(Game& g, int side) {
   Screens* screens = g.frontend != nullptr ? g.frontend->screens() : nullptr;
   if (screens == nullptr) return;
   EngineState& e = g.engine;
-  if (!IsUserClub(g, side)) {
+  if (!IsUserClub(g, g.zapastymy[side])) {
     g.sestavaklic = "zapasjiny";
     g.sestavaliga = ViewedLeague(g, side);
     g.sestavatym = g.zapastymy[side];

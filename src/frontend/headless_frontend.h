@@ -55,10 +55,21 @@ class RecordingMatchView : public MatchView {
     ++pauses;
     paused_ms += milliseconds;
   }
+  // The steps on the pitch, each with the number of lines written before it and the formation
+  // that came with it.
+  struct PitchRecord {
+    PitchEvent event;
+    size_t line;
+    PitchShape shape;
+  };
+  void PitchStep(const PitchEvent& event, const PitchShape* shape) override {
+    pitch.push_back({event, lines.size(), shape != nullptr ? *shape : PitchShape{}});
+  }
   void Clear() { *this = RecordingMatchView(); }
 
   std::vector<Line> lines;
   std::vector<Event> events;
+  std::vector<PitchRecord> pitch;
   std::pair<int, int> score{0, 0};
   int minute = 0;
   std::pair<std::string, std::string> buttons;

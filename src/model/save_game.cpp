@@ -31,6 +31,10 @@ constexpr const char* kChecksumKey = "kontrola";
 // state sections. The game's own saves carry the version of their layout and must hold every
 // block and the checksum. Raise the version whenever a section or block changes its layout.
 constexpr int32_t kSpecifiedLayoutVersion = 0;
+// The layouts of the game's own saves, one step each:
+//   1: the state sections, the blocks and the checksum;
+//   2: the settings block ends with the policy for offers for the user's players (a byte) and
+//      whether the messages that only inform go to the news (a boolean).
 constexpr int32_t kSaveVersion = 2;
 constexpr int kChecksumDigits = 16;
 constexpr std::string_view kOutputPrefix = "output\\";
@@ -223,7 +227,7 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
          "rychlost zápasu " + std::to_string(g.nastaveni.rychlostzapasu) + " ms za minutu");
   if (g.pozice < 1) fail("Počítadla", "pozice v programu " + std::to_string(g.pozice));
   // The round after the league's last is the highest a season reaches.
-  if (g.kolo < 1 || g.kolo > (a.pocettymu - 1) * a.opakovani + 1)
+  if (g.kolo < 1 || g.kolo > LeagueRounds(a) + 1)
     fail("Počítadla", "kolo " + std::to_string(g.kolo));
   if (g.kariera.sezona < 1 || g.kariera.sezona > kMaxSeasons)
     fail("Kariéra", "sezóna " + std::to_string(g.kariera.sezona));
@@ -425,6 +429,23 @@ void ResetGame(Game& g) {
   g.automat = automat;
 }
 
+// The game's state, its blocks and the checksum of everything before it: the end of every save.
+void WriteStateAndSeal(SaveOut& out, const Game& g) {
+  ValueWriter& w = out.writer();
+  for (const SaveSection& section : StateSections()) section.write(out, g);
+  for (const SaveSection& block : ExtensionBlocks()) {
+    SaveOut values;
+    block.write(values, g);
+    w.WriteText(block.key);
+    w.WriteNumber(static_cast<int64_t>(values.bytes().size()));
+    w.WriteRaw(values.bytes());
+  }
+  const std::string checksum = ChecksumText(out.bytes());
+  w.WriteText(kChecksumKey);
+  w.WriteNumber(kChecksumDigits);
+  w.WriteRaw(checksum);
+}
+
 }  // namespace
 
 std::vector<std::string> ArchivedFileNames(const Game& g) {
@@ -472,19 +493,25 @@ std::string SaveImage(const Game& g) {
     w.WriteNumber(static_cast<int64_t>(bytes.size()));
     w.WriteRaw(bytes);
   }
-  for (const SaveSection& section : StateSections()) section.write(out, g);
-  for (const SaveSection& block : ExtensionBlocks()) {
-    SaveOut values;
-    block.write(values, g);
-    w.WriteText(block.key);
-    w.WriteNumber(static_cast<int64_t>(values.bytes().size()));
-    w.WriteRaw(values.bytes());
-  }
-  const std::string checksum = ChecksumText(out.bytes());
-  w.WriteText(kChecksumKey);
-  w.WriteNumber(kChecksumDigits);
-  w.WriteRaw(checksum);
+  WriteStateAndSeal(out, g);
   return std::move(out.bytes());
+}
+
+std::string StateImage(const Game& g) {
+  SaveOut out;
+  WriteStateAndSeal(out, g);
+  return std::move(out.bytes());
+}
+
+void RestoreStateImage(Game& g, std::string_view image) {
+  const fs::path name = g.paths.output();
+  ResetGame(g);
+  SaveIn in(image, name);
+  for (const SaveSection& section : StateSections()) {
+    in.Section(section.name);
+    section.read(in, g);
+  }
+  ReadBlocks(in, image, g);
 }
 
 void SaveGame(const Game& g, const fs::path& file) {

@@ -58,6 +58,12 @@ std::vector<std::string> ArchivedFileNames(const Game& g);
 // FileError.
 std::string SaveImage(const Game& g);
 
+// The game's state as a save holds it, without the career's files: what a step that must be all
+// or nothing returns to. RestoreStateImage puts an image StateImage made of this running game
+// back, keeping the game's paths, frontend and automatic mode as a load does.
+std::string StateImage(const Game& g);
+void RestoreStateImage(Game& g, std::string_view image);
+
 // Saves the game into `file`. The save goes to a temporary file in the same folder, is flushed
 // to the disk and renamed over `file`, so the previous save of that name stays whole whatever
 // happens meanwhile. Throws FileError (Czech) when the save cannot be made; the game is never

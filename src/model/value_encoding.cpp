@@ -182,14 +182,14 @@ void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
   }
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) throw FileError(temp, "cannot be created");
+    if (!out) throw FileError(temp, "soubor nelze vytvořit");
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     if (!out) {
       out.close();
       std::error_code ignored;
       std::filesystem::remove(temp, ignored);
-      throw FileError(temp, "write error");
+      throw FileError(temp, "chyba při zápisu");
     }
   }
   std::error_code ec;
@@ -197,7 +197,7 @@ void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
   if (ec) {
     std::error_code ignored;
     std::filesystem::remove(temp, ignored);
-    throw FileError(path, "cannot be replaced: " + ec.message());
+    throw FileError(path, "soubor nelze nahradit: " + ec.message());
   }
 }
 

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "frontend/frontend.h"
+#include "model/career.h"
 #include "model/club_file.h"
 #include "model/game_paths.h"
+#include "model/league_definitions.h"
 #include "model/league_registry.h"
-#include "season/league_definitions.h"
 #include "season/new_season.h"
 #include "season/squad_turnover.h"
-#include "week/lineup.h"
+#include "services/lineup.h"
 
 namespace dux {
 namespace {

@@ -10,13 +10,15 @@
 #include "frontend/frontend.h"
 #include "model/display_text.h"
 #include "model/league_registry.h"
+#include "model/money_statement.h"
 #include "model/numeric.h"
 #include "model/squad.h"
+#include "model/user_club.h"
+#include "services/lineup.h"
 #include "transfers/asking_price.h"
 #include "transfers/market_common.h"
 #include "transfers/negotiation.h"
 #include "valuation/valuation.h"
-#include "week/lineup.h"
 
 namespace dux {
 namespace {
@@ -344,13 +346,13 @@ void Swap(Game& g, int club, int slot) {
                        x.doplatek1);
 
   AddSaturating(partner.penize, x.doplatek1);
-  AddSaturating(partner.prijmy[3], x.doplatek1);
+  AddSaturating(partner.prijmy[kTransferIncome], x.doplatek1);
   AddSaturating(partner.penize, -int64_t{x.doplatek2});
-  AddSaturating(partner.prijmy[2], -int64_t{x.doplatek2});
+  AddSaturating(partner.prijmy[kTransferSpending], -int64_t{x.doplatek2});
   AddSaturating(offerer.penize, x.doplatek2);
-  AddSaturating(offerer.prijmy[3], x.doplatek2);
+  AddSaturating(offerer.prijmy[kTransferIncome], x.doplatek2);
   AddSaturating(offerer.penize, -int64_t{x.doplatek1});
-  AddSaturating(offerer.prijmy[2], -int64_t{x.doplatek1});
+  AddSaturating(offerer.prijmy[kTransferSpending], -int64_t{x.doplatek1});
 
   Thrac leaving = offerer.hraci[xs];
   Thrac coming = partner.hraci[ys];

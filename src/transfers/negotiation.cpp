@@ -10,14 +10,15 @@
 #include "frontend/screens.h"
 #include "model/display_text.h"
 #include "model/league_registry.h"
+#include "model/money_statement.h"
 #include "model/numeric.h"
 #include "model/squad.h"
+#include "services/lineup.h"
 #include "transfers/asking_price.h"
 #include "transfers/auto_manager.h"
 #include "transfers/exchange.h"
 #include "transfers/market_common.h"
 #include "valuation/valuation.h"
-#include "week/lineup.h"
 
 namespace dux {
 namespace {
@@ -178,10 +179,10 @@ void CompleteTransfer(Game& g, int club, int slot, int p, int seller_level) {
   const bool seller_here = IsCurrentLeague(g, o.liga);
   if (seller_here) {
     AddSaturating(seller.penize, amount);
-    AddSaturating(seller.prijmy[3], amount);
+    AddSaturating(seller.prijmy[kTransferIncome], amount);
   }
   AddSaturating(buyer.penize, -int64_t{amount});
-  AddSaturating(buyer.prijmy[2], -int64_t{amount});
+  AddSaturating(buyer.prijmy[kTransferSpending], -int64_t{amount});
 
   Thrac player = seller.hraci[p];
   player.smlouva = o.roky;

@@ -9,6 +9,7 @@
 #include "model/display_text.h"
 #include "model/league_registry.h"
 #include "model/squad.h"
+#include "model/user_club.h"
 #include "transfers/asking_price.h"
 #include "transfers/market_common.h"
 #include "valuation/valuation.h"

@@ -7,8 +7,8 @@
 
 #include "frontend/frontend.h"
 #include "frontend/screens.h"
-#include "week/programme.h"
-#include "week/schedule.h"
+#include "season/schedule.h"
+#include "views/programme.h"
 
 namespace dux {
 namespace {

@@ -16,7 +16,10 @@ enum class ContinueResult {
   kScenarioOver,
 };
 
-// The hub's continue command; a week that was played ends with `AfterWeek`.
+// The hub's continue command; a week that was played ends with `AfterWeek`. A week is all or
+// nothing: when a file cannot be read or written anywhere in it, the game and the career's files
+// are put back as the week found them and a FileError says so (in Czech); a career whose files
+// cannot be read throws before anything changes.
 ContinueResult Continue(Game& g);
 
 // The steps that follow a command, whether a window shows their outcome or not.
@@ -35,6 +38,10 @@ void EndCareer(Game& g);
 
 // Plays the week at `pozice` and the weekly upkeep after it.
 void PlayWeek(Game& g);
+
+// "p": the friendlies, then what a friendly week keeps of the league's weekly life: no market,
+// but the pending deals advance one step; faster healing; three weeks' worth of seats built.
+void PlayFriendlyWeek(Game& g);
 
 // Weekly upkeep steps, in the order the week runs them.
 void SetAvailability(Game& g);

@@ -6,10 +6,11 @@
 
 #include <fstream>
 
+#include "club/league_upkeep.h"
 #include "model/file_error.h"
+#include "model/money_statement.h"
 #include "season/new_season.h"
 #include "support/league_fixture.h"
-#include "week/league_upkeep.h"
 
 namespace dux {
 namespace {
@@ -295,10 +296,10 @@ TEST_F(Stadium, LeagueWeeksBuildWhatThePlanPaidFor) {
     const int built = std::min(week, 3) * 500;
     EXPECT_EQ(club.kapacita, 10000 + built) << week;
     EXPECT_EQ(g.tymy[2].kapacita, 10000 + built) << week;
-    EXPECT_EQ(-club.prijmy[7], built * 80) << week;
+    EXPECT_EQ(-club.prijmy[kStadiumBuilding], built * 80) << week;
     EXPECT_EQ(club.stavba, 120000 - built * 80) << week;
   }
-  EXPECT_EQ(g.tymy[2].prijmy[7], 0);
+  EXPECT_EQ(g.tymy[2].prijmy[kStadiumBuilding], 0);
 }
 
 TEST_F(Stadium, TheAutomaticManagerPricesBuildsWithinTheLimitAndKeepsHalfTheCash) {

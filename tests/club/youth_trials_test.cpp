@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "club/league_upkeep.h"
 #include "model/squad.h"
+#include "services/lineup.h"
 #include "support/league_fixture.h"
-#include "week/league_upkeep.h"
-#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux {

@@ -14,12 +14,12 @@
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
 #include "season/new_career.h"
+#include "services/lineup.h"
 #include "support/test_dir.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/simulate_command.h"
 #include "transfers/auto_manager.h"
-#include "week/league_tables.h"
-#include "week/lineup.h"
+#include "views/league_tables.h"
 #include "week/week.h"
 
 namespace dux::tool {

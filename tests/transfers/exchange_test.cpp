@@ -9,6 +9,7 @@
 
 #include "engine/names.h"
 #include "model/league_registry.h"
+#include "model/money_statement.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
 #include "season/new_career.h"
@@ -20,7 +21,7 @@
 #include "transfers/negotiation.h"
 #include "transfers/user_market.h"
 #include "valuation/valuation.h"
-#include "week/other_clubs.h"
+#include "views/other_clubs.h"
 
 namespace dux {
 namespace {
@@ -78,7 +79,7 @@ TEST(Exchange, TheUserOffersAndThePlayersChangePlacesWithThePaymentsBooked) {
   EXPECT_GT(g.tymy[1].hraci[kReserveMidfielder].smlouva, 0);
   EXPECT_EQ(g.tymy[1].penize, 50000000 - 300000);
   EXPECT_EQ(g.tymy[3].penize, 50000000 + 300000);
-  EXPECT_EQ(g.tymy[1].prijmy[2], -300000);
+  EXPECT_EQ(g.tymy[1].prijmy[kTransferSpending], -300000);
   EXPECT_EQ(m.Money(), money);
   const Tprestup& log = g.kariera.prestupy[1];
   EXPECT_EQ(log.druh.str(), "v");
@@ -468,8 +469,8 @@ TEST_P(ExchangeAbroad, TheSwapWritesTheForeignClubBackAndBooksTheMoneyBothWays) 
   const std::string partner_short = ShortClubName(*view).str();
   user.penize = pair.doplatek1 + 1000000;
   const int64_t money = user.penize;
-  const int64_t paid_out = user.prijmy[2];
-  const int64_t paid_in = user.prijmy[3];
+  const int64_t paid_out = user.prijmy[kTransferSpending];
+  const int64_t paid_in = user.prijmy[kTransferIncome];
   const int squad = PlayerCount(user);
   const std::vector<Ttym> file_before = ReadLeagueClubs(g, pair.league);
 
@@ -539,8 +540,8 @@ TEST_P(ExchangeAbroad, TheSwapWritesTheForeignClubBackAndBooksTheMoneyBothWays) 
 
   // The user paid his side and was paid the partner's.
   EXPECT_EQ(user.penize, money - pair.doplatek1 + doplatek2);
-  EXPECT_EQ(user.prijmy[2], paid_out - pair.doplatek1);
-  EXPECT_EQ(user.prijmy[3], paid_in + doplatek2);
+  EXPECT_EQ(user.prijmy[kTransferSpending], paid_out - pair.doplatek1);
+  EXPECT_EQ(user.prijmy[kTransferIncome], paid_in + doplatek2);
   const int32_t net = pair.doplatek1 - doplatek2;
   const Tvymenaradek& row = g.kariera.rocniky[g.kariera.sezona].vymena[1];
   EXPECT_EQ(row.texty[1].str(), ShortName(mine));

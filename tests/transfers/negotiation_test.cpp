@@ -11,6 +11,7 @@
 #include "frontend/headless_frontend.h"
 #include "model/club_file.h"
 #include "model/display_text.h"
+#include "model/money_statement.h"
 #include "model/squad.h"
 #include "support/club_factory.h"
 #include "transfers/market_common.h"
@@ -34,8 +35,8 @@ TEST(Completion, MovesThePlayerAndTheMoneyBetweenTwoComputerClubs) {
   // Between two computer clubs the price keeps its three leading digits.
   EXPECT_EQ(g.tymy[2].penize, 50000000 - 1230000);
   EXPECT_EQ(g.tymy[3].penize, 50000000 + 1230000);
-  EXPECT_EQ(g.tymy[2].prijmy[2], -1230000);
-  EXPECT_EQ(g.tymy[3].prijmy[3], 1230000);
+  EXPECT_EQ(g.tymy[2].prijmy[kTransferSpending], -1230000);
+  EXPECT_EQ(g.tymy[3].prijmy[kTransferIncome], 1230000);
   EXPECT_EQ(m.Money(), before);
   EXPECT_EQ(FindPlayer(g.tymy[3], name), 0);
   const int slot = FindPlayer(g.tymy[2], name);

@@ -13,9 +13,9 @@
 #include "model/save_game.h"
 #include "season/job_offers.h"
 #include "season/new_career.h"
+#include "services/lineup.h"
 #include "support/test_dir.h"
 #include "transfers/auto_manager.h"
-#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux {

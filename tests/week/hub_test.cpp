@@ -1,4 +1,4 @@
-#include "week/hub.h"
+#include "views/hub.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,13 @@
 #include "model/declension.h"
 #include "model/league_registry.h"
 #include "model/squad.h"
+#include "services/lineup.h"
+#include "services/newspaper.h"
 #include "support/club_factory.h"
 #include "support/league_fixture.h"
+#include "views/other_clubs.h"
+#include "week/career_state.h"
 #include "week/league_round.h"
-#include "week/lineup.h"
-#include "week/newspaper.h"
-#include "week/other_clubs.h"
 #include "week/week.h"
 
 namespace dux {

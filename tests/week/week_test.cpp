@@ -9,8 +9,8 @@
 #include "model/file_error.h"
 #include "model/schedule_file.h"
 #include "model/squad.h"
+#include "services/lineup.h"
 #include "support/league_fixture.h"
-#include "week/lineup.h"
 
 namespace dux {
 namespace {

@@ -25,12 +25,6 @@
 namespace dux::tool {
 namespace {
 
-struct WorldClub {
-  Ttym club;
-  std::string league;  // the key of the league whose club file holds it
-  int league_size = 0;
-};
-
 // Every league club file of the world ("ligy/K tymy.dux"; the lower divisions' "rtymy" files
 // are not club files), in name order.
 std::vector<std::filesystem::path> LeagueClubFiles(const std::filesystem::path& world) {
@@ -49,25 +43,6 @@ std::vector<std::filesystem::path> LeagueClubFiles(const std::filesystem::path& 
   }
   std::sort(files.begin(), files.end());
   return files;
-}
-
-// The club of the key (letter case ignored). When there is none, `keys` holds every club key of
-// the world so that the caller can name the closest.
-bool FindWorldClub(const std::filesystem::path& world, const std::string& key, WorldClub& found,
-                   std::vector<std::string>& keys) {
-  const std::string wanted = UpperKey(key);
-  for (const auto& file : LeagueClubFiles(world)) {
-    const std::vector<Ttym> clubs = ReadClubFile(file);
-    for (const Ttym& club : clubs) {
-      if (UpperKey(club.kod.str()) == wanted) {
-        const std::string name = file.filename().string();
-        found = {club, name.substr(0, name.size() - 8), static_cast<int>(clubs.size())};
-        return true;
-      }
-      keys.push_back(club.kod.str());
-    }
-  }
-  return false;
 }
 
 // The last round or stage the competition has: the league's rounds from its definition, the
@@ -176,6 +151,41 @@ void PrintMatch(const Game& g, const RecordingMatchView& view, bool watch, std::
 
 }  // namespace
 
+bool FindWorldClub(const std::filesystem::path& world, const std::string& key, WorldClub& found,
+                   std::vector<std::string>& keys) {
+  const std::string wanted = UpperKey(key);
+  for (const auto& file : LeagueClubFiles(world)) {
+    const std::vector<Ttym> clubs = ReadClubFile(file);
+    for (const Ttym& club : clubs) {
+      if (UpperKey(club.kod.str()) == wanted) {
+        const std::string name = file.filename().string();
+        found = {club, name.substr(0, name.size() - 8), static_cast<int>(clubs.size())};
+        return true;
+      }
+      keys.push_back(club.kod.str());
+    }
+  }
+  return false;
+}
+
+bool FindMatchClubs(const std::filesystem::path& world, const std::string& home_key,
+                    const std::string& away_key, WorldClub& home, WorldClub& away,
+                    std::ostream& err) {
+  if (UpperKey(home_key) == UpperKey(away_key)) {
+    err << "error: --home and --away name the same club \"" << home_key << "\"\n";
+    return false;
+  }
+  for (auto [key, club] : {std::pair{&home_key, &home}, std::pair{&away_key, &away}}) {
+    std::vector<std::string> keys;
+    if (!FindWorldClub(world, *key, *club, keys)) {
+      err << "error: no club with the key \"" << *key << "\" in " << (world / "ligy").string()
+          << DidYouMean(*key, keys) << '\n';
+      return false;
+    }
+  }
+  return true;
+}
+
 int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
   static const std::string kCodes = "lncusoprm";
   if (o.code.size() != 1 || kCodes.find(o.code) == std::string::npos) {
@@ -187,21 +197,10 @@ int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
         << "\" is not a score; give the first leg's goals as H:A, e.g. 2:1\n";
     return kExitFailure;
   }
-  if (UpperKey(o.home) == UpperKey(o.away)) {
-    err << "error: --home and --away name the same club \"" << o.home << "\"\n";
-    return kExitFailure;
-  }
   try {
     const std::filesystem::path world = o.world.empty() ? DefaultWorld() : o.world;
     WorldClub home, away;
-    for (auto [key, club] : {std::pair{&o.home, &home}, std::pair{&o.away, &away}}) {
-      std::vector<std::string> keys;
-      if (!FindWorldClub(world, *key, *club, keys)) {
-        err << "error: no club with the key \"" << *key << "\" in " << (world / "ligy").string()
-            << DidYouMean(*key, keys) << '\n';
-        return kExitFailure;
-      }
-    }
+    if (!FindMatchClubs(world, o.home, o.away, home, away, err)) return kExitFailure;
     const int last = LastRound(world, o.code, home);
     if (o.round < 1 || o.round > last) {
       err << "error: --round " << o.round << " is outside 1.." << last << " for the code " << o.code

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <vector>
+
+#include "model/records.h"
 
 namespace dux::tool {
 
@@ -21,6 +24,23 @@ struct MatchOptions {
   uint64_t seed = 1;
   int repeat = 0;  // 0: one match in full; N: N matches and a summary
 };
+
+struct WorldClub {
+  Ttym club;
+  std::string league;  // the key of the league whose club file holds it
+  int league_size = 0;
+};
+
+// The club of the key (letter case ignored) among the league club files of the world. When there
+// is none, `keys` holds every club key of the world so that the caller can name the closest.
+bool FindWorldClub(const std::filesystem::path& world, const std::string& key, WorldClub& found,
+                   std::vector<std::string>& keys);
+
+// The two clubs of a match by their keys: false, with the error printed (the same club twice, or
+// a key the world does not hold, with the closest key named), when they cannot play each other.
+bool FindMatchClubs(const std::filesystem::path& world, const std::string& home_key,
+                    const std::string& away_key, WorldClub& home, WorldClub& away,
+                    std::ostream& err);
 
 // Plays as the options say and prints the result; a missing club or world is an error.
 int PlayMatches(const MatchOptions& options, std::ostream& out, std::ostream& err);

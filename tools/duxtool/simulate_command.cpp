@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "club/stadium.h"
-#include "competitions/cup_views.h"
 #include "competitions/cup_week.h"
 #include "competitions/friendlies.h"
 #include "competitions/national_cup.h"
@@ -21,6 +20,7 @@
 #include "frontend/headless_frontend.h"
 #include "model/club_file.h"
 #include "model/game.h"
+#include "model/money_statement.h"
 #include "model/save_game.h"
 #include "model/scenario_file.h"
 #include "model/week_code.h"
@@ -28,6 +28,7 @@
 #include "season/new_career.h"
 #include "season/season_end.h"
 #include "season/squad_turnover.h"
+#include "services/lineup.h"
 #include "tools/duxtool/career_keys.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/europe_json.h"
@@ -36,8 +37,9 @@
 #include "tools/duxtool/transfer_json.h"
 #include "tools/duxtool/world_commands.h"
 #include "transfers/auto_manager.h"
+#include "views/cup_views.h"
+#include "views/league_tables.h"
 #include "week/league_round.h"
-#include "week/lineup.h"
 #include "week/scenario_goals.h"
 #include "week/week.h"
 
@@ -46,32 +48,13 @@ namespace {
 
 using nlohmann::ordered_json;
 
+// The clubs of the league in the order of its table.
 std::vector<int> TableOrder(const Game& g) {
   std::vector<int> order;
-  for (int c = 1; c <= g.aktliga.pocettymu; ++c) order.push_back(c);
-  std::stable_sort(order.begin(), order.end(),
-                   [&g](int a, int b) { return g.tymy[a].poradi < g.tymy[b].poradi; });
-  return order;
-}
-
-struct Scorer {
-  int club;
-  int slot;
-};
-
-// Ranked scorers of the league, best first.
-std::vector<Scorer> Scorers(const Game& g) {
-  std::vector<Scorer> scorers;
-  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
-    for (int s = 1; s <= kMaxSquad; ++s) {
-      const Thrac& p = g.tymy[c].hraci[s];
-      if (p.occupied() && !(p.post == "B") && p.poradistrelcu > 0) scorers.push_back({c, s});
-    }
+  for (const LeagueTableRow& row : LeagueTableRows(g, {})) {
+    if (row.slot != 0) order.push_back(row.slot);
   }
-  std::stable_sort(scorers.begin(), scorers.end(), [&g](const Scorer& a, const Scorer& b) {
-    return g.tymy[a.club].hraci[a.slot].poradistrelcu < g.tymy[b.club].hraci[b.slot].poradistrelcu;
-  });
-  return scorers;
+  return order;
 }
 
 // The career's settings beside the rules, as the options dialog names them.
@@ -252,10 +235,10 @@ ordered_json SeasonJson(const Game& g, int season) {
                      {"points", t.body}});
   }
   ordered_json scorers = ordered_json::array();
-  for (const Scorer& s : Scorers(g)) {
+  for (const RankingRow& s : RankingRows(g, RankingList::kScorers)) {
     const Thrac& p = g.tymy[s.club].hraci[s.slot];
     scorers.push_back({{"rank", p.poradistrelcu},
-                       {"name", FullName(p.jmeno)},
+                       {"name", s.name},
                        {"club", g.tymy[s.club].nazev.str()},
                        {"goals", p.goly}});
   }
@@ -263,8 +246,8 @@ ordered_json SeasonJson(const Game& g, int season) {
   for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
     money.push_back({{"club", g.tymy[c].nazev.str()},
                      {"penize", g.tymy[c].penize},
-                     {"prizes", g.tymy[c].prijmy[1]},
-                     {"european_prizes", g.tymy[c].prijmy[6]},
+                     {"prizes", g.tymy[c].prijmy[kPrizeMoney]},
+                     {"european_prizes", g.tymy[c].prijmy[kSponsorsAndCupCash]},
                      {"european_income", g.tymy[c].evropskeprijmy}});
   }
   ordered_json season_json = {
@@ -397,7 +380,7 @@ void PrintSeason(const Game& g, int season, double seconds, std::ostream& out) {
     out << line;
   }
   out << "Top scorers:\n";
-  const auto scorers = Scorers(g);
+  const auto scorers = RankingRows(g, RankingList::kScorers);
   for (size_t i = 0; i < scorers.size() && i < 3; ++i) {
     const Thrac& p = g.tymy[scorers[i].club].hraci[scorers[i].slot];
     out << "  " << i + 1 << ". " << FullName(p.jmeno) << " (" << g.tymy[scorers[i].club].nazev.str()

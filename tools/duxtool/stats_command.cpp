@@ -15,11 +15,11 @@
 #include "model/club_file.h"
 #include "model/game.h"
 #include "season/new_career.h"
+#include "services/lineup.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/temporary_career.h"
 #include "tools/duxtool/world_commands.h"
 #include "week/league_round.h"
-#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux::tool {

@@ -7,7 +7,7 @@
 #include "model/display_text.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
-#include "week/league_tables.h"
+#include "views/league_tables.h"
 
 namespace dux {
 

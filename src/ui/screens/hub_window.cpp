@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "competitions/cup_views.h"
 #include "frontend/frontend.h"
 #include "model/file_error.h"
 #include "model/picture_archive.h"
@@ -42,8 +41,9 @@
 #include "ui/screens/save_dialogs.h"
 #include "ui/screens/scenario_view.h"
 #include "ui/screens/stadium_window.h"
+#include "views/cup_views.h"
+#include "views/other_clubs.h"
 #include "week/continue_to_match.h"
-#include "week/other_clubs.h"
 #include "week/scenario_goals.h"
 #include "week/week.h"
 

@@ -13,8 +13,8 @@
 #include "model/menu_file.h"
 #include "ui/screens/hub_menu.h"
 #include "ui/screens/screen_base.h"
-#include "week/hub.h"
-#include "week/player_search.h"
+#include "views/hub.h"
+#include "views/player_search.h"
 
 class QCheckBox;
 

@@ -14,6 +14,10 @@
 #include "model/file_error.h"
 #include "model/picture_archive.h"
 #include "model/squad.h"
+#include "model/user_club.h"
+#include "odds/match_odds.h"
+#include "services/lineup.h"
+#include "services/lineup_rules.h"
 #include "transfers/exchange.h"
 #include "transfers/market_common.h"
 #include "transfers/user_market.h"
@@ -23,9 +27,7 @@
 #include "ui/screens/formation_view.h"
 #include "ui/screens/market_screens.h"
 #include "ui/screens/youth_trial_dialog.h"
-#include "week/hub.h"
-#include "week/lineup.h"
-#include "week/lineup_rules.h"
+#include "views/hub.h"
 
 namespace dux {
 namespace {
@@ -300,6 +302,15 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
   // The opener may name a player to show first (a search result).
   if (g.sestavahrac >= 1 && g.sestavahrac <= PlayerCount(g.sestavatym))
     preselected_ = g.sestavahrac;
+  if (mode_ == "vastym") {
+    sance_ = new QLabel(this);
+    sance_->setGeometry(8, 50, 784, 22);
+    sance_->setFont(look::GameFont(11, true));
+    sance_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sance_->setStyleSheet(QStringLiteral(
+        "color: #ffffff; background: rgba(18,28,44,190); border-radius: 4px; padding: 0 6px;"));
+    sance_->hide();
+  }
   Fill();
   if (preselected_ > 0)
     grid_->scrollToItem(grid_->item(preselected_ - 1, 1), QAbstractItemView::PositionAtCenter);
@@ -379,11 +390,43 @@ void Tsestavaf::Fill() {
                                   "Zbývá střídání: %1.")
                        .arg(SubstitutionsLeft(g_)));
   }
+  UpdateOdds();
   if (propustitb_ != nullptr) {
     bool ended = false;
     for (int s = 1; s <= count; ++s) ended = ended || IsTrialEnded(club.hraci[s]);
     propustitb_->setVisible(ended);
   }
+}
+
+void Tsestavaf::UpdateOdds() {
+  if (sance_ == nullptr) return;
+  // The eleven and the bench as they stand: the chances change only when these do.
+  std::string key;
+  for (int s = 1; s <= kLastSubstitute; ++s) {
+    key.append(g_.sestavatym.hraci[s].jmeno.raw());
+    key += '|';
+  }
+  if (key == odds_key_) return;
+  odds_key_ = key;
+  std::optional<ComingMatch> match = UserComingMatch(g_, g_.sestavatym);
+  if (!match) {
+    odds_task_.Stop();
+    sance_->hide();
+    return;
+  }
+  auto job = std::make_shared<MatchOddsJob>(g_, match->home, match->away, match->code);
+  const int own = match->own;
+  const QString opponent = Q((own == 1 ? match->away : match->home).nazev.str());
+  sance_->setText(QStringLiteral("Šance se počítají…"));
+  sance_->show();
+  odds_task_.Start([this, job, own, opponent](const std::atomic<bool>& stop) {
+    const MatchOdds odds = job->Run(kOddsRuns, kOddsSeed, [&stop](int) { return !stop; });
+    if (stop) return;
+    odds_task_.Post([this, odds, own, opponent] {
+      sance_->setText(QStringLiteral("Soupeř %1 · ").arg(opponent) + Q(OddsCaption(odds, own)) +
+                      QStringLiteral(" · ") + Q(LikeliestScoresText(odds, 2)));
+    });
+  });
 }
 
 void Tsestavaf::Swap(int a, int b) {

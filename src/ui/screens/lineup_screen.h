@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/game.h"
+#include "ui/screens/odds_task.h"
 #include "ui/screens/screen_base.h"
 
 namespace dux {
@@ -67,6 +68,11 @@ class Tsestavaf : public GameScreen {
   PictureButton* vymenab() const { return vymenab_; }
   // "Sestava": the automatic manager mends the line-up; the hint says when nothing needed it.
   void AutoLineup();
+  // The chances of the user's coming match with the line-up as it stands ("Šance: …"), hidden
+  // when there is no such match to weigh.
+  QLabel* sance() const { return sance_; }
+  // Waits until the chances of the present line-up are shown (tests).
+  void WaitForOdds() { odds_task_.Wait(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +82,8 @@ class Tsestavaf : public GameScreen {
   void Swap(int a, int b);
   bool CanSwap(int a, int b) const;
   void Release();
+  // Plays the coming match again when the line-up has changed since the last time.
+  void UpdateOdds();
 
   Game& g_;
   std::string mode_;
@@ -94,6 +102,9 @@ class Tsestavaf : public GameScreen {
   int pending_ = 0;      // slot chosen by the first click
   int preselected_ = 0;  // slot named by `sestavahrac`
   int press_row_ = -1;   // row under a mouse press, for dragging
+  QLabel* sance_ = nullptr;
+  OddsTask odds_task_;
+  std::string odds_key_;  // the line-up the chances shown belong to
 };
 
 // "Můj tým", "Soupiska týmu", … for the mode.

@@ -3,10 +3,10 @@
 
 #include <QHeaderView>
 
-#include "competitions/national_views.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
 #include "ui/screens/match_details_view.h"
+#include "views/national_views.h"
 
 namespace dux {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
+#include "ui/screens/match_pitch.h"
 #include "ui/screens/screen_base.h"
 
 namespace dux {
@@ -66,6 +67,11 @@ Tnastavenif::Tnastavenif(const PictureSource& source, Game& g, QWidget* parent)
   komentar_->setFont(look::GameFont(12, true));
   komentar_->setChecked(g.engine.popisovat);
   body->addWidget(komentar_);
+  // A choice of the screen, not of the career: kept in the user's settings.
+  hriste_ = new QCheckBox(QStringLiteral("Ukazovat hřiště při sledovaném zápase"), this);
+  hriste_->setFont(look::GameFont(12, true));
+  hriste_->setChecked(PitchShownSetting());
+  body->addWidget(hriste_);
 
   body->addSpacing(8);
   auto* offers = new QLabel(QStringLiteral("Nabídky klubů na mé hráče:"), this);
@@ -123,6 +129,7 @@ void Tnastavenif::Potvrdit() {
     if (nabidky_[i]->isChecked()) g_.nastaveni.nabidky = static_cast<OfferPolicy>(i);
   }
   g_.nastaveni.zpravydonovinek = novinky_->isChecked();
+  RememberPitchShown(hriste_->isChecked());
   accept();
 }
 

@@ -30,6 +30,7 @@ class Tnastavenif : public QDialog {
   // The offer policies in the order of OfferPolicy.
   const std::vector<QRadioButton*>& nabidky() const { return nabidky_; }
   QCheckBox* novinky() const { return novinky_; }
+  QCheckBox* hriste() const { return hriste_; }
 
  private:
   Game& g_;
@@ -38,6 +39,7 @@ class Tnastavenif : public QDialog {
   QCheckBox* komentar_;
   std::vector<QRadioButton*> nabidky_;
   QCheckBox* novinky_;
+  QCheckBox* hriste_;
 };
 
 // "Okamžitě", "Velmi rychle", … for a speed of kMatchSpeeds.

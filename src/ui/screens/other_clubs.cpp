@@ -10,7 +10,7 @@
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
 #include "ui/screens/lineup_screen.h"
-#include "week/hub.h"
+#include "views/hub.h"
 
 namespace dux {
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "career_fixture.h"
-#include "competitions/cup_views.h"
 #include "competitions/dux_cup.h"
 #include "competitions/european_cups.h"
 #include "competitions/national_cup.h"
@@ -16,6 +15,7 @@
 #include "model/value_encoding.h"
 #include "ui/screens/match_details_view.h"
 #include "ui/screens/nomination_view.h"
+#include "views/cup_views.h"
 
 namespace dux {
 namespace {

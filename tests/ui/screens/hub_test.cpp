@@ -1,6 +1,6 @@
 // The hub over a new career in the Czech first league: three weeks continued, the information
 // panel, the news ticker and the menu's answers.
-#include "week/hub.h"
+#include "views/hub.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,12 @@
 #include "frontend/headless_frontend.h"
 #include "frontend/record_message.h"
 #include "model/save_game.h"
+#include "season/schedule.h"
 #include "support/saved_state.h"
 #include "ui/kit/scroll_label.h"
 #include "ui/screens/hub_menu.h"
 #include "ui/screens/lineup_screen.h"
 #include "week/continue_to_match.h"
-#include "week/schedule.h"
 #include "week/week.h"
 
 namespace dux {
