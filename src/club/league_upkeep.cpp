@@ -11,6 +11,7 @@
 #include "model/numeric.h"
 #include "model/squad.h"
 #include "model/user_club.h"
+#include "services/lineup.h"
 #include "services/notify.h"
 #include "valuation/valuation.h"
 
@@ -56,13 +57,6 @@ double RecoveryFactor(char next) {
 
 std::string Weeks(int n, std::string_view one, std::string_view more) {
   return std::to_string(n) + std::string(n == 1 ? one : more);
-}
-
-void MakeOrdinaryPlayer(Game& g, Thrac& p) {
-  p.urovenceny = g.aktliga.uroven;
-  p.cena = PlayerValue(p.schopnost1, p.schopnost2, p.urovenceny, g.random);
-  p.smlouva = 1;
-  p.plat = PlayerWage(p.schopnost1, p.schopnost2, p.urovenceny, g.random);
 }
 
 // A borrowed player goes back to his club t. False when he cannot (no such club or record):
@@ -193,10 +187,15 @@ void ProcessYouthTrials(Game& g) {
       if (IsUserClub(g, g.tymy[c]) && IsTrialEnded(p)) continue;
       if (--p.cena > 0) continue;
       if (IsUserClub(g, g.tymy[c])) {
-        Notify(g, "Dorostenec",
-               "Dorostenec " + PlayerDisplayName(p) +
-                   " ukončil zkušební působení ve Vašem týmu. Musíte ho odstranit ze sestavy.");
         p.cena = 49;
+        if (g.automat) {
+          Notify(g, "Dorostenec",
+                 "Dorostenec " + PlayerDisplayName(p) +
+                     " ukončil zkušební působení ve Vašem týmu. Musíte ho odstranit ze sestavy.");
+          continue;
+        }
+        // The user answers at once; a player who left frees his slot for the next one.
+        if (SettleEndedTrialist(g, club, s, "Dorostenec")) --s;
         continue;
       }
       const bool leaves = s > kLastSubstitute || [&] {

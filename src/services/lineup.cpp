@@ -2,16 +2,19 @@
 #include "services/lineup.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/match_day.h"
 #include "frontend/frontend.h"
 #include "frontend/screens.h"
+#include "model/display_text.h"
 #include "model/name_file.h"
 #include "model/squad.h"
 #include "model/user_club.h"
 #include "services/lineup_rules.h"
 #include "services/notify.h"
+#include "valuation/valuation.h"
 
 namespace dux {
 namespace {
@@ -174,6 +177,43 @@ bool LineupCanImprove(const Ttym& club) {
   return false;
 }
 
+void MakeOrdinaryPlayer(Game& g, Thrac& p) {
+  p.urovenceny = g.aktliga.uroven;
+  p.cena = PlayerValue(p.schopnost1, p.schopnost2, p.urovenceny, g.random);
+  p.smlouva = 1;
+  p.plat = PlayerWage(p.schopnost1, p.schopnost2, p.urovenceny, g.random);
+}
+
+bool SettleEndedTrialist(Game& g, Ttym& club, int slot, std::string_view caption) {
+  Thrac& p = club.hraci[slot];
+  // The contract he would get is drawn before the question, so that it names what he stays for.
+  Thrac kept = p;
+  MakeOrdinaryPlayer(g, kept);
+  const std::string name = PlayerDisplayName(p);
+  const std::string text = "Dorostenec " + name +
+                           " ukončil zkušební působení ve Vašem týmu. Propustit ho, nebo ho "
+                           "ponechat na soupisce se smlouvou na 1 rok za plat " +
+                           FormatAmount(kept.plat) + "?";
+  if (g.frontend->MessageDialog(caption, text, "Propustit", "", "Ponechat") == "Propustit") {
+    RemovePlayer(club, slot);
+    g.frontend->RecordMessage("Dorostenec " + name + " byl propuštěn.");
+    return true;
+  }
+  p = kept;
+  g.frontend->RecordMessage("Dorostenec " + name + " zůstává na soupisce.");
+  return false;
+}
+
+void SettleEndedTrialists(Game& g, std::string_view caption) {
+  if (g.automat || !UserSlotValid(g)) return;
+  Ttym& club = g.tymy[g.vastym];
+  for (int s = 1; s <= PlayerCount(club); ++s) {
+    if (club.hraci[s].occupied() && IsTrialEnded(club.hraci[s]) &&
+        SettleEndedTrialist(g, club, s, caption))
+      --s;  // the next player moved into his slot
+  }
+}
+
 void CheckLineupUntilSettled(Game& g, const std::function<bool(Game&)>& report) {
   if (!UserSlotValid(g)) return;
   if (g.automat) {
@@ -182,6 +222,8 @@ void CheckLineupUntilSettled(Game& g, const std::function<bool(Game&)>& report) 
   }
   // A line-up in which everyone can play only informs: with the setting that keeps such windows
   // away the match goes ahead without the screen (the hub's "Můj tým" shows it).
+  // An ended trial is answered in its own question before the screen opens.
+  SettleEndedTrialists(g, g.aktliga.nazevligy.str());
   if (InformativeToNews(g) && !LineupHasProblems(g.tymy[g.vastym])) return;
   int unchanged = 0;
   while (true) {

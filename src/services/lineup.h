@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/game.h"
@@ -22,6 +23,19 @@ void OrderLineup(Ttym& club, bool by_skills_only = false);
 // of his position, else behind it), else onto the bench
 // in place of its weakest player of his position, or of its last player when it has none.
 void PlaceNewSigning(Ttym& club, int s);
+
+// A trialist whose trial has ended becomes an ordinary player of the club's league: a value, a
+// one-year contract and the wage of his skills.
+void MakeOrdinaryPlayer(Game& g, Thrac& p);
+
+// The user's youth trialist in `slot` whose trial has ended: the message itself asks whether he
+// leaves ("Propustit", Enter) or stays as an ordinary player on a one-year contract at the wage
+// it names ("Ponechat", Escape). True when he left the squad.
+bool SettleEndedTrialist(Game& g, Ttym& club, int slot, std::string_view caption);
+
+// Every ended trialist of the user's club settled so, first to last (not in the automatic
+// career, whose manager releases them with the line-up).
+void SettleEndedTrialists(Game& g, std::string_view caption);
 
 // A random full name for a new player of this country, from its name lists.
 Text<60> GeneratePlayerName(Game& g, const Text<3>& country);

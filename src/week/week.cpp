@@ -499,19 +499,15 @@ void EndYouthTrials(Game& g) {
   if (g.vastym < 1 || g.vastym > g.aktliga.pocettymu) return;
   Ttym& user = g.tymy[g.vastym];
   while (int s = first_ended(user)) {
+    if (!g.automat) {
+      // Every trial ends with the season: each of his trialists is kept or released at once.
+      SettleEndedTrialist(g, user, s, g.aktliga.nazevligy.str());
+      continue;
+    }
     ShowMessage(g, g.aktliga.nazevligy.str(),
                 "Dorostenec " + PlayerDisplayName(user.hraci[s]) +
                     " ukončil zkušební působení ve Vašem týmu. Musíte ho odstranit ze sestavy.");
-    Screens* screens = g.automat ? nullptr : g.frontend->screens();
-    const int before = PlayerCount(user);
-    if (screens != nullptr) {
-      HandOverToLineupScreen(g, user, "vastym", g.aktliga.klic.str(),
-                             [&] { screens->ShowLineup(g); });
-    }
-    // The trial is over either way: a player the screen did not release leaves now.
-    if (PlayerCount(user) == before) {
-      if (int still = first_ended(user)) RemovePlayer(user, still);
-    }
+    if (int still = first_ended(user)) RemovePlayer(user, still);
   }
 }
 

@@ -138,7 +138,7 @@ TEST(WeekUpkeep, ALoanWhoseOwnerLostHisRecordEndsOnceWithAnError) {
 TEST(WeekUpkeep, EndedYouthTrials) {
   LeagueFixture f(16);
   Game& g = *f.g;
-  g.tymy[1].hraci[5].cena = 1;   // the user's trialist: marked, kept until released
+  g.tymy[1].hraci[5].cena = 1;   // the user's trialist: asked about at once
   g.tymy[2].hraci[19].cena = 1;  // a computer reserve: leaves
   g.tymy[2].hraci[3].cena = 1;   // a computer starter with defenders behind him: leaves
   g.tymy[4].hraci[10].cena = 1;  // a computer starter
@@ -146,8 +146,12 @@ TEST(WeekUpkeep, EndedYouthTrials) {
     if (g.tymy[4].hraci[s].post == "U") g.tymy[4].hraci[s] = Thrac{};
   }
   const int club2 = PlayerCount(g.tymy[2]);
+  const int club1 = PlayerCount(g.tymy[1]);
+  const std::string trialist = g.tymy[1].hraci[5].jmeno.str();
+  f.ui.ScriptAnswer("Propustit");
   ProcessYouthTrials(g);
-  EXPECT_EQ(g.tymy[1].hraci[5].cena, 49);
+  EXPECT_EQ(PlayerCount(g.tymy[1]), club1 - 1);
+  EXPECT_EQ(FindPlayer(g.tymy[1], Text<60>(trialist)), 0);
   EXPECT_EQ(PlayerCount(g.tymy[2]), club2 - 2);
   EXPECT_EQ(FindPlayer(g.tymy[2], "Hráč,K219"), 0);
   EXPECT_EQ(FindPlayer(g.tymy[2], "Hráč,K23"), 0);
@@ -155,8 +159,9 @@ TEST(WeekUpkeep, EndedYouthTrials) {
   // No forward behind him: he stays as an ordinary player.
   EXPECT_GE(g.tymy[4].hraci[10].cena, 51);
   EXPECT_EQ(g.tymy[4].hraci[10].smlouva, 1);
+  const size_t asked = f.ui.dialogs().size();
   ProcessYouthTrials(g);
-  EXPECT_EQ(g.tymy[1].hraci[5].cena, 49);  // the mark stays until the user releases him
+  EXPECT_EQ(f.ui.dialogs().size(), asked);  // a settled trial is not asked about again
 }
 
 TEST(WeekUpkeep, AgeDecidesDevelopmentAndGoalkeepersNeverDecline) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "competitions/cup_week.h"
+#include "frontend/headless_frontend.h"
+#include "model/display_text.h"
 #include "model/squad.h"
+#include "services/notify.h"
 #include "support/league_fixture.h"
 #include "week/league_round.h"
 #include "week/week.h"
@@ -141,25 +144,18 @@ bool MatchSquadCanPlay(const Ttym& club) {
 
 TEST(UserLineupCheck, AScreenThatChangedNothingOpensAgainUntilTheLineupIsMended) {
   for (const UserCheck& check : kUserChecks) {
-    for (const bool trialist : {false, true}) {
-      SCOPED_TRACE(std::string(check.name) + (trialist ? " trialist" : " injured"));
-      testing::LeagueFixture f(16, 3);
-      Game& g = *f.g;
-      Thrac& out = g.tymy[g.vastym].hraci[trialist ? check.trialist_slot : 2];
-      if (trialist) {
-        out.cena = 49;
-      } else {
-        out.nehraje = 2;  // a fit defender waits in slot 18
-      }
-      int shown = 0;
-      f.ui.headless_screens().SetLineupPolicy([&](Game& game) {
-        if (++shown == 3) AutoManageLineup(game);
-      });
-      check.run(g);
-      EXPECT_EQ(shown, 3);
-      EXPECT_TRUE(MatchSquadCanPlay(g.tymy[g.vastym]));
-      EXPECT_FALSE(LineupHasProblems(g.tymy[g.vastym]));
-    }
+    SCOPED_TRACE(check.name);
+    testing::LeagueFixture f(16, 3);
+    Game& g = *f.g;
+    g.tymy[g.vastym].hraci[2].nehraje = 2;  // a fit defender waits in slot 18
+    int shown = 0;
+    f.ui.headless_screens().SetLineupPolicy([&](Game& game) {
+      if (++shown == 3) AutoManageLineup(game);
+    });
+    check.run(g);
+    EXPECT_EQ(shown, 3);
+    EXPECT_TRUE(MatchSquadCanPlay(g.tymy[g.vastym]));
+    EXPECT_FALSE(LineupHasProblems(g.tymy[g.vastym]));
   }
 }
 
@@ -175,16 +171,46 @@ TEST(UserLineupCheck, AScreenThatNeverChangesAnythingEndsWithTheLineupMended) {
   }
 }
 
-TEST(UserLineupCheck, AnEndedTrialistBehindTheBenchBlocksOnlyAFriendly) {
+// An ended trial is settled in its own question before any line-up screen, wherever the
+// trialist stands: "Propustit" releases him, "Ponechat" keeps him as an ordinary
+// player on the one-year contract the question names. Nothing then blocks the line-up.
+TEST(UserLineupCheck, AnEndedTrialIsSettledInItsOwnQuestion) {
   for (const UserCheck& check : kUserChecks) {
-    SCOPED_TRACE(check.name);
-    testing::LeagueFixture f(16, 3);
-    Game& g = *f.g;
-    g.tymy[g.vastym].hraci[21].cena = 49;
-    check.run(g);
-    const bool blocks = std::string_view(check.name) != "cup";
-    EXPECT_EQ(f.ui.headless_screens().lineups_shown > 1, blocks);
-    EXPECT_EQ(FindPlayer(g.tymy[g.vastym], "Hráč,K121") == 0, blocks);
+    for (const int slot : {check.trialist_slot, 21}) {
+      for (const bool release : {true, false}) {
+        SCOPED_TRACE(std::string(check.name) + " slot " + std::to_string(slot) +
+                     (release ? " released" : " kept"));
+        testing::LeagueFixture f(16, 3);
+        Game& g = *f.g;
+        Ttym& club = g.tymy[g.vastym];
+        club.hraci[slot].cena = 49;
+        const std::string name = club.hraci[slot].jmeno.str();
+        const std::string shown_name = PlayerDisplayName(club.hraci[slot]);
+        const int before = PlayerCount(club);
+        f.ui.ScriptAnswer(release ? "Propustit" : "Ponechat");
+        check.run(g);
+        ASSERT_FALSE(f.ui.dialogs().empty());
+        const DialogRequest& question = f.ui.dialogs().front();
+        EXPECT_EQ(question.buttons, (std::vector<std::string>{"Propustit", "Ponechat"}));
+        EXPECT_NE(question.text.find(shown_name), std::string::npos) << question.text;
+        EXPECT_EQ(f.ui.headless_screens().lineups_shown, 1);
+        const int s = FindPlayer(club, Text<60>(name));
+        if (release) {
+          EXPECT_EQ(s, 0);
+          EXPECT_EQ(PlayerCount(club), before - 1);
+        } else {
+          ASSERT_NE(s, 0);
+          const Thrac& kept = club.hraci[s];
+          EXPECT_FALSE(IsOnTrial(kept));
+          EXPECT_EQ(kept.smlouva, 1);
+          EXPECT_GT(kept.plat, 0);
+          EXPECT_NE(question.text.find("za plat " + FormatAmount(kept.plat) + "?"),
+                    std::string::npos)
+              << question.text;
+        }
+        EXPECT_FALSE(LineupHasProblems(club));
+      }
+    }
   }
 }
 

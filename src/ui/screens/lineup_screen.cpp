@@ -1,6 +1,7 @@
 // The line-up screen.
 #include "ui/screens/lineup_screen.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include "engine/match_lineup.h"
 #include "engine/names.h"
 #include "frontend/frontend.h"
+#include "model/display_text.h"
 #include "model/file_error.h"
 #include "model/picture_archive.h"
 #include "model/squad.h"
@@ -63,8 +65,8 @@ constexpr std::array<Column, 12> kColumns{{
     {"Jméno hráče", 106, "Jméno hráče"},
     {"P", 20, "Post: B brankář, O obránce, Z záložník, U útočník"},
     {"Věk", 30, "Věk hráče"},
-    {"S1", 26, "Schopnost 1 (0–50)"},
-    {"S2", 26, "Schopnost 2 (0–50)"},
+    {"FS", 26, "Schopnost 1 (0–50)"},
+    {"TS", 26, "Schopnost 2 (0–50)"},
     {"F", 24, "Forma (1–20, 10 je běžná)"},
     {"K", 40, "Kondice (100 % je odpočatý hráč)"},
     {"Stav", 84, "Stav: zranění nebo trest (týdny), hostování, zkouška dorostence"},
@@ -82,7 +84,7 @@ QString SlotLabel(int slot) {
 QString ValueText(const Thrac& p) {
   if (IsOnLoan(p)) return QStringLiteral("hostování");
   if (IsOnTrial(p)) return QStringLiteral("Dorostenec");
-  return Q(FormatMoney(p.cena)) + QStringLiteral(" Ł");
+  return Q(FormatAmount(p.cena));
 }
 
 }  // namespace
@@ -238,10 +240,6 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
     dorostb_->resize(110, 26);
     dorostb_->move(autob_->x() + autob_->width() + 10, 560);
     connect(dorostb_, &PictureButton::clicked, this, &Tsestavaf::TakeYouthTrialist);
-    propustitb_ = new PictureButton(source, "", "", QStringLiteral("Propustit dorostence"), this);
-    propustitb_->resize(160, 26);
-    propustitb_->move(dorostb_->x() + dorostb_->width() + 8, 560);
-    connect(propustitb_, &PictureButton::clicked, this, &Tsestavaf::Release);
   }
   if (mode_ == "vastym") {
     prodatb_ = new PictureButton(source, "", "", QStringLiteral("Prodat hráče"), this);
@@ -358,7 +356,7 @@ void Tsestavaf::Fill() {
         p.kondice > 0 ? QString::number(static_cast<int>(p.kondice)) + QStringLiteral("%")
                       : QStringLiteral("–"),
         Q(PlayerStatusText(p)), ValueText(p),
-        other_league && p.plat == 0 ? unknown : Q(FormatMoney(p.plat)) + QStringLiteral(" Ł"),
+        other_league && p.plat == 0 ? unknown : Q(FormatAmount(p.plat)),
         other_league && p.smlouva == 0 ? unknown : QString::number(p.smlouva)};
     const QColor background = s == pending_          ? kPendingRow
                               : s == preselected_    ? kPreselectedRow
@@ -372,6 +370,14 @@ void Tsestavaf::Fill() {
       if (c >= 2) item->setTextAlignment(Qt::AlignCenter);
       if (c >= 9) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (c == 0 || c == 1) item->setFont(look::GameFont(11, s <= kLastSubstitute));
+      // A long name shrinks to fit its column rather than losing its end.
+      if (c == 1) {
+        const int room = kColumns[1].width - 8;
+        for (int px = 10; px >= 8 && QFontMetrics(item->font()).horizontalAdvance(cells[c]) > room;
+             --px)
+          item->setFont(look::GameFont(px, s <= kLastSubstitute));
+        item->setToolTip(cells[c]);
+      }
       if (unfit && (c == 1 || c == 8)) item->setForeground(kUnfitText);
       grid_->setItem(row, c, item);
     }
@@ -391,11 +397,6 @@ void Tsestavaf::Fill() {
                        .arg(SubstitutionsLeft(g_)));
   }
   UpdateOdds();
-  if (propustitb_ != nullptr) {
-    bool ended = false;
-    for (int s = 1; s <= count; ++s) ended = ended || IsTrialEnded(club.hraci[s]);
-    propustitb_->setVisible(ended);
-  }
 }
 
 void Tsestavaf::UpdateOdds() {
@@ -470,15 +471,6 @@ void Tsestavaf::DragRow(int from, int to) {
   if (!LineupEditable(mode_)) return;
   pending_ = 0;
   Swap(from + 1, to + 1);
-}
-
-void Tsestavaf::Release() {
-  Ttym& club = g_.sestavatym;
-  for (int s = PlayerCount(club); s >= 1; --s) {
-    if (IsTrialEnded(club.hraci[s])) ReleaseEndedTrialist(club, s);
-  }
-  pending_ = 0;
-  Fill();
 }
 
 void Tsestavaf::TakeYouthTrialist() {

@@ -81,7 +81,6 @@ class Tsestavaf : public GameScreen {
   void Fill();
   void Swap(int a, int b);
   bool CanSwap(int a, int b) const;
-  void Release();
   // Plays the coming match again when the line-up has changed since the last time.
   void UpdateOdds();
 
@@ -92,7 +91,6 @@ class Tsestavaf : public GameScreen {
   QLabel* info_;
   QLabel* hint_;
   PictureButton* zpetb_;
-  PictureButton* propustitb_ = nullptr;
   PictureButton* autob_ = nullptr;
   PictureButton* dorostb_ = nullptr;
   PictureButton* prodatb_ = nullptr;
