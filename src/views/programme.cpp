@@ -81,6 +81,63 @@ bool UserInEurope(const Game& g, bool champions) {
   return false;
 }
 
+template <typename Block>
+bool UserInBlock(const Game& g, const Block& block) {
+  return std::any_of(block.begin(), block.end(),
+                     [&g](const Teuro& club) { return IsUserSide(g, club); });
+}
+
+template <typename Round>
+bool RoundDrawn(const Round& round, int count) {
+  for (int k = 1; k <= count; ++k) {
+    if (!round[k].strana[1].nazev.empty()) return true;
+  }
+  return false;
+}
+
+template <typename Round>
+bool UserInDrawnRound(const Game& g, const Round& round, int count) {
+  for (int k = 1; k <= count; ++k) {
+    if (IsUserSide(g, round[k].strana[1]) || IsUserSide(g, round[k].strana[2])) return true;
+  }
+  return false;
+}
+
+// Whether a European round is his club's. A drawn round is his when he is in it. A round not
+// drawn yet is his while he is still in the competition: waiting for the next draw, in a drawn
+// round not yet played before it, or seeded into a later stage that has begun by then (a club
+// seeded into the groups has no qualifying round). Before the competition is set up the
+// places his league earned stand in for it.
+bool UserInEuropeanRound(const Game& g, bool champions, int week) {
+  const EuropeState& e = g.europe;
+  const int rounds = champions ? kChampionsLeagueRounds : kUefaCupRounds;
+  if (week < 1 || week > rounds) return false;
+  const auto count = [&](int r) {
+    return champions ? ChampionsLeagueMatches(g, r) : UefaCupMatches(g, r);
+  };
+  const auto drawn = [&](int r) {
+    return champions ? RoundDrawn(e.lm[r], count(r)) : RoundDrawn(e.pu[r], count(r));
+  };
+  const auto user_in = [&](int r) {
+    return champions ? UserInDrawnRound(g, e.lm[r], count(r))
+                     : UserInDrawnRound(g, e.pu[r], count(r));
+  };
+  const int counter = champions ? e.lmkolo : e.pukolo;
+  if (counter < 1) return UserInEurope(g, champions);
+  if (drawn(week)) return user_in(week);
+  const int stages = champions ? 4 : 2;
+  for (int stage = 2; stage <= stages; ++stage) {
+    const bool waiting =
+        champions ? UserInBlock(g, e.lmucast[stage]) : UserInBlock(g, e.puucast[stage]);
+    if (waiting) return week >= 2 * stage - 1;
+  }
+  if (champions ? UserInBlock(g, e.lmucast[1]) : UserInBlock(g, e.puucast[1])) return true;
+  for (int r = std::max(counter, 1); r < week; ++r) {
+    if (drawn(r) && user_in(r)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool ConcernsUserClub(const Game& g, const ProgrammeRow& row) {
@@ -100,9 +157,9 @@ bool ConcernsUserClub(const Game& g, const ProgrammeRow& row) {
       return g.vastym == 1;
     }
     case kWeekChampionsLeague:
-      return UserInEurope(g, true);
+      return UserInEuropeanRound(g, true, row.round);
     case kWeekUefaCup:
-      return UserInEurope(g, false);
+      return UserInEuropeanRound(g, false, row.round);
     default:
       return true;
   }
@@ -182,7 +239,7 @@ std::string CurrentWeekLabel(const Game& g, const SeasonProgramme& programme) {
   if (w < 1) return {};
   for (size_t k = static_cast<size_t>(w - 1); k < programme.rows.size(); ++k) {
     const ProgrammeRow& row = programme.rows[k];
-    if (ConcernsUserClub(g, row)) return row.druh + " - " + row.kolo;
+    if (ConcernsUserClub(g, row)) return row.druh + " – " + row.kolo;
   }
   return "Konec sezóny";
 }
@@ -227,12 +284,15 @@ std::optional<NextMatchInfo> NextMatch(const Game& g, const SeasonProgramme& pro
   const int rounds = LeagueRounds(g.aktliga);
   // Each cup is looked at in its first week from now, the round it has drawn.
   std::array<bool, 256> looked{};
+  // Each friendly week from now plays the next friendly date: a date left free does not hide
+  // a friendly booked for a later one.
+  int friendly_weeks = 0;
   for (size_t w = static_cast<size_t>(std::max(1, static_cast<int>(g.pozice)));
        w <= programme.programsezony.size(); ++w) {
     const char code = programme.programsezony[w - 1];
     if (code == kWeekSeasonEnd) return std::nullopt;
     if (looked[static_cast<unsigned char>(code)]) continue;
-    looked[static_cast<unsigned char>(code)] = code != kWeekLeague;
+    looked[static_cast<unsigned char>(code)] = code != kWeekLeague && code != kWeekFriendly;
     const std::string round_text = w <= programme.rows.size() ? programme.rows[w - 1].kolo : "";
     std::optional<NextMatchInfo> next;
     switch (code) {
@@ -291,7 +351,7 @@ std::optional<NextMatchInfo> NextMatch(const Game& g, const SeasonProgramme& pro
         break;
       }
       case kWeekFriendly: {
-        const int date = g.pratelskekolo;
+        const int date = g.pratelskekolo + friendly_weeks++;
         if (date < 1 || date > kMaxFriendlies) break;
         const Tpratelsky& f = g.tymy[g.vastym].pratelske[date];
         if (f.souperkod.empty()) break;

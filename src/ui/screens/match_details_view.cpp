@@ -224,8 +224,8 @@ void Tdetailyf::FormShow() {
   zpetb_->move(405, y);
   pokrb_->move(335, y);
 
-  tym1_->setText(Q(details_.sides[1].name));
-  tym2_->setText(Q(details_.sides[2].name));
+  SetTextToFit(*tym1_, Q(details_.sides[1].name), 15, 9, true);
+  SetTextToFit(*tym2_, Q(details_.sides[2].name), 15, 9, true);
   ShowCrest(*znak1_, details_.sides[1].crest, tym1_->text());
   ShowCrest(*znak2_, details_.sides[2].crest, tym2_->text());
   stadionl_->setText(Q(details_.stadium));

@@ -50,9 +50,10 @@ Treprezf::Treprezf(const PictureSource& source, Game& g, bool continue_button, Q
   missg_->setColumnCount(4);
   missg_->setHorizontalHeaderLabels({QStringLiteral("Mistr Světa"), QStringLiteral("Stát"),
                                      QStringLiteral("Mistr Evropy"), QStringLiteral("Stát")});
-  missg_->setColumnWidth(0, 78);
-  missg_->setColumnWidth(1, 36);
-  missg_->setColumnWidth(2, 84);
+  // The headings stand whole: "Mistr Světa" and "Mistr Evropy" take what the codes leave.
+  missg_->setColumnWidth(0, 96);
+  missg_->setColumnWidth(1, 34);
+  missg_->setColumnWidth(2, 100);
   missg_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   missg_->horizontalHeader()->setStretchLastSection(true);
   missg_->verticalHeader()->setDefaultSectionSize(25);
@@ -108,6 +109,9 @@ Treprezf::Treprezf(const PictureSource& source, Game& g, bool continue_button, Q
   kvtabs_->setColumnWidth(1, 220);
   kvtabs_->setColumnWidth(2, 40);
   kvtabs_->horizontalHeader()->setStretchLastSection(true);
+  // A group of six fits under its heading: the rows keep their 16 pixels whatever the style's
+  // least height.
+  kvtabs_->verticalHeader()->setMinimumSectionSize(16);
   kvtabs_->verticalHeader()->setDefaultSectionSize(16);
   kvtabs_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   kvtabs_->horizontalHeader()->setFixedHeight(20);
@@ -160,7 +164,7 @@ void Treprezf::FillGroup() {
   kvzaps_->setRowCount(static_cast<int>(view.fixtures.size()));
   for (size_t k = 0; k < view.fixtures.size(); ++k) {
     const auto& f = view.fixtures[k];
-    kvzaps_->setItem(static_cast<int>(k), 0, Cell(f[0] + " - " + f[1]));
+    kvzaps_->setItem(static_cast<int>(k), 0, Cell(f[0] + " – " + f[1]));
     kvzaps_->setItem(static_cast<int>(k), 1, Cell(f[2], true));
   }
   kvtabs_->clearContents();

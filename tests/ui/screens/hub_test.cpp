@@ -14,6 +14,7 @@
 #include "career_fixture.h"
 #include "frontend/headless_frontend.h"
 #include "frontend/record_message.h"
+#include "model/display_text.h"
 #include "model/save_game.h"
 #include "season/schedule.h"
 #include "support/saved_state.h"
@@ -93,6 +94,20 @@ TEST_F(Hub, ShowingTheHubChangesNothingOfTheGame) {
     hub->InfoRefresh();
     EXPECT_EQ(SaveImage(*game), before);
   }
+}
+
+// A question asked in the middle of a week stands over the hub's header as the week has it
+// then: the money the week has already paid or taken shows beside the question.
+TEST_F(Hub, TheHeaderIsUpToDateUnderAQuestionOfTheWeek) {
+  hub->InfoRefresh();
+  Ttym& club = game->tymy[game->vastym];
+  club.penize += 1234567;  // what a transfer day would have paid before asking
+  std::string money_seen;
+  on_shown = [&](QWidget&, const QString& name) {
+    if (name == QStringLiteral("zprava")) money_seen = hub->penizel()->text().toStdString();
+  };
+  ui->MessageDialog("Nabídka na hráče", "Chcete hráče prodat?", "Ano", "", "Ne");
+  EXPECT_EQ(money_seen, FormatAmount(club.penize));
 }
 
 // The same seeded weeks played through the hub's "Pokračovat" and through the headless
