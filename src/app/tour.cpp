@@ -1,10 +1,23 @@
 // The tour through the game's windows.
 #include "tour.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "career.h"
@@ -50,9 +63,57 @@
 namespace dux {
 namespace {
 
+// Every text the window shows, one a line: its title, labels, buttons, grids with their
+// headings, fields and lists. The number-format check reads them beside the pictures.
+QStringList VisibleTexts(QWidget& w) {
+  QStringList out = {w.windowTitle()};
+  const auto plain = [](const QString& text) {
+    if (!Qt::mightBeRichText(text)) return text;
+    QTextDocument doc;
+    doc.setHtml(text);
+    return doc.toPlainText();
+  };
+  for (QWidget* child : w.findChildren<QWidget*>()) {
+    if (!child->isVisibleTo(&w)) continue;
+    if (auto* label = qobject_cast<QLabel*>(child)) {
+      out << plain(label->text());
+    } else if (auto* button = qobject_cast<PictureButton*>(child)) {
+      out << button->caption();
+    } else if (auto* qbutton = qobject_cast<QAbstractButton*>(child)) {
+      out << qbutton->text();
+    } else if (auto* table = qobject_cast<QTableWidget*>(child)) {
+      for (int c = 0; c < table->columnCount(); ++c) {
+        if (QTableWidgetItem* h = table->horizontalHeaderItem(c)) out << h->text();
+      }
+      for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < table->columnCount(); ++c) {
+          if (QTableWidgetItem* item = table->item(r, c)) row << item->text();
+        }
+        out << row.join(QStringLiteral(" | "));
+      }
+    } else if (auto* list = qobject_cast<QListWidget*>(child)) {
+      for (int r = 0; r < list->count(); ++r) out << list->item(r)->text();
+    } else if (auto* line = qobject_cast<QLineEdit*>(child)) {
+      out << line->text();
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(child)) {
+      out << spin->text();
+    } else if (auto* combo = qobject_cast<QComboBox*>(child)) {
+      out << combo->currentText();
+    } else if (auto* edit = qobject_cast<QTextEdit*>(child)) {
+      out << edit->toPlainText();
+    } else if (auto* plain_edit = qobject_cast<QPlainTextEdit*>(child)) {
+      out << plain_edit->toPlainText();
+    }
+  }
+  out.removeAll(QString());
+  return out;
+}
+
 class Camera {
  public:
-  explicit Camera(std::filesystem::path dir) : dir_(std::move(dir)) {}
+  explicit Camera(std::filesystem::path dir)
+      : dir_(std::move(dir)), texts_(std::getenv("DUX_TOUR_TEXTS") != nullptr) {}
 
   void Shoot(QWidget& w, const QString& name) {
     QApplication::processEvents();
@@ -65,12 +126,22 @@ class Camera {
       std::fprintf(stderr, "dux: cannot write %s\n", path.toUtf8().constData());
       failed_ = true;
     }
+    // With DUX_TOUR_TEXTS set, the window's texts go beside its picture (NN_name.txt).
+    if (texts_) {
+      QFile out(path.chopped(4) + QStringLiteral(".txt"));
+      if (out.open(QIODevice::WriteOnly)) {
+        out.write(VisibleTexts(w).join(QLatin1Char('\n')).toUtf8());
+      } else {
+        failed_ = true;
+      }
+    }
   }
   int count() const { return count_; }
   bool failed() const { return failed_; }
 
  private:
   std::filesystem::path dir_;
+  bool texts_;
   int count_ = 0;
   bool failed_ = false;
 };

@@ -191,10 +191,10 @@ bool ImproveStadium(Game& g, Improvement what) {
   const bool pitch = what == Improvement::kPitch;
   const std::string caption = pitch ? "Kvalita trávníku" : "Vybavení stadionu";
   const std::string question =
-      pitch ? "Zlepšení kvality na stupeň " + next + " bude stát " + FormatMoney(cost) +
-                  "Ł. Chcete tyto peníze na zlepšení kvality vynaložit?"
-            : "Zlepšení na stupeň " + next + " by stál " + FormatMoney(cost) +
-                  "Ł. Chcete tyto peníze na zlepšení vybavení vynaložit?";
+      pitch ? "Zlepšení kvality na stupeň " + next + " bude stát " + FormatAmount(cost) +
+                  ". Chcete tyto peníze na zlepšení kvality vynaložit?"
+            : "Zlepšení na stupeň " + next + " by stál " + FormatAmount(cost) +
+                  ". Chcete tyto peníze na zlepšení vybavení vynaložit?";
   if (g.frontend->MessageDialog(caption, question, "Ano", "", "Ne") != "Ano") return false;
   if (BuyImprovement(g, what)) return true;
   g.frontend->MessageDialog(

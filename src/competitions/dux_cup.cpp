@@ -76,7 +76,7 @@ void PlayDuxCup(Game& g) {
     Notify(g, "Pohár DUX",
            std::string(won ? "Váš tým obdržel za výhru v poháru DUX "
                            : "Váš tým obdržel za účast v poháru DUX ") +
-               FormatMoney(prize) + "Ł.");
+               FormatAmount(prize) + ".");
   }
   AfterMatchUpkeep(g, CupKind::kDux);
 }

@@ -59,7 +59,7 @@ void PayStartBonuses(Game& g) {
     AddSaturating(club.penize, bonus);
     if (t == g.vastym && !g.automat) {
       g.frontend->MessageDialog(
-          "Peníze", "Váš tým obdržel pro novou sezónu bonus " + FormatMoney(bonus) + "Ł.", "OK");
+          "Peníze", "Váš tým obdržel pro novou sezónu bonus " + FormatAmount(bonus) + ".", "OK");
     }
     g.frontend->RepaintWait();
   }

@@ -78,7 +78,7 @@ void PayEuropeanIncome(Game& g) {
     AddSaturating(club.penize, income);
     if (c == g.vastym && income >= 1 && !g.automat) {
       g.frontend->MessageDialog(
-          "Peníze", "Příjem za zápasy v evropských pohárech činí " + FormatMoney(income) + "Ł.",
+          "Peníze", "Příjem za zápasy v evropských pohárech činí " + FormatAmount(income) + ".",
           "OK");
     }
   }

@@ -336,7 +336,7 @@ void PlaceDepartingPlayer(Game& g, int slot, int32_t years, int32_t wage) {
     club.hraci[std::max(PlayerCount(club) + 1, kStarters + 1)] = p;
     ShowMessage(g, PlayerDisplayName(p),
                 "Vašeho hráče angažoval tým " + club.nazev.str() + ". Vašemu klubu vyplatí " +
-                    FormatMoney(amount) + "Ł.");
+                    FormatAmount(amount) + ".");
   }
   // With no club that has room he ends his career in this league; the user is paid all the same.
   RemovePlayer(user, slot);

@@ -69,7 +69,7 @@ std::string Ask(Game& g, std::string_view title, const std::string& text, const 
 std::string DecidedOfferNews(const Game& g, const std::string& buyer, const std::string& name,
                              int32_t amount, bool sold) {
   const std::string offer =
-      "klubu " + buyer + " (" + FormatMoney(amount) + "Ł za hráče " + name + ").";
+      "klubu " + buyer + " (" + FormatAmount(amount) + " za hráče " + name + ").";
   if (g.nastaveni.nabidky == OfferPolicy::kRejectAll)
     return "Podle nastavení byla odmítnuta nabídka " + offer;
   return std::string(sold ? "Asistent přijal nabídku " : "Asistent odmítl nabídku ") + offer;
@@ -201,7 +201,7 @@ void CompleteTransfer(Game& g, int club, int slot, int p, int seller_level) {
 
   if (!g.automat && (user_buys || user_sells)) {
     const std::string text = name + " z týmu " + seller_name + " byl koupen klubem " + buyer_name +
-                             " za " + FormatMoney(amount) + "Ł.";
+                             " za " + FormatAmount(amount) + ".";
     if (user_sells && OffersDecidedForUser(g)) {
       RecordMessage(g, text);
     } else {
@@ -254,13 +254,13 @@ void ContractStep(Game& g, int club, int slot) {
       Ok(g, kBuyTitle, name + " z týmu " + seller + " souhlasí se smlouvou.");
       answer = Ask(g, kBuyTitle,
                    "Chcete uskutečnit přestup hráče jménem " + name + " z týmu " + seller + " za " +
-                       FormatMoney(o.castka) + "Ł?",
+                       FormatAmount(o.castka) + "?",
                    o, false);
     } else {
       SellerOk(g, kBuyTitle, name + " souhlasí s nabídnutou smlouvou.");
       answer = Ask(g, kBuyTitle,
                    "Chcete opravdu prodat hráče jménem " + name + " do týmu " +
-                       g.tymy[club].nazev.str() + " za " + FormatMoney(o.castka) + "Ł?",
+                       g.tymy[club].nazev.str() + " za " + FormatAmount(o.castka) + "?",
                    o, true);
     }
     if (answer == "Počkat") {
@@ -420,9 +420,9 @@ void ComputerSellerStep(Game& g, int club, int slot) {
       g.trh.dotaz.prodej = false;
       const std::string answer = g.frontend->MessageDialog(
           kBuyTitle,
-          "Tým " + seller_name + " odmítl Vaši nabídku " + FormatMoney(o.castka) +
-              "Ł za hráče jménem " + name + "." + RejectionReason(g, *seller) + FormatMoney(asked) +
-              "Ł. Váš klub má k dispozici " + FormatMoney(buyer.penize) + "Ł.",
+          "Tým " + seller_name + " odmítl Vaši nabídku " + FormatAmount(o.castka) +
+              " za hráče jménem " + name + "." + RejectionReason(g, *seller) + FormatAmount(asked) +
+              ". Váš klub má k dispozici " + FormatAmount(buyer.penize) + ".",
           "Nabídnout", "", "Zrušit");
       g.trh.dotaz = Tdotaz{};
       if (answer == "Nabídnout") {
@@ -438,8 +438,8 @@ void ComputerSellerStep(Game& g, int club, int slot) {
     o.stav = 2;
     if (user_buys) {
       Ok(g, kBuyTitle,
-         "Tým " + seller_name + " přijal Vaši nabídku " + std::to_string(o.castka) +
-             "Ł za hráče jménem " + name + ".");
+         "Tým " + seller_name + " přijal Vaši nabídku " + FormatAmount(o.castka) +
+             " za hráče jménem " + name + ".");
       Ok(g, kBuyTitle, name + " se rozhodne, zda chce přestoupit do Vašeho týmu.");
     }
   }
@@ -468,8 +468,8 @@ void UserSellerStep(Game& g, int club, int slot) {
   const std::string answer = g.automat
                                  ? std::string("Ne")
                                  : Ask(g, kOfferTitle,
-                                       "Tým " + buyer + " nabízí " + FormatMoney(o.castka) +
-                                           "Ł za hráče jménem " + name + ". Chcete hráče prodat?",
+                                       "Tým " + buyer + " nabízí " + FormatAmount(o.castka) +
+                                           " za hráče jménem " + name + ". Chcete hráče prodat?",
                                        o, true);
   o.cekal = answer == "Počkat" ? 1 : 0;
   if (!g.automat && OffersDecidedForUser(g))

@@ -43,7 +43,7 @@ int Filled(const Arr<Entry, 1, 20>& list, IsFilled filled) {
 }
 
 std::string Amount(int32_t castka) {
-  return FormatMoney(castka) + " Ł";
+  return FormatAmount(castka);
 }
 
 std::vector<CareerDealRow> Deals(const Arr<Tobchod, 1, 20>& list) {
@@ -65,8 +65,14 @@ std::vector<CareerDealRow> Exchanges(const Arr<Tvymenaradek, 1, 20>& list) {
   return rows;
 }
 
+// The value of a season's best (goals, or an average the rankings keep as "8.66") is shown
+// with the decimal comma.
 std::array<std::string, 3> Triple(const Ttrojice& t) {
-  return {t.texty[1].str(), t.texty[2].str(), t.texty[3].str()};
+  std::string value = t.texty[2].str();
+  if (!value.empty() && std::all_of(value.begin(), value.end(),
+                                    [](char c) { return (c >= '0' && c <= '9') || c == '.'; }))
+    std::replace(value.begin(), value.end(), '.', ',');
+  return {t.texty[1].str(), value, t.texty[3].str()};
 }
 
 int LastRecordedRound(const Trocnik& r) {

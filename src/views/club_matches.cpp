@@ -33,7 +33,7 @@ ClubMatchHalf Half(const Game& g, int slot, int round) {
 ClubMatches ClubMatchRows(const Game& g, int slot) {
   ClubMatches out;
   if (!ValidClub(g, slot)) return out;
-  out.caption = g.tymy[slot].nazev.str() + " - Soupeři";
+  out.caption = g.tymy[slot].nazev.str() + " – Soupeři";
   const int h = std::min(HalfSeasonRounds(g.aktliga), kMaxRounds / 2);
   for (int i = 1; i <= h; ++i) {
     ClubMatchRow row;

@@ -147,16 +147,16 @@ CupView BuildCupView(const Game& g, std::string_view key, int round) {
     view.rows.push_back(std::move(row));
   };
   if (IsNational(key)) {
-    view.caption = CupName(g, key) + " - " + RoundName(round);
+    view.caption = CupName(g, key) + " – " + RoundName(round);
     view.headers = {"Domácí tým", "Liga", "Hostující tým", "Liga", "V"};
     for (int k = 1; k <= NationalCupMatches(g, round); ++k) {
       const Tzapas& z = g.cups.pohar[round][k];
-      add_row(k, z, std::to_string(z.strana[1].uroven) + ".liga",
-              std::to_string(z.strana[2].uroven) + ".liga");
+      add_row(k, z, std::to_string(z.strana[1].uroven) + ". liga",
+              std::to_string(z.strana[2].uroven) + ". liga");
     }
     view.scorers_button = g.cups.poharkolo > 1;
   } else if (IsEuropean(key)) {
-    view.caption = CupName(g, key) + " - " +
+    view.caption = CupName(g, key) + " – " +
                    (IsChampions(key) ? ChampionsLeagueRoundName(round) : UefaCupRoundName(round));
     view.headers = {"Domácí tým", "Stát", "Hostující tým", "Stát", "V"};
     for (int k = 1; k <= EuropeanMatches(g, key, round); ++k) {
@@ -175,7 +175,7 @@ CupView BuildCupView(const Game& g, std::string_view key, int round) {
     // The DUX cup is one match with no extra time and no shoot-out: a draw is its result.
     if (key == "pdux" && Played(g, key, 1) && !z.strana[1].nazev.empty() &&
         z.strana[1].goly == z.strana[2].goly)
-      view.caption += " - remíza platí, o vítězi se nerozhoduje";
+      view.caption += " – remíza platí, o vítězi se nerozhoduje";
   }
   for (size_t i = 0; i < view.rows.size(); ++i) {
     if (view.rows[i].user) view.selected = static_cast<int>(i);
@@ -267,7 +267,7 @@ int GroupTablePages(const Game& g, std::string_view key) {
 }
 
 std::string GroupTablesCaption(const Game& g, std::string_view key) {
-  if (key == "rt") return TournamentTitle(g) + " - Skupiny";
+  if (key == "rt") return TournamentTitle(g) + " – Skupiny";
   return kGroupTablesCaption;
 }
 

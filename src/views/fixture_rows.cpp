@@ -37,7 +37,7 @@ std::vector<FixtureRow> FixtureRows(const Game& g, int round) {
 }
 
 std::string FixturesCaption(const Game& g, int round) {
-  return g.aktliga.nazevligy.str() + " - " + std::to_string(round) + ". kolo";
+  return g.aktliga.nazevligy.str() + " – " + std::to_string(round) + ". kolo";
 }
 
 int StepRound(const Game& g, int round, int step) {

@@ -93,7 +93,11 @@ std::vector<RankingRow> RankingRows(const Game& g, RankingList list) {
   std::vector<RankingRow> rows;
   const int n = std::min<int>(g.aktliga.pocettymu, kMaxLeagueClubs);
   const auto per_match = [](int value, int matches) {
-    return matches > 0 ? FourCharacterText(static_cast<double>(value) / matches) : std::string("0");
+    // The ranking's four characters, written with the decimal comma.
+    std::string text =
+        matches > 0 ? FourCharacterText(static_cast<double>(value) / matches) : std::string("0");
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
   };
   for (int c = 1; c <= n; ++c) {
     const Ttym& club = g.tymy[c];

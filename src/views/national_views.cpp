@@ -23,7 +23,7 @@ bool StagePlayed(const Game& g, int stage) {
 
 std::string TournamentStageName(const Text<2>& faze, int stage) {
   static constexpr const char* kKnockOut[] = {"Osmifinále", "Čtvrtfinále", "Semifinále", "Finále"};
-  if (stage >= 1 && stage <= 3) return "Skupiny - " + std::to_string(stage) + ". kolo";
+  if (stage >= 1 && stage <= 3) return "Skupiny – " + std::to_string(stage) + ". kolo";
   const int from_final = LastStage(faze) - stage;  // 0 the final
   if (stage > 3 && from_final >= 0 && from_final <= 3) return kKnockOut[3 - from_final];
   return {};
@@ -63,7 +63,7 @@ std::vector<GroupTable> TournamentGroupTables(const Game& g, int page) {
 CupView BuildTournamentView(const Game& g, int stage) {
   const NationalState& n = g.repre;
   CupView view;
-  view.caption = TournamentTitle(g) + " - " + TournamentStageName(n.faze, stage);
+  view.caption = TournamentTitle(g) + " – " + TournamentStageName(n.faze, stage);
   // The tournament is played on neutral ground: no side is at home.
   view.headers = {"První tým", "Stát", "Druhý tým", "Stát", "V"};
   view.group_buttons = stage >= 1 && stage <= kTournamentGroupStages;
@@ -91,7 +91,7 @@ CupView BuildTournamentView(const Game& g, int stage) {
 
 CupView BuildFriendlyView(const Game& g, int date) {
   CupView view;
-  view.caption = "Přátelská utkání - " + std::to_string(date) + ". kolo";
+  view.caption = "Přátelská utkání – " + std::to_string(date) + ". kolo";
   view.headers = {"Domácí tým", "Stát", "Hostující tým", "Stát", "V"};
   if (date < 1 || date > kMaxFriendlies) return view;
   for (int c = 1; c <= g.aktliga.pocettymu; ++c) {

@@ -22,7 +22,7 @@ std::string Price(const Thrac& p) {
   if (p.cena == 0) return kUnknownValue;
   if (IsOnLoan(p)) return "hostování";
   if (IsOnTrial(p)) return "dorostenec";
-  return FormatMoney(p.cena) + " Ł";
+  return FormatAmount(p.cena);
 }
 
 // The columns every source holds: name, position, age and the two skills with their sum.
@@ -70,7 +70,7 @@ std::vector<Ttym> FiledSquads(const Game& g) {
 
 NominationView BuildNominatedSquad(const Game& g) {
   NominationView view;
-  view.caption = "Nominace - " + NationalTeamName(g, g.aktliga.zeme).str();
+  view.caption = "Nominace – " + NationalTeamName(g, g.aktliga.zeme).str();
   if (g.week.narodnivyber == 0) return view;
   for (int i = 1; i <= kNationalSquad; ++i) {
     bool found = false;
@@ -114,7 +114,7 @@ Text<3> OpeningSquadCountry(const Game& g, const std::vector<NominationCountry>&
 
 NominationView BuildFiledSquad(const Game& g, const Text<3>& kod) {
   NominationView view;
-  view.caption = "Soupiska - " + NationalTeamName(g, kod).str();
+  view.caption = "Soupiska – " + NationalTeamName(g, kod).str();
   for (const Ttym& squad : FiledSquads(g)) {
     if (!(Text<3>(squad.kod) == kod)) continue;
     for (const Thrac& p : squad.hraci) {

@@ -109,7 +109,7 @@ void AddRows(Game& g, const Conditions& conditions, int league, std::span<const 
       row.stat = p.stat.str();
       row.vek = p.vek;
       row.cena = p.cena > 0 ? p.cena : PlayerValue(p.schopnost1, p.schopnost2, level, g.random);
-      row.price = row.cena <= 50 ? "Dorostenec" : FormatMoney(row.cena) + "Ł";
+      row.price = row.cena <= 50 ? "Dorostenec" : FormatAmount(row.cena);
       row.schopnost1 = p.schopnost1;
       row.schopnost2 = p.schopnost2;
       row.klub = club.nazev.str();

@@ -185,7 +185,7 @@ TEST(UserSells, AcceptingLeadsThroughThePlayerAndTheContractToTheSale) {
   const int32_t price = g.trh.obchody[1].castka;
   // The last question names the player, the buyer and the price.
   const std::string sale = "Chcete opravdu prodat hráče jménem " + FullName(name) + " do týmu " +
-                           g.tymy[2].nazev.str() + " za " + FormatMoney(price) + "Ł?";
+                           g.tymy[2].nazev.str() + " za " + FormatMoney(price) + " Ł?";
   EXPECT_TRUE(std::any_of(m.ui.dialogs().begin(), m.ui.dialogs().end(),
                           [&](const DialogRequest& d) { return d.text == sale; }))
       << sale;
@@ -214,8 +214,8 @@ TEST(UserBuys, ARejectedOfferCanBeRaisedToTheQuotedPriceOrCancelled) {
               std::string::npos)
         << question.text;
     // Beside the asking price, what the user's club can pay.
-    EXPECT_TRUE(
-        question.text.ends_with(" Váš klub má k dispozici " + FormatMoney(g.tymy[1].penize) + "Ł."))
+    EXPECT_TRUE(question.text.ends_with(" Váš klub má k dispozici " +
+                                        FormatMoney(g.tymy[1].penize) + " Ł."))
         << question.text;
     if (std::string(answer) == "Zrušit") {
       EXPECT_EQ(g.tymy[1].nakupy[1].stav, 0);

@@ -27,7 +27,7 @@ TEST(ClubMatchRows, FirstHalfResultsBesideTheSecondHalfStillToPlay) {
   FillOpponents(g);
   while (g.kolo < 4) Continue(g);
   const ClubMatches m = ClubMatchRows(g, 1);
-  EXPECT_EQ(m.caption, g.tymy[1].nazev.str() + " - Soupeři");
+  EXPECT_EQ(m.caption, g.tymy[1].nazev.str() + " – Soupeři");
   ASSERT_EQ(m.rows.size(), 9u);
   EXPECT_EQ(m.selected, 4);
   for (size_t i = 0; i < m.rows.size(); ++i) {

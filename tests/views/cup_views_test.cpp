@@ -19,13 +19,13 @@ TEST(CupViews, TheNationalCupBeforeAndAfterItsFirstRound) {
   Career c(1, "CZE1", "CZEHVEZD");
   Game& g = *c.g;
   CupView view = BuildCupView(g, "np", 1);
-  EXPECT_EQ(view.caption, g.aktliga.nazevpoharu.str() + " - 2. kolo");
+  EXPECT_EQ(view.caption, g.aktliga.nazevpoharu.str() + " – 2. kolo");
   const std::array<std::string, 5> headers = {"Domácí tým", "Liga", "Hostující tým", "Liga", "V"};
   EXPECT_EQ(view.headers, headers);
   ASSERT_EQ(view.rows.size(), 16u);
   for (const CupViewRow& r : view.rows) {
     EXPECT_EQ(r.score, "-:-");
-    EXPECT_TRUE(r.home_info == "2.liga" || r.home_info == "3.liga") << r.home_info;
+    EXPECT_TRUE(r.home_info == "2. liga" || r.home_info == "3. liga") << r.home_info;
   }
   EXPECT_FALSE(view.scorers_button);
   bool refused = false;
@@ -47,7 +47,7 @@ TEST(CupViews, TheNationalCupBeforeAndAfterItsFirstRound) {
   EXPECT_EQ(StepCupRound(g, "np", 1, +1, refused), 2);
   EXPECT_FALSE(refused);
   view = BuildCupView(g, "np", 2);
-  EXPECT_EQ(view.caption, g.aktliga.nazevpoharu.str() + " - 3. kolo");
+  EXPECT_EQ(view.caption, g.aktliga.nazevpoharu.str() + " – 3. kolo");
   ASSERT_EQ(view.rows.size(), 16u);
   const CupViewRow& mine = view.rows[static_cast<size_t>(view.selected)];
   EXPECT_TRUE(mine.user);

@@ -44,7 +44,7 @@ TEST(Nominations, TheUsersSquadIsShownOnlyWhileNominatedAndInSquadOrder) {
   abroad.cislo = 3;
 
   const NominationView view = BuildNominatedSquad(g);
-  EXPECT_EQ(view.caption, "Nominace - Česko");
+  EXPECT_EQ(view.caption, "Nominace – Česko");
   ASSERT_EQ(view.rows.size(), 25u);
   for (int i = 1; i <= 25; ++i) {
     SCOPED_TRACE(i);
@@ -116,7 +116,7 @@ TEST(Nominations, TheFiledSquadsAreReadByCountryAndMarkWhatTheFileDoesNotHold) {
   EXPECT_EQ(countries[1].kod, "POL");
 
   const NominationView view = BuildFiledSquad(g, "SVK");
-  EXPECT_EQ(view.caption, "Soupiska - Slovensko");
+  EXPECT_EQ(view.caption, "Soupiska – Slovensko");
   ASSERT_EQ(view.rows.size(), 7u);
   const NominationRow& second = view.rows[1];
   EXPECT_EQ(second.cells[0], FullName(slovaks.hraci[2].jmeno));

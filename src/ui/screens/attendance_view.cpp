@@ -14,7 +14,7 @@ namespace dux {
 Tnavf::Tnavf(const PictureSource& source, const Game& g, QWidget* parent)
     : GameScreen(source, QStringLiteral("navstevnost"), parent) {
   SetBackground(archives::kScreens, "prehled.jpg");
-  SetCaption(Q(g.aktliga.nazevligy.str() + " - Návštěvnost"));
+  SetCaption(Q(g.aktliga.nazevligy.str() + " – Návštěvnost"));
   auto* iliga = new QLabel(this);
   const QImage picture =
       TryPicture(source, archives::kCaptions, "i_" + g.aktliga.klic.str().substr(0, 6) + ".jpg");

@@ -360,7 +360,7 @@ Ttslmf::Ttslmf(const PictureSource& source, Game& g, QWidget* parent)
     : GameScreen(source, QStringLiteral("strelci_") + Q(g.tabulkarezim.str()), parent) {
   SetBackground(archives::kScreens, "prehled.jpg");
   const std::string key = g.tabulkarezim.str();
-  SetCaption(Q(CupName(g, key)) + QStringLiteral(" - střelci"));
+  SetCaption(Q(CupName(g, key)) + QStringLiteral(" – střelci"));
 
   auto* picture = new QLabel(this);
   PlacePicture(picture, TryPicture(source, archives::kCaptions, "i_strelci.jpg"), 60,

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "frontend/frontend.h"
+#include "model/display_text.h"
 #include "model/file_error.h"
 #include "model/picture_archive.h"
 #include "model/schedule_file.h"
@@ -360,7 +361,7 @@ void Thlmenuf::InfoRefresh() {
   if (crest.isNull()) crest = PaintedCrest(Q(club.nazev.str()));
   znak_->setPixmap(
       QPixmap::fromImage(crest.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-  penizel_->setText(Q(FormatMoney(club.penize)) + QStringLiteral(" Ł"));
+  penizel_->setText(Q(FormatAmount(club.penize)));
   stadionl_->setText(Q(club.stadion.str()) + QStringLiteral(", ") + Q(FormatMoney(club.kapacita)) +
                      QStringLiteral(" míst"));
 
@@ -506,9 +507,8 @@ void Thlmenuf::RunCommand(MenuCommand command) {
       SaveCareerWithDialog(source_, g_, this);
       break;
     case HubAction::kStadium:
-      OpenStadiumWindow(source_, g_, this, [this] {
-        penizel_->setText(Q(FormatMoney(g_.tymy[g_.vastym].penize)) + QStringLiteral(" Ł"));
-      });
+      OpenStadiumWindow(source_, g_, this,
+                        [this] { penizel_->setText(Q(FormatAmount(g_.tymy[g_.vastym].penize))); });
       AfterStadiumWindow(g_);
       InfoRefresh();
       break;

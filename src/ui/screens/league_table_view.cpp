@@ -49,8 +49,8 @@ std::string CaptionPicture(const Game& g, TableList list) {
 Ttabf::Ttabf(const PictureSource& source, Game& g, TableList list, bool offers, QWidget* parent)
     : GameScreen(source, QStringLiteral("tabulka"), parent), g_(g) {
   SetBackground(archives::kScreens, "prehled.jpg");
-  static const char* kCaptions[] = {" - Tabulka týmů", " - Nejlepší střelci",
-                                    " - Nejlepší brankáři", " - Nejvyšší známky"};
+  static const char* kCaptions[] = {" – Tabulka týmů", " – Nejlepší střelci",
+                                    " – Nejlepší brankáři", " – Nejvyšší známky"};
   SetCaption(Q(g.aktliga.nazevligy.str() + kCaptions[static_cast<int>(list)]));
 
   auto* iliga = new QLabel(this);

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <cmath>
 
+#include "model/display_text.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
 
@@ -76,7 +77,7 @@ void Tsancef::Show(const SeasonOutlook& o, bool last) {
   for (int r = 0; r < static_cast<int>(o.clubs.size()); ++r) {
     const ClubOutlook& c = o.clubs[static_cast<size_t>(r)];
     QStringList cells = {Q(c.nazev), QString::number(c.body),
-                         known ? QString::number(c.expected_points, 'f', 1) : QStringLiteral("…"),
+                         known ? Q(FormatDecimal(c.expected_points, 1)) : QStringLiteral("…"),
                          known ? PercentText(c.title) : QStringLiteral("…")};
     if (o.europe) {
       cells << (known ? PercentText(c.champions_league) : QStringLiteral("…"))
