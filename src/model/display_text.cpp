@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace dux {
 
@@ -28,6 +29,15 @@ std::string FormatDecimal(double value, int places) {
   std::string out = buffer;
   std::replace(out.begin(), out.end(), '.', ',');
   return out;
+}
+
+std::string WithTitleSeparator(std::string name) {
+  static constexpr std::string_view kHyphen = " - ";
+  static constexpr std::string_view kDash = " – ";
+  for (size_t at = name.find(kHyphen); at != std::string::npos;
+       at = name.find(kHyphen, at + kDash.size()))
+    name.replace(at, kHyphen.size(), kDash);
+  return name;
 }
 
 std::string PointsUnit(int points) {

@@ -8,6 +8,7 @@
 #include "competitions/national_cup.h"
 #include "competitions/national_team.h"
 #include "engine/names.h"
+#include "model/display_text.h"
 #include "views/national_views.h"
 
 namespace dux {
@@ -157,7 +158,8 @@ CupView BuildCupView(const Game& g, std::string_view key, int round) {
     view.scorers_button = g.cups.poharkolo > 1;
   } else if (IsEuropean(key)) {
     view.caption = CupName(g, key) + " – " +
-                   (IsChampions(key) ? ChampionsLeagueRoundName(round) : UefaCupRoundName(round));
+                   WithTitleSeparator(IsChampions(key) ? ChampionsLeagueRoundName(round)
+                                                       : UefaCupRoundName(round));
     view.headers = {"Domácí tým", "Stát", "Hostující tým", "Stát", "V"};
     for (int k = 1; k <= EuropeanMatches(g, key, round); ++k) {
       const Tzapas& z = EuropeanMatch(g, key, round, k);

@@ -87,7 +87,7 @@ struct GroupTable {
   std::string letter;  // "A" .. "H"
   std::vector<GroupTableRow> rows;
 };
-inline constexpr const char* kGroupTablesCaption = "Liga mistrů - Skupiny";
+inline constexpr const char* kGroupTablesCaption = "Liga mistrů – Skupiny";
 std::vector<GroupTable> ChampionsLeagueGroupTables(const Game& g, int page);
 // The group tables of the Champions League ("lm") and of the national team's tournament ("rt"):
 // their pages of four groups, the window's caption and a page's tables.

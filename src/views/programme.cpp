@@ -9,6 +9,7 @@
 #include "competitions/european_cups.h"
 #include "competitions/national_cup.h"
 #include "competitions/national_team.h"
+#include "model/display_text.h"
 #include "model/league_registry.h"
 #include "model/schedule_file.h"
 #include "model/user_club.h"
@@ -29,12 +30,14 @@ std::string NationalCupRound(int week) {
 }
 
 std::string UefaRound(int week) {
-  return week >= 1 && week <= kUefaCupRounds ? UefaCupRoundName(week) : Numbered(week, ". kolo");
+  return week >= 1 && week <= kUefaCupRounds ? WithTitleSeparator(UefaCupRoundName(week))
+                                             : Numbered(week, ". kolo");
 }
 
 std::string ChampionsLeagueRound(int week) {
-  return week >= 1 && week <= kChampionsLeagueRounds ? ChampionsLeagueRoundName(week)
-                                                     : Numbered(week, ". kolo");
+  return week >= 1 && week <= kChampionsLeagueRounds
+             ? WithTitleSeparator(ChampionsLeagueRoundName(week))
+             : Numbered(week, ". kolo");
 }
 
 bool UserInRound(const Game& g, int round) {

@@ -51,9 +51,9 @@ Treprezf::Treprezf(const PictureSource& source, Game& g, bool continue_button, Q
   missg_->setHorizontalHeaderLabels({QStringLiteral("Mistr Světa"), QStringLiteral("Stát"),
                                      QStringLiteral("Mistr Evropy"), QStringLiteral("Stát")});
   // The headings stand whole: "Mistr Světa" and "Mistr Evropy" take what the codes leave.
-  missg_->setColumnWidth(0, 96);
+  missg_->setColumnWidth(0, 90);
   missg_->setColumnWidth(1, 34);
-  missg_->setColumnWidth(2, 100);
+  missg_->setColumnWidth(2, 94);
   missg_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   missg_->horizontalHeader()->setStretchLastSection(true);
   missg_->verticalHeader()->setDefaultSectionSize(25);
