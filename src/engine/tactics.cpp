@@ -76,6 +76,14 @@ std::string SetAttackShare(Ttym& club, int utok) {
   return {};
 }
 
+void TakeOverTactics(Ttym& club) {
+  club.styl = Text<1>::FromRaw(std::string(kDefaultStyle));
+  club.utok = kDefaultAttackShare;
+  club.kopacrohu = 0;
+  club.kopacvolnych = 0;
+  club.kopacpenalt = 0;
+}
+
 std::string_view SetPieceName(SetPiece which) {
   switch (which) {
     case SetPiece::kCorner:

@@ -57,6 +57,11 @@ inline constexpr int kDefaultAttackShare = 50;
 std::string SetPlayingStyle(Ttym& club, std::string_view styl);
 std::string SetAttackShare(Ttym& club, int utok);
 
+// A club the user takes over plays at first as a new career's club does: the default style and
+// share, every set piece left to the automatic choice. What it kept from the computer's last
+// match is not his choice.
+void TakeOverTactics(Ttym& club);
+
 enum class SetPiece { kCorner, kFreeKick, kPenalty };
 inline constexpr std::array<SetPiece, 3> kSetPieces = {SetPiece::kCorner, SetPiece::kFreeKick,
                                                        SetPiece::kPenalty};

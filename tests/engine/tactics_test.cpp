@@ -111,6 +111,19 @@ TEST(Tactics, TakersComeFromTheElevenWhoCanPlay) {
   }
 }
 
+TEST(Tactics, AClubTakenOverPlaysAsANewCareersClub) {
+  Ttym club = MakeClub("KLUB", testing::kEleven);
+  club.styl = "b";
+  club.utok = 80;
+  club.kopacrohu = 3;
+  club.kopacvolnych = 7;
+  club.kopacpenalt = 10;
+  TakeOverTactics(club);
+  EXPECT_EQ(club.styl, "n");
+  EXPECT_EQ(club.utok, 50);
+  for (SetPiece which : kSetPieces) EXPECT_EQ(TakerOf(club, which), 0);
+}
+
 class TacticsMatchTest : public EngineTest {
  protected:
   void SetUp() override {
