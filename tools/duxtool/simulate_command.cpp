@@ -422,6 +422,8 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
   ui.headless_screens().SetLineupPolicy(AutoManageLineup);
   ui.headless_screens().SetJobOffersPolicy(AutomaticJobChoice);
   ui.headless_screens().SetFriendliesPolicy(AutoBookFriendlies);
+  // The automatic manager picks the user's style and attacking share as the computer clubs do.
+  ui.headless_screens().SetPicksTactics(true);
   auto g = NewGame();
   g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, game);
   g->frontend = &ui;
