@@ -87,7 +87,7 @@ _duxtool() {
       ;;
     simulate)
       options="--help --league --club --seasons --seed --auto --realistic --json --world --game
-        --save-at --save --load --scenario"
+        --save-at --save --load --scenario --own-tactics"
       ;;
     stats)
       options="--help --league --seasons --seeds --realistic --watched --auto --json --world"
