@@ -37,11 +37,14 @@
 #include "ui/screens/player_search_view.h"
 #include "ui/screens/screen_base.h"
 #include "ui/screens/stadium_window.h"
+#include "ui/screens/tactics_dialog.h"
 #include "ui/screens/title_window.h"
 #include "ui/screens/youth_trial_dialog.h"
 #include "week/career_record.h"
+#include "week/formation_shape.h"
 #include "week/info_panel.h"
 #include "week/lineup.h"
+#include "week/lineup_rules.h"
 #include "week/week.h"
 
 namespace dux {
@@ -86,6 +89,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   bool scorers_shown = false;
   bool help_shown = false;
   bool trial_shown = false;
+  bool tactics_shown = false;
   bool exchange_shown = false;
   bool groups_shown = false;
   bool tournament_shown = false;
@@ -264,6 +268,27 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       squad->TakeYouthTrialist();
     }
     if (auto* trial = qobject_cast<Tdorostf*>(&w)) trial->zrusibClick();
+    if (auto* squad = qobject_cast<Tsestavaf*>(&w);
+        squad != nullptr && !tactics_shown && squad->taktikab() != nullptr) {
+      tactics_shown = true;
+      squad->ShowTactics();
+    }
+    if (auto* tactics = qobject_cast<Ttaktikaf*>(&w)) {
+      // Another shape the squad can fill, and the eleven on the pitch in it.
+      for (int i = 0; i < static_cast<int>(kFormationShapes.size()); ++i) {
+        const std::string_view shape = kFormationShapes[static_cast<size_t>(i)].nazev;
+        if (shape == FormationText(g.sestavatym) ||
+            !FormationShapeRefusal(g.sestavatym, shape).empty())
+          continue;
+        tactics->ChooseStyle(2);
+        tactics->ChooseShare(70);
+        tactics->ApplyShape(i);
+        camera.Shoot(w, name + QStringLiteral("_") + Q(std::string(shape)));
+        tactics->ShowFormation();
+        break;
+      }
+      tactics->zpetbClick();
+    }
     if (auto* squad = qobject_cast<Tsestavaf*>(&w); squad != nullptr && !exchange_shown &&
                                                     squad->vymenab() != nullptr &&
                                                     squad->vymenab()->isEnabled()) {

@@ -6,6 +6,7 @@
 
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
+#include "week/lineup_rules.h"
 
 namespace dux {
 namespace {
@@ -55,7 +56,7 @@ Trozestf::Trozestf(const PictureSource& source, const Game& g, QWidget* parent)
 Trozestf::Trozestf(const PictureSource& source, const Ttym& team, const std::string& league,
                    QWidget* parent)
     : GameScreen(source, QStringLiteral("rozestaveni"), parent) {
-  SetCaption(Q(team.nazev.str() + " - Rozestavení"));
+  SetCaption(Q(team.nazev.str() + " - Rozestavení " + FormationText(team)));
   spots_ = FormationSpots(team);
   QImage crest;
   if (league == "rep") {
