@@ -170,13 +170,13 @@ TEST(RankingRows, ValuesAndTiesAsTheRoundRankedThem) {
   ASSERT_EQ(scorers.size(), 3u);
   EXPECT_EQ(scorers[0].club, 2);
   EXPECT_EQ(scorers[0].value, "5");
-  EXPECT_EQ(scorers[0].last, "1.66");
+  EXPECT_EQ(scorers[0].last, "1,66");
   EXPECT_EQ(scorers[1].club, 1);
   EXPECT_TRUE(scorers[1].user);
   EXPECT_EQ(scorers[2].last, "0");
   const auto keepers = RankingRows(g, RankingList::kGoalkeepers);
   ASSERT_EQ(keepers.size(), 1u);
-  EXPECT_EQ(keepers[0].value, "1.5");
+  EXPECT_EQ(keepers[0].value, "1,5");
 }
 
 TEST(AttendanceRows, AveragesTiesAndAClubWithoutHomeMatches) {
