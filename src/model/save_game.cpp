@@ -261,9 +261,11 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
 }
 
 // Reads the blocks and the checksum that end a save; returns the keys of the blocks read.
-std::vector<std::string> ReadBlocks(SaveIn& in, std::string_view image, Game& g) {
+// A save's blocks end with its checksum; a state image's (`sealed` false) with the image.
+std::vector<std::string> ReadBlocks(SaveIn& in, std::string_view image, Game& g,
+                                    bool sealed = true) {
   std::vector<std::string> read;
-  while (true) {
+  while (sealed || !in.AtEnd()) {
     in.Section(kBlocksSection);
     const size_t start = in.position();
     const std::string key = in.ReadText();
@@ -292,8 +294,9 @@ std::vector<std::string> ReadBlocks(SaveIn& in, std::string_view image, Game& g)
       if (!sub.AtEnd()) sub.Fail("blok obsahuje víc dat, než hra čte");
     }
     read.push_back(key);
-    if (in.AtEnd()) in.Fail("soubor končí předčasně, chybí kontrolní součet");
+    if (sealed && in.AtEnd()) in.Fail("soubor končí předčasně, chybí kontrolní součet");
   }
+  return read;
 }
 
 // Whether the image ends as the game's own saves end: the checksum key, its length and digits.
@@ -425,8 +428,8 @@ void ResetGame(Game& g) {
   g.automat = automat;
 }
 
-// The game's state, its blocks and the checksum of everything before it: the end of every save.
-void WriteStateAndSeal(SaveOut& out, const Game& g) {
+// The game's state and its blocks.
+void WriteState(SaveOut& out, const Game& g) {
   ValueWriter& w = out.writer();
   for (const SaveSection& section : StateSections()) section.write(out, g);
   for (const SaveSection& block : ExtensionBlocks()) {
@@ -436,6 +439,11 @@ void WriteStateAndSeal(SaveOut& out, const Game& g) {
     w.WriteNumber(static_cast<int64_t>(values.bytes().size()));
     w.WriteRaw(values.bytes());
   }
+}
+
+// The checksum of everything before it: the end of every save.
+void Seal(SaveOut& out) {
+  ValueWriter& w = out.writer();
   const std::string checksum = ChecksumText(out.bytes());
   w.WriteText(kChecksumKey);
   w.WriteNumber(kChecksumDigits);
@@ -489,13 +497,16 @@ std::string SaveImage(const Game& g) {
     w.WriteNumber(static_cast<int64_t>(bytes.size()));
     w.WriteRaw(bytes);
   }
-  WriteStateAndSeal(out, g);
+  WriteState(out, g);
+  Seal(out);
   return std::move(out.bytes());
 }
 
+// Every week makes one and hardly ever reads it back: it goes without the checksum, which would
+// cost as much as the rest, since it never leaves the running game.
 std::string StateImage(const Game& g) {
   SaveOut out;
-  WriteStateAndSeal(out, g);
+  WriteState(out, g);
   return std::move(out.bytes());
 }
 
@@ -507,7 +518,7 @@ void RestoreStateImage(Game& g, std::string_view image) {
     in.Section(section.name);
     section.read(in, g);
   }
-  ReadBlocks(in, image, g);
+  ReadBlocks(in, image, g, /*sealed=*/false);
 }
 
 void SaveGame(const Game& g, const fs::path& file) {
