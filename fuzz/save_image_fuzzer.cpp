@@ -1,9 +1,11 @@
-// Fuzzes the save loader: any bytes as a save are either refused with a SaveError naming a byte
-// inside the file, or read whole; a save that is read loads into a game whose own save is read
-// again, and a refused one leaves the running game and its folder untouched. The input's checksum
-// is put right first, as a player who edits a save and seals it again would, so that changes
-// reach the checks of the state behind it. Everything happens in memory and in a folder on a
-// memory file system where there is one, so the disk never slows the search.
+// Fuzzes the save loader with whole saves: any bytes as a save are either refused with a SaveError
+// naming a byte inside the file, or read whole; a save that is read loads into a game whose own
+// save is read again, and a refused one leaves the running game and its folder untouched. The
+// input's checksum is put right first, as a player who edits a save and seals it again would, so
+// that changes reach the checks of the state behind it. Everything happens in memory and in a
+// folder on a memory file system where there is one, so the disk never slows the search.
+// A save is a megabyte of values, so this target reads a few inputs a second: the state part by
+// part is searched by save_game, this one keeps the file's frame and the load's all-or-nothing.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

@@ -1,0 +1,127 @@
+// Fuzzes the save loader part by part: the input's first byte picks a career loaded from a real
+// save and a state section or block of a save, the rest are that part's values. They are read
+// into the career exactly as a load reads that part, and the state is checked as a whole as a
+// load checks it: the part is either refused with a SaveError naming a byte inside it, or read
+// whole, and then the part the game saves of it reads again and saves the same bytes.
+// A whole save is a megabyte of values: reading one costs an input a hundred times more than
+// reading a part, so save_image keeps the file's frame (header, career files, blocks, checksum)
+// and the load's all-or-nothing, and this target searches the state behind them.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "model/game.h"
+#include "model/save_game.h"
+#include "model/value_encoding.h"
+
+#ifndef DUX_SAVE_BASES
+#error "DUX_SAVE_BASES names the folder of the saves the parts are read into"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using dux::fuzz::Check;
+
+// A career that goes back to its loaded state before every input. It lies in a private mapping
+// of a memory file that holds the loaded state, so dropping the pages an input wrote restores
+// it: a game is eighteen megabytes, and copying it back would cost more than reading a part.
+// The game owns no memory outside the mapping (no paths, no commentary), so nothing it points to
+// can change under a restored page.
+class SnapshotGame {
+ public:
+  explicit SnapshotGame(std::string_view save) {
+    static const dux::fuzz::FuzzDir dir("save_game", dux::fuzz::Storage::kMemory);
+    auto loaded = dux::NewGame();
+    loaded->paths = dux::GamePaths(dir.path(), dir.path() / "career");
+    dux::LoadGameImage(*loaded, save, "base.sav");
+    archived_ = dux::ArchivedFileNames(*loaded);
+
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    size_ = (sizeof(dux::Game) + page - 1) / page * page;
+    const int fd = memfd_create("dux_fuzz_game", 0);
+    Check(fd >= 0 && ftruncate(fd, static_cast<off_t>(size_)) == 0);
+    void* shared = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    Check(shared != MAP_FAILED);
+    game_ = new (shared) dux::Game();
+    dux::RestoreStateImage(*game_, dux::StateImage(*loaded));
+    // The same address from now on, so the pages written from here are the input's own.
+    Check(mmap(shared, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, fd, 0) == shared);
+    close(fd);
+    Check(dux::StateImage(*game_) == dux::StateImage(*loaded));
+    const int8_t week = game_->pozice;
+    game_->pozice = static_cast<int8_t>(week + 1);
+    Check(Restored().pozice == week);
+  }
+  SnapshotGame(const SnapshotGame&) = delete;
+  SnapshotGame& operator=(const SnapshotGame&) = delete;
+
+  dux::Game& Restored() {
+    Check(madvise(game_, size_, MADV_DONTNEED) == 0);
+    return *game_;
+  }
+  // The career files a save of the loaded career archives.
+  const std::vector<std::string>& archived() const { return archived_; }
+
+ private:
+  dux::Game* game_ = nullptr;
+  size_t size_ = 0;
+  std::vector<std::string> archived_;
+};
+
+std::vector<std::unique_ptr<SnapshotGame>>& Careers() {
+  static std::vector<std::unique_ptr<SnapshotGame>> careers = [] {
+    std::vector<fs::path> saves;
+    for (const auto& entry : fs::directory_iterator(DUX_SAVE_BASES)) {
+      if (entry.path().extension() == ".sav") saves.push_back(entry.path());
+    }
+    std::sort(saves.begin(), saves.end());
+    Check(!saves.empty());
+    std::vector<std::unique_ptr<SnapshotGame>> loaded;
+    for (const fs::path& save : saves) {
+      loaded.push_back(std::make_unique<SnapshotGame>(dux::ReadFileBytes(save)));
+    }
+    return loaded;
+  }();
+  return careers;
+}
+
+void Run(std::string_view input) {
+  if (input.empty()) return;
+  auto& careers = Careers();
+  const size_t parts = dux::SavePartCount();
+  const size_t choice = static_cast<uint8_t>(input[0]) % (parts * careers.size());
+  SnapshotGame& career = *careers[choice / parts];
+  const size_t part = choice % parts;
+  const std::string_view values = input.substr(1);
+
+  dux::Game& g = career.Restored();
+  try {
+    dux::ReadSavePart(g, part, values, career.archived(), "input.sav");
+  } catch (const dux::SaveError& e) {
+    Check(e.offset() <= values.size());
+    return;
+  }
+  // Read whole: what the game saves of the part reads again into the career and saves alike.
+  const std::string again = dux::SavePartValues(g, part);
+  dux::Game& fresh = career.Restored();
+  dux::ReadSavePart(fresh, part, again, career.archived(), "again.sav");
+  Check(dux::SavePartValues(fresh, part) == again);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Run(std::string_view(reinterpret_cast<const char*>(data), size));
+  return 0;
+}
