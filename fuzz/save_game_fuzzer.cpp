@@ -6,17 +6,22 @@
 // A whole save is a megabyte of values: reading one costs an input a hundred times more than
 // reading a part, so save_image keeps the file's frame (header, career files, blocks, checksum)
 // and the load's all-or-nothing, and this target searches the state behind them.
+// The seeds are the parts of those careers; after a change of the layout they are written anew
+// with `DUX_SAVE_PART_SEEDS=fuzz/corpus/save_game build/sanitize/fuzz/fuzz_save_game -runs=0`.
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fuzz_support.h"
@@ -40,7 +45,7 @@ using dux::fuzz::Check;
 // can change under a restored page.
 class SnapshotGame {
  public:
-  explicit SnapshotGame(std::string_view save) {
+  SnapshotGame(std::string name, std::string_view save) : name_(std::move(name)) {
     static const dux::fuzz::FuzzDir dir("save_game", dux::fuzz::Storage::kMemory);
     auto loaded = dux::NewGame();
     loaded->paths = dux::GamePaths(dir.path(), dir.path() / "career");
@@ -72,8 +77,10 @@ class SnapshotGame {
   }
   // The career files a save of the loaded career archives.
   const std::vector<std::string>& archived() const { return archived_; }
+  const std::string& name() const { return name_; }  // its save's, without the extension
 
  private:
+  std::string name_;
   dux::Game* game_ = nullptr;
   size_t size_ = 0;
   std::vector<std::string> archived_;
@@ -89,7 +96,8 @@ std::vector<std::unique_ptr<SnapshotGame>>& Careers() {
     Check(!saves.empty());
     std::vector<std::unique_ptr<SnapshotGame>> loaded;
     for (const fs::path& save : saves) {
-      loaded.push_back(std::make_unique<SnapshotGame>(dux::ReadFileBytes(save)));
+      loaded.push_back(
+          std::make_unique<SnapshotGame>(save.stem().string(), dux::ReadFileBytes(save)));
     }
     return loaded;
   }();
@@ -119,7 +127,33 @@ void Run(std::string_view input) {
   Check(dux::SavePartValues(fresh, part) == again);
 }
 
+// Above this a part's seed is its first kSeedPrefix bytes: its records are read and the seed is
+// refused at its end, while a whole part of that size would slow every input made from it.
+constexpr size_t kLargestWholeSeed = 32 * 1024;
+constexpr size_t kSeedPrefix = 10 * 1024;
+
+void WriteSeeds(const fs::path& folder) {
+  auto& careers = Careers();
+  const size_t parts = dux::SavePartCount();
+  fs::create_directories(folder);
+  for (size_t c = 0; c < careers.size(); ++c) {
+    for (size_t part = 0; part < parts; ++part) {
+      std::string values = dux::SavePartValues(careers[c]->Restored(), part);
+      if (values.size() > kLargestWholeSeed) values.resize(kSeedPrefix);
+      char number[8];
+      std::snprintf(number, sizeof number, "%02zu", part);
+      dux::WriteFileAtomic(folder / (careers[c]->name() + "_part" + number),
+                           static_cast<char>(c * parts + part) + values);
+    }
+  }
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (const char* folder = std::getenv("DUX_SAVE_PART_SEEDS")) WriteSeeds(folder);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Run(std::string_view(reinterpret_cast<const char*>(data), size));
