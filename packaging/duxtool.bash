@@ -31,7 +31,12 @@ _duxtool() {
       COMPREPLY=($(compgen -W 'l n c u s o p r m' -- "$cur"))
       return
       ;;
+    --home-style)
+      COMPREPLY=($(compgen -W 'n p l b' -- "$cur"))
+      return
+      ;;
     --count | --league | --club | --seed | --home | --away | --round | --first-leg | --repeat | \
+      --home-attack | \
       --seasons | --seeds | --save-at | --scenario | --runs)
       return
       ;;
@@ -78,11 +83,11 @@ _duxtool() {
       ;;
     match)
       options="--help --world --home --away --code --round --first-leg --watch --realistic --seed
-        --repeat"
+        --repeat --home-style --home-attack"
       ;;
     simulate)
       options="--help --league --club --seasons --seed --auto --realistic --json --world --game
-        --save-at --save --load --scenario"
+        --save-at --save --load --scenario --own-tactics"
       ;;
     stats)
       options="--help --league --seasons --seeds --realistic --watched --auto --json --world"

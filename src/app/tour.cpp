@@ -16,7 +16,9 @@
 #include "model/user_club.h"
 #include "season/job_offers.h"
 #include "season/new_career.h"
+#include "services/formation_shape.h"
 #include "services/lineup.h"
+#include "services/lineup_rules.h"
 #include "transfers/auto_manager.h"
 #include "ui/kit/message_dialog.h"
 #include "ui/kit/scroll_label.h"
@@ -41,6 +43,7 @@
 #include "ui/screens/player_search_view.h"
 #include "ui/screens/screen_base.h"
 #include "ui/screens/stadium_window.h"
+#include "ui/screens/tactics_dialog.h"
 #include "ui/screens/title_window.h"
 #include "ui/screens/youth_trial_dialog.h"
 #include "views/career_record.h"
@@ -89,6 +92,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   bool scorers_shown = false;
   bool help_shown = false;
   bool trial_shown = false;
+  bool tactics_shown = false;
   bool exchange_shown = false;
   bool groups_shown = false;
   bool tournament_shown = false;
@@ -299,6 +303,27 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       squad->TakeYouthTrialist();
     }
     if (auto* trial = qobject_cast<Tdorostf*>(&w)) trial->zrusibClick();
+    if (auto* squad = qobject_cast<Tsestavaf*>(&w);
+        squad != nullptr && !tactics_shown && squad->taktikab() != nullptr) {
+      tactics_shown = true;
+      squad->ShowTactics();
+    }
+    if (auto* tactics = qobject_cast<Ttaktikaf*>(&w)) {
+      // Another shape the squad can fill, and the eleven on the pitch in it.
+      for (int i = 0; i < static_cast<int>(kFormationShapes.size()); ++i) {
+        const std::string_view shape = kFormationShapes[static_cast<size_t>(i)].nazev;
+        if (shape == FormationText(g.sestavatym) ||
+            !FormationShapeRefusal(g.sestavatym, shape).empty())
+          continue;
+        tactics->ChooseStyle(2);
+        tactics->ChooseShare(70);
+        tactics->ApplyShape(i);
+        camera.Shoot(w, name + QStringLiteral("_") + Q(std::string(shape)));
+        tactics->ShowFormation();
+        break;
+      }
+      tactics->zpetbClick();
+    }
     if (auto* squad = qobject_cast<Tsestavaf*>(&w); squad != nullptr && !exchange_shown &&
                                                     squad->vymenab() != nullptr &&
                                                     squad->vymenab()->isEnabled()) {

@@ -12,6 +12,7 @@
 #include "engine/names.h"
 #include "engine/simulation.h"
 #include "engine/simulation_internal.h"
+#include "engine/tactics.h"
 #include "frontend/match_view.h"
 #include "model/game.h"
 #include "model/numeric.h"
@@ -116,40 +117,6 @@ void CommentDirection(Game& g, int a, Tzona from, Tzona to, const char* forward,
     Comment(g, higher, passer, receiver);
   }
   Pause(g, 2);
-}
-
-int ChooseAction(Game& g, int band, std::string_view style) {
-  const int x = g.random(20) + 1;
-  // Upper ends of pass, cross and shot; the rest is a run.
-  struct Split {
-    int pass, cross, shot;
-  };
-  Split s{7, 14, 14};
-  if (band == 1) {
-    s = {4, 8, 20};
-  } else if (band == 3) {
-    if (style == "p")
-      s = {11, 16, 16};
-    else if (style == "l")
-      s = {5, 16, 16};
-    else if (style == "b")
-      s = {5, 9, 9};
-    else
-      s = {7, 14, 14};
-  } else {
-    if (style == "p")
-      s = {11, 15, 17};
-    else if (style == "l")
-      s = {5, 14, 16};
-    else if (style == "b")
-      s = {5, 8, 11};
-    else
-      s = {7, 12, 15};
-  }
-  if (x <= s.pass) return kPass;
-  if (x <= s.cross) return kCross;
-  if (x <= s.shot) return kShot;
-  return kRun;
 }
 
 // Moves a defender of d onto the zone the ball has reached when nobody marks it there.
@@ -354,6 +321,15 @@ int ColumnBand(int column) {
   return column <= 1 ? 1 : column <= 3 ? 2 : 3;
 }
 
+int ChooseAction(Game& g, int band, std::string_view style) {
+  const int x = g.random(kActionDraws) + 1;
+  const ActionSplit s = StyleSplit(band, style);
+  if (x <= s.pass) return kPass;
+  if (x <= s.cross) return kCross;
+  if (x <= s.shot) return kShot;
+  return kRun;
+}
+
 void BuildFormationGrid(Game& g) {
   EngineState& e = g.engine;
   for (int t = 1; t <= 2; ++t) {
@@ -397,19 +373,28 @@ void BuildFormationGrid(Game& g) {
 void ChooseSetPieceTakers(Game& g) {
   for (int t = 1; t <= 2; ++t) {
     Ttym& club = g.zapastymy[t];
-    if (IsUserClub(g, g.zapastymy[t]) && club.kopacrohu != 0) continue;
+    auto can_take = [&](const Thrac& p) {
+      return p.occupied() && p.vyloucen == 0 && p.zraneni == 0;
+    };
     auto best = [&](std::string_view post) {
       int slot = 0;
       for (int i = 1; i <= kStarters; ++i) {
         const Thrac& p = club.hraci[i];
-        if (!p.occupied() || p.vyloucen != 0 || p.zraneni != 0 || p.post.raw() != post) continue;
+        if (!can_take(p) || p.post.raw() != post) continue;
         if (slot == 0 || TakerScore(p) > TakerScore(club.hraci[slot])) slot = i;
       }
       return static_cast<int8_t>(slot);
     };
-    club.kopacrohu = best("O");
-    club.kopacvolnych = best("Z");
-    club.kopacpenalt = best("U");
+    // The user's own taker stands while he is on the pitch; a taker left to the automatic
+    // choice, or one who has gone off, is chosen as the computer clubs choose theirs.
+    const bool user = IsUserClub(g, g.zapastymy[t]);
+    auto choose = [&](int8_t& taker, std::string_view post) {
+      const bool kept = user && taker >= 1 && taker <= kStarters && can_take(club.hraci[taker]);
+      if (!kept) taker = best(post);
+    };
+    choose(club.kopacrohu, "O");
+    choose(club.kopacvolnych, "Z");
+    choose(club.kopacpenalt, "U");
   }
 }
 

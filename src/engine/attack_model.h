@@ -45,6 +45,9 @@ int BestAvailable(const Game& g, int team, std::string_view post);
 
 void PlayAttack(Game& g, int a);
 
+// The action of an attack step in a column band for the style, by the attack model's table.
+int ChooseAction(Game& g, int band, std::string_view style);
+
 // The marker of the ball zone challenges the carrier; true ends the attack.
 bool Duel(Game& g, int a, Tzona zone, int h, int action, int w);
 

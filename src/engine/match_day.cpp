@@ -3,6 +3,7 @@
 #include "engine/match_day.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/attack_model.h"
 #include "engine/commentary.h"
 #include "engine/simulation.h"
+#include "engine/tactics.h"
 #include "frontend/frontend.h"
 #include "frontend/match_view.h"
 #include "frontend/screens.h"
@@ -312,14 +314,20 @@ void PlayMatch(Game& g) {
   const char code = WeekCode(g.tyden);
   const int round = RoundOf(g, code);
 
+  int user = 0;
+  if (IsUserClub(g, g.zapastymy[1])) user = 1;
+  if (IsUserClub(g, g.zapastymy[2])) user = 2;
+  // The match fills in the takers the user left to the automatic choice, and may change them
+  // while it lasts; his own choice goes back with the club.
+  std::array<int8_t, kSetPieces.size()> designated{};
+  for (size_t k = 0; user != 0 && k < kSetPieces.size(); ++k)
+    designated[k] = TakerField(g.zapastymy[user], kSetPieces[k]);
+
   SetStartingState(g, code, round);
   SetVenueAndNames(g, code, round);
   SetAttendance(g, code, round);
   SetDecider(g, code, round);
 
-  int user = 0;
-  if (IsUserClub(g, g.zapastymy[1])) user = 1;
-  if (IsUserClub(g, g.zapastymy[2])) user = 2;
   if (user != 0 && e.sledovatzapasy) g.aktzapas.sledovat = 1;
   if (g.aktzapas.sledovat == 1) {
     if (user != 0) g.tymy[g.vastym].penize = g.zapastymy[user].penize;
@@ -340,6 +348,9 @@ void PlayMatch(Game& g) {
     QuickMatch(g);
     FillMatchStatistics(g);
   }
+
+  for (size_t k = 0; user != 0 && k < kSetPieces.size(); ++k)
+    TakerField(g.zapastymy[user], kSetPieces[k]) = designated[k];
 
   StoreFinal(g, code, round);
   KeepBiggestResult(g, code);

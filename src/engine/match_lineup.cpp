@@ -9,6 +9,7 @@
 #include "engine/commentary.h"
 #include "engine/names.h"
 #include "engine/simulation_internal.h"
+#include "engine/tactics.h"
 #include "frontend/frontend.h"
 #include "frontend/screens.h"
 #include "model/game.h"
@@ -124,6 +125,11 @@ bool MakeSubstitution(Game& g, int a, int b) {
   Ttym& club = g.sestavatym;
   std::swap(club.hraci[on_pitch], club.hraci[bench]);
   club.hraci[on_pitch].hral = 1;
+  // A taker who goes off leaves his set pieces to the automatic choice for the rest of the
+  // match; the club gets the user's choice back when the match is over.
+  for (SetPiece which : kSetPieces) {
+    if (TakerOf(club, which) == on_pitch) TakerField(club, which) = 0;
+  }
   ++e.pocetstridani[s];
   Tstridacka& record = e.stridacky[s][e.pocetstridani[s]];
   record.odchazi = club.hraci[bench].jmeno;

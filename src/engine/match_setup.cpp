@@ -11,6 +11,7 @@
 #include "engine/match_calibration.h"
 #include "engine/match_day.h"
 #include "engine/simulation.h"
+#include "engine/tactics.h"
 #include "model/game.h"
 #include "model/user_club.h"
 #include "model/week_code.h"
@@ -177,9 +178,10 @@ void PrepareMatch(Game& g) {
   for (int t = 1; t <= 2; ++t) {
     if (g.zapastymy[t].hraci[1].cena == 0) FillPlayerValues(g, t);
   }
-  static constexpr const char* kStyles[] = {"n", "p", "l", "b"};
   for (int t = 1; t <= 2; ++t) {
-    if (!IsUserClub(g, g.zapastymy[t])) g.zapastymy[t].styl = kStyles[g.random(4)];
+    if (TacticsByComputerRule(g, t)) {
+      g.zapastymy[t].styl = Text<1>::FromRaw(std::string(kPlayingStyles[g.random(4)].styl));
+    }
   }
 
   e.pocetstridani = {};
@@ -249,8 +251,8 @@ void PrepareMatch(Game& g) {
   static constexpr int kHomeShare[] = {20, 30, 40, 50, 70, 80, 90};
   static constexpr int kNeutralShare[] = {20, 30, 40, 50, 60, 70, 80};
   const int home = (e.domaci ? kHomeShare : kNeutralShare)[e.rozdil + 3];
-  if (!IsUserClub(g, g.zapastymy[1])) g.zapastymy[1].utok = static_cast<int8_t>(home);
-  if (!IsUserClub(g, g.zapastymy[2])) g.zapastymy[2].utok = static_cast<int8_t>(100 - home);
+  if (TacticsByComputerRule(g, 1)) g.zapastymy[1].utok = static_cast<int8_t>(home);
+  if (TacticsByComputerRule(g, 2)) g.zapastymy[2].utok = static_cast<int8_t>(100 - home);
 }
 
 }  // namespace dux

@@ -123,6 +123,10 @@ class HeadlessScreens : public Screens {
     if (friendlies_policy_) friendlies_policy_(g);
   }
   int friendlies_offered = 0;
+  // The automatic career leaves the user's style and attacking share to the automatic manager;
+  // by default the club keeps its own.
+  void SetPicksTactics(bool picks) { picks_tactics_ = picks; }
+  bool PicksTactics() const override { return picks_tactics_; }
 
   int fixtures_shown = 0;
   int results_shown = 0;
@@ -135,6 +139,7 @@ class HeadlessScreens : public Screens {
   ContractPolicy contract_policy_;
   JobOffersPolicy job_offers_policy_;
   FriendliesPolicy friendlies_policy_;
+  bool picks_tactics_ = false;
 };
 
 class HeadlessFrontend : public Frontend {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/tactics.h"
 #include "frontend/frontend.h"
 #include "model/career.h"
 #include "model/club_file.h"
@@ -343,6 +344,7 @@ bool MoveUserToClub(Game& g, WorldClubs& world, const JobOffer& offer) {
     if (!UserSlotValid(g)) return false;
   }
   ShapeBench(g.tymy[g.vastym]);
+  TakeOverTactics(g.tymy[g.vastym]);
   return true;
 }
 

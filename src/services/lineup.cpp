@@ -26,7 +26,7 @@ int Strength(const Thrac& p, bool by_skills_only) {
 }
 
 void SwapSlots(Ttym& club, int i, int j) {
-  std::swap(club.hraci[i], club.hraci[j]);
+  SwapPlayers(club, i, j);
 }
 
 // A generated youngster for a computer club that has nobody fit in a position: he is on trial

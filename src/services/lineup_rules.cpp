@@ -26,7 +26,7 @@ bool CanSwapSlots(const Ttym& club, const std::string& mode, int a, int b) {
 
 bool SwapSquadSlots(Ttym& club, const std::string& mode, int a, int b) {
   if (!CanSwapSlots(club, mode, a, b)) return false;
-  std::swap(club.hraci[a], club.hraci[b]);
+  SwapPlayers(club, a, b);
   return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/match_day.h"
 #include "engine/names.h"
+#include "engine/tactics.h"
 #include "frontend/headless_frontend.h"
 #include "model/club_file.h"
 #include "model/file_error.h"
@@ -84,9 +85,21 @@ void PrepareGame(Game& g, const MatchOptions& o, const WorldClub& home, uint64_t
   g.nastaveni.realisticke_vysledky = o.realistic;
 }
 
+bool HomeTactics(const MatchOptions& o) {
+  return !o.home_style.empty() || o.home_attack != 0;
+}
+
 void SetMatch(Game& g, const MatchOptions& o, const WorldClub& home, const WorldClub& away) {
   g.aktzapas = g.prazdnyzapas;
   g.zapastymy[1] = home.club;
+  if (HomeTactics(o)) {
+    // The home club is the user's: the match keeps its style and share as it keeps his.
+    Ttym& club = g.zapastymy[1];
+    SetPlayingStyle(club, o.home_style.empty() ? kDefaultStyle : o.home_style);
+    SetAttackShare(club, o.home_attack == 0 ? kDefaultAttackShare : o.home_attack);
+    g.tymy[1] = club;
+    g.vastym = 1;
+  }
   g.zapastymy[2] = away.club;
   g.aktzapas.strana[1].liga = home.league;
   g.aktzapas.strana[2].liga = away.league;
@@ -197,6 +210,15 @@ int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
         << "\" is not a score; give the first leg's goals as H:A, e.g. 2:1\n";
     return kExitFailure;
   }
+  if (!o.home_style.empty() && !IsPlayingStyle(o.home_style)) {
+    err << "error: --home-style \"" << o.home_style << "\" is not a style; one of n p l b\n";
+    return kExitFailure;
+  }
+  if (o.home_attack != 0 && (o.home_attack < kMinAttackShare || o.home_attack > kMaxAttackShare)) {
+    err << "error: --home-attack " << o.home_attack << " is outside " << kMinAttackShare << ".."
+        << kMaxAttackShare << '\n';
+    return kExitFailure;
+  }
   try {
     const std::filesystem::path world = o.world.empty() ? DefaultWorld() : o.world;
     WorldClub home, away;
@@ -219,7 +241,7 @@ int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
       return kExitOk;
     }
     int home_wins = 0, draws = 0, away_wins = 0, best = -1;
-    int64_t goals = 0;
+    int64_t goals = 0, home_goals = 0;
     std::string best_score;
     for (int n = 0; n < o.repeat; ++n) {
       PrepareGame(*g, o, home, o.seed + static_cast<uint64_t>(n));
@@ -232,6 +254,7 @@ int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
       draws += h == a;
       away_wins += h < a;
       goals += h + a;
+      home_goals += h;
       if (h + a > best) {
         best = h + a;
         best_score = Score(g->aktzapas);
@@ -243,6 +266,8 @@ int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
         << "Away wins: " << away_wins << '\n'
         << "Goals per match: " << std::fixed << std::setprecision(2)
         << static_cast<double>(goals) / o.repeat << '\n'
+        << "Home goals per match: " << static_cast<double>(home_goals) / o.repeat << '\n'
+        << "Away goals per match: " << static_cast<double>(goals - home_goals) / o.repeat << '\n'
         << "Highest score: " << best_score << '\n';
     return kExitOk;
   } catch (const FileError& e) {
@@ -266,6 +291,10 @@ void RegisterMatchCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_flag("--watch", o->watch, "Play it as a watched match and print the commentary");
   cmd->add_flag("--realistic", o->realistic, "Play with the career setting of realistic results");
   cmd->add_option("--seed", o->seed, "Seed of the random generator")->check(SeedText());
+  cmd->add_option("--home-style", o->home_style,
+                  "The home club plays as the user's with this style: n p l b");
+  cmd->add_option("--home-attack", o->home_attack,
+                  "The home club plays as the user's with this attacking share, 10..90");
   cmd->add_option("--repeat", o->repeat,
                   "Play N matches with seeds from --seed on and print a summary")
       ->check(CLI::Range(1, 1000000));

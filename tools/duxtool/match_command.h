@@ -23,6 +23,10 @@ struct MatchOptions {
   bool realistic = false;  // the career's "Realistické výsledky" setting
   uint64_t seed = 1;
   int repeat = 0;  // 0: one match in full; N: N matches and a summary
+  // The home club plays as the user's club with these tactics (empty / 0: the user's defaults)
+  // instead of drawing them as a computer club does.
+  std::string home_style;
+  int home_attack = 0;
 };
 
 struct WorldClub {

@@ -405,6 +405,9 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
   ui.headless_screens().SetLineupPolicy(AutoManageLineup);
   ui.headless_screens().SetJobOffersPolicy(AutomaticJobChoice);
   ui.headless_screens().SetFriendliesPolicy(AutoBookFriendlies);
+  // The automatic manager picks the user's style and attacking share as the computer clubs do,
+  // unless the club is to keep its own.
+  ui.headless_screens().SetPicksTactics(!o.own_tactics);
   auto g = NewGame();
   g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, game);
   g->frontend = &ui;
@@ -573,6 +576,9 @@ void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_option("--seed", o->seed, "Seed of the random generator")->check(SeedText());
   cmd->add_flag("--auto", o->automatic, "The automatic mode: only league rounds");
   cmd->add_flag("--realistic", o->realistic, "The setting \"Realistické výsledky\" (a new career)");
+  cmd->add_flag("--own-tactics", o->own_tactics,
+                "The user's club keeps its style and attacking share instead of the automatic "
+                "manager's pick");
   cmd->add_flag("--json", o->json, "Print one JSON document");
   cmd->add_option("--world", o->world, "Root of the generated world");
   cmd->add_option("--game", o->game, "Folder of the career (default: a temporary one)");

@@ -64,6 +64,7 @@ Text<8> FirstClub(const StatsOptions& o) {
 void PlaySeason(const StatsOptions& o, const Text<8>& club, uint64_t seed, Totals& t) {
   HeadlessFrontend ui;
   ui.headless_screens().SetLineupPolicy(AutoManageLineup);
+  ui.headless_screens().SetPicksTactics(true);
   auto g = NewGame();
   TemporaryCareer folder("dux-stats", seed);
   g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, folder.path());

@@ -26,6 +26,7 @@
 #include "ui/screens/exchange_dialog.h"
 #include "ui/screens/formation_view.h"
 #include "ui/screens/market_screens.h"
+#include "ui/screens/tactics_dialog.h"
 #include "ui/screens/youth_trial_dialog.h"
 #include "views/hub.h"
 
@@ -242,6 +243,12 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
     propustitb_->resize(160, 26);
     propustitb_->move(dorostb_->x() + dorostb_->width() + 8, 560);
     connect(propustitb_, &PictureButton::clicked, this, &Tsestavaf::Release);
+    taktikab_ = new PictureButton(source, "", "", QStringLiteral("Taktika"), this);
+    taktikab_->setToolTip(QStringLiteral(
+        "Styl hry, podíl útoku, rozestavení a hráči, kteří zahrávají standardní situace."));
+    taktikab_->resize(110, 26);
+    taktikab_->move(800 - taktikab_->width() - 10, 22);
+    connect(taktikab_, &PictureButton::clicked, this, &Tsestavaf::ShowTactics);
   }
   if (mode_ == "vastym") {
     prodatb_ = new PictureButton(source, "", "", QStringLiteral("Prodat hráče"), this);
@@ -319,6 +326,16 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
 void Tsestavaf::ShowFormation() {
   Trozestf view(source(), g_.sestavatym, g_.sestavaliga.str(), this);
   view.exec();
+}
+
+void Tsestavaf::ShowTactics() {
+  {
+    Ttaktikaf panel(source(), g_, g_.sestavatym, this);
+    CentreOnScreen(panel);
+    panel.exec();
+  }
+  pending_ = 0;
+  Fill();
 }
 
 void Tsestavaf::ShowDeals() {

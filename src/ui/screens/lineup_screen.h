@@ -57,6 +57,9 @@ class Tsestavaf : public GameScreen {
   // The youth trial dialog; a confirmed choice takes the youngster into the squad.
   void TakeYouthTrialist();
   PictureButton* dorostb() const { return dorostb_; }
+  // The tactics panel (Ttaktikaf) of the user's club.
+  void ShowTactics();
+  PictureButton* taktikab() const { return taktikab_; }
   // The player chosen by a click is put on the market (the user's club), or offered for
   // (another club).
   void ListChosenPlayer();
@@ -94,6 +97,7 @@ class Tsestavaf : public GameScreen {
   PictureButton* propustitb_ = nullptr;
   PictureButton* autob_ = nullptr;
   PictureButton* dorostb_ = nullptr;
+  PictureButton* taktikab_ = nullptr;
   PictureButton* prodatb_ = nullptr;
   PictureButton* nabidkab_ = nullptr;
   PictureButton* vymenab_ = nullptr;
