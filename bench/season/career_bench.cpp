@@ -24,7 +24,8 @@ void BM_SixteenSeasonCareer(benchmark::State& state) {
     g->frontend = &ui;
     NewCareer(*g, Text<4>("CZE1"), Text<8>("CZEHVEZD"), seed++);
     state.ResumeTiming();
-    while (Continue(*g) != ContinueResult::kCareerOver) ui.ClearLog();
+    // As simulate plays it: a failure would end the run, so no week keeps the state to undo.
+    while (Continue(*g, WeekFailure::kStop) != ContinueResult::kCareerOver) ui.ClearLog();
     benchmark::DoNotOptimize(g->kariera.sezona);
   }
 }

@@ -264,10 +264,27 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
   }
 }
 
+// One state section, read where `in` stands.
+void ReadSection(SaveIn& in, const SaveSection& section, Game& g) {
+  in.Section(section.name);
+  section.read(in, g);
+}
+
+// A block's values (without its key and length), which stand at byte `base` of the file.
+void ReadBlockValues(std::string_view values, const fs::path& file, size_t base,
+                     const SaveSection& block, Game& g) {
+  SaveIn sub(values, file, base);
+  sub.Section(block.name);
+  block.read(sub, g);
+  if (!sub.AtEnd()) sub.Fail("blok obsahuje víc dat, než hra čte");
+}
+
 // Reads the blocks and the checksum that end a save; returns the keys of the blocks read.
-std::vector<std::string> ReadBlocks(SaveIn& in, std::string_view image, Game& g) {
+// A save's blocks end with its checksum; a state image's (`sealed` false) with the image.
+std::vector<std::string> ReadBlocks(SaveIn& in, std::string_view image, Game& g,
+                                    bool sealed = true) {
   std::vector<std::string> read;
-  while (true) {
+  while (sealed || !in.AtEnd()) {
     in.Section(kBlocksSection);
     const size_t start = in.position();
     const std::string key = in.ReadText();
@@ -289,15 +306,11 @@ std::vector<std::string> ReadBlocks(SaveIn& in, std::string_view image, Game& g)
     if (std::find(read.begin(), read.end(), key) != read.end())
       in.FailAt(start, "blok „" + Cp1250ToUtf8(key) + "“ je v souboru dvakrát");
     // A block of a later version of the game is passed over.
-    if (block != blocks.end()) {
-      SaveIn sub(bytes, in.file(), base);
-      sub.Section(block->name);
-      block->read(sub, g);
-      if (!sub.AtEnd()) sub.Fail("blok obsahuje víc dat, než hra čte");
-    }
+    if (block != blocks.end()) ReadBlockValues(bytes, in.file(), base, *block, g);
     read.push_back(key);
-    if (in.AtEnd()) in.Fail("soubor končí předčasně, chybí kontrolní součet");
+    if (sealed && in.AtEnd()) in.Fail("soubor končí předčasně, chybí kontrolní součet");
   }
+  return read;
 }
 
 // Whether the image ends as the game's own saves end: the checksum key, its length and digits.
@@ -308,6 +321,22 @@ bool EndsWithChecksumBlock(std::string_view image) {
   const size_t size = tail.bytes().size() + kChecksumDigits;
   return image.size() >= size &&
          image.substr(image.size() - size, tail.bytes().size()) == tail.bytes();
+}
+
+// The checks of a state read whole: its values, then the career files the save archives, which
+// must be the ones the state names, in their order.
+void CheckLoadedState(const Game& g, const fs::path& file, const SectionStarts& starts,
+                      const std::vector<ArchivedFile>& entries) {
+  CheckState(g, file, starts);
+  const std::vector<std::string> expected = ArchivedFileNames(g);
+  for (size_t i = 0; i < std::max(expected.size(), entries.size()); ++i) {
+    if (i >= entries.size())
+      throw SaveError(file, kFilesSection, starts.at(kFilesSection),
+                      "chybí soubor kariéry " + expected[i]);
+    if (i >= expected.size() || entries[i].name != expected[i])
+      throw SaveError(file, kFilesSection, entries[i].offset,
+                      "soubor " + entries[i].name + " do uložené hry na tomto místě nepatří");
+  }
 }
 
 // The save after its version: the archived files, the state sections, the blocks and the
@@ -332,9 +361,8 @@ bool ParseSaveBody(SaveIn& in, std::string_view image, const fs::path& file, Gam
   }
 
   for (const SaveSection& section : StateSections()) {
-    in.Section(section.name);
     starts.starts.emplace_back(section.name, in.offset());
-    section.read(in, g);
+    ReadSection(in, section, g);
   }
   const bool extended = !in.AtEnd();
   std::vector<std::string> blocks;
@@ -350,16 +378,7 @@ bool ParseSaveBody(SaveIn& in, std::string_view image, const fs::path& file, Gam
     }
   }
 
-  CheckState(g, file, starts);
-  const std::vector<std::string> expected = ArchivedFileNames(g);
-  for (size_t i = 0; i < std::max(expected.size(), entries.size()); ++i) {
-    if (i >= entries.size())
-      throw SaveError(file, kFilesSection, starts.at(kFilesSection),
-                      "chybí soubor kariéry " + expected[i]);
-    if (i >= expected.size() || entries[i].name != expected[i])
-      throw SaveError(file, kFilesSection, entries[i].offset,
-                      "soubor " + entries[i].name + " do uložené hry na tomto místě nepatří");
-  }
+  CheckLoadedState(g, file, starts, entries);
   if (files != nullptr) *files = std::move(entries);
   return extended;
 }
@@ -429,8 +448,8 @@ void ResetGame(Game& g) {
   g.automat = automat;
 }
 
-// The game's state, its blocks and the checksum of everything before it: the end of every save.
-void WriteStateAndSeal(SaveOut& out, const Game& g) {
+// The game's state and its blocks.
+void WriteState(SaveOut& out, const Game& g) {
   ValueWriter& w = out.writer();
   for (const SaveSection& section : StateSections()) section.write(out, g);
   for (const SaveSection& block : ExtensionBlocks()) {
@@ -440,6 +459,11 @@ void WriteStateAndSeal(SaveOut& out, const Game& g) {
     w.WriteNumber(static_cast<int64_t>(values.bytes().size()));
     w.WriteRaw(values.bytes());
   }
+}
+
+// The checksum of everything before it: the end of every save.
+void Seal(SaveOut& out) {
+  ValueWriter& w = out.writer();
   const std::string checksum = ChecksumText(out.bytes());
   w.WriteText(kChecksumKey);
   w.WriteNumber(kChecksumDigits);
@@ -493,13 +517,16 @@ std::string SaveImage(const Game& g) {
     w.WriteNumber(static_cast<int64_t>(bytes.size()));
     w.WriteRaw(bytes);
   }
-  WriteStateAndSeal(out, g);
+  WriteState(out, g);
+  Seal(out);
   return std::move(out.bytes());
 }
 
+// Every week makes one and hardly ever reads it back: it goes without the checksum, which would
+// cost as much as the rest, since it never leaves the running game.
 std::string StateImage(const Game& g) {
   SaveOut out;
-  WriteStateAndSeal(out, g);
+  WriteState(out, g);
   return std::move(out.bytes());
 }
 
@@ -507,11 +534,49 @@ void RestoreStateImage(Game& g, std::string_view image) {
   const fs::path name = g.paths.output();
   ResetGame(g);
   SaveIn in(image, name);
-  for (const SaveSection& section : StateSections()) {
-    in.Section(section.name);
-    section.read(in, g);
+  for (const SaveSection& section : StateSections()) ReadSection(in, section, g);
+  ReadBlocks(in, image, g, /*sealed=*/false);
+}
+
+size_t SavePartCount() {
+  return StateSections().size() + ExtensionBlocks().size();
+}
+
+namespace {
+
+// The sections first, then the blocks; `part` is below SavePartCount().
+const SaveSection& SavePart(size_t part) {
+  const size_t sections = StateSections().size();
+  return part < sections ? StateSections()[part] : ExtensionBlocks()[part - sections];
+}
+
+}  // namespace
+
+std::string SavePartName(size_t part) {
+  return SavePart(part).name;
+}
+
+std::string SavePartValues(const Game& g, size_t part) {
+  SaveOut out;
+  SavePart(part).write(out, g);
+  return std::move(out.bytes());
+}
+
+void ReadSavePart(Game& g, size_t part, std::string_view values,
+                  const std::vector<std::string>& archived, const fs::path& file) {
+  const SaveSection& read = SavePart(part);
+  if (part < StateSections().size()) {
+    SaveIn in(values, file);
+    ReadSection(in, read, g);
+    // In a whole save the bytes after a section are the next section's.
+    if (!in.AtEnd()) in.Fail("oddíl obsahuje víc dat, než hra čte");
+  } else {
+    ReadBlockValues(values, file, 0, read, g);
   }
-  ReadBlocks(in, image, g);
+  SectionStarts starts;
+  std::vector<ArchivedFile> entries;
+  for (const std::string& name : archived) entries.push_back({name, {}, 0});
+  CheckLoadedState(g, file, starts, entries);
 }
 
 void SaveGame(const Game& g, const fs::path& file) {

@@ -216,6 +216,9 @@ void ClubState(IO& io, T& t) {
       Player(io, t.hraci[s]);
       if (!t.hraci[s].occupied()) io.Fail("hráč bez jména v kádru");
     }
+    // The slots after the count are empty whatever the club held before, so a section read into
+    // a game that already holds a state leaves it exactly as a read into a fresh one.
+    for (int s = count + 1; s <= kMaxSquad; ++s) t.hraci[s] = {};
   } else {
     const int count = PlayerCount(t);
     io.Byte(count);
@@ -236,6 +239,7 @@ void CountedTexts(IO& io, C& count, L& texts) {
   io.Byte(count);
   if constexpr (IO::kReading) {
     if (count < 0 || count > kMaxScenarioTexts) io.Fail("počet textů mimo rozsah");
+    for (int i = count + 1; i <= kMaxScenarioTexts; ++i) texts[i] = {};
   }
   for (int i = 1; i <= count; ++i) io.Txt(texts[i]);
 }
@@ -253,6 +257,7 @@ void Scenario(IO& io, G& g) {
   io.Byte(s.pocetcilu);
   if constexpr (IO::kReading) {
     if (s.pocetcilu < 0 || s.pocetcilu > kMaxScenarioGoals) io.Fail("počet cílů mimo rozsah");
+    for (int i = s.pocetcilu + 1; i <= kMaxScenarioGoals; ++i) s.cile[i] = {};
   }
   for (int i = 1; i <= s.pocetcilu; ++i) {
     auto& c = s.cile[i];
@@ -703,6 +708,7 @@ void Shortlist(IO& io, G& g) {
   if constexpr (IO::kReading) {
     if (g.trh.pocetobchodu < 0 || g.trh.pocetobchodu > kSeasonTransfers)
       io.Fail("počet přestupů sezóny " + std::to_string(g.trh.pocetobchodu));
+    for (int i = g.trh.pocetobchodu + 1; i <= kSeasonTransfers; ++i) g.trh.obchody[i] = {};
   }
   for (int i = 1; i <= g.trh.pocetobchodu; ++i) {
     auto& e = g.trh.obchody[i];

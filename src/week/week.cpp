@@ -164,7 +164,8 @@ ContinueResult PlayOn(Game& g) {
 
 }  // namespace
 
-ContinueResult Continue(Game& g) {
+ContinueResult Continue(Game& g, WeekFailure on_failure) {
+  if (on_failure == WeekFailure::kStop) return PlayOn(g);
   // The week is all or nothing: the career's files and the game's state as the week found them
   // are what a failed read or write anywhere in the week returns to.
   FolderSnapshot files(g.paths.output());

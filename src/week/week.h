@@ -16,11 +16,19 @@ enum class ContinueResult {
   kScenarioOver,
 };
 
-// The hub's continue command; a week that was played ends with `AfterWeek`. A week is all or
-// nothing: when a file cannot be read or written anywhere in it, the game and the career's files
-// are put back as the week found them and a FileError says so (in Czech); a career whose files
+// What a week does when a file cannot be read or written in the middle of it.
+enum class WeekFailure {
+  // The player's week is all or nothing: the game and the career's files are put back as the
+  // week found them, and the FileError says so (in Czech).
+  kUndo,
+  // A batch career, which ends at its first failure and throws its folder away, gets the
+  // FileError as it is and spares every week the state image the undo needs.
+  kStop,
+};
+
+// The hub's continue command; a week that was played ends with `AfterWeek`. A career whose files
 // cannot be read throws before anything changes.
-ContinueResult Continue(Game& g);
+ContinueResult Continue(Game& g, WeekFailure on_failure = WeekFailure::kUndo);
 
 // The steps that follow a command, whether a window shows their outcome or not.
 // After a week: every club's success and the season's career entry are brought up to date, and

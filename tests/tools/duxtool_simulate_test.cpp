@@ -346,8 +346,10 @@ TEST(DuxtoolSimulate, LeagueViewsShowTheSeasonSimulateReports) {
   HeadlessFrontend ui;
   ui.headless_screens().SetLineupPolicy(AutoManageLineup);
   ui.headless_screens().SetFriendliesPolicy(AutoBookFriendlies);
+  ui.headless_screens().SetPicksTactics(true);
   auto g = NewGame();
-  // The automatic manager answers the market's questions, as it does for simulate.
+  // The automatic manager answers the market's questions and picks the tactics, as it does for
+  // simulate.
   ui.SetPolicy([&g](const DialogRequest& r) { return AutoTransferAnswer(*g, r.buttons); });
   g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
   g->frontend = &ui;

@@ -469,7 +469,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
       // The user between two weeks: the stadium's prices, ground and seats.
       ManageStadiumAutomatically(*g);
       AfterStadiumWindow(*g);
-      result = Continue(*g);
+      result = Continue(*g, WeekFailure::kStop);
       ++weeks;
       if (g->week.narodnivyber == 1 && WeekCode(g->tyden) != kWeekNationalTeam) {
         for (int c = 1; c <= g->aktliga.pocettymu; ++c) {
@@ -517,7 +517,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     if (o.automatic) {
       EndSeason(*g);  // the automatic mode plays no season-end week
     } else {
-      result = Continue(*g);
+      result = Continue(*g, WeekFailure::kStop);
     }
     record["job_offers"] = JobOffersJson(ui.headless_screens());
     err << "Season change:" << ChangeProgress(ui) << "\n";

@@ -81,7 +81,7 @@ void PlaySeason(const StatsOptions& o, const Text<8>& club, uint64_t seed, Total
   }
   ContinueResult result = ContinueResult::kWeekPlayed;
   while (g->kolo <= rounds && result == ContinueResult::kWeekPlayed) {
-    result = Continue(*g);
+    result = Continue(*g, WeekFailure::kStop);
     ui.ClearLog();
     ui.recorded_match().Clear();
   }
