@@ -45,7 +45,8 @@ void SetCaptionColour(TSwapLabel* label, bool over) {
 // The spaces inside an amount ("1 110 000 Ł") become non-breaking, so a wrapped text never
 // splits a number between two lines.
 QString KeepAmountsWhole(QString text) {
-  static const QRegularExpression kInside(QStringLiteral("(?<=\\d) (?=\\d{3}(?!\\d)|Ł)"));
+  // (\u0141 is "Ł": the pattern is no text for the player.)
+  static const QRegularExpression kInside(QStringLiteral("(?<=\\d) (?=\\d{3}(?!\\d)|\u0141)"));
   return text.replace(kInside, QStringLiteral("\u00A0"));
 }
 
