@@ -50,12 +50,16 @@ Treprezf::Treprezf(const PictureSource& source, Game& g, bool continue_button, Q
   missg_->setColumnCount(4);
   missg_->setHorizontalHeaderLabels({QStringLiteral("Mistr Světa"), QStringLiteral("Stát"),
                                      QStringLiteral("Mistr Evropy"), QStringLiteral("Stát")});
-  // The headings stand whole: "Mistr Světa" and "Mistr Evropy" take what the codes leave.
-  missg_->setColumnWidth(0, 90);
-  missg_->setColumnWidth(1, 34);
-  missg_->setColumnWidth(2, 94);
+  // The headings stand whole: "Mistr Světa" and "Mistr Evropy" take what the codes leave, in
+  // the grid's own smaller font, and no heading asks for more room than its column has.
+  missg_->horizontalHeader()->setFont(look::GameFont(11, true));
+  missg_->horizontalHeader()->setMinimumSectionSize(20);
+  missg_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  missg_->setColumnWidth(0, 84);
+  missg_->setColumnWidth(1, 38);
+  missg_->setColumnWidth(2, 98);
+  missg_->setColumnWidth(3, 42);
   missg_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  missg_->horizontalHeader()->setStretchLastSection(true);
   missg_->verticalHeader()->setDefaultSectionSize(25);
   missg_->setSelectionBehavior(QAbstractItemView::SelectRows);
   missg_->setRowCount(4);
