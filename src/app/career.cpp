@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frontend/frontend.h"
+#include "frontend/frontend_swap.h"
 #include "model/file_error.h"
 #include "model/save_folder.h"
 #include "season/career_choice.h"
@@ -61,19 +62,6 @@ class DeferredMessages final : public Frontend {
  private:
   Frontend& shown_;
   std::vector<std::tuple<std::string, std::string, std::string>> kept_;
-};
-
-// Puts the frontend back however the set-up ends.
-class FrontendSwap {
- public:
-  FrontendSwap(Game& g, Frontend* during) : g_(g), kept_(g.frontend) { g.frontend = during; }
-  ~FrontendSwap() { g_.frontend = kept_; }
-  FrontendSwap(const FrontendSwap&) = delete;
-  FrontendSwap& operator=(const FrontendSwap&) = delete;
-
- private:
-  Game& g_;
-  Frontend* kept_;
 };
 
 }  // namespace

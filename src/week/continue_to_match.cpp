@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "frontend/frontend.h"
+#include "frontend/frontend_swap.h"
 #include "frontend/screens.h"
 #include "season/schedule.h"
 #include "views/programme.h"
@@ -69,19 +70,6 @@ class AttentionWatch final : public Frontend, public Screens {
  private:
   Frontend& shown_;
   bool needed_ = false;
-};
-
-// Puts the frontend back however the week ends.
-class FrontendSwap {
- public:
-  FrontendSwap(Game& g, Frontend* watch) : g_(g), kept_(g.frontend) { g.frontend = watch; }
-  ~FrontendSwap() { g_.frontend = kept_; }
-  FrontendSwap(const FrontendSwap&) = delete;
-  FrontendSwap& operator=(const FrontendSwap&) = delete;
-
- private:
-  Game& g_;
-  Frontend* kept_;
 };
 
 // The week's news, oldest first, to be put back after the weeks that follow cleared them.
