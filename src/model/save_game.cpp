@@ -13,6 +13,7 @@
 #include "model/game_paths.h"
 #include "model/league_definition_file.h"
 #include "model/league_registry.h"
+#include "model/offer_state.h"
 #include "model/save_io.h"
 #include "model/save_sections.h"
 #include "model/value_encoding.h"
@@ -145,10 +146,9 @@ void CheckNationalState(const Game& g, const Fail& fail) {
   }
 }
 
-void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts) {
-  const auto fail = [&](const char* section, const std::string& reason) {
-    throw SaveError(file, section, starts.at(section), reason);
-  };
+// The registry, the current league and its clubs name files: every key must be a safe name.
+template <typename Fail>
+void CheckLeagueState(const Game& g, const Fail& fail) {
   if (g.pocetlig < 1 || g.pocetlig > kMaxLeagues)
     fail("Počítadla", "počet lig " + std::to_string(g.pocetlig));
   for (int k = 1; k <= kMaxLeagues; ++k) {
@@ -186,6 +186,11 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
   }
   if (g.vastym < 1 || g.vastym > a.pocettymu)
     fail("Počítadla", "klub hráče v pozici " + std::to_string(g.vastym));
+}
+
+// The cups' and the European competitions' rounds and entrants.
+template <typename Fail>
+void CheckCupState(const Game& g, const Fail& fail) {
   const CupState& cups = g.cups;
   if (cups.poharkolo < 0 || cups.poharkolo > kCupRounds + 1)
     fail("Počítadla", "kolo národního poháru " + std::to_string(cups.poharkolo));
@@ -222,6 +227,12 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
   };
   check_entrants(e.lmucast);
   check_entrants(e.puucast);
+}
+
+// The season's calendar: the position, the round, the draw and the friendlies' dates.
+template <typename Fail>
+void CheckCalendarState(const Game& g, const Fail& fail) {
+  const Tliga& a = g.aktliga;
   if (g.nastaveni.rychlostzapasu < 0 || g.nastaveni.rychlostzapasu > kSlowestMatchSpeed)
     fail("Sledování zápasů",
          "rychlost zápasu " + std::to_string(g.nastaveni.rychlostzapasu) + " ms za minutu");
@@ -244,7 +255,12 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
   }
   if (g.pratelskekolo < 1 || g.pratelskekolo > kMaxFriendlies + 1)
     fail("Počítadla", "termín přátelských zápasů " + std::to_string(g.pratelskekolo));
-  CheckNationalState(g, fail);
+}
+
+// The offers for players and the European market's picks point at real leagues and clubs.
+template <typename Fail>
+void CheckMarketState(const Game& g, const Fail& fail) {
+  const Tliga& a = g.aktliga;
   // An offer's league key names the club file the negotiation reads ("*" marks another league).
   for (int c = 1; c <= a.pocettymu; ++c) {
     for (const auto* list : {&g.tymy[c].nakupy, &g.tymy[c].prodeje}) {
@@ -252,7 +268,8 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
         const Tnabidka& o = (*list)[i];
         std::string key(o.liga.raw());
         if (!key.empty() && key.back() == '*') key.pop_back();
-        if (o.stav < 0 || o.stav > 4 || (!key.empty() && !IsSafeNamePart(key)))
+        if (o.stav < kFreeOffer || o.stav > kListingContractAgreed ||
+            (!key.empty() && !IsSafeNamePart(key)))
           fail("Kluby", "nabídka na hráče „" + o.hrac.str() + "“ není platná");
       }
     }
@@ -262,6 +279,17 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
         (r.liga < 1 || r.liga > g.pocetlig || r.pozice < 1 || r.pozice > g.ligy[r.liga].pocettymu))
       fail("Evropský trh hráčů", "hráč „" + r.jmeno.str() + "“ nehraje v žádné lize seznamu");
   }
+}
+
+void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts) {
+  const auto fail = [&](const char* section, const std::string& reason) {
+    throw SaveError(file, section, starts.at(section), reason);
+  };
+  CheckLeagueState(g, fail);
+  CheckCupState(g, fail);
+  CheckCalendarState(g, fail);
+  CheckNationalState(g, fail);
+  CheckMarketState(g, fail);
 }
 
 // One state section, read where `in` stands.

@@ -7,6 +7,7 @@
 
 #include "engine/match_day.h"
 #include "engine/names.h"
+#include "model/competition_key.h"
 #include "model/cp1250.h"
 #include "model/display_text.h"
 #include "model/squad.h"
@@ -157,7 +158,8 @@ std::optional<CareerFinalDetails> CareerFinal(const Game& g, int season, int k) 
   if (k < 1 || k > 4 || season < 1 || season > CareerCurrentSeason(g)) return std::nullopt;
   const Tzapas& m = g.kariera.rocniky[season].finale[k];
   if (m.strana[1].nazev.empty()) return std::nullopt;
-  static constexpr const char* kKeys[] = {"pohs", "pohu", "pohn", "pohc"};
+  static constexpr const char* kKeys[] = {kSuperCupDetailsKey, kUefaCupDetailsKey,
+                                          kNationalCupDetailsKey, kChampionsLeagueDetailsKey};
   // The last rounds of the UEFA cup, the national cup and the Champions League.
   static constexpr int kRounds[] = {0, kUefaCupRounds, kCupRounds, kChampionsLeagueRounds};
   return CareerFinalDetails{kKeys[k - 1], kRounds[k - 1], m};

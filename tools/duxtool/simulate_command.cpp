@@ -19,6 +19,7 @@
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
 #include "model/club_file.h"
+#include "model/competition_key.h"
 #include "model/game.h"
 #include "model/money_statement.h"
 #include "model/save_game.h"
@@ -112,7 +113,7 @@ ordered_json CupsJson(const Game& g) {
   }
   const bool finished = g.cups.poharkolo > kCupRounds;
   ordered_json national = {
-      {"name", CupName(g, "np")},
+      {"name", CupName(g, kNationalCupKey)},
       {"rounds", std::move(rounds)},
       {"winner", finished ? ordered_json(g.cups.drzitelpoharu.nazev.str()) : ordered_json()}};
   return {{"national_cup", std::move(national)},
