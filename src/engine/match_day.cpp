@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/attack_model.h"
 #include "engine/commentary.h"
+#include "engine/match_replay.h"
 #include "engine/simulation.h"
 #include "frontend/frontend.h"
 #include "frontend/match_view.h"
@@ -246,6 +248,7 @@ void QuickMatch(Game& g) {
 
 void StartWatchedMatch(Game& g) {
   EngineState& e = g.engine;
+  CaptureMatchStart(g);
   g.random.Reseed();
   e.rezim = e.popisovat ? 1 : 0;
   // At full speed the commentary runs on without its pauses.
@@ -312,6 +315,8 @@ void PlayMatch(Game& g) {
   if (IsUserClub(g, 1)) user = 1;
   if (IsUserClub(g, 2)) user = 2;
   if (user != 0 && e.sledovatzapasy) g.aktzapas.sledovat = 1;
+  e.zaznam.reset();
+  if (KeepsMatchForReplay(g)) e.zaznam = std::make_shared<MatchReplayRecord>();
   if (g.aktzapas.sledovat == 1) {
     if (user != 0) g.tymy[g.vastym].penize = g.zapastymy[user].penize;
     e.rezim = 1;
@@ -328,9 +333,11 @@ void PlayMatch(Game& g) {
   } else {
     e.rezim = 2;
     e.pauzy = false;
+    CaptureMatchStart(g);
     QuickMatch(g);
     FillMatchStatistics(g);
   }
+  KeepPlayedMatch(g);
 
   StoreFinal(g, code, round);
   KeepBiggestResult(g, code);

@@ -31,7 +31,9 @@ constexpr const char* kChecksumKey = "kontrola";
 // state sections. The game's own saves carry the version of their layout and must hold every
 // block and the checksum. Raise the version whenever a section or block changes its layout.
 constexpr int32_t kSpecifiedLayoutVersion = 0;
-constexpr int32_t kSaveVersion = 1;
+constexpr int32_t kSaveVersion = 2;
+// The first version that counted itself: it lacks the blocks added since, and still loads.
+constexpr int32_t kFirstCountedVersion = 1;
 constexpr int kChecksumDigits = 16;
 constexpr std::string_view kOutputPrefix = "output\\";
 constexpr std::string_view kOutputPrefixSlash = "output/";
@@ -337,11 +339,12 @@ bool ParseSaveBody(SaveIn& in, std::string_view image, const fs::path& file, Gam
   if (extended) blocks = ReadBlocks(in, image, g);
   // A save of this version that lost its blocks, or some of them, would load with the generator,
   // the settings or the week's state of a fresh game, and without its checksum.
-  if (version == kSaveVersion) {
+  if (version >= kFirstCountedVersion) {
     in.Section(kBlocksSection);
     if (!extended) in.Fail("soubor končí předčasně, chybí doplňky a kontrolní součet");
     for (const SaveSection& block : ExtensionBlocks()) {
-      if (std::find(blocks.begin(), blocks.end(), block.key) == blocks.end())
+      if (block.since <= version &&
+          std::find(blocks.begin(), blocks.end(), block.key) == blocks.end())
         in.Fail(std::string("chybí blok „") + block.name + "“");
     }
   }
@@ -373,7 +376,8 @@ bool ParseSave(std::string_view image, const fs::path& file, Game& g,
                     which + ", tato hra čte verzi " + std::to_string(kSaveVersion),
                     SaveFault::kOtherVersion);
   };
-  if (version != kSaveVersion && version != kSpecifiedLayoutVersion)
+  if ((version < kFirstCountedVersion || version > kSaveVersion) &&
+      version != kSpecifiedLayoutVersion)
     other_version("verze " + std::to_string(version));
   try {
     return ParseSaveBody(in, image, file, g, files, version);
@@ -519,6 +523,10 @@ SaveSummary CheckSaveImage(std::string_view image, const fs::path& file) {
 SaveSummary CheckSave(const fs::path& file) {
   const std::string image = ReadSaveFile(file);
   return CheckSaveImage(image, file);
+}
+
+void ReadSaveState(std::string_view image, const fs::path& file, Game& fresh) {
+  ParseSave(image, file, fresh, nullptr);
 }
 
 void LoadGame(Game& g, const fs::path& file) {

@@ -112,6 +112,7 @@ ContinueResult Continue(Game& g) {
     Autosave(g);
     EndSeason(g);
     AfterWeek(g);
+    KeepSeasonSnapshot(g);
     return ContinueResult::kNewSeason;
   }
   const int before = g.pozice;
@@ -133,6 +134,7 @@ void AfterCareerStart(Game& g, int today_year, int today_month) {
   RepairAttendanceFactors(g);
   SetCareerYear(g, today_year, today_month);
   AfterWeek(g);
+  KeepFirstSeasonSnapshot(g);
 }
 
 void AfterStadiumWindow(Game& g) {
