@@ -23,7 +23,7 @@ _duxtool() {
       _filedir -d
       return
       ;;
-    --save | --load)
+    --save | --load | --replay)
       _filedir
       return
       ;;
@@ -32,7 +32,7 @@ _duxtool() {
       return
       ;;
     --count | --league | --club | --seed | --home | --away | --round | --first-leg | --repeat | \
-      --seasons | --seeds | --save-at | --scenario)
+      --seasons | --seeds | --save-at | --scenario | --index | --reseed)
       return
       ;;
   esac
@@ -44,7 +44,7 @@ _duxtool() {
         COMPREPLY=($(compgen -W '--help --version' -- "$cur"))
       else
         COMPREPLY=($(compgen -W 'text clubs league new-game world archive match simulate stats
-          save-check' -- "$cur"))
+          save-check replay-bug' -- "$cur"))
       fi
       return
       ;;
@@ -70,6 +70,10 @@ _duxtool() {
       options="--help"
       arguments=files
       ;;
+    replay-bug)
+      options="--help --world"
+      arguments=files
+      ;;
     world)
       options="--help --world"
       ;;
@@ -78,11 +82,11 @@ _duxtool() {
       ;;
     match)
       options="--help --world --home --away --code --round --first-leg --watch --realistic --seed
-        --repeat"
+        --repeat --replay --index --list"
       ;;
     simulate)
       options="--help --league --club --seasons --seed --auto --realistic --json --world --game
-        --save-at --save --load --scenario"
+        --save-at --save --load --reseed --scenario"
       ;;
     stats)
       options="--help --league --seasons --seeds --realistic --watched --auto --json --world"

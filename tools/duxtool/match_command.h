@@ -20,6 +20,11 @@ struct MatchOptions {
   bool realistic = false;  // the career's "Realistické výsledky" setting
   uint64_t seed = 1;
   int repeat = 0;  // 0: one match in full; N: N matches and a summary
+  // A match kept in this saved game played again instead: the one at `index` (1 the oldest
+  // kept, 0 the newest), checked against the result it had.
+  std::filesystem::path replay;
+  int index = 0;
+  bool list = false;  // with `replay`: list the kept matches instead
 };
 
 // Plays as the options say and prints the result; a missing club or world is an error.
