@@ -10,6 +10,7 @@
 
 #include "engine/match_details.h"
 #include "model/game.h"
+#include "ui/kit/kcol_button.h"
 #include "ui/kit/match_events.h"
 #include "ui/screens/screen_base.h"
 
@@ -35,6 +36,9 @@ class Tdetailyf : public GameScreen {
   // After the live view: the result, the statistics button beside continue.
   void ShowResult();
 
+  // A stored match the game kept plays again exactly: watched with its commentary as it was.
+  void prehratClick();
+
   const MatchDetails& details() const { return details_; }
   QLabel* tym1() const { return tym1_; }
   QLabel* tym2() const { return tym2_; }
@@ -53,6 +57,7 @@ class Tdetailyf : public GameScreen {
   PictureButton* zpetb() const { return zpetb_; }
   PictureButton* statsb() const { return statsb_; }
   PictureButton* pokrb() const { return pokrb_; }
+  TKColButton* prehratb() const { return prehratb_; }
   const std::string& key() const { return key_; }
   // How long the window took from its construction to being filled, in milliseconds.
   double opening_ms() const { return opening_ms_; }
@@ -86,6 +91,8 @@ class Tdetailyf : public GameScreen {
   PictureButton* zpetb_;
   PictureButton* statsb_;
   PictureButton* pokrb_;
+  TKColButton* prehratb_;
+  int kept_ = -1;  // the shown match among the matches the game kept to be replayed
   double opening_ms_ = 0;
 };
 
