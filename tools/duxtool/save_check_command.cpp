@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/names.h"
 #include "model/bug_report.h"
 #include "model/save_game.h"
 #include "model/season_snapshot.h"
@@ -30,7 +31,7 @@ int CheckSaveFile(const std::filesystem::path& file, std::ostream& out, std::ost
       out << "Season snapshot: the first week of season " << info.season << '\n';
       std::string squad;
       for (const Thrac& p : SnapshotSquad(file))
-        squad += (squad.empty() ? "" : ", ") + p.jmeno.str();
+        squad += (squad.empty() ? "" : ", ") + FullName(p.jmeno);
       out << "Squad: " << squad << '\n';
     } else if (LooksPacked(kBugReportKind, head)) {
       const BugReport report = ReadBugReport(file);
