@@ -156,7 +156,7 @@ int WriteBugReportFromAutosave(const fs::path& file) {
   const dux::GamePaths paths(fs::path(), CareerFolder());
   const auto newest = dux::NewestAutosave(paths);
   if (!newest) {
-    std::fprintf(stderr, "dux: --bug-report: žádná automaticky uložená hra v %s\n",
+    std::fprintf(stderr, "dux: hlášení chyby: žádná automaticky uložená hra v %s\n",
                  paths.save().string().c_str());
     return 1;
   }
@@ -166,7 +166,7 @@ int WriteBugReportFromAutosave(const fs::path& file) {
     g->paths = paths;
     dux::WriteBugReport(*g, file, {dux::kVersion, dux::kBuild, {}});
   } catch (const dux::FileError& e) {
-    std::fprintf(stderr, "dux: --bug-report: %s\n", e.what());
+    std::fprintf(stderr, "dux: hlášení chyby nelze zapsat: %s\n", e.what());
     return 1;
   }
   std::printf("dux: hlášení chyby zapsáno do %s\n", file.string().c_str());
