@@ -45,12 +45,12 @@ struct Career {
   std::unique_ptr<Game> g = NewGame();
 };
 
-struct Run {
+struct SimRun {
   int status;
   std::string out, err;
 };
 
-Run Simulate(tool::SimulateOptions o) {
+SimRun Simulate(tool::SimulateOptions o) {
   o.world = DUX_GAMEDATA_DIR;
   o.json = true;
   std::ostringstream out, err;
@@ -84,7 +84,7 @@ TEST(SeasonArchive, ASeasonPlayedAgainFromItsSnapshotReplaysAlikeAndOtherwiseWit
   o.seed = 23;
   o.seasons = 2;
   o.game = dir / "original";
-  const Run original = Simulate(o);
+  const SimRun original = Simulate(o);
   ASSERT_EQ(original.status, 0) << original.err;
   const auto first = Snapshots(o.game, "sezona-01.dxs");
   const auto second = Snapshots(o.game, "sezona-02.dxs");
@@ -98,7 +98,7 @@ TEST(SeasonArchive, ASeasonPlayedAgainFromItsSnapshotReplaysAlikeAndOtherwiseWit
   again.seasons = 2;
   again.game = o.game;
   again.load = first[0];
-  const Run same = Simulate(again);
+  const SimRun same = Simulate(again);
   ASSERT_EQ(same.status, 0) << same.err;
   const json a = json::parse(original.out), b = json::parse(same.out);
   EXPECT_EQ(a["seasons"][0], b["seasons"][0]);
@@ -110,7 +110,7 @@ TEST(SeasonArchive, ASeasonPlayedAgainFromItsSnapshotReplaysAlikeAndOtherwiseWit
 
   tool::SimulateOptions other = again;
   other.reseed = 991;
-  const Run reseeded = Simulate(other);
+  const SimRun reseeded = Simulate(other);
   ASSERT_EQ(reseeded.status, 0) << reseeded.err;
   EXPECT_NE(json::parse(reseeded.out)["seasons"][0], a["seasons"][0]);
 }
