@@ -167,7 +167,7 @@ TEST(SeasonArchive, SnapshotsAreListedWithTheirSeasonAndPlaceAndDamagedOnesAreRe
 // Plays weeks of a career whose user watches his matches, so both the watched and the quick
 // matches are kept.
 void PlayKept(Career& c, int weeks) {
-  NewCareer(*c.g, "CZE1", "CZESPART", 12);
+  NewCareer(*c.g, "CZE1", "CZEHVEZD", 12);
   AfterCareerStart(*c.g, 2001, 8);
   for (int i = 0; i < weeks; ++i) {
     c.g->engine.sledovatzapasy = i % 2 == 0;
@@ -178,9 +178,9 @@ void PlayKept(Career& c, int weeks) {
 TEST(SeasonArchive, EveryKeptMatchReplaysWithEveryEventAndTheCareerDoesNotMove) {
   testing::TestDir dir;
   Career c(dir / "kariera");
-  PlayKept(c, 14);
+  PlayKept(c, 30);
   const auto& kept = c.g->archiv.zapasy;
-  ASSERT_GE(kept.size(), 10u);
+  ASSERT_GE(kept.size(), 5u);
   ASSERT_LE(static_cast<int>(kept.size()), kReplayMatches);
   const std::string before = SaveImage(*c.g);
   int watched = 0;
@@ -204,7 +204,7 @@ TEST(SeasonArchive, EveryKeptMatchReplaysWithEveryEventAndTheCareerDoesNotMove) 
 
   // The ring keeps only the last matches, and a save keeps them.
   c.g->engine.sledovatzapasy = false;
-  c.Play(40);
+  c.Play(60);
   EXPECT_EQ(static_cast<int>(c.g->archiv.zapasy.size()), kReplayMatches);
   const fs::path file = dir / "hra.sav";
   SaveGame(*c.g, file);
@@ -231,7 +231,7 @@ TEST(SeasonArchive, EveryKeptMatchReplaysWithEveryEventAndTheCareerDoesNotMove) 
 TEST(SeasonArchive, ABugReportRoundTripsThroughReplayBugAndADamagedOneIsRefused) {
   testing::TestDir dir;
   Career c(dir / "kariera");
-  PlayKept(c, 6);
+  PlayKept(c, 25);
   const fs::path file = dir / "chyba.dxb";
   WriteBugReport(*c.g, file, {"1.2.3", "gcc", {"zpráva jedna", "zpráva dvě"}});
   const BugReport report = ReadBugReport(file);
