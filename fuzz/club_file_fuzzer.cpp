@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fuzz_support.h"
@@ -40,7 +41,7 @@ bool ReadAll(std::string_view data, ClubFileMode mode, std::vector<dux::Ttym>& c
       if (in.eof()) break;
       Check(in.position() > before && in.position() <= data.size());
       Check(dux::PlayerCount(club) <= dux::kMaxSquad);
-      clubs.push_back(club);
+      clubs.push_back(std::move(club));
     }
     for (size_t i = 0; i < clubs.size(); ++i) {
       for (size_t j = 0; j < i; ++j) {
@@ -89,8 +90,9 @@ void Run(std::string_view input) {
   std::vector<dux::Text<8>> keys;
   for (const dux::Ttym& c : clubs) keys.push_back(c.kod);
   keys.push_back("ZZZZZZZZ");
+  // One club for every search: each must leave it blank or holding exactly the club found.
+  static dux::Ttym found;
   for (const auto& kod : keys) {
-    dux::Ttym found;
     try {
       const bool loaded = dux::LoadClub(path, kod, found, mode);
       // The search reads the whole file too, so it refuses what the other readers refuse.
@@ -117,11 +119,14 @@ void Run(std::string_view input) {
   }
 
   // The rewrites refuse a file they cannot read whole, and change nothing then.
-  dux::Ttym extra;
-  extra.kod = "NEW";
-  extra.nazev = "Nový klub";
-  extra.hraci[1].jmeno = "Jan,Novák";
-  extra.hraci[1].post = "B";
+  static const dux::Ttym extra = [] {
+    dux::Ttym club;
+    club.kod = "NEW";
+    club.nazev = "Nový klub";
+    club.hraci[1].jmeno = "Jan,Novák";
+    club.hraci[1].post = "B";
+    return club;
+  }();
   const auto expect_unchanged_on_error = [&](auto&& rewrite) {
     Put(data);
     try {

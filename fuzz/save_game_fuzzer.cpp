@@ -1,75 +1,159 @@
-// Fuzzes the save loader: any bytes as a save are either refused with a SaveError naming a byte
-// inside the file, or read whole; a save that is read loads into a game whose own save is read
-// again, and a refused one leaves the running game and its folder untouched. The input's checksum
-// is put right first, as a player who edits a save and seals it again would, so that changes
-// reach the checks of the state behind it. Everything happens in memory and in a folder on a
-// memory file system where there is one, so the disk never slows the search.
+// Fuzzes the save loader part by part: the input's first byte picks a career loaded from a real
+// save and a state section or block of a save, the rest are that part's values. They are read
+// into the career exactly as a load reads that part, and the state is checked as a whole as a
+// load checks it: the part is either refused with a SaveError naming a byte inside it, or read
+// whole, and then the part the game saves of it reads again and saves the same bytes.
+// A whole save is a megabyte of values: reading one costs an input a hundred times more than
+// reading a part, so save_image keeps the file's frame (header, career files, blocks, checksum)
+// and the load's all-or-nothing, and this target searches the state behind them.
+// The seeds are the parts of those careers; after a change of the layout they are written anew
+// with `DUX_SAVE_PART_SEEDS=fuzz/corpus/save_game build/sanitize/fuzz/fuzz_save_game -runs=0`.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "fuzz_support.h"
-#include "model/file_error.h"
+#include "model/game.h"
 #include "model/save_game.h"
 #include "model/value_encoding.h"
+
+#ifndef DUX_SAVE_BASES
+#error "DUX_SAVE_BASES names the folder of the saves the parts are read into"
+#endif
 
 namespace {
 
 namespace fs = std::filesystem;
 using dux::fuzz::Check;
 
-constexpr int8_t kRunningMark = 33;
-constexpr std::string_view kRunningFile = "running";
+// A career that goes back to its loaded state before every input. It lies in a private mapping
+// of a memory file that holds the loaded state, so dropping the pages an input wrote restores
+// it: a game is eighteen megabytes, and copying it back would cost more than reading a part.
+// The game owns no memory outside the mapping (no paths, no commentary), so nothing it points to
+// can change under a restored page.
+class SnapshotGame {
+ public:
+  SnapshotGame(std::string name, std::string_view save) : name_(std::move(name)) {
+    static const dux::fuzz::FuzzDir dir("save_game", dux::fuzz::Storage::kMemory);
+    auto loaded = dux::NewGame();
+    loaded->paths = dux::GamePaths(dir.path(), dir.path() / "career");
+    dux::LoadGameImage(*loaded, save, "base.sav");
+    archived_ = dux::ArchivedFileNames(*loaded);
 
-// The running career the loads try to replace: its position and one file of its folder.
-dux::Game& Running() {
-  static const dux::fuzz::FuzzDir dir("save", dux::fuzz::Storage::kMemory);
-  static const std::unique_ptr<dux::Game> g = [] {
-    auto game = dux::NewGame();
-    game->paths = dux::GamePaths(dir.path(), dir.path() / "career");
-    fs::create_directories(game->paths.output());
-    return game;
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    size_ = (sizeof(dux::Game) + page - 1) / page * page;
+    const int fd = memfd_create("dux_fuzz_game", 0);
+    Check(fd >= 0 && ftruncate(fd, static_cast<off_t>(size_)) == 0);
+    void* shared = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    Check(shared != MAP_FAILED);
+    game_ = new (shared) dux::Game();
+    dux::RestoreStateImage(*game_, dux::StateImage(*loaded));
+    // The same address from now on, so the pages written from here are the input's own.
+    Check(mmap(shared, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, fd, 0) == shared);
+    close(fd);
+    Check(dux::StateImage(*game_) == dux::StateImage(*loaded));
+    const int8_t week = game_->pozice;
+    game_->pozice = static_cast<int8_t>(week + 1);
+    Check(Restored().pozice == week);
+  }
+  SnapshotGame(const SnapshotGame&) = delete;
+  SnapshotGame& operator=(const SnapshotGame&) = delete;
+
+  dux::Game& Restored() {
+    Check(madvise(game_, size_, MADV_DONTNEED) == 0);
+    return *game_;
+  }
+  // The career files a save of the loaded career archives.
+  const std::vector<std::string>& archived() const { return archived_; }
+  const std::string& name() const { return name_; }  // its save's, without the extension
+
+ private:
+  std::string name_;
+  dux::Game* game_ = nullptr;
+  size_t size_ = 0;
+  std::vector<std::string> archived_;
+};
+
+std::vector<std::unique_ptr<SnapshotGame>>& Careers() {
+  static std::vector<std::unique_ptr<SnapshotGame>> careers = [] {
+    std::vector<fs::path> saves;
+    for (const auto& entry : fs::directory_iterator(DUX_SAVE_BASES)) {
+      if (entry.path().extension() == ".sav") saves.push_back(entry.path());
+    }
+    std::sort(saves.begin(), saves.end());
+    Check(!saves.empty());
+    std::vector<std::unique_ptr<SnapshotGame>> loaded;
+    for (const fs::path& save : saves) {
+      loaded.push_back(
+          std::make_unique<SnapshotGame>(save.stem().string(), dux::ReadFileBytes(save)));
+    }
+    return loaded;
   }();
-  return *g;
-}
-
-void MarkRunning(dux::Game& g) {
-  g.pozice = kRunningMark;
-  dux::WriteFileAtomic(g.paths.output("mark.dux"), kRunningFile);
-}
-
-bool StillRunning(const dux::Game& g) {
-  return g.pozice == kRunningMark && dux::ReadFileBytes(g.paths.output("mark.dux")) == kRunningFile;
+  return careers;
 }
 
 void Run(std::string_view input) {
-  dux::Game& g = Running();
-  static bool marked = false;
-  if (!marked) MarkRunning(g);
-  marked = true;
+  if (input.empty()) return;
+  auto& careers = Careers();
+  const size_t parts = dux::SavePartCount();
+  const size_t choice = static_cast<uint8_t>(input[0]) % (parts * careers.size());
+  SnapshotGame& career = *careers[choice / parts];
+  const size_t part = choice % parts;
+  const std::string_view values = input.substr(1);
 
-  std::string image(input);
-  dux::ResealSaveImage(image);
+  dux::Game& g = career.Restored();
   try {
-    dux::LoadGameImage(g, image, "input.sav");
+    dux::ReadSavePart(g, part, values, career.archived(), "input.sav");
   } catch (const dux::SaveError& e) {
-    Check(e.offset() <= image.size());
-    Check(StillRunning(g));
-    return;
-  } catch (const dux::FileError&) {
-    Check(StillRunning(g));
+    Check(e.offset() <= values.size());
     return;
   }
-  // Read whole: the game it gave saves and reads again.
-  const std::string again = dux::SaveImage(g);
-  dux::CheckSaveImage(again, "again.sav");
-  MarkRunning(g);
+  // Read whole: what the game saves of the part reads again into the career and saves alike.
+  const std::string again = dux::SavePartValues(g, part);
+  dux::Game& fresh = career.Restored();
+  dux::ReadSavePart(fresh, part, again, career.archived(), "again.sav");
+  Check(dux::SavePartValues(fresh, part) == again);
+}
+
+// Above this a part's seed is its first kSeedPrefix bytes: its records are read and the seed is
+// refused at its end, while a whole part of that size would slow every input made from it.
+constexpr size_t kLargestWholeSeed = 32 * 1024;
+constexpr size_t kSeedPrefix = 10 * 1024;
+
+void WriteSeeds(const fs::path& folder) {
+  auto& careers = Careers();
+  const size_t parts = dux::SavePartCount();
+  fs::create_directories(folder);
+  for (size_t c = 0; c < careers.size(); ++c) {
+    for (size_t part = 0; part < parts; ++part) {
+      std::string values = dux::SavePartValues(careers[c]->Restored(), part);
+      if (values.size() > kLargestWholeSeed) values.resize(kSeedPrefix);
+      char number[8];
+      std::snprintf(number, sizeof number, "%02zu", part);
+      dux::WriteFileAtomic(folder / (careers[c]->name() + "_part" + number),
+                           static_cast<char>(c * parts + part) + values);
+    }
+  }
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (const char* folder = std::getenv("DUX_SAVE_PART_SEEDS")) WriteSeeds(folder);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Run(std::string_view(reinterpret_cast<const char*>(data), size));

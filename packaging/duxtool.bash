@@ -31,8 +31,13 @@ _duxtool() {
       COMPREPLY=($(compgen -W 'l n c u s o p r m' -- "$cur"))
       return
       ;;
+    --home-style)
+      COMPREPLY=($(compgen -W 'n p l b' -- "$cur"))
+      return
+      ;;
     --count | --league | --club | --seed | --home | --away | --round | --first-leg | --repeat | \
-      --seasons | --seeds | --save-at | --scenario | --index | --reseed)
+      --home-attack | \
+      --seasons | --seeds | --save-at | --scenario | --runs | --index | --reseed)
       return
       ;;
   esac
@@ -44,7 +49,7 @@ _duxtool() {
         COMPREPLY=($(compgen -W '--help --version' -- "$cur"))
       else
         COMPREPLY=($(compgen -W 'text clubs league new-game world archive match simulate stats
-          save-check replay-bug' -- "$cur"))
+          odds outlook save-check replay-bug' -- "$cur"))
       fi
       return
       ;;
@@ -82,14 +87,20 @@ _duxtool() {
       ;;
     match)
       options="--help --world --home --away --code --round --first-leg --watch --realistic --seed
-        --repeat --replay --index --list"
+        --repeat --home-style --home-attack --replay --index --list"
       ;;
     simulate)
       options="--help --league --club --seasons --seed --auto --realistic --json --world --game
-        --save-at --save --load --reseed --scenario"
+        --save-at --save --load --reseed --scenario --own-tactics"
       ;;
     stats)
       options="--help --league --seasons --seeds --realistic --watched --auto --json --world"
+      ;;
+    odds)
+      options="--help --world --home --away --realistic --runs --seed --json"
+      ;;
+    outlook)
+      options="--help --world --load --runs --seed --json"
       ;;
     *)
       return

@@ -15,8 +15,8 @@ export CCACHE_BASEDIR="$DUX_ROOT"
 export CCACHE_NOHASHDIR=1
 
 DUX_PACKAGES=(
-  cmake ninja-build ccache g++ pkg-config
-  qt6-base-dev qt6-charts-dev libjpeg-dev libgif-dev
+  cmake ninja-build ccache g++ pkg-config python3
+  qt6-base-dev qt6-charts-dev qt6-translations-l10n libjpeg-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev zlib1g-dev
   clang libclang-rt-14-dev clang-format

@@ -7,8 +7,8 @@
 #include "frontend/headless_frontend.h"
 #include "model/season_snapshot.h"
 #include "season/new_career.h"
+#include "services/lineup.h"
 #include "support/test_dir.h"
-#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux {
@@ -26,7 +26,8 @@ void BM_SixteenSeasonCareer(benchmark::State& state) {
     g->frontend = &ui;
     NewCareer(*g, Text<4>("CZE1"), Text<8>("CZEHVEZD"), seed++);
     state.ResumeTiming();
-    while (Continue(*g) != ContinueResult::kCareerOver) ui.ClearLog();
+    // As simulate plays it: a failure would end the run, so no week keeps the state to undo.
+    while (Continue(*g, WeekFailure::kStop) != ContinueResult::kCareerOver) ui.ClearLog();
     benchmark::DoNotOptimize(g->kariera.sezona);
     state.PauseTiming();
     // The season snapshots the career kept, one a season change (the first is kept when a

@@ -16,10 +16,10 @@
 #include "model/squad.h"
 #include "season/new_career.h"
 #include "season/season_end.h"
+#include "services/lineup.h"
 #include "support/test_dir.h"
 #include "transfers/auto_manager.h"
 #include "transfers/market_common.h"
-#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux {

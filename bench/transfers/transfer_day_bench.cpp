@@ -5,9 +5,9 @@
 
 #include "frontend/headless_frontend.h"
 #include "season/new_career.h"
+#include "services/lineup.h"
 #include "support/test_dir.h"
 #include "transfers/club_market.h"
-#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux {

@@ -9,12 +9,12 @@
 #include "frontend/headless_frontend.h"
 #include "model/squad.h"
 #include "season/new_career.h"
+#include "services/lineup.h"
 #include "support/test_dir.h"
 #include "transfers/auto_manager.h"
 #include "transfers/user_market.h"
 #include "ui/kit/picture_source.h"
 #include "ui/screens/market_screens.h"
-#include "week/lineup.h"
 #include "week/week.h"
 #include "window_bench.h"
 

@@ -6,6 +6,7 @@
 
 #include "frontend/headless_frontend.h"
 #include "season/new_career.h"
+#include "services/lineup.h"
 #include "support/test_dir.h"
 #include "ui/kit/picture_source.h"
 #include "ui/screens/attendance_view.h"
@@ -15,8 +16,7 @@
 #include "ui/screens/league_table_view.h"
 #include "ui/screens/match_details_view.h"
 #include "ui/screens/programme_view.h"
-#include "week/lineup.h"
-#include "week/programme.h"
+#include "views/programme.h"
 #include "week/week.h"
 #include "window_bench.h"
 

@@ -5,7 +5,7 @@
 #include "frontend/headless_frontend.h"
 #include "season/new_career.h"
 #include "support/test_dir.h"
-#include "week/player_search.h"
+#include "views/player_search.h"
 
 namespace dux {
 namespace {

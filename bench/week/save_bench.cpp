@@ -6,8 +6,8 @@
 #include "model/season_snapshot.h"
 #include "model/value_encoding.h"
 #include "season/new_career.h"
+#include "services/lineup.h"
 #include "support/test_dir.h"
-#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux {
@@ -50,6 +50,13 @@ void BM_SaveImage(benchmark::State& state) {
   SetSize(state);
 }
 BENCHMARK(BM_SaveImage)->Unit(benchmark::kMillisecond);
+
+// What every week keeps to undo itself with: the state image, without the career's files.
+void BM_StateImage(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(StateImage(*Career().g));
+  state.counters["bytes"] = static_cast<double>(StateImage(*Career().g).size());
+}
+BENCHMARK(BM_StateImage)->Unit(benchmark::kMillisecond);
 
 // The whole save command: the image, the temporary file, fsync and the rename.
 void BM_SaveGame(benchmark::State& state) {

@@ -1,8 +1,8 @@
 // Benchmarks of the week: a league round and a whole season of a 16-club league, headless.
 #include <benchmark/benchmark.h>
 
+#include "services/lineup.h"
 #include "support/league_fixture.h"
-#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux {

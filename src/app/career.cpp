@@ -6,7 +6,13 @@
 #include <QScreen>
 #include <QTimer>
 #include <chrono>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
+#include "frontend/frontend.h"
+#include "frontend/frontend_swap.h"
 #include "model/file_error.h"
 #include "model/save_folder.h"
 #include "season/career_choice.h"
@@ -16,6 +22,49 @@
 #include "week/week.h"
 
 namespace dux {
+namespace {
+
+// While a new career is set up the hub is not shown yet: the messages that only tell something
+// (one "OK" button) wait and open over the hub once it stands; everything else goes through.
+class DeferredMessages final : public Frontend {
+ public:
+  explicit DeferredMessages(Frontend& shown) : shown_(shown) {}
+
+  std::string MessageDialog(std::string_view caption, std::string_view text,
+                            std::string_view button1, std::string_view button2,
+                            std::string_view button3) override {
+    if (button2.empty() && button3.empty()) {
+      kept_.emplace_back(std::string(caption), std::string(text), std::string(button1));
+      return std::string(button1);
+    }
+    return shown_.MessageDialog(caption, text, button1, button2, button3);
+  }
+  int32_t AmountDialog(std::string_view caption, std::string_view label, int32_t minimum,
+                       int32_t maximum, int32_t start) override {
+    return shown_.AmountDialog(caption, label, minimum, maximum, start);
+  }
+  bool RecordMessage(std::string_view text) override { return shown_.RecordMessage(text); }
+  void TraceStep(std::string_view step) override { shown_.TraceStep(step); }
+  void ShowWait() override { shown_.ShowWait(); }
+  void SetWaitProgress(int percent) override { shown_.SetWaitProgress(percent); }
+  void RepaintWait() override { shown_.RepaintWait(); }
+  void CloseWait() override { shown_.CloseWait(); }
+  MatchView* match_view() override { return shown_.match_view(); }
+  Screens* screens() override { return shown_.screens(); }
+  Frontend* shown_by() override { return shown_.shown_by(); }
+
+  // Shows the kept messages in their order.
+  void Replay() {
+    for (const auto& [caption, text, button] : kept_) shown_.MessageDialog(caption, text, button);
+    kept_.clear();
+  }
+
+ private:
+  Frontend& shown_;
+  std::vector<std::tuple<std::string, std::string, std::string>> kept_;
+};
+
+}  // namespace
 
 GameSession::GameSession(std::filesystem::path data_root, std::filesystem::path career_root,
                          uint64_t seed, bool remember_place)
@@ -82,7 +131,9 @@ bool GameSession::StartNewCareer() {
       seed_ != 0
           ? seed_
           : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  DeferredMessages messages(*frontend_);
   try {
+    FrontendSwap swap(*game_, &messages);
     NewCareer(*game_, window.league()->klic, window.club()->kod, seed, window.settings());
     if (const ScenarioDefinition* scenario = window.scenario()) TakeScenario(*game_, *scenario);
   } catch (const NewCareerError& e) {
@@ -94,6 +145,7 @@ bool GameSession::StartNewCareer() {
     return false;
   }
   ShowHub();
+  messages.Replay();
   return true;
 }
 

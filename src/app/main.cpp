@@ -24,6 +24,7 @@
 #include "model/seed_text.h"
 #include "model/value_encoding.h"
 #include "tour.h"
+#include "ui/kit/czech_translation.h"
 #include "ui/kit/message_dialog.h"
 #include "ui/screens/screen_base.h"
 #include "version.h"
@@ -228,6 +229,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("dux"));
   QApplication::setApplicationVersion(QString::fromLatin1(dux::kVersion));
   QApplication::setDesktopFileName(QStringLiteral("dux"));
+  // Qt's own dialogs (the file dialogs of the transcript and the career export) speak Czech as
+  // the game does; without the translation they stay English and the game goes on.
+  if (dux::InstallCzechQtTranslation(app) == nullptr)
+    std::fprintf(stderr, "dux: Qt's Czech translation (qt6-translations-l10n) was not found\n");
 
   if (!data_found) {
     std::fprintf(

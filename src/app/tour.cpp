@@ -1,10 +1,23 @@
 // The tour through the game's windows.
 #include "tour.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "career.h"
@@ -13,8 +26,12 @@
 #include "engine/commentary.h"
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
+#include "model/user_club.h"
 #include "season/job_offers.h"
 #include "season/new_career.h"
+#include "services/formation_shape.h"
+#include "services/lineup.h"
+#include "services/lineup_rules.h"
 #include "transfers/auto_manager.h"
 #include "ui/kit/message_dialog.h"
 #include "ui/kit/scroll_label.h"
@@ -32,24 +49,74 @@
 #include "ui/screens/live_match.h"
 #include "ui/screens/market_screens.h"
 #include "ui/screens/match_details_view.h"
+#include "ui/screens/match_pitch.h"
 #include "ui/screens/nomination_view.h"
 #include "ui/screens/other_clubs.h"
+#include "ui/screens/outlook_view.h"
 #include "ui/screens/player_search_view.h"
 #include "ui/screens/screen_base.h"
 #include "ui/screens/stadium_window.h"
+#include "ui/screens/tactics_dialog.h"
 #include "ui/screens/title_window.h"
 #include "ui/screens/youth_trial_dialog.h"
-#include "week/career_record.h"
-#include "week/info_panel.h"
-#include "week/lineup.h"
+#include "views/career_record.h"
+#include "views/info_panel.h"
 #include "week/week.h"
 
 namespace dux {
 namespace {
 
+// Every text the window shows, one a line: its title, labels, buttons, grids with their
+// headings, fields and lists. The number-format check reads them beside the pictures.
+QStringList VisibleTexts(QWidget& w) {
+  QStringList out = {w.windowTitle()};
+  const auto plain = [](const QString& text) {
+    if (!Qt::mightBeRichText(text)) return text;
+    QTextDocument doc;
+    doc.setHtml(text);
+    return doc.toPlainText();
+  };
+  for (QWidget* child : w.findChildren<QWidget*>()) {
+    if (!child->isVisibleTo(&w)) continue;
+    if (auto* label = qobject_cast<QLabel*>(child)) {
+      out << plain(label->text());
+    } else if (auto* button = qobject_cast<PictureButton*>(child)) {
+      out << button->caption();
+    } else if (auto* qbutton = qobject_cast<QAbstractButton*>(child)) {
+      out << qbutton->text();
+    } else if (auto* table = qobject_cast<QTableWidget*>(child)) {
+      for (int c = 0; c < table->columnCount(); ++c) {
+        if (QTableWidgetItem* h = table->horizontalHeaderItem(c)) out << h->text();
+      }
+      for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < table->columnCount(); ++c) {
+          if (QTableWidgetItem* item = table->item(r, c)) row << item->text();
+        }
+        out << row.join(QStringLiteral(" | "));
+      }
+    } else if (auto* list = qobject_cast<QListWidget*>(child)) {
+      for (int r = 0; r < list->count(); ++r) out << list->item(r)->text();
+    } else if (auto* line = qobject_cast<QLineEdit*>(child)) {
+      out << line->text();
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(child)) {
+      out << spin->text();
+    } else if (auto* combo = qobject_cast<QComboBox*>(child)) {
+      out << combo->currentText();
+    } else if (auto* edit = qobject_cast<QTextEdit*>(child)) {
+      out << edit->toPlainText();
+    } else if (auto* plain_edit = qobject_cast<QPlainTextEdit*>(child)) {
+      out << plain_edit->toPlainText();
+    }
+  }
+  out.removeAll(QString());
+  return out;
+}
+
 class Camera {
  public:
-  explicit Camera(std::filesystem::path dir) : dir_(std::move(dir)) {}
+  explicit Camera(std::filesystem::path dir)
+      : dir_(std::move(dir)), texts_(std::getenv("DUX_TOUR_TEXTS") != nullptr) {}
 
   void Shoot(QWidget& w, const QString& name) {
     QApplication::processEvents();
@@ -62,12 +129,22 @@ class Camera {
       std::fprintf(stderr, "dux: cannot write %s\n", path.toUtf8().constData());
       failed_ = true;
     }
+    // With DUX_TOUR_TEXTS set, the window's texts go beside its picture (NN_name.txt).
+    if (texts_) {
+      QFile out(path.chopped(4) + QStringLiteral(".txt"));
+      if (out.open(QIODevice::WriteOnly)) {
+        out.write(VisibleTexts(w).join(QLatin1Char('\n')).toUtf8());
+      } else {
+        failed_ = true;
+      }
+    }
   }
   int count() const { return count_; }
   bool failed() const { return failed_; }
 
  private:
   std::filesystem::path dir_;
+  bool texts_;
   int count_ = 0;
   bool failed_ = false;
 };
@@ -86,6 +163,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   bool scorers_shown = false;
   bool help_shown = false;
   bool trial_shown = false;
+  bool tactics_shown = false;
   bool exchange_shown = false;
   bool groups_shown = false;
   bool tournament_shown = false;
@@ -96,6 +174,11 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   enum class Watch { kWaiting, kWatching, kDone };
   Watch watch = Watch::kWaiting;
   bool end_shot = false;
+  // The pitch at kick-off, in the middle of an attack and after a goal.
+  bool pitch_watched = false;
+  bool kickoff_shot = false;
+  bool attack_shot = false;
+  bool goal_shot = false;
   QTimer watcher;
   watcher.setInterval(5);
   QObject::connect(&watcher, &QTimer::timeout, [&] {
@@ -108,6 +191,25 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       if (auto* d = qobject_cast<Tdetailyf*>(w)) details = d;
     }
     if (live != nullptr) {
+      if (!pitch_watched) {
+        pitch_watched = true;
+        QObject::connect(live->pitch(), &MatchPitch::stepStarted, live,
+                         [&, live](const PitchEvent& e) {
+                           if (attack_shot || e.minute < 5 || e.kind != PitchEventKind::kPass)
+                             return;
+                           attack_shot = true;
+                           camera.Shoot(*live, QStringLiteral("zapas_hriste_utok"));
+                         });
+        QObject::connect(live->pitch(), &MatchPitch::goalKept, live, [&, live] {
+          if (goal_shot) return;
+          goal_shot = true;
+          camera.Shoot(*live, QStringLiteral("zapas_hriste_gol"));
+        });
+      }
+      if (!kickoff_shot && g.engine.faze == WatchStage::kSetUp && live->Button1()->is_enabled()) {
+        kickoff_shot = true;
+        camera.Shoot(*live, QStringLiteral("zapas_hriste_vykop"));
+      }
       if (g.engine.konec && !end_shot) {
         end_shot = true;
         camera.Shoot(*live, QStringLiteral("zapas_konec"));
@@ -133,8 +235,9 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
   SetShownHook([&](QWidget& w, const QString& name) {
     if (auto* details = qobject_cast<Tdetailyf*>(&w);
         details != nullptr && details->key() == "zap" && watch == Watch::kWaiting &&
-        (IsUserClub(g, 1) || IsUserClub(g, 2))) {
+        (IsUserClub(g, g.zapastymy[1]) || IsUserClub(g, g.zapastymy[2]))) {
       watch = Watch::kWatching;
+      details->odds();  // the chances before kick-off, in the picture
       camera.Shoot(w, name);
       QTimer::singleShot(0, details, [details] { details->zpetbClick(); });
       return;
@@ -148,6 +251,7 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       fixtures->ChooseCell(row, 2);
       fixtures->Show();
     }
+    if (auto* lineup = qobject_cast<Tsestavaf*>(&w)) lineup->WaitForOdds();
     camera.Shoot(w, name);
     if (auto* message = qobject_cast<Tzpravaf*>(&w)) {
       // The tour answers every message itself; what they said stays in its output, so that a
@@ -178,6 +282,12 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
     if (auto* table = qobject_cast<Ttabf*>(&w); table != nullptr && !help_shown) {
       help_shown = true;
       table->ShowHelp();
+      // The season's outlook: shot as it opens with its progress bar, then with every figure.
+      if (table->sanceb() != nullptr) table->ShowOutlook();
+    }
+    if (auto* outlook = qobject_cast<Tsancef*>(&w)) {
+      outlook->WaitForFigures();
+      camera.Shoot(w, name + QStringLiteral("_hotovo"));
     }
     if (auto* manual = qobject_cast<Tnavodf*>(&w)) {
       manual->hledat()->setText(QStringLiteral("stadion"));
@@ -264,6 +374,27 @@ bool RunTour(GameSession& session, const std::filesystem::path& dir, int& pictur
       squad->TakeYouthTrialist();
     }
     if (auto* trial = qobject_cast<Tdorostf*>(&w)) trial->zrusibClick();
+    if (auto* squad = qobject_cast<Tsestavaf*>(&w);
+        squad != nullptr && !tactics_shown && squad->taktikab() != nullptr) {
+      tactics_shown = true;
+      squad->ShowTactics();
+    }
+    if (auto* tactics = qobject_cast<Ttaktikaf*>(&w)) {
+      // Another shape the squad can fill, and the eleven on the pitch in it.
+      for (int i = 0; i < static_cast<int>(kFormationShapes.size()); ++i) {
+        const std::string_view shape = kFormationShapes[static_cast<size_t>(i)].nazev;
+        if (shape == FormationText(g.sestavatym) ||
+            !FormationShapeRefusal(g.sestavatym, shape).empty())
+          continue;
+        tactics->ChooseStyle(2);
+        tactics->ChooseShare(70);
+        tactics->ApplyShape(i);
+        camera.Shoot(w, name + QStringLiteral("_") + Q(std::string(shape)));
+        tactics->ShowFormation();
+        break;
+      }
+      tactics->zpetbClick();
+    }
     if (auto* squad = qobject_cast<Tsestavaf*>(&w); squad != nullptr && !exchange_shown &&
                                                     squad->vymenab() != nullptr &&
                                                     squad->vymenab()->isEnabled()) {

@@ -2,6 +2,7 @@
 #include "club/stadium.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -11,10 +12,15 @@
 #include "model/file_error.h"
 #include "model/numeric.h"
 #include "model/value_encoding.h"
-#include "season/new_career.h"
+#include "services/lineup.h"
+#include "valuation/valuation.h"
 
 namespace dux {
 namespace {
+
+uint16_t Price(double v) {
+  return static_cast<uint16_t>(std::clamp(v, 0.0, 65535.0));
+}
 
 enum class SeatCheck { kAllowed, kAtCeiling, kOverLimit };
 
@@ -185,10 +191,10 @@ bool ImproveStadium(Game& g, Improvement what) {
   const bool pitch = what == Improvement::kPitch;
   const std::string caption = pitch ? "Kvalita trávníku" : "Vybavení stadionu";
   const std::string question =
-      pitch ? "Zlepšení kvality na stupeň " + next + " bude stát " + FormatMoney(cost) +
-                  "Ł. Chcete tyto peníze na zlepšení kvality vynaložit?"
-            : "Zlepšení na stupeň " + next + " by stál " + FormatMoney(cost) +
-                  "Ł. Chcete tyto peníze na zlepšení vybavení vynaložit?";
+      pitch ? "Zlepšení kvality na stupeň " + next + " bude stát " + FormatAmount(cost) +
+                  ". Chcete tyto peníze na zlepšení kvality vynaložit?"
+            : "Zlepšení na stupeň " + next + " by stál " + FormatAmount(cost) +
+                  ". Chcete tyto peníze na zlepšení vybavení vynaložit?";
   if (g.frontend->MessageDialog(caption, question, "Ano", "", "Ne") != "Ano") return false;
   if (BuyImprovement(g, what)) return true;
   g.frontend->MessageDialog(
@@ -228,6 +234,38 @@ void ManageStadiumAutomatically(Game& g) {
     plan = PlanOfSeats(seats);
   }
   ConfirmStadium(g, plan, ProposedTicketPrices(g));
+}
+
+void SetTicketPrices(const Game& g, Ttym& club) {
+  const int d = StartingStrength(club);
+  const bool second_league = !g.aktliga.vyssi.empty();
+  double league = 0;
+  double champions = 0;
+  switch (g.aktliga.uroven) {
+    case 1:
+      league = d < 35 ? 960 : std::trunc((2.0 * (d - 35) * (d - 35) + 660) * 80) / 55;
+      league = std::trunc(league);
+      champions = std::trunc(std::sqrt(league) * 66 * 1.3);
+      if (second_league) {
+        league = std::trunc(league / 3);
+        champions = ToInteger(champions / 2.5);
+      }
+      break;
+    case 2:
+      league = d < 30 ? 54 : std::trunc(std::trunc((0.4 * (d - 30) * (d - 30) + 30) * 100) / 55);
+      champions = std::trunc(std::sqrt(league) * 66);
+      break;
+    case 3:
+      league = std::trunc(d / 165.0 * 200);
+      champions = std::trunc(std::sqrt(league) * 66);
+      break;
+    default:
+      break;
+  }
+  club.vstupne[1] = Price(league);
+  club.vstupne[2] = Price(league);
+  club.vstupne[3] = Price(champions);
+  club.vstupne[4] = static_cast<uint16_t>(Price(champions) >> 1);
 }
 
 }  // namespace dux

@@ -85,4 +85,8 @@ std::string MoneyText(const Game& g);
 // rest of the league season and half of the cash allow.
 void ManageStadiumAutomatically(Game& g);
 
+// Ticket prices of a computer club for the coming season (league, national cup, Champions League,
+// UEFA cup), from its starting eleven and the league.
+void SetTicketPrices(const Game& g, Ttym& club);
+
 }  // namespace dux

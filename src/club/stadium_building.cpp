@@ -1,7 +1,7 @@
 // Building new seats week by week.
 #include "club/stadium_building.h"
 
-#include "competitions/national_team.h"
+#include "model/money_statement.h"
 #include "model/numeric.h"
 
 namespace dux {
@@ -10,7 +10,7 @@ bool BuildStadiumStep(Game& g, int c) {
   Ttym& club = g.tymy[c];
   if (club.stavba < 1) return false;
   AddSaturating(club.stavba, -kStepCost);
-  AddSaturating(club.prijmy[7], -kStepCost);
+  AddSaturating(club.prijmy[kStadiumBuilding], -kStepCost);
   // Clubs sharing the stadium share the new seats.
   for (int o = 1; o <= g.aktliga.pocettymu; ++o) {
     if (g.tymy[o].stadion == club.stadion) AddSaturating(g.tymy[o].kapacita, kSeatStep);
@@ -23,6 +23,10 @@ void FundStadiumBuilding(Ttym& club, int32_t amount) {
   if (amount <= 0) return;
   AddSaturating(club.penize, -int64_t{BuildingMoney(amount)});
   AddSaturating(club.stavba, amount);
+}
+
+void FollowNationalStadium(Game& g, const Text<40>& stadion, int32_t kapacita) {
+  if (!stadion.empty() && g.repre.narodnistadion == stadion) g.repre.narodnikapacita = kapacita;
 }
 
 }  // namespace dux

@@ -30,4 +30,7 @@ bool BuildStadiumStep(Game& g, int c);
 // A computer club sets `amount` aside for new seats: paid at once, built by the league weeks.
 void FundStadiumBuilding(Ttym& club, int32_t amount);
 
+// A club's stadium of the national stadium's name grew: the national stadium takes its capacity.
+void FollowNationalStadium(Game& g, const Text<40>& stadion, int32_t kapacita);
+
 }  // namespace dux

@@ -5,26 +5,9 @@
 
 #include "frontend/frontend.h"
 #include "model/squad.h"
-#include "week/lineup.h"
+#include "services/lineup.h"
 
 namespace dux {
-
-Thrac NewTrialist(Game& g, const Ttym& club, const Text<1>& post, int32_t weeks) {
-  int sum = 0;
-  for (int i = 1; i <= kStarters; ++i) sum += club.hraci[i].schopnost1 + club.hraci[i].schopnost2;
-  const int base = sum / 22 - 10;
-  Thrac p;
-  p.jmeno = GeneratePlayerName(g, club.zeme);
-  p.post = post;
-  p.cena = weeks;
-  p.vek = static_cast<int8_t>(17 + g.random(2));
-  p.stat = club.zeme;
-  p.kondice = 100;
-  p.schopnost1 = static_cast<int8_t>(std::clamp(base + g.random(5), 0, 50));
-  p.schopnost2 = static_cast<int8_t>(std::clamp(base + g.random(5), 0, 50));
-  p.forma = static_cast<int8_t>(4 + g.random(12));
-  return p;
-}
 
 bool CheckRoomForTrialist(Game& g, const Ttym& club) {
   if (PlayerCount(club) < kMaxSquad) return true;

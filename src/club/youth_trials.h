@@ -22,11 +22,6 @@ inline constexpr std::array<TrialPosition, 4> kTrialPositions{
 // pass through that mark while it runs, so no trial is longer than 48 weeks.
 inline constexpr int kLongestTrial = 48;
 
-// A youngster of the club's country on trial for `weeks` weeks: 17 or 18 years old, his skills
-// ten below the starting eleven's mean with a little luck, fresh, in middling form, without a
-// contract. Reads the country's name lists (FileError).
-Thrac NewTrialist(Game& g, const Ttym& club, const Text<1>& post, int32_t weeks);
-
 // True when the squad has a free slot; otherwise the user is told so.
 bool CheckRoomForTrialist(Game& g, const Ttym& club);
 

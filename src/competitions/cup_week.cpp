@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "competitions/european_cups.h"
 #include "competitions/generic_team.h"
+#include "competitions/national_cup.h"
 #include "engine/match_day.h"
 #include "frontend/frontend.h"
 #include "frontend/record_message.h"
@@ -14,13 +16,25 @@
 #include "model/league_registry.h"
 #include "model/numeric.h"
 #include "model/squad.h"
+#include "model/user_club.h"
 #include "model/week_code.h"
-#include "week/lineup.h"
-#include "week/lineup_rules.h"
-#include "week/notify.h"
+#include "services/lineup.h"
+#include "services/lineup_rules.h"
+#include "services/notify.h"
 
 namespace dux {
 namespace {
+
+template <typename F>
+bool AnyGoalMinute(const Tzapas& z, F f) {
+  for (int s = 1; s <= 2; ++s) {
+    const int goals = std::clamp<int>(z.strana[s].goly, 0, 10);
+    for (int k = 1; k <= goals; ++k) {
+      if (f(z.strana[s].minuty[k])) return true;
+    }
+  }
+  return false;
+}
 
 Screens* ScreensOf(Game& g) {
   return g.automat ? nullptr : g.frontend->screens();
@@ -186,14 +200,67 @@ bool IsCurrentLeagueSide(const Game& g, const Tstrana& side) {
   return !side.nazev.empty() && side.liga == g.aktliga.klic;
 }
 
-bool IsUserSide(const Game& g, const Tstrana& side) {
-  return IsCurrentLeagueSide(g, side) && g.vastym >= 1 && g.vastym <= g.aktliga.pocettymu &&
-         side.nazev == g.tymy[g.vastym].nazev;
+namespace {
+
+std::string Score(int home, int away) {
+  return std::to_string(home) + ":" + std::to_string(away);
 }
+
+// "Liga mistrů, 1. kolo: AC Hvězda Praha – FC Porto 2:1", the user's played match of a round of
+// the competitions the cup view shows; empty when he had none.
+std::string UserCupResultNews(const Game& g, std::string_view key, int round) {
+  std::vector<const Tzapas*> matches;
+  std::string caption;
+  if (key == "np" && round >= 1 && round <= kCupRounds && round < g.cups.poharkolo) {
+    caption =
+        g.aktliga.nazevpoharu.empty() ? std::string("Národní pohár") : g.aktliga.nazevpoharu.str();
+    static constexpr const char* kRounds[] = {
+        "", "2. kolo", "3. kolo", "4. kolo", "čtvrtfinále", "semifinále", "finále"};
+    caption += std::string(", ") + kRounds[round];
+    for (int k = 1; k <= NationalCupMatches(g, round); ++k)
+      matches.push_back(&g.cups.pohar[round][k]);
+  } else if (key == "lm" && round >= 1 && round < g.europe.lmkolo) {
+    caption = "Liga mistrů, " + ChampionsLeagueRoundName(round);
+    for (int k = 1; k <= ChampionsLeagueMatches(g, round); ++k)
+      matches.push_back(&g.europe.lm[round][k]);
+  } else if (key == "pu" && round >= 1 && round < g.europe.pukolo) {
+    caption = "Pohár UEFA, " + UefaCupRoundName(round);
+    for (int k = 1; k <= UefaCupMatches(g, round); ++k) matches.push_back(&g.europe.pu[round][k]);
+  } else if (key == "sp" && g.cups.superpoharkolo > round) {
+    caption = "Evropský superpohár";
+    matches.push_back(&g.cups.superpohar);
+  } else if (key == "pdux" && g.cups.pohardukolo > round) {
+    caption = "Pohár DUX";
+    matches.push_back(&g.cups.pohardux);
+  } else if (key == "prat" && round >= 1 && round <= kMaxFriendlies && UserSlotValid(g)) {
+    const Tpratelsky& f = g.tymy[g.vastym].pratelske[round];
+    if (f.souperkod.empty() || f.vysledky[1].kod.empty()) return {};
+    const bool home = f.domavenku == "Doma";
+    const std::string own = g.tymy[g.vastym].nazev.str();
+    const std::string other = f.soupernazev.str();
+    return "Přátelské utkání: " + (home ? own : other) + " – " + (home ? other : own) + " " +
+           Score(f.vysledky[1].goly, f.vysledky[2].goly);
+  }
+  for (const Tzapas* z : matches) {
+    if (z->strana[1].nazev.empty()) continue;
+    if (IsUserSide(g, z->strana[1]) || IsUserSide(g, z->strana[2]))
+      return caption + ": " + z->strana[1].nazev.str() + " – " + z->strana[2].nazev.str() + " " +
+             Score(z->strana[1].goly, z->strana[2].goly);
+  }
+  return {};
+}
+
+}  // namespace
 
 void ShowCupView(Game& g, std::string_view key, int round) {
   Screens* screens = ScreensOf(g);
   if (screens == nullptr) return;
+  // The view of a round, before or after it is played, only informs: the setting keeps it out
+  // of the user's way and tells the news his result (the hub's cup views still show it).
+  if (InformativeToNews(g)) {
+    AddNews(g, UserCupResultNews(g, key, round));
+    return;
+  }
   g.pohledklic = key;
   g.pohledkolo = SaturateI8(round);
   screens->ShowCupView(g);
@@ -290,6 +357,14 @@ void AfterMatchUpkeep(Game& g, CupKind kind) {
       p.stridani.clear();
     }
   }
+}
+
+bool WentToExtraTime(const Tzapas& z) {
+  return AnyGoalMinute(z, [](int minute) { return minute > 90; });
+}
+
+bool DecidedOnPenalties(const Tzapas& z) {
+  return AnyGoalMinute(z, [](int minute) { return minute == 121; });
 }
 
 }  // namespace dux

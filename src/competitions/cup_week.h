@@ -36,7 +36,6 @@ int32_t ShareOfAmount(int32_t amount);
 
 // Whether a cup side is a club of the current league, and whether it is the user's club.
 bool IsCurrentLeagueSide(const Game& g, const Tstrana& side);
-bool IsUserSide(const Game& g, const Tstrana& side);
 
 // The cup view of `key` at `round`, with the continue button: the hand-over values are set for
 // the window and cleared afterwards. Nothing is shown in the automatic mode.
@@ -75,5 +74,10 @@ enum class CupKind { kNational, kSuper, kDux, kFriendly, kChampionsLeague, kUefa
 // European cups and the friendlies, and the per-match reset of every player of the current
 // league.
 void AfterMatchUpkeep(Game& g, CupKind kind);
+
+// How a knock-out match was decided, from its goal minutes: a goal after minute 90 means extra
+// time, the shoot-out's credited goal (minute 121) a penalty shoot-out after it.
+bool WentToExtraTime(const Tzapas& z);
+bool DecidedOnPenalties(const Tzapas& z);
 
 }  // namespace dux

@@ -3,13 +3,14 @@
 
 #include <string>
 
-#include "competitions/country_data.h"
 #include "competitions/cup_week.h"
 #include "competitions/national_selection.h"
 #include "frontend/frontend.h"
+#include "model/country_data.h"
 #include "model/display_text.h"
+#include "model/money_statement.h"
 #include "model/numeric.h"
-#include "week/notify.h"
+#include "services/notify.h"
 
 namespace dux {
 
@@ -70,12 +71,12 @@ void PlayDuxCup(Game& g) {
   const int prize = won ? (top ? 8000000 : 800000) : (top ? 4000000 : 400000);
   Ttym& club = g.tymy[leader];
   AddSaturating(club.penize, prize);
-  AddSaturating(club.prijmy[1], prize);
+  AddSaturating(club.prijmy[kPrizeMoney], prize);
   if (leader == g.vastym) {
     Notify(g, "Pohár DUX",
            std::string(won ? "Váš tým obdržel za výhru v poháru DUX "
                            : "Váš tým obdržel za účast v poháru DUX ") +
-               FormatMoney(prize) + "Ł.");
+               FormatAmount(prize) + ".");
   }
   AfterMatchUpkeep(g, CupKind::kDux);
 }

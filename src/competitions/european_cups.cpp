@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "competitions/cup_views.h"
 #include "competitions/cup_week.h"
 #include "competitions/european_data.h"
 #include "frontend/frontend.h"
+#include "model/career.h"
 #include "model/league_registry.h"
+#include "model/money_statement.h"
 #include "model/numeric.h"
-#include "week/notify.h"
+#include "model/user_club.h"
+#include "services/notify.h"
 
 namespace dux {
 namespace {
@@ -51,10 +53,6 @@ void Clear(Arr<Teuro, 0, N>& block) {
 
 Teuro EntrantOf(const Tstrana& side) {
   return Teuro{Text<40>(WithoutWentThrough(side.nazev)), side.liga, side.zeme};
-}
-
-bool IsUserEntrant(const Game& g, const Teuro& e) {
-  return UserSlotValid(g) && e.liga == g.aktliga.klic && e.nazev == g.tymy[g.vastym].nazev;
 }
 
 int LevelOf(const Game& g, const Text<10>& liga) {
@@ -268,8 +266,8 @@ void DrawRound(Game& g, Cup cup, Arr<Teuro, 0, N>& block, Arr<Arr<Tzapas, 0, M>,
       SetSide(g, table[round + 1][k].strana[1], first_away);
       SetSide(g, table[round + 1][k].strana[2], first_home);
     }
-    const bool user_home = IsUserEntrant(g, first_home);
-    if (!user_home && !IsUserEntrant(g, first_away)) continue;
+    const bool user_home = IsUserSide(g, first_home);
+    if (!user_home && !IsUserSide(g, first_away)) continue;
     AnnounceOpponent(g, cup, round, user_home ? first_away : first_home, user_home, final);
     SetStage(g, cup, cup == Cup::kChampions ? ChampionsStage(round) : UefaStage(round));
     ReachRound(g, cup, round);
@@ -308,7 +306,7 @@ void PayCash(Game& g, int t, int64_t amount) {
   const int level = std::max<int>(1, g.aktliga.uroven);
   const int64_t cash = amount / level;
   AddSaturating(g.tymy[t].penize, cash);
-  AddSaturating(g.tymy[t].prijmy[6], cash);
+  AddSaturating(g.tymy[t].prijmy[kSponsorsAndCupCash], cash);
 }
 
 int64_t ChampionsIncome(int round) {
@@ -644,7 +642,7 @@ void DrawChampionsLeagueGroups(Game& g) {
       }
     }
     for (int p = 1; p <= kGroupClubs; ++p) {
-      if (!IsUserEntrant(g, block[4 * s - 4 + p])) continue;
+      if (!IsUserSide(g, block[4 * s - 4 + p])) continue;
       std::string others;
       for (int q = 1; q <= kGroupClubs; ++q) {
         if (q == p) continue;

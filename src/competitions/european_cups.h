@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "model/career.h"
 #include "model/game.h"
-#include "season/new_season.h"  // kEuropeanRatingCounter
 
 namespace dux {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "model/file_error.h"
+#include "model/season_data_files.h"
 #include "model/value_encoding.h"
-#include "season/new_career.h"
 
 namespace dux {
 namespace {

@@ -5,16 +5,16 @@
 #include <array>
 #include <string>
 
-#include "competitions/cup_views.h"
 #include "competitions/european_cups.h"
 #include "competitions/european_data.h"
 #include "frontend/frontend.h"
 #include "model/club_file.h"
 #include "model/league_registry.h"
 #include "model/numeric.h"
-#include "season/new_season.h"
-#include "season/season_data_files.h"
-#include "week/notify.h"
+#include "model/season_data_files.h"
+#include "model/user_club.h"
+#include "services/lineup.h"
+#include "services/notify.h"
 
 namespace dux {
 namespace {
@@ -133,10 +133,6 @@ Teuro EntrantOfName(const Game& g, const Text<40>& nazev) {
   e.liga = Text<10>(g.aktliga.zeme.str() + "rtymy");
   e.zeme = g.aktliga.zeme;
   return e;
-}
-
-bool IsUser(const Game& g, const Teuro& e) {
-  return UserSlotValid(g) && e.liga == g.aktliga.klic && e.nazev == g.tymy[g.vastym].nazev;
 }
 
 int UserSkill(const Game& g) {
@@ -367,13 +363,13 @@ void SetUpEuropeanCompetitions(Game& g) {
   for (int stage = 0; stage < 4; ++stage) {
     for (size_t k = 0; k < lm[stage].size() && k < kChampionsLeagueBlock; ++k) {
       e.lmucast[stage + 1][static_cast<int>(k) + 1] = lm[stage][k];
-      if (IsUser(g, lm[stage][k])) AnnounceChampionsEntry(g, stage);
+      if (IsUserSide(g, lm[stage][k])) AnnounceChampionsEntry(g, stage);
     }
   }
   for (int stage = 0; stage < 2; ++stage) {
     for (size_t k = 0; k < pu[stage].size() && k < kUefaCupBlock; ++k) {
       e.puucast[stage + 1][static_cast<int>(k) + 1] = pu[stage][k];
-      if (IsUser(g, pu[stage][k])) AnnounceUefaEntry(g, stage);
+      if (IsUserSide(g, pu[stage][k])) AnnounceUefaEntry(g, stage);
     }
   }
   e.lmkolo = 1;

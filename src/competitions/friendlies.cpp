@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "club/stadium_building.h"
+#include "club/league_upkeep.h"
 #include "competitions/cup_week.h"
+#include "competitions/midseason_friendlies.h"
 #include "frontend/frontend.h"
 #include "frontend/record_message.h"
 #include "frontend/screens.h"
@@ -13,15 +14,11 @@
 #include "model/league_registry.h"
 #include "model/numeric.h"
 #include "model/week_code.h"
-#include "transfers/club_market.h"
-#include "week/league_upkeep.h"
-#include "week/midseason_friendlies.h"
 
 namespace dux {
 namespace {
 
 constexpr int kFirstHalfDates = 5;
-constexpr int kBuildingSteps = 3;  // a friendly week builds three weeks' worth of seats
 // Draws of an opponent for one of the automatic manager's dates before the date stays free.
 constexpr int kAutoBookDraws = 200;
 
@@ -142,13 +139,6 @@ void PlayFriendlies(Game& g) {
   if (g.pratelskekolo <= kMaxFriendlies) g.pratelskekolo = SaturateI8(g.pratelskekolo + 1);
   ShowCupView(g, "prat", date);
   ++g.pozice;
-  // A friendly week runs no market, but the pending deals advance one step.
-  TransferDay(g);
-  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
-    for (int step = 0; step < kBuildingSteps && BuildStadiumStep(g, c); ++step) {
-    }
-  }
-  AfterMatchUpkeep(g, CupKind::kFriendly);
 }
 
 std::vector<FriendlyRow> FriendlyRows(const Game& g) {

@@ -13,8 +13,8 @@ namespace dux {
 // 6..10 closed until the half of the season.
 void ArrangeFriendlies(Game& g);
 
-// "p": the friendlies of the current date for every club of the league, then the friendly
-// week's faster healing and stadium building.
+// The friendlies of the current date for every club of the league; the week's handler
+// (PlayFriendlyWeek) adds the friendly week's transfer day, healing and stadium building.
 void PlayFriendlies(Game& g);
 
 // What the friendlies screen offers for a date of the user's club.

@@ -4,15 +4,17 @@
 #include <algorithm>
 #include <string>
 
-#include "competitions/country_data.h"
 #include "competitions/cup_week.h"
 #include "frontend/frontend.h"
+#include "model/country_data.h"
 #include "model/file_error.h"
 #include "model/league_registry.h"
+#include "model/money_statement.h"
 #include "model/numeric.h"
+#include "model/season_data_files.h"
+#include "model/user_club.h"
 #include "model/value_encoding.h"
-#include "season/season_data_files.h"
-#include "week/notify.h"
+#include "services/notify.h"
 
 namespace dux {
 namespace {
@@ -67,14 +69,9 @@ void FillBlock(Game& g, Arr<Tucastnik, 0, kCupEntrants>& block, const CupBlock& 
   }
 }
 
-bool IsUserEntrant(const Game& g, const Tucastnik& e) {
-  return g.vastym >= 1 && g.vastym <= g.aktliga.pocettymu && e.liga == g.aktliga.klic &&
-         e.nazev == g.tymy[g.vastym].nazev;
-}
-
 bool UserAmong(const Game& g, const Arr<Tucastnik, 0, kCupEntrants>& block, int count) {
   for (int i = 1; i <= count && i <= kCupEntrants; ++i) {
-    if (IsUserEntrant(g, block[i])) return true;
+    if (IsUserSide(g, block[i])) return true;
   }
   return false;
 }
@@ -122,7 +119,7 @@ int ParticipationPrize(const Tliga& l) {
 
 void Pay(Ttym& club, int64_t amount) {
   AddSaturating(club.penize, amount);
-  AddSaturating(club.prijmy[1], amount);
+  AddSaturating(club.prijmy[kPrizeMoney], amount);
 }
 
 }  // namespace
@@ -156,8 +153,8 @@ void DrawNationalCupRound(Game& g, int round) {
     const Tucastnik& away = b_home ? a : b;
     SetSide(matches[k].strana[1], home);
     SetSide(matches[k].strana[2], away);
-    const bool user_home = IsUserEntrant(g, home);
-    if (!user_home && !IsUserEntrant(g, away)) continue;
+    const bool user_home = IsUserSide(g, home);
+    if (!user_home && !IsUserSide(g, away)) continue;
     const Tucastnik& opponent = user_home ? away : home;
     std::string text = "Soupeřem Vašeho týmu " + std::string(RoundWords(round)) +
                        " národního poháru bude tým " + opponent.nazev.str() + ".";

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "competitions/country_data.h"
+#include "model/country_data.h"
 #include "model/file_error.h"
 #include "model/value_encoding.h"
 

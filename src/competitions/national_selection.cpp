@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "competitions/country_data.h"
 #include "frontend/record_message.h"
 #include "model/club_file.h"
+#include "model/country_data.h"
 #include "model/league_registry.h"
 #include "model/national_formation_file.h"
 #include "model/numeric.h"
 #include "model/squad.h"
-#include "week/lineup.h"
-#include "week/notify.h"
+#include "services/lineup.h"
+#include "services/notify.h"
 
 namespace dux {
 namespace {

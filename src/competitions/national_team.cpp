@@ -6,7 +6,7 @@
 #include <numeric>
 #include <string>
 
-#include "competitions/country_data.h"
+#include "club/stadium_building.h"
 #include "competitions/cup_week.h"
 #include "competitions/generic_team.h"
 #include "competitions/national_data.h"
@@ -16,11 +16,12 @@
 #include "frontend/record_message.h"
 #include "frontend/screens.h"
 #include "model/club_file.h"
+#include "model/country_data.h"
 #include "model/national_formation_file.h"
 #include "model/numeric.h"
 #include "model/week_code.h"
-#include "week/lineup.h"
-#include "week/notify.h"
+#include "services/lineup.h"
+#include "services/notify.h"
 
 namespace dux {
 namespace {
@@ -380,8 +381,7 @@ Tnarodniskupinatym Entrant(const Game& g, const Text<3>& kod) {
 void TellQualified(Game& g, const Text<2>& tournament, const std::string& how) {
   if (g.automat) return;
   const std::string short_name = tournament == "ms" ? "MS." : "ME.";
-  g.frontend->MessageDialog(NationalTeamName(g, g.aktliga.zeme).str(),
-                            "Reprezentace se " + how + short_name, "OK");
+  Inform(g, NationalTeamName(g, g.aktliga.zeme).str(), "Reprezentace se " + how + short_name);
 }
 
 // The end of a qualification: group winners (and runners-up of groups of six), the holder and
@@ -552,9 +552,9 @@ void DrawNextHost(Game& g, const Text<2>& tournament) {
   Host(g, tournament) = host;
   const std::string name = CountryName(g, host).str();
   if (tournament == "ms") {
-    Notify(g, "Mistrovství Světa", "Příští Mistrovství Světa bude pořádat " + name + ".");
+    Inform(g, "Mistrovství Světa", "Příští Mistrovství Světa bude pořádat " + name + ".");
   } else {
-    Notify(g, "Mistrovství Evropy", "Příští Mistrovství Evropy bude pořádat " + name + ".");
+    Inform(g, "Mistrovství Evropy", "Příští Mistrovství Evropy bude pořádat " + name + ".");
   }
 }
 
@@ -690,10 +690,6 @@ void RefreshNationalStadium(Game& g) {
   n.narodnikapacita = c.kapacita;
 }
 
-void FollowNationalStadium(Game& g, const Text<40>& stadion, int32_t kapacita) {
-  if (!stadion.empty() && g.repre.narodnistadion == stadion) g.repre.narodnikapacita = kapacita;
-}
-
 void SetUpNationalTeam(Game& g) {
   NationalState& n = g.repre;
   n = NationalState{};
@@ -764,7 +760,9 @@ void PlayNationalTeamMatch(Game& g) {
   NationalState& n = g.repre;
   const bool qualification = IsQualificationPhase(n.faze);
   if (qualification) FillMatchday(g);
-  if (Screens* screens = ScreensOf(g)) screens->ShowFixtures(g, "repr", false);
+  // The national team's matches only inform the user: the setting keeps them out of his way.
+  Screens* screens = InformativeToNews(g) ? nullptr : ScreensOf(g);
+  if (screens != nullptr) screens->ShowFixtures(g, "repr", false);
   g.engine.kolosouteze = n.zapasrepre;
   const int i = n.zapasrepre;
   const bool has_match = i >= 1 && i <= kNationalMatches && !n.zapasy[i].strany[1].zeme.empty() &&
@@ -800,7 +798,7 @@ void PlayNationalTeamMatch(Game& g) {
   }
   n.zapasrepre = SaturateI8(n.zapasrepre + 1);
   ++g.pozice;
-  if (Screens* screens = ScreensOf(g)) screens->ShowFixtures(g, "repr", true);
+  if (screens != nullptr) screens->ShowFixtures(g, "repr", true);
   AfterMatchUpkeep(g, CupKind::kNational);
 }
 

@@ -33,8 +33,6 @@ void AdvanceNationalPhase(Game& g);
 
 // The national stadium the game keeps is the one of the user's current country.
 void RefreshNationalStadium(Game& g);
-// A club's stadium of the national stadium's name grew: the national stadium takes its capacity.
-void FollowNationalStadium(Game& g, const Text<40>& stadion, int32_t kapacita);
 
 // Before a national team week: the squads of the countries with a loaded league that play in it
 // (the user's opponent and every qualification fixture) go to output/repre.dux.

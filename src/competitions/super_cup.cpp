@@ -9,8 +9,10 @@
 #include "frontend/frontend.h"
 #include "frontend/record_message.h"
 #include "model/league_registry.h"
+#include "model/money_statement.h"
 #include "model/numeric.h"
-#include "season/season_data_files.h"
+#include "model/season_data_files.h"
+#include "model/user_club.h"
 
 namespace dux {
 namespace {
@@ -118,7 +120,7 @@ void PlaySuperCup(Game& g) {
     AddSaturating(club.evropskeprijmy, ShareOfAmount(2000000));
     const int prize = s == winner ? 5000000 : 3000000;
     AddSaturating(club.penize, prize);
-    AddSaturating(club.prijmy[6], prize);
+    AddSaturating(club.prijmy[kSponsorsAndCupCash], prize);
   }
   ++c.superpoharkolo;
   ShowCupView(g, "sp", c.superpoharkolo - 1);

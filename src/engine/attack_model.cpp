@@ -12,9 +12,12 @@
 #include "engine/names.h"
 #include "engine/simulation.h"
 #include "engine/simulation_internal.h"
+#include "engine/tactics.h"
+#include "frontend/match_view.h"
 #include "model/game.h"
 #include "model/numeric.h"
 #include "model/squad.h"
+#include "model/user_club.h"
 
 namespace dux {
 namespace {
@@ -116,40 +119,6 @@ void CommentDirection(Game& g, int a, Tzona from, Tzona to, const char* forward,
   Pause(g, 2);
 }
 
-int ChooseAction(Game& g, int band, std::string_view style) {
-  const int x = g.random(20) + 1;
-  // Upper ends of pass, cross and shot; the rest is a run.
-  struct Split {
-    int pass, cross, shot;
-  };
-  Split s{7, 14, 14};
-  if (band == 1) {
-    s = {4, 8, 20};
-  } else if (band == 3) {
-    if (style == "p")
-      s = {11, 16, 16};
-    else if (style == "l")
-      s = {5, 16, 16};
-    else if (style == "b")
-      s = {5, 9, 9};
-    else
-      s = {7, 14, 14};
-  } else {
-    if (style == "p")
-      s = {11, 15, 17};
-    else if (style == "l")
-      s = {5, 14, 16};
-    else if (style == "b")
-      s = {5, 8, 11};
-    else
-      s = {7, 12, 15};
-  }
-  if (x <= s.pass) return kPass;
-  if (x <= s.cross) return kCross;
-  if (x <= s.shot) return kShot;
-  return kRun;
-}
-
 // Moves a defender of d onto the zone the ball has reached when nobody marks it there.
 void MarkingShift(Game& g, int d) {
   EngineState& e = g.engine;
@@ -160,12 +129,21 @@ void MarkingShift(Game& g, int d) {
   if (e.pocetkandidatu == 0) return;
   const Tzona from = e.kandidati[g.random(e.pocetkandidatu) + 1];
   Tmrizka& grid = e.hriste[d];
-  grid.at(m.row, m.column) = grid.at(from.row, from.column);
+  const int slot = grid.at(from.row, from.column);
+  grid.at(m.row, m.column) = static_cast<int8_t>(slot);
   grid.at(from.row, from.column) = 0;
+  TellPitch(g, PitchEventKind::kMove, d, slot, 0, from, m);
+}
+
+// How the attack of team a ended, told as the commentary is about to say it, so the pitch shows
+// the end with its line.
+void TellEnd(Game& g, int a, PitchOutcome outcome) {
+  TellPitch(g, PitchEventKind::kAttackEnd, a, 0, 0, g.engine.mic, g.engine.mic, outcome);
 }
 
 void Goal(Game& g, int a, int scorer) {
   EngineState& e = g.engine;
+  TellEnd(g, a, PitchOutcome::kGoal);
   Comment(g, "gol", SpokenPlayer(g, a, scorer), SpokenClub(g, a), a);
   Pause(g, 3);
   RecordGoal(g, a, scorer, e.minuta);
@@ -192,11 +170,14 @@ void MaybeInjure(Game& g, int t, int slot) {
   }
 }
 
-// A corner after a save; true when the attack produced a goal (the attack ends either way).
-void Corner(Game& g, int a, int shooter, bool permitted) {
+// A corner after a save, and how it ended (the attack ends either way).
+PitchOutcome Corner(Game& g, int a, int shooter, bool permitted) {
   EngineState& e = g.engine;
   const int d = 3 - a;
   const Thrac& k = Player(g, d, 1);
+  // The corner is taken on the side the shot came from; the headers meet in front of the goal.
+  const Tzona flag{e.mic.row <= 4 ? 0 : 8, 0};
+  const Tzona box{4, 1};
   Comment(g, "naroh", SpokenPlayer(g, d, 1), SpokenPlayer(g, a, shooter));
   Increment(g.aktzapas.sestavy[a].rohy);
   const int taker = SetPieceTaker(g, a, g.zapastymy[a].kopacrohu, shooter);
@@ -204,24 +185,31 @@ void Corner(Game& g, int a, int shooter, bool permitted) {
   Comment(g, "roh", SpokenPlayer(g, a, taker));
   Pause(g, 2);
   if (!(g.random(10) + c.schopnost2 / 10.0 + (c.forma - 1) > 5)) {
+    TellPitch(g, PitchEventKind::kCorner, a, taker, 0, flag, box, PitchOutcome::kFailed);
+    TellEnd(g, a, PitchOutcome::kFailed);
     Comment(g, "rohnep", SpokenPlayer(g, a, taker));
     Pause(g, 3);
-    return;
+    return PitchOutcome::kFailed;
   }
   if (g.random(7) + (k.schopnost1 + k.schopnost2 / 10.0) / 10.0 >= 8) {
+    TellPitch(g, PitchEventKind::kCorner, a, taker, 1, flag, box, PitchOutcome::kCaught);
+    TellEnd(g, a, PitchOutcome::kCaught);
     Comment(g, "rohbran", SpokenPlayer(g, d, 1));
     Pause(g, 3);
-    return;
+    return PitchOutcome::kCaught;
   }
   std::vector<int> headers;
   for (int i = 2; i <= kStarters; ++i) {
     if (i != taker && IsAvailable(Player(g, a, i))) headers.push_back(i);
   }
   if (headers.empty()) {
+    TellPitch(g, PitchEventKind::kCorner, a, taker, 1, flag, box, PitchOutcome::kCaught);
+    TellEnd(g, a, PitchOutcome::kCaught);
     Comment(g, "rohbran", SpokenPlayer(g, d, 1));
     Pause(g, 3);
-    return;
+    return PitchOutcome::kCaught;
   }
+  TellPitch(g, PitchEventKind::kCorner, a, taker, 0, flag, box, PitchOutcome::kReached);
   const int w_slot = headers[static_cast<size_t>(g.random(static_cast<int>(headers.size())))];
   const Thrac& W = Player(g, a, w_slot);
   // The defender comes from the chosen column when it has players, else from the other one.
@@ -244,9 +232,11 @@ void Corner(Game& g, int a, int shooter, bool permitted) {
                            W.schopnost1 * (g.zapastymy[a].utok + 50) / 100.0 + W.schopnost2 / 10.0 +
                            W.kondice / 10 * 2 + g.random(60);
     if (z_score > w_score) {
+      TellPitch(g, PitchEventKind::kHeader, a, w_slot, z_slot, box, box, PitchOutcome::kCleared);
+      TellEnd(g, a, PitchOutcome::kCleared);
       Comment(g, "rohobr", SpokenPlayer(g, d, z_slot), SpokenPlayer(g, a, w_slot));
       Pause(g, 3);
-      return;
+      return PitchOutcome::kCleared;
     }
   }
   Increment(g.aktzapas.sestavy[a].strely);
@@ -260,18 +250,23 @@ void Corner(Game& g, int a, int shooter, bool permitted) {
       g.random(cal.header_goal_range) + (W.schopnost2 + w * 20 + W.schopnost1 / 10.0 -
                                          (k.schopnost2 + h * 12 + 10 + k.schopnost1 / 10.0)) >
           cal.goal_threshold) {
+    TellPitch(g, PitchEventKind::kHeader, a, w_slot, 1, box, {4, 0}, PitchOutcome::kGoal);
     Goal(g, a, w_slot);
-    return;
+    return PitchOutcome::kGoal;
   }
+  TellPitch(g, PitchEventKind::kHeader, a, w_slot, 1, box, {4, 0}, PitchOutcome::kSaved);
+  TellEnd(g, a, PitchOutcome::kSaved);
   Comment(g, "chyta", SpokenPlayer(g, d, 1), SpokenPlayer(g, a, w_slot));
   Pause(g, 3);
+  return PitchOutcome::kSaved;
 }
 
-// A shot by the carrier from the ball zone; the attack ends.
-void Shot(Game& g, int a, int shooter) {
+// A shot by the carrier from the ball zone, and how the attack ended.
+PitchOutcome Shot(Game& g, int a, int shooter) {
   EngineState& e = g.engine;
   const int d = 3 - a;
   const Thrac& s = Player(g, a, shooter);
+  TellPitch(g, PitchEventKind::kShot, a, shooter, 1, e.mic, {4, 0});
   Increment(g.aktzapas.sestavy[a].strely);
   Comment(g, "strili", SpokenPlayer(g, a, shooter));
   Pause(g, 3);
@@ -281,9 +276,10 @@ void Shot(Game& g, int a, int shooter) {
   if (band == 1) on_target = g.random(7) + s.schopnost2 / 20.0 > cal.on_target_near;
   if (band == 2) on_target = g.random(7) + s.schopnost2 / 20.0 >= cal.on_target_far;
   if (!on_target) {
+    TellEnd(g, a, PitchOutcome::kOffTarget);
     Comment(g, "netref", SpokenPlayer(g, a, shooter));
     Pause(g, 3);
-    return;
+    return PitchOutcome::kOffTarget;
   }
   Increment(g.aktzapas.sestavy[a].nabranu);
   bool forced = false;
@@ -304,14 +300,15 @@ void Shot(Game& g, int a, int shooter) {
   }
   if (goal) {
     Goal(g, a, shooter);
-    return;
+    return PitchOutcome::kGoal;
   }
   if (g.random(3) < 2) {
+    TellEnd(g, a, PitchOutcome::kSaved);
     Comment(g, "chyta", SpokenPlayer(g, d, 1), SpokenPlayer(g, a, shooter));
     Pause(g, 3);
-    return;
+    return PitchOutcome::kSaved;
   }
-  Corner(g, a, shooter, permitted);
+  return Corner(g, a, shooter, permitted);
 }
 
 }  // namespace
@@ -322,6 +319,15 @@ bool IsAvailable(const Thrac& p) {
 
 int ColumnBand(int column) {
   return column <= 1 ? 1 : column <= 3 ? 2 : 3;
+}
+
+int ChooseAction(Game& g, int band, std::string_view style) {
+  const int x = g.random(kActionDraws) + 1;
+  const ActionSplit s = StyleSplit(band, style);
+  if (x <= s.pass) return kPass;
+  if (x <= s.cross) return kCross;
+  if (x <= s.shot) return kShot;
+  return kRun;
 }
 
 void BuildFormationGrid(Game& g) {
@@ -361,24 +367,34 @@ void BuildFormationGrid(Game& g) {
       grid.at(row, column) = static_cast<int8_t>(i);
     }
   }
+  TellShape(g, PitchEventKind::kFormation);
 }
 
 void ChooseSetPieceTakers(Game& g) {
   for (int t = 1; t <= 2; ++t) {
     Ttym& club = g.zapastymy[t];
-    if (IsUserClub(g, t) && club.kopacrohu != 0) continue;
+    auto can_take = [&](const Thrac& p) {
+      return p.occupied() && p.vyloucen == 0 && p.zraneni == 0;
+    };
     auto best = [&](std::string_view post) {
       int slot = 0;
       for (int i = 1; i <= kStarters; ++i) {
         const Thrac& p = club.hraci[i];
-        if (!p.occupied() || p.vyloucen != 0 || p.zraneni != 0 || p.post.raw() != post) continue;
+        if (!can_take(p) || p.post.raw() != post) continue;
         if (slot == 0 || TakerScore(p) > TakerScore(club.hraci[slot])) slot = i;
       }
       return static_cast<int8_t>(slot);
     };
-    club.kopacrohu = best("O");
-    club.kopacvolnych = best("Z");
-    club.kopacpenalt = best("U");
+    // The user's own taker stands while he is on the pitch; a taker left to the automatic
+    // choice, or one who has gone off, is chosen as the computer clubs choose theirs.
+    const bool user = IsUserClub(g, g.zapastymy[t]);
+    auto choose = [&](int8_t& taker, std::string_view post) {
+      const bool kept = user && taker >= 1 && taker <= kStarters && can_take(club.hraci[taker]);
+      if (!kept) taker = best(post);
+    };
+    choose(club.kopacrohu, "O");
+    choose(club.kopacvolnych, "Z");
+    choose(club.kopacpenalt, "U");
   }
 }
 
@@ -396,6 +412,7 @@ int BestAvailable(const Game& g, int team, std::string_view post) {
 
 void ResetWorkingGrid(Game& g) {
   g.engine.hriste = g.engine.rozestaveni;
+  TellShape(g, PitchEventKind::kShape);
 }
 
 void FindTeammates(Game& g, int team, int radius, int row, std::string_view letters, int column) {
@@ -438,12 +455,18 @@ bool CanBeSpared(const Game& g, int team, int slot) {
   return true;
 }
 
-bool Duel(Game& g, int a, Tzona zone, int h, int action, int w) {
+namespace {
+
+// The duel, with how it ended the attack in `end` when it did.
+bool DuelTold(Game& g, int a, Tzona zone, int h, int action, int w, PitchOutcome& end) {
   EngineState& e = g.engine;
   const int d = 3 - a;
   const int marker = MarkerAt(g, d, zone.row, zone.column);
   const int carrier = e.hriste[a].at(zone.row, zone.column);
   if (marker == 0 || carrier == 0) return false;
+  const auto tell = [&](PitchOutcome outcome) {
+    TellPitch(g, PitchEventKind::kDuel, a, carrier, marker, zone, zone, outcome);
+  };
   const Thrac& M = Player(g, d, marker);
   const Thrac& C = Player(g, a, carrier);
   const MatchCalibration& cal = Calibration(g);
@@ -456,10 +479,14 @@ bool Duel(Game& g, int a, Tzona zone, int h, int action, int w) {
                          g.random(cal.duel_carrier_range) + w;
   if (m_score > c_score) {
     if (g.random(15) != 0) {
+      tell(end = PitchOutcome::kTackled);
+      TellEnd(g, a, end);
       Comment(g, "micbere", SpokenPlayer(g, d, marker), SpokenPlayer(g, a, carrier));
       Pause(g, 3);
       return true;
     }
+    tell(end = PitchOutcome::kAttackerFoul);
+    TellEnd(g, a, end);
     AddFoul(g, a);
     Comment(g, action == kRun ? "ufaulsam" : "ufaul", SpokenPlayer(g, a, carrier),
             SpokenPlayer(g, d, marker));
@@ -468,7 +495,11 @@ bool Duel(Game& g, int a, Tzona zone, int h, int action, int w) {
     MaybeInjure(g, d, marker);
     return true;
   }
-  if (g.random(15) != 0) return false;
+  if (g.random(15) != 0) {
+    tell(PitchOutcome::kKept);
+    return false;
+  }
+  tell(PitchOutcome::kDefenderFoul);
   AddFoul(g, d);
   if (action == kRun) {
     Comment(g, "ofaulsam", SpokenFullName(g, M.jmeno), SpokenPlayer(g, a, carrier));
@@ -496,7 +527,11 @@ bool Duel(Game& g, int a, Tzona zone, int h, int action, int w) {
         where = cells.front();
       }
     }
-    if (!(where == zone)) SwapCells(grid, where, zone);
+    if (!(where == zone)) {
+      SwapCells(grid, where, zone);
+      TellPitch(g, PitchEventKind::kSwap, a, grid.at(zone.row, zone.column), 0, where, zone);
+    }
+    TellPitch(g, PitchEventKind::kFreeKick, a, grid.at(zone.row, zone.column), 0, zone, zone);
     return false;
   }
   ResetWorkingGrid(g);
@@ -506,7 +541,8 @@ bool Duel(Game& g, int a, Tzona zone, int h, int action, int w) {
   const int8_t designated = club.kopacpenalt;
   const int taker = SetPieceTaker(g, a, designated, IsAvailable(C) ? carrier : 0);
   club.kopacpenalt = static_cast<int8_t>(taker);
-  const bool scored = TakePenalty(g, a);
+  const bool scored = TakePenalty(g, a, &end);
+  TellEnd(g, a, end);
   club.kopacpenalt = designated;
   if (scored) {
     RecordGoal(g, a, taker, e.minuta);
@@ -516,7 +552,17 @@ bool Duel(Game& g, int a, Tzona zone, int h, int action, int w) {
   return true;
 }
 
-void PlayAttack(Game& g, int a) {
+}  // namespace
+
+bool Duel(Game& g, int a, Tzona zone, int h, int action, int w) {
+  PitchOutcome end = PitchOutcome::kNone;
+  return DuelTold(g, a, zone, h, action, w, end);
+}
+
+namespace {
+
+// The attack's steps, and how the attack ended.
+PitchOutcome AttackSteps(Game& g, int a) {
   EngineState& e = g.engine;
   const int d = 3 - a;
   const int w = HomeBonus(g, a);
@@ -538,15 +584,16 @@ void PlayAttack(Game& g, int a) {
     }
   }
   if (cells.empty()) cells = OccupiedCells(grid);
-  if (cells.empty()) return;
+  if (cells.empty()) return PitchOutcome::kNone;
   e.mic = cells[static_cast<size_t>(g.random(static_cast<int>(cells.size())))];
+  TellPitch(g, PitchEventKind::kAttack, a, grid.at(e.mic.row, e.mic.column), 0, e.mic, e.mic);
 
   int previous = kNoAction;
   int in_attacking_third = 0;
   std::string letters;
   for (int step = 0; step < kMaxAttackSteps; ++step) {
     const int carrier = grid.at(e.mic.row, e.mic.column);
-    if (carrier == 0) return;
+    if (carrier == 0) return PitchOutcome::kNone;
     SetCommentColour(g, a);
     if (letters != "q") CommentCarrier(g, a, carrier, previous);
     const int band = ColumnBand(e.mic.column);
@@ -564,8 +611,7 @@ void PlayAttack(Game& g, int a) {
 
     if (action == kShot) {
       in_attacking_third = 0;
-      Shot(g, a, carrier);
-      return;
+      return Shot(g, a, carrier);
     }
     const Tzona from = e.mic;
     if (action == kPass) {
@@ -576,6 +622,7 @@ void PlayAttack(Game& g, int a) {
         continue;
       }
       const Tzona to = e.kandidati[g.random(e.pocetkandidatu) + 1];
+      TellPitch(g, PitchEventKind::kPass, a, carrier, grid.at(to.row, to.column), from, to);
       CommentDirection(g, a, from, to, "prihs", "prihz", "prihv");
       e.mic = to;
       if (ColumnBand(to.column) == 1 && letters == "x") {
@@ -589,7 +636,9 @@ void PlayAttack(Game& g, int a) {
           const Tzona runner =
               runners[static_cast<size_t>(g.random(static_cast<int>(runners.size())))];
           const int target = runner.row <= 3 ? 2 : runner.row >= 5 ? 6 : 4;
+          const int runner_slot = grid.at(runner.row, runner.column);
           SwapCells(grid, runner, {target, 1});
+          TellPitch(g, PitchEventKind::kSwap, a, runner_slot, 0, runner, {target, 1});
         }
       }
       if (letters == "x" || letters == "s") MarkingShift(g, d);
@@ -598,17 +647,22 @@ void PlayAttack(Game& g, int a) {
       FindTeammates(g, a, 4, e.mic.row, letters, e.mic.column);
       // Nobody to cross to: the cross goes nowhere.
       if (e.pocetkandidatu == 0) {
+        TellPitch(g, PitchEventKind::kCross, a, carrier, 0, from, from, PitchOutcome::kFailed);
+        TellEnd(g, a, PitchOutcome::kFailed);
         Comment(g, "cennep", SpokenPlayer(g, a, carrier));
         Pause(g, 3);
-        return;
+        return PitchOutcome::kFailed;
       }
       const Tzona to = e.kandidati[g.random(e.pocetkandidatu) + 1];
+      // The ball is in the air as the cross is told; whether it arrives is told after.
+      TellPitch(g, PitchEventKind::kCross, a, carrier, grid.at(to.row, to.column), from, to);
       CommentDirection(g, a, from, to, "cens", "cenz", "cenv");
       const Thrac& crosser = Player(g, a, carrier);
       if (!(g.random(10) + crosser.schopnost2 / 10.0 + (crosser.forma - 1) > 5)) {
+        TellEnd(g, a, PitchOutcome::kFailed);
         Comment(g, "cennep", SpokenPlayer(g, a, carrier));
         Pause(g, 3);
-        return;
+        return PitchOutcome::kFailed;
       }
       e.mic = to;
       if (letters == "x" || letters == "s") MarkingShift(g, d);
@@ -616,15 +670,62 @@ void PlayAttack(Game& g, int a) {
       letters.clear();
       const Tzona ahead{e.mic.row, e.mic.column - 2};
       SwapCells(grid, e.mic, ahead);
+      TellPitch(g, PitchEventKind::kRun, a, carrier, 0, e.mic, ahead);
       Comment(g, "bezi", SpokenPlayer(g, a, carrier));
       Pause(g, 2);
       e.mic = ahead;
       MarkingShift(g, d);
     }
     previous = action;
-    if (Duel(g, a, e.mic, h, action, w)) return;
+    PitchOutcome end = PitchOutcome::kNone;
+    if (DuelTold(g, a, e.mic, h, action, w, end)) return end;
     if (e.volnykop) previous = kNoAction;
   }
+  return PitchOutcome::kNone;
+}
+
+}  // namespace
+
+void PlayAttack(Game& g, int a) {
+  // Every other end was told where it happened.
+  if (AttackSteps(g, a) == PitchOutcome::kNone) TellEnd(g, a, PitchOutcome::kNone);
+}
+
+void TellPitch(Game& g, PitchEventKind kind, int team, int slot, int other, Tzona from, Tzona to,
+               PitchOutcome outcome) {
+  MatchView* view = LiveView(g);
+  if (view == nullptr) return;
+  const auto zone = [](Tzona z) {
+    return PitchZone{static_cast<int8_t>(z.row), static_cast<int8_t>(z.column)};
+  };
+  PitchEvent event;
+  event.kind = kind;
+  event.team = static_cast<int8_t>(team);
+  event.slot = static_cast<int8_t>(slot);
+  event.other = static_cast<int8_t>(other);
+  event.from = zone(from);
+  event.to = zone(to);
+  event.outcome = outcome;
+  event.minute = static_cast<int16_t>(g.engine.minuta);
+  view->PitchStep(event, nullptr);
+}
+
+void TellShape(Game& g, PitchEventKind kind) {
+  MatchView* view = LiveView(g);
+  if (view == nullptr) return;
+  PitchShape shape;
+  for (int t = 1; t <= 2; ++t) {
+    for (int r = 0; r < kGridRows; ++r) {
+      for (int c = 0; c < kGridColumns; ++c) {
+        shape.cells[static_cast<size_t>(t - 1)][static_cast<size_t>(r)][static_cast<size_t>(c)] =
+            g.engine.rozestaveni[t].at(r, c);
+      }
+    }
+  }
+  PitchEvent event;
+  event.kind = kind;
+  event.minute = static_cast<int16_t>(g.engine.minuta);
+  view->PitchStep(event, &shape);
 }
 
 }  // namespace dux

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "frontend/pitch_event.h"
 #include "model/engine_state.h"
 
 namespace dux {
@@ -44,8 +45,19 @@ int BestAvailable(const Game& g, int team, std::string_view post);
 
 void PlayAttack(Game& g, int a);
 
+// The action of an attack step in a column band for the style, by the attack model's table.
+int ChooseAction(Game& g, int band, std::string_view style);
+
 // The marker of the ball zone challenges the carrier; true ends the attack.
 bool Duel(Game& g, int a, Tzona zone, int h, int action, int w);
+
+// Tells the live view a step on the pitch (zones in the acting team's view); nothing without a
+// live view, and nothing is drawn at random.
+void TellPitch(Game& g, PitchEventKind kind, int team, int slot, int other, Tzona from, Tzona to,
+               PitchOutcome outcome = PitchOutcome::kNone);
+// Tells the live view the formation: kShape when the working grid has just been reset to it,
+// kFormation when it was rebuilt.
+void TellShape(Game& g, PitchEventKind kind);
 
 // Actions of an attack step (Duel's `action`).
 enum AttackAction { kNoAction = 0, kPass = 1, kCross = 2, kShot = 3, kRun = 4 };

@@ -10,6 +10,7 @@
 #include "model/cp1250.h"
 #include "model/file_error.h"
 #include "model/game.h"
+#include "model/user_club.h"
 #include "model/value_encoding.h"
 
 namespace dux {
@@ -260,9 +261,9 @@ namespace {
 CommentaryColour ColourOf(const Game& g, int kind) {
   switch (kind) {
     case 1:
-      return IsUserClub(g, 1) ? CommentaryColour::kRed : CommentaryColour::kWhite;
+      return IsUserClub(g, g.zapastymy[1]) ? CommentaryColour::kRed : CommentaryColour::kWhite;
     case 2:
-      return IsUserClub(g, 2) ? CommentaryColour::kRed : CommentaryColour::kYellow;
+      return IsUserClub(g, g.zapastymy[2]) ? CommentaryColour::kRed : CommentaryColour::kYellow;
     case 4:
       return CommentaryColour::kBlue;
     default:
@@ -404,12 +405,6 @@ void Pause(Game& g, int kind) {
 MatchView* LiveView(Game& g) {
   if (g.engine.rezim != 0 && g.engine.rezim != 1) return nullptr;
   return g.frontend == nullptr ? nullptr : g.frontend->match_view();
-}
-
-bool IsUserClub(const Game& g, int t) {
-  if (g.vastym < 1 || g.vastym > kMaxLeagueClubs) return false;
-  const Text<8>& kod = g.tymy[g.vastym].kod;
-  return !kod.empty() && g.zapastymy[t].kod == kod;
 }
 
 }  // namespace dux

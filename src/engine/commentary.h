@@ -105,7 +105,4 @@ void Pause(Game& g, int kind);
 // The live view of a watched match (modes 0 and 1), else nullptr.
 MatchView* LiveView(Game& g);
 
-// Team t (1, 2) is the user's club.
-bool IsUserClub(const Game& g, int t);
-
 }  // namespace dux

@@ -3,6 +3,7 @@
 #include "engine/match_day.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -12,11 +13,14 @@
 #include "engine/commentary.h"
 #include "engine/match_replay.h"
 #include "engine/simulation.h"
+#include "engine/tactics.h"
 #include "frontend/frontend.h"
 #include "frontend/match_view.h"
 #include "frontend/screens.h"
 #include "model/game.h"
+#include "model/money_statement.h"
 #include "model/numeric.h"
+#include "model/user_club.h"
 #include "model/week_code.h"
 
 namespace dux {
@@ -88,7 +92,7 @@ void BookReceipts(Game& g, int price) {
   Ttym& home = g.zapastymy[1];
   const int64_t receipts = int64_t{g.aktzapas.divaci} * price / 100;
   AddSaturating(home.penize, receipts);
-  AddSaturating(home.prijmy[4], receipts);
+  AddSaturating(home.prijmy[kGateReceipts], receipts);
 }
 
 // The crowd of a European match before the price: the smaller the gap to a weaker visitor, the
@@ -202,8 +206,8 @@ void KeepBiggestResult(Game& g, char code) {
   const std::string_view label = CompetitionLabel(code);
   if (label.empty()) return;
   int user = 0;
-  if (IsUserClub(g, 1)) user = 1;
-  if (IsUserClub(g, 2)) user = 2;
+  if (IsUserClub(g, g.zapastymy[1])) user = 1;
+  if (IsUserClub(g, g.zapastymy[2])) user = 2;
   if (user == 0) return;
   const int own = g.aktzapas.strana[user].goly;
   const int other = g.aktzapas.strana[3 - user].goly;
@@ -234,6 +238,13 @@ int ScorePart(int k, std::string_view text) {
   int value = 0;
   std::from_chars(part.data(), part.data() + part.size(), value);
   return value;
+}
+
+void SetMatchStart(Game& g) {
+  const char code = WeekCode(g.tyden);
+  const int round = RoundOf(g, code);
+  SetStartingState(g, code, round);
+  SetDecider(g, code, round);
 }
 
 void QuickMatch(Game& g) {
@@ -306,14 +317,20 @@ void PlayMatch(Game& g) {
   const char code = WeekCode(g.tyden);
   const int round = RoundOf(g, code);
 
+  int user = 0;
+  if (IsUserClub(g, g.zapastymy[1])) user = 1;
+  if (IsUserClub(g, g.zapastymy[2])) user = 2;
+  // The match fills in the takers the user left to the automatic choice, and may change them
+  // while it lasts; his own choice goes back with the club.
+  std::array<int8_t, kSetPieces.size()> designated{};
+  for (size_t k = 0; user != 0 && k < kSetPieces.size(); ++k)
+    designated[k] = TakerField(g.zapastymy[user], kSetPieces[k]);
+
   SetStartingState(g, code, round);
   SetVenueAndNames(g, code, round);
   SetAttendance(g, code, round);
   SetDecider(g, code, round);
 
-  int user = 0;
-  if (IsUserClub(g, 1)) user = 1;
-  if (IsUserClub(g, 2)) user = 2;
   if (user != 0 && e.sledovatzapasy) g.aktzapas.sledovat = 1;
   e.zaznam.reset();
   if (KeepsMatchForReplay(g)) e.zaznam = std::make_shared<MatchReplayRecord>();
@@ -338,6 +355,9 @@ void PlayMatch(Game& g) {
     FillMatchStatistics(g);
   }
   KeepPlayedMatch(g);
+
+  for (size_t k = 0; user != 0 && k < kSetPieces.size(); ++k)
+    TakerField(g.zapastymy[user], kSetPieces[k]) = designated[k];
 
   StoreFinal(g, code, round);
   KeepBiggestResult(g, code);

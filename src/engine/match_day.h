@@ -15,6 +15,11 @@ void PlayMatch(Game& g);
 // The quick match: PrepareMatch, the starters marked as playing, SimulateQuick.
 void QuickMatch(Game& g);
 
+// What PlayMatch settles before a match that changes how it is played, for the week code
+// `tyden` and its round: the players' starting condition and form, whether a winner is required
+// and whether home advantage applies. Venue, attendance and receipts do not change the play.
+void SetMatchStart(Game& g);
+
 // The steps of a watched match as the live view takes them: the set-up when the view opens
 // (PrepareMatch, the title line), the kick-off on the start button (the starters marked as
 // playing), PlayMinute on every tick until `konec`, and the end on the continue button (the

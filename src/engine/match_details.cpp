@@ -272,7 +272,7 @@ MatchDetails BuildMatchDetails(Game& g, std::string_view key) {
                     : Motif(g, code, round, home_key, m);
 
   d.stadium = m.stadion.str();
-  d.attendance = std::to_string(m.divaci) + " diváků (" + std::to_string(m.kapacita) + ")";
+  d.attendance = FormatMoney(m.divaci) + " diváků (" + FormatMoney(m.kapacita) + ")";
   const bool national = code == kWeekNationalTeam || code == kWeekTournament;
   for (int t = 1; t <= 2; ++t) {
     MatchDetailsSide& side = d.sides[t];
@@ -337,7 +337,7 @@ const Arr<Tsestava, 0, 2>& ShownStatistics(const Game& g, std::string_view key) 
 
 std::string MoneyText(const Game& g) {
   const int32_t penize = UserSlotValid(g) ? g.tymy[g.vastym].penize : 0;
-  return "Máte na kontě " + FormatMoney(penize) + "Ł.";
+  return "Máte na kontě " + FormatAmount(penize) + ".";
 }
 
 }  // namespace dux

@@ -14,13 +14,14 @@
 #include "frontend/match_view.h"
 #include "model/game.h"
 #include "model/squad.h"
+#include "model/user_club.h"
 
 namespace dux {
 namespace {
 
 // The player left the pitch: the user picks a substitute in the live view, and the lines close up.
 void LeavePitch(Game& g, int t) {
-  if (IsUserClub(g, t)) {
+  if (IsUserClub(g, g.zapastymy[t])) {
     if (MatchView* view = LiveView(g)) view->RequestSubstitution();
   }
   BuildFormationGrid(g);
@@ -56,7 +57,7 @@ int ParseMinutes(const Text<255>& text) {
 void LateSubstitution(Game& g, int t) {
   EngineState& e = g.engine;
   Ttym& club = g.zapastymy[t];
-  if (IsUserClub(g, t) || e.minuta < 71 || e.minuta > 90) return;
+  if (IsUserClub(g, g.zapastymy[t]) || e.minuta < 71 || e.minuta > 90) return;
   if (g.random(10) != 0 || e.pocetstridani[t] > 1) return;
   for (int attempt = 0; attempt < 30; ++attempt) {
     const int slot = 2 + g.random(10);
@@ -166,7 +167,7 @@ void UndoSubstitutions(Game& g) {
 void InjurySubstitution(Game& g) {
   EngineState& e = g.engine;
   for (int t = 1; t <= 2; ++t) {
-    if (IsUserClub(g, t)) continue;
+    if (IsUserClub(g, g.zapastymy[t])) continue;
     Ttym& club = g.zapastymy[t];
     for (int j = 1; j <= kStarters; ++j) {
       if (!club.hraci[j].occupied() || club.hraci[j].zraneni < 1) continue;

@@ -9,10 +9,12 @@
 #include "engine/commentary.h"
 #include "engine/names.h"
 #include "engine/simulation_internal.h"
+#include "engine/tactics.h"
 #include "frontend/frontend.h"
 #include "frontend/screens.h"
 #include "model/game.h"
 #include "model/squad.h"
+#include "model/user_club.h"
 #include "model/week_code.h"
 
 namespace dux {
@@ -72,7 +74,7 @@ void ShowMatchLineup(Game& g, int side) {
   Screens* screens = g.frontend != nullptr ? g.frontend->screens() : nullptr;
   if (screens == nullptr) return;
   EngineState& e = g.engine;
-  if (!IsUserClub(g, side)) {
+  if (!IsUserClub(g, g.zapastymy[side])) {
     g.sestavaklic = "zapasjiny";
     g.sestavaliga = ViewedLeague(g, side);
     g.sestavatym = g.zapastymy[side];
@@ -123,6 +125,11 @@ bool MakeSubstitution(Game& g, int a, int b) {
   Ttym& club = g.sestavatym;
   std::swap(club.hraci[on_pitch], club.hraci[bench]);
   club.hraci[on_pitch].hral = 1;
+  // A taker who goes off leaves his set pieces to the automatic choice for the rest of the
+  // match; the club gets the user's choice back when the match is over.
+  for (SetPiece which : kSetPieces) {
+    if (TakerOf(club, which) == on_pitch) TakerField(club, which) = 0;
+  }
   ++e.pocetstridani[s];
   Tstridacka& record = e.stridacky[s][e.pocetstridani[s]];
   record.odchazi = club.hraci[bench].jmeno;

@@ -11,7 +11,9 @@
 #include "engine/match_calibration.h"
 #include "engine/match_day.h"
 #include "engine/simulation.h"
+#include "engine/tactics.h"
 #include "model/game.h"
+#include "model/user_club.h"
 #include "model/week_code.h"
 #include "valuation/valuation.h"
 
@@ -142,15 +144,6 @@ void DrawAttackMinutes(Game& g, int t, int count, int first, int last, int gap) 
   }
 }
 
-bool IsAttackMinute(const EngineState& e, int minute) {
-  for (int t = 1; t <= 2; ++t) {
-    for (int j = 1; j <= kMaxAttacks; ++j) {
-      if (e.utoky[t][j] == minute) return true;
-    }
-  }
-  return false;
-}
-
 int RozdilClass(int diff, bool domaci) {
   if (domaci) {
     if (diff <= -7) return -3;
@@ -185,9 +178,10 @@ void PrepareMatch(Game& g) {
   for (int t = 1; t <= 2; ++t) {
     if (g.zapastymy[t].hraci[1].cena == 0) FillPlayerValues(g, t);
   }
-  static constexpr const char* kStyles[] = {"n", "p", "l", "b"};
   for (int t = 1; t <= 2; ++t) {
-    if (!IsUserClub(g, t)) g.zapastymy[t].styl = kStyles[g.random(4)];
+    if (TacticsByComputerRule(g, t)) {
+      g.zapastymy[t].styl = Text<1>::FromRaw(std::string(kPlayingStyles[g.random(4)].styl));
+    }
   }
 
   e.pocetstridani = {};
@@ -233,13 +227,18 @@ void PrepareMatch(Game& g) {
   for (int t = 1; t <= 2; ++t) e.sance[t] = std::clamp(e.sance[t], 0, kMaxAttacks);
 
   for (int t = 1; t <= 2; ++t) DrawAttackMinutes(g, t, e.sance[t], 5, 90, 2);
+  // Incidents take the minutes without an attack; those stay the same for every draw.
+  std::array<bool, 128> attack{};
+  for (int t = 1; t <= 2; ++t) {
+    for (int j = 1; j <= kMaxAttacks; ++j) attack[static_cast<size_t>(e.utoky[t][j] & 127)] = true;
+  }
+  std::vector<int> free;
+  for (int m = 1; m <= 90; ++m) {
+    if (!attack[static_cast<size_t>(m)]) free.push_back(m);
+  }
   for (int t = 1; t <= 2; ++t) {
     const int count = std::min(g.random(cal.incident_range), kMaxIncidents);
     for (int k = 1; k <= count; ++k) {
-      std::vector<int> free;
-      for (int m = 1; m <= 90; ++m) {
-        if (!IsAttackMinute(e, m)) free.push_back(m);
-      }
       e.incidenty[t][k] =
           static_cast<int8_t>(free[static_cast<size_t>(g.random(static_cast<int>(free.size())))]);
     }
@@ -252,8 +251,8 @@ void PrepareMatch(Game& g) {
   static constexpr int kHomeShare[] = {20, 30, 40, 50, 70, 80, 90};
   static constexpr int kNeutralShare[] = {20, 30, 40, 50, 60, 70, 80};
   const int home = (e.domaci ? kHomeShare : kNeutralShare)[e.rozdil + 3];
-  if (!IsUserClub(g, 1)) g.zapastymy[1].utok = static_cast<int8_t>(home);
-  if (!IsUserClub(g, 2)) g.zapastymy[2].utok = static_cast<int8_t>(100 - home);
+  if (TacticsByComputerRule(g, 1)) g.zapastymy[1].utok = static_cast<int8_t>(home);
+  if (TacticsByComputerRule(g, 2)) g.zapastymy[2].utok = static_cast<int8_t>(100 - home);
 }
 
 }  // namespace dux

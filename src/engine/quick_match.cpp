@@ -70,11 +70,12 @@ void QuickShootout(Game& g) {
 
 void SimulateQuick(Game& g) {
   EngineState& e = g.engine;
+  const bool score_only = e.rezim == kScoreOnly;
   BuildFormationGrid(g);
   for (int minute = 1; minute <= 90; ++minute) {
     e.minuta = minute;
     for (int t = 1; t <= 2; ++t) {
-      for (int i = 1; i <= kStarters; ++i) {
+      for (int i = 1; i <= kStarters && !score_only; ++i) {
         double& k = g.zapastymy[t].hraci[i].kondice;
         if (minute == 46) k = std::min(k + 10, 100.0);
         FatigueStep(g, t, i);
@@ -102,7 +103,7 @@ void SimulateQuick(Game& g) {
       club.hraci[s].hral = 1;
       club.hraci[s].stridani = "15";
       const int steps = 10 + g.random(21);
-      for (int i = 0; i < steps; ++i) FatigueStep(g, t, s);
+      for (int i = 0; i < steps && !score_only; ++i) FatigueStep(g, t, s);
     }
   }
   if (!WinnerRequired(g)) return;
@@ -110,7 +111,7 @@ void SimulateQuick(Game& g) {
     for (int i = 1; i <= kLastSubstitute; ++i) {
       if (g.zapastymy[t].hraci[i].hral == 0) continue;
       const int steps = 5 + g.random(21);
-      for (int s = 0; s < steps; ++s) FatigueStep(g, t, i);
+      for (int s = 0; s < steps && !score_only; ++s) FatigueStep(g, t, i);
     }
   }
   if (g.random(5) < 2) {

@@ -2,12 +2,18 @@
 // goal governor, scorers, hard fouls, penalties, cards, injuries, substitutions and fatigue.
 #pragma once
 
+#include "frontend/pitch_event.h"
+
 namespace dux {
 
 struct Game;
 
 // Extra time of a watched match: every team's attack minutes are drawn anew in 93..120.
 void DrawExtraTimeAttacks(Game& g);
+
+// `rezim` of a quick match played only for its score (the odds play thousands of them): the
+// players do not tire, since condition decides nothing in a quick match; all else is as quick.
+inline constexpr int kScoreOnly = 3;
 
 // Plays a whole match without display (after PrepareMatch, with the starters marked as playing).
 void SimulateQuick(Game& g);
@@ -30,8 +36,9 @@ int ChooseScorer(Game& g, int t);
 // A hard-foul incident against team a, which has the ball.
 void HardFoul(Game& g, int a);
 
-// A penalty kick by team t's penalty taker; true when scored.
-bool TakePenalty(Game& g, int t);
+// A penalty kick by team t's penalty taker; true when scored. `how` learns whether it went in,
+// was saved or missed.
+bool TakePenalty(Game& g, int t, PitchOutcome* how = nullptr);
 
 // The penalty shoot-out (minute 121 of a watched match).
 void PenaltyShootout(Game& g);

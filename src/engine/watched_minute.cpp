@@ -63,7 +63,7 @@ void PausePoint(Game& g) {
 
 }  // namespace
 
-bool TakePenalty(Game& g, int t) {
+bool TakePenalty(Game& g, int t, PitchOutcome* how) {
   Tsestava& b = g.aktzapas.sestavy[t];
   const Ttym& club = g.zapastymy[t];
   SetCommentColour(g, t);
@@ -74,18 +74,29 @@ bool TakePenalty(Game& g, int t) {
   Pause(g, 2);
   Increment(b.strely);
   bool scored = false;
+  PitchOutcome outcome = PitchOutcome::kMissed;
+  // The kick is told before its line, so the ball is on its way as the commentary says where.
+  const auto tell = [&] {
+    TellPitch(g, PitchEventKind::kPenalty, t, club.kopacpenalt, 1, {4, 1}, {4, 0}, outcome);
+  };
   if (g.random(30) == 0) {
+    tell();
     Comment(g, "pennetref", taker);
   } else {
     Increment(b.nabranu);
     if (g.random(6) == 0) {
+      outcome = PitchOutcome::kSaved;
+      tell();
       Comment(g, "penchyta", SpokenPlayer(g, 3 - t, 1), taker);
     } else {
+      outcome = PitchOutcome::kGoal;
+      tell();
       Comment(g, "pengol", taker, SpokenClub(g, t), t);
       scored = true;
     }
   }
   Pause(g, 3);
+  if (how != nullptr) *how = outcome;
   return scored;
 }
 

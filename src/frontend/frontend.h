@@ -47,6 +47,10 @@ class Frontend {
   // The windows the logic opens itself; nullptr when there are none to show (then the logic
   // goes on as in the automatic mode, without them).
   virtual Screens* screens() { return nullptr; }
+
+  // The frontend that shows the windows: this one, or the one a frontend that only watches the
+  // game's questions passes them on to.
+  virtual Frontend* shown_by() { return this; }
 };
 
 }  // namespace dux

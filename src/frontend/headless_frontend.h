@@ -55,10 +55,21 @@ class RecordingMatchView : public MatchView {
     ++pauses;
     paused_ms += milliseconds;
   }
+  // The steps on the pitch, each with the number of lines written before it and the formation
+  // that came with it.
+  struct PitchRecord {
+    PitchEvent event;
+    size_t line;
+    PitchShape shape;
+  };
+  void PitchStep(const PitchEvent& event, const PitchShape* shape) override {
+    pitch.push_back({event, lines.size(), shape != nullptr ? *shape : PitchShape{}});
+  }
   void Clear() { *this = RecordingMatchView(); }
 
   std::vector<Line> lines;
   std::vector<Event> events;
+  std::vector<PitchRecord> pitch;
   std::pair<int, int> score{0, 0};
   int minute = 0;
   std::pair<std::string, std::string> buttons;
@@ -112,6 +123,10 @@ class HeadlessScreens : public Screens {
     if (friendlies_policy_) friendlies_policy_(g);
   }
   int friendlies_offered = 0;
+  // The automatic career leaves the user's style and attacking share to the automatic manager;
+  // by default the club keeps its own.
+  void SetPicksTactics(bool picks) { picks_tactics_ = picks; }
+  bool PicksTactics() const override { return picks_tactics_; }
 
   int fixtures_shown = 0;
   int results_shown = 0;
@@ -124,6 +139,7 @@ class HeadlessScreens : public Screens {
   ContractPolicy contract_policy_;
   JobOffersPolicy job_offers_policy_;
   FriendliesPolicy friendlies_policy_;
+  bool picks_tactics_ = false;
 };
 
 class HeadlessFrontend : public Frontend {

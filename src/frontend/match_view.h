@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "frontend/pitch_event.h"
+
 namespace dux {
 
 // Colours of the commentary lines (the engine decides which colour a line has).
@@ -29,6 +31,12 @@ class MatchView {
   virtual void RequestSubstitution() = 0;
   // Shows the lines written so far and waits; a view without a person watching returns at once.
   virtual void Pause(int milliseconds) = 0;
+  // A step of the attack model on the pitch grid; `shape` comes with kShape and kFormation only.
+  // A view without a pitch leaves it.
+  virtual void PitchStep(const PitchEvent& event, const PitchShape* shape) {
+    (void)event;
+    (void)shape;
+  }
 };
 
 }  // namespace dux

@@ -89,6 +89,11 @@ class Screens {
   // A window does nothing here: the user books on the friendlies screen when he likes; the
   // automatic manager books them now.
   virtual void OfferFriendlies(Game& g) {}
+
+  // Whether the automatic manager picks the user's playing style and attacking share before
+  // each match, by the rule the computer clubs follow. A person picks his own in the tactics
+  // panel, so a window never does.
+  virtual bool PicksTactics() const { return false; }
 };
 
 }  // namespace dux

@@ -82,4 +82,11 @@ struct Tkariera {
 
 static_assert(std::is_trivially_copyable_v<Tkariera>);
 
+// The career counter that keeps the user's pre-season rank through the season; the job offers
+// read it when they judge the season.
+inline constexpr int kPreSeasonRankCounter = 1;
+// The career counter of the user's European season: the European competitions raise it to 1 when
+// the club reaches the first goal round and to 2 when it reaches the second.
+inline constexpr int kEuropeanRatingCounter = 2;
+
 }  // namespace dux

@@ -13,6 +13,14 @@ inline constexpr std::array<int32_t, 5> kMatchSpeeds = {0, 100, 300, 600, 1000};
 inline constexpr int32_t kDefaultMatchSpeed = 300;
 inline constexpr int32_t kSlowestMatchSpeed = 1000;
 
+// What happens to the computer clubs' offers for the user's players ("Nabídky na hráče").
+enum class OfferPolicy : int8_t {
+  kAsk = 0,        // "ptát se": every step of the deal is asked, as the game always did
+  kRejectAll = 1,  // "odmítat vše"
+  kAssistant = 2,  // "rozhodne asistent": the automatic manager's answer
+};
+inline constexpr int8_t kLastOfferPolicy = static_cast<int8_t>(OfferPolicy::kAssistant);
+
 struct CareerSettings {
   // "Realistické výsledky": the match engine plays with the realistic calibration instead of
   // the game's own constants (engine/match_calibration.h).
@@ -21,6 +29,10 @@ struct CareerSettings {
   // The live view's milliseconds per match minute; 16 bits, so the struct has no padding that a
   // copy could fill differently.
   int16_t rychlostzapasu = kDefaultMatchSpeed;
+  OfferPolicy nabidky = OfferPolicy::kAsk;
+  // Messages that only inform (other clubs' and competitions' news) go to the news and the
+  // message log without a dialog.
+  bool zpravydonovinek = false;
 };
 
 }  // namespace dux

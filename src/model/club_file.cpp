@@ -77,10 +77,29 @@ void ReadClubBodyInto(ValueReader& in, ClubFileMode mode, Ttym& club) {
   for (int s = PlayerCount(club) + 1; s <= kMaxSquad; ++s) club.hraci[s] = Thrac{};
 }
 
-Ttym ReadClubBody(ValueReader& in, ClubFileMode mode) {
-  Ttym club;
+// The next club block into `club` (blank); false, and nothing read, at the end of the data.
+bool ReadClubInto(ValueReader& in, ClubFileMode mode, Ttym& club) {
+  const char marker = in.ReadMarker();
+  if (in.eof()) return false;
+  if (marker != kClubMarker) {
+    in.Seek(in.position() - 1);
+    in.Fail("expected the club marker \"+\"");
+  }
   ReadClubBodyInto(in, mode, club);
-  return club;
+  return true;
+}
+
+// A club record is large (the friendlies' line-ups, thirty players): a blank one to assign from
+// clears it once, where a temporary would clear it and copy it again.
+const Ttym& BlankClub() {
+  static const Ttym blank{};
+  return blank;
+}
+
+// The blocks a reader passes over keep only their keys, so one club per thread serves them all.
+Ttym& ScratchClub() {
+  thread_local const auto scratch = std::make_unique<Ttym>();
+  return *scratch;
 }
 
 std::string EncodedKey(const Text<8>& kod) {
@@ -118,16 +137,16 @@ std::vector<ClubBlock> ScanClubBlocks(const std::string& bytes, const std::files
   in.SkipHeader();
   std::vector<ClubBlock> blocks;
   std::vector<Text<8>> keys;
-  auto scratch = std::make_unique<Ttym>();
+  Ttym& scratch = ScratchClub();
   while (!in.AtEnd()) {
     const size_t begin = in.position();
     if (in.ReadMarker() != kClubMarker) {
       in.Seek(begin);
       in.Fail("expected the club marker \"+\"");
     }
-    ReadClubBodyInto(in, mode, *scratch);
-    RefuseRepeatedKey(in, keys, scratch->kod, begin);
-    blocks.push_back({scratch->kod, begin, in.position()});
+    ReadClubBodyInto(in, mode, scratch);
+    RefuseRepeatedKey(in, keys, scratch.kod, begin);
+    blocks.push_back({scratch.kod, begin, in.position()});
   }
   return blocks;
 }
@@ -164,13 +183,9 @@ ClubFileMode ClubFileModeOf(const Game& g) {
 }
 
 Ttym ReadClub(ValueReader& in, ClubFileMode mode) {
-  const char marker = in.ReadMarker();
-  if (in.eof()) return Ttym{};
-  if (marker != kClubMarker) {
-    in.Seek(in.position() - 1);
-    in.Fail("expected the club marker \"+\"");
-  }
-  return ReadClubBody(in, mode);
+  Ttym club;
+  ReadClubInto(in, mode, club);
+  return club;
 }
 
 void WriteClub(ValueWriter& out, const Ttym& club, ClubFileMode mode) {
@@ -206,10 +221,13 @@ std::vector<Ttym> ReadClubFile(const std::filesystem::path& path, ClubFileMode m
   std::vector<Text<8>> keys;
   while (true) {
     const size_t begin = in.position();
-    Ttym club = ReadClub(in, mode);
-    if (in.eof()) break;
+    // Read in its place in the list, so the club is not copied once more.
+    Ttym& club = clubs.emplace_back();
+    if (!ReadClubInto(in, mode, club)) {
+      clubs.pop_back();
+      break;
+    }
     RefuseRepeatedKey(in, keys, club.kod, begin);
-    clubs.push_back(club);
   }
   return clubs;
 }
@@ -229,7 +247,7 @@ void WriteClubFile(const std::filesystem::path& path, const std::vector<Ttym>& c
 }
 
 bool LoadClub(const std::filesystem::path& path, const Text<8>& kod, Ttym& out, ClubFileMode mode) {
-  out = Ttym{};
+  out = BlankClub();
   const std::string bytes = ReadFileBytes(path);
   ValueReader in(bytes, path);
   in.SkipHeader();
@@ -241,7 +259,7 @@ bool LoadClub(const std::filesystem::path& path, const Text<8>& kod, Ttym& out, 
   // the whole file refuses it.
   const std::string pattern = EncodedKey(kod);
   const std::string_view view(bytes);
-  auto skipped = std::make_unique<Ttym>();  // one scratch club for the blocks passed over
+  Ttym& skipped = ScratchClub();
   std::vector<Text<8>> keys;
   bool found = false;
   try {
@@ -252,13 +270,13 @@ bool LoadClub(const std::filesystem::path& path, const Text<8>& kod, Ttym& out, 
         in.Seek(begin);
         in.Fail("expected the club marker \"+\"");
       }
-      Ttym& club = match ? out : *skipped;
+      Ttym& club = match ? out : skipped;
       ReadClubBodyInto(in, mode, club);
       RefuseRepeatedKey(in, keys, club.kod, begin);
       found |= match;
     }
   } catch (const FileError&) {
-    out = Ttym{};
+    out = BlankClub();
     throw;
   }
   return found;

@@ -1,6 +1,10 @@
 // Numbers as the game's texts show them.
 #include "model/display_text.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
 namespace dux {
 
 std::string FormatMoney(int64_t amount) {
@@ -13,6 +17,27 @@ std::string FormatMoney(int64_t amount) {
     out.push_back(digits[static_cast<size_t>(i)]);
   }
   return negative ? "-" + out : out;
+}
+
+std::string FormatAmount(int64_t amount) {
+  return FormatMoney(amount) + " Ł";
+}
+
+std::string FormatDecimal(double value, int places) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(places, 0, 6), value);
+  std::string out = buffer;
+  std::replace(out.begin(), out.end(), '.', ',');
+  return out;
+}
+
+std::string WithTitleSeparator(std::string name) {
+  static constexpr std::string_view kHyphen = " - ";
+  static constexpr std::string_view kDash = " – ";
+  for (size_t at = name.find(kHyphen); at != std::string::npos;
+       at = name.find(kHyphen, at + kDash.size()))
+    name.replace(at, kHyphen.size(), kDash);
+  return name;
 }
 
 std::string PointsUnit(int points) {

@@ -43,8 +43,8 @@ std::string LeagueDefinitionFileName(const Text<4>& klic) {
 
 bool LeagueFitsRecords(const Tliga& liga) {
   return liga.pocettymu >= kMinLeagueClubs && liga.pocettymu <= kMaxLeagueClubs &&
-         liga.opakovani >= 1 && (liga.pocettymu - 1) * liga.opakovani <= kMaxRounds &&
-         liga.postupuje >= 0 && liga.postupuje <= liga.pocettymu && liga.sestupuje >= 0 &&
+         liga.opakovani >= 1 && LeagueRounds(liga) <= kMaxRounds && liga.postupuje >= 0 &&
+         liga.postupuje <= liga.pocettymu && liga.sestupuje >= 0 &&
          liga.sestupuje <= liga.pocettymu && liga.uroven >= 1 && liga.uroven <= kMaxLeagueLevel &&
          liga.koef1 >= 0 && liga.koef2 >= 0;
 }
@@ -71,7 +71,7 @@ Tliga ReadLeagueDefinitionFile(const std::filesystem::path& path) {
   liga.koef2 = SmallNumber(in, "koef2", 0, 127);
   liga.uroven = SmallNumber(in, "uroven", 1, kMaxLeagueLevel);
   liga.opakovani = SmallNumber(in, "opakovani", 1, kMaxRounds);
-  if ((liga.pocettymu - 1) * liga.opakovani > kMaxRounds) {
+  if (LeagueRounds(liga) > kMaxRounds) {
     in.Fail(std::to_string(liga.pocettymu) + " clubs meeting " + std::to_string(liga.opakovani) +
             " times need more than " + std::to_string(kMaxRounds) + " rounds");
   }
@@ -80,7 +80,7 @@ Tliga ReadLeagueDefinitionFile(const std::filesystem::path& path) {
     in.Fail("opakovani = " + std::to_string(liga.opakovani) +
             " is odd, but the season is played in two halves");
   }
-  const int half = (liga.pocettymu - 1) * (liga.opakovani / 2);
+  const int half = HalfSeasonRounds(liga);
   if (half < kFixedLeagueWeeksPerHalf ||
       half > kFixedLeagueWeeksPerHalf + kOptionalLeagueWeeksPerHalf) {
     in.Fail(std::to_string(liga.pocettymu) + " clubs meeting " + std::to_string(liga.opakovani) +

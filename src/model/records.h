@@ -260,6 +260,11 @@ inline int LeagueRounds(const Tliga& liga) {
   return (liga.pocettymu - 1) * liga.opakovani;
 }
 
+// Rounds of a league's half-season: the meetings of the first `opakovani` / 2 series.
+inline int HalfSeasonRounds(const Tliga& liga) {
+  return (liga.pocettymu - 1) * (liga.opakovani / 2);
+}
+
 // A club of a registry league.
 struct Tligaklub {
   Text<40> nazev;

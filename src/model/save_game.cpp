@@ -31,9 +31,14 @@ constexpr const char* kChecksumKey = "kontrola";
 // state sections. The game's own saves carry the version of their layout and must hold every
 // block and the checksum. Raise the version whenever a section or block changes its layout.
 constexpr int32_t kSpecifiedLayoutVersion = 0;
-constexpr int32_t kSaveVersion = 2;
-// The first version that counted itself: it lacks the blocks added since, and still loads.
-constexpr int32_t kFirstCountedVersion = 1;
+// The layouts of the game's own saves, one step each:
+//   1: the state sections, the blocks and the checksum;
+//   2: the settings block ends with the policy for offers for the user's players (a byte) and
+//      whether the messages that only inform go to the news (a boolean);
+//   3: the career archive block (the career's branch and the matches kept to be played again).
+constexpr int32_t kSaveVersion = 3;
+// The oldest layout this game still reads: it lacks the blocks added since, and still loads.
+constexpr int32_t kOldestReadVersion = 2;
 constexpr int kChecksumDigits = 16;
 constexpr std::string_view kOutputPrefix = "output\\";
 constexpr std::string_view kOutputPrefixSlash = "output/";
@@ -225,7 +230,7 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
          "rychlost zápasu " + std::to_string(g.nastaveni.rychlostzapasu) + " ms za minutu");
   if (g.pozice < 1) fail("Počítadla", "pozice v programu " + std::to_string(g.pozice));
   // The round after the league's last is the highest a season reaches.
-  if (g.kolo < 1 || g.kolo > (a.pocettymu - 1) * a.opakovani + 1)
+  if (g.kolo < 1 || g.kolo > LeagueRounds(a) + 1)
     fail("Počítadla", "kolo " + std::to_string(g.kolo));
   if (g.kariera.sezona < 1 || g.kariera.sezona > kMaxSeasons)
     fail("Kariéra", "sezóna " + std::to_string(g.kariera.sezona));
@@ -262,10 +267,27 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
   }
 }
 
+// One state section, read where `in` stands.
+void ReadSection(SaveIn& in, const SaveSection& section, Game& g) {
+  in.Section(section.name);
+  section.read(in, g);
+}
+
+// A block's values (without its key and length), which stand at byte `base` of the file.
+void ReadBlockValues(std::string_view values, const fs::path& file, size_t base,
+                     const SaveSection& block, Game& g) {
+  SaveIn sub(values, file, base);
+  sub.Section(block.name);
+  block.read(sub, g);
+  if (!sub.AtEnd()) sub.Fail("blok obsahuje víc dat, než hra čte");
+}
+
 // Reads the blocks and the checksum that end a save; returns the keys of the blocks read.
-std::vector<std::string> ReadBlocks(SaveIn& in, std::string_view image, Game& g) {
+// A save's blocks end with its checksum; a state image's (`sealed` false) with the image.
+std::vector<std::string> ReadBlocks(SaveIn& in, std::string_view image, Game& g,
+                                    bool sealed = true) {
   std::vector<std::string> read;
-  while (true) {
+  while (sealed || !in.AtEnd()) {
     in.Section(kBlocksSection);
     const size_t start = in.position();
     const std::string key = in.ReadText();
@@ -287,15 +309,11 @@ std::vector<std::string> ReadBlocks(SaveIn& in, std::string_view image, Game& g)
     if (std::find(read.begin(), read.end(), key) != read.end())
       in.FailAt(start, "blok „" + Cp1250ToUtf8(key) + "“ je v souboru dvakrát");
     // A block of a later version of the game is passed over.
-    if (block != blocks.end()) {
-      SaveIn sub(bytes, in.file(), base);
-      sub.Section(block->name);
-      block->read(sub, g);
-      if (!sub.AtEnd()) sub.Fail("blok obsahuje víc dat, než hra čte");
-    }
+    if (block != blocks.end()) ReadBlockValues(bytes, in.file(), base, *block, g);
     read.push_back(key);
-    if (in.AtEnd()) in.Fail("soubor končí předčasně, chybí kontrolní součet");
+    if (sealed && in.AtEnd()) in.Fail("soubor končí předčasně, chybí kontrolní součet");
   }
+  return read;
 }
 
 // Whether the image ends as the game's own saves end: the checksum key, its length and digits.
@@ -306,6 +324,22 @@ bool EndsWithChecksumBlock(std::string_view image) {
   const size_t size = tail.bytes().size() + kChecksumDigits;
   return image.size() >= size &&
          image.substr(image.size() - size, tail.bytes().size()) == tail.bytes();
+}
+
+// The checks of a state read whole: its values, then the career files the save archives, which
+// must be the ones the state names, in their order.
+void CheckLoadedState(const Game& g, const fs::path& file, const SectionStarts& starts,
+                      const std::vector<ArchivedFile>& entries) {
+  CheckState(g, file, starts);
+  const std::vector<std::string> expected = ArchivedFileNames(g);
+  for (size_t i = 0; i < std::max(expected.size(), entries.size()); ++i) {
+    if (i >= entries.size())
+      throw SaveError(file, kFilesSection, starts.at(kFilesSection),
+                      "chybí soubor kariéry " + expected[i]);
+    if (i >= expected.size() || entries[i].name != expected[i])
+      throw SaveError(file, kFilesSection, entries[i].offset,
+                      "soubor " + entries[i].name + " do uložené hry na tomto místě nepatří");
+  }
 }
 
 // The save after its version: the archived files, the state sections, the blocks and the
@@ -330,16 +364,15 @@ bool ParseSaveBody(SaveIn& in, std::string_view image, const fs::path& file, Gam
   }
 
   for (const SaveSection& section : StateSections()) {
-    in.Section(section.name);
     starts.starts.emplace_back(section.name, in.offset());
-    section.read(in, g);
+    ReadSection(in, section, g);
   }
   const bool extended = !in.AtEnd();
   std::vector<std::string> blocks;
   if (extended) blocks = ReadBlocks(in, image, g);
   // A save of this version that lost its blocks, or some of them, would load with the generator,
   // the settings or the week's state of a fresh game, and without its checksum.
-  if (version >= kFirstCountedVersion) {
+  if (version >= kOldestReadVersion) {
     in.Section(kBlocksSection);
     if (!extended) in.Fail("soubor končí předčasně, chybí doplňky a kontrolní součet");
     for (const SaveSection& block : ExtensionBlocks()) {
@@ -349,16 +382,7 @@ bool ParseSaveBody(SaveIn& in, std::string_view image, const fs::path& file, Gam
     }
   }
 
-  CheckState(g, file, starts);
-  const std::vector<std::string> expected = ArchivedFileNames(g);
-  for (size_t i = 0; i < std::max(expected.size(), entries.size()); ++i) {
-    if (i >= entries.size())
-      throw SaveError(file, kFilesSection, starts.at(kFilesSection),
-                      "chybí soubor kariéry " + expected[i]);
-    if (i >= expected.size() || entries[i].name != expected[i])
-      throw SaveError(file, kFilesSection, entries[i].offset,
-                      "soubor " + entries[i].name + " do uložené hry na tomto místě nepatří");
-  }
+  CheckLoadedState(g, file, starts, entries);
   if (files != nullptr) *files = std::move(entries);
   return extended;
 }
@@ -376,7 +400,7 @@ bool ParseSave(std::string_view image, const fs::path& file, Game& g,
                     which + ", tato hra čte verzi " + std::to_string(kSaveVersion),
                     SaveFault::kOtherVersion);
   };
-  if ((version < kFirstCountedVersion || version > kSaveVersion) &&
+  if ((version < kOldestReadVersion || version > kSaveVersion) &&
       version != kSpecifiedLayoutVersion)
     other_version("verze " + std::to_string(version));
   try {
@@ -429,6 +453,28 @@ void ResetGame(Game& g) {
   g.automat = automat;
 }
 
+// The game's state and its blocks.
+void WriteState(SaveOut& out, const Game& g) {
+  ValueWriter& w = out.writer();
+  for (const SaveSection& section : StateSections()) section.write(out, g);
+  for (const SaveSection& block : ExtensionBlocks()) {
+    SaveOut values;
+    block.write(values, g);
+    w.WriteText(block.key);
+    w.WriteNumber(static_cast<int64_t>(values.bytes().size()));
+    w.WriteRaw(values.bytes());
+  }
+}
+
+// The checksum of everything before it: the end of every save.
+void Seal(SaveOut& out) {
+  ValueWriter& w = out.writer();
+  const std::string checksum = ChecksumText(out.bytes());
+  w.WriteText(kChecksumKey);
+  w.WriteNumber(kChecksumDigits);
+  w.WriteRaw(checksum);
+}
+
 }  // namespace
 
 std::vector<std::string> ArchivedFileNames(const Game& g) {
@@ -476,19 +522,66 @@ std::string SaveImage(const Game& g) {
     w.WriteNumber(static_cast<int64_t>(bytes.size()));
     w.WriteRaw(bytes);
   }
-  for (const SaveSection& section : StateSections()) section.write(out, g);
-  for (const SaveSection& block : ExtensionBlocks()) {
-    SaveOut values;
-    block.write(values, g);
-    w.WriteText(block.key);
-    w.WriteNumber(static_cast<int64_t>(values.bytes().size()));
-    w.WriteRaw(values.bytes());
-  }
-  const std::string checksum = ChecksumText(out.bytes());
-  w.WriteText(kChecksumKey);
-  w.WriteNumber(kChecksumDigits);
-  w.WriteRaw(checksum);
+  WriteState(out, g);
+  Seal(out);
   return std::move(out.bytes());
+}
+
+// Every week makes one and hardly ever reads it back: it goes without the checksum, which would
+// cost as much as the rest, since it never leaves the running game.
+std::string StateImage(const Game& g) {
+  SaveOut out;
+  WriteState(out, g);
+  return std::move(out.bytes());
+}
+
+void RestoreStateImage(Game& g, std::string_view image) {
+  const fs::path name = g.paths.output();
+  ResetGame(g);
+  SaveIn in(image, name);
+  for (const SaveSection& section : StateSections()) ReadSection(in, section, g);
+  ReadBlocks(in, image, g, /*sealed=*/false);
+}
+
+size_t SavePartCount() {
+  return StateSections().size() + ExtensionBlocks().size();
+}
+
+namespace {
+
+// The sections first, then the blocks; `part` is below SavePartCount().
+const SaveSection& SavePart(size_t part) {
+  const size_t sections = StateSections().size();
+  return part < sections ? StateSections()[part] : ExtensionBlocks()[part - sections];
+}
+
+}  // namespace
+
+std::string SavePartName(size_t part) {
+  return SavePart(part).name;
+}
+
+std::string SavePartValues(const Game& g, size_t part) {
+  SaveOut out;
+  SavePart(part).write(out, g);
+  return std::move(out.bytes());
+}
+
+void ReadSavePart(Game& g, size_t part, std::string_view values,
+                  const std::vector<std::string>& archived, const fs::path& file) {
+  const SaveSection& read = SavePart(part);
+  if (part < StateSections().size()) {
+    SaveIn in(values, file);
+    ReadSection(in, read, g);
+    // In a whole save the bytes after a section are the next section's.
+    if (!in.AtEnd()) in.Fail("oddíl obsahuje víc dat, než hra čte");
+  } else {
+    ReadBlockValues(values, file, 0, read, g);
+  }
+  SectionStarts starts;
+  std::vector<ArchivedFile> entries;
+  for (const std::string& name : archived) entries.push_back({name, {}, 0});
+  CheckLoadedState(g, file, starts, entries);
 }
 
 void SaveGame(const Game& g, const fs::path& file) {

@@ -58,6 +58,25 @@ std::vector<std::string> ArchivedFileNames(const Game& g);
 // FileError.
 std::string SaveImage(const Game& g);
 
+// The game's state as a save holds it, without the career's files: what a step that must be all
+// or nothing returns to. RestoreStateImage puts an image StateImage made of this running game
+// back, keeping the game's paths, frontend and automatic mode as a load does.
+std::string StateImage(const Game& g);
+void RestoreStateImage(Game& g, std::string_view image);
+
+// A save's state part by part, for tools that test the loader one part at a time: the state
+// sections in the file's order, then the blocks. A part's values are the bytes a save holds of it
+// (a block's without its key and length).
+size_t SavePartCount();
+std::string SavePartName(size_t part);  // Czech, as a damaged save's message names it
+std::string SavePartValues(const Game& g, size_t part);
+// Reads a part's values into `g`, which holds a whole state, exactly as a load reads that part,
+// then checks the state as a whole as a load does, the career files a save of it would archive
+// included (`archived`: their names in their order). Throws SaveError, leaving the part half
+// read; whatever the part held before, a part read whole sets all of it.
+void ReadSavePart(Game& g, size_t part, std::string_view values,
+                  const std::vector<std::string>& archived, const std::filesystem::path& file);
+
 // Saves the game into `file`. The save goes to a temporary file in the same folder, is flushed
 // to the disk and renamed over `file`, so the previous save of that name stays whole whatever
 // happens meanwhile. Throws FileError (Czech) when the save cannot be made; the game is never

@@ -225,6 +225,9 @@ void ClubState(IO& io, T& t) {
       Player(io, t.hraci[s]);
       if (!t.hraci[s].occupied()) io.Fail("hráč bez jména v kádru");
     }
+    // The slots after the count are empty whatever the club held before, so a section read into
+    // a game that already holds a state leaves it exactly as a read into a fresh one.
+    for (int s = count + 1; s <= kMaxSquad; ++s) t.hraci[s] = {};
   } else {
     const int count = PlayerCount(t);
     io.Byte(count);
@@ -314,6 +317,7 @@ void CountedTexts(IO& io, C& count, L& texts) {
   io.Byte(count);
   if constexpr (IO::kReading) {
     if (count < 0 || count > kMaxScenarioTexts) io.Fail("počet textů mimo rozsah");
+    for (int i = count + 1; i <= kMaxScenarioTexts; ++i) texts[i] = {};
   }
   for (int i = 1; i <= count; ++i) io.Txt(texts[i]);
 }
@@ -331,6 +335,7 @@ void Scenario(IO& io, G& g) {
   io.Byte(s.pocetcilu);
   if constexpr (IO::kReading) {
     if (s.pocetcilu < 0 || s.pocetcilu > kMaxScenarioGoals) io.Fail("počet cílů mimo rozsah");
+    for (int i = s.pocetcilu + 1; i <= kMaxScenarioGoals; ++i) s.cile[i] = {};
   }
   for (int i = 1; i <= s.pocetcilu; ++i) {
     auto& c = s.cile[i];
@@ -710,6 +715,14 @@ void Settings(IO& io, G& g) {
   io.Bool(g.nastaveni.autosave);
   io.Bool(g.nastaveni.realisticke_vysledky);
   io.Bool(g.engine.sledovatzapasy);
+  int8_t policy = static_cast<int8_t>(g.nastaveni.nabidky);
+  io.Byte(policy);
+  if constexpr (IO::kReading) {
+    if (policy < 0 || policy > kLastOfferPolicy)
+      io.Fail("nastavení nabídek na hráče " + std::to_string(policy));
+    g.nastaveni.nabidky = static_cast<OfferPolicy>(policy);
+  }
+  io.Bool(g.nastaveni.zpravydonovinek);
 }
 
 // How the user watches a match: the speed of the live view and the details dialog's commentary
@@ -773,6 +786,7 @@ void Shortlist(IO& io, G& g) {
   if constexpr (IO::kReading) {
     if (g.trh.pocetobchodu < 0 || g.trh.pocetobchodu > kSeasonTransfers)
       io.Fail("počet přestupů sezóny " + std::to_string(g.trh.pocetobchodu));
+    for (int i = g.trh.pocetobchodu + 1; i <= kSeasonTransfers; ++i) g.trh.obchody[i] = {};
   }
   for (int i = 1; i <= g.trh.pocetobchodu; ++i) {
     auto& e = g.trh.obchody[i];
@@ -849,7 +863,7 @@ const std::array kExtensionBlocks = {
     DUX_SECTION("trh", "Evropský trh hráčů", Shortlist),
     DUX_SECTION("sledovani", "Sledování zápasů", Watching),
     SaveSection{"archiv", "Archiv kariéry", [](SaveOut& io, const Game& g) { Archive(io, g); },
-                [](SaveIn& io, Game& g) { Archive(io, g); }, 2},
+                [](SaveIn& io, Game& g) { Archive(io, g); }, 3},
 };
 
 #undef DUX_SECTION

@@ -104,4 +104,32 @@ std::vector<ScenarioDefinition> ReadScenarioFile(const std::filesystem::path& pa
   return scenarios;
 }
 
+namespace {
+constexpr char kCompletedFile[] = "scid.dux";
+}  // namespace
+
+std::filesystem::path CompletedScenarioFile(const Game& g) {
+  return g.paths.career / kCompletedFile;
+}
+
+std::vector<std::string> CompletedScenarios(const Game& g) {
+  std::vector<std::string> keys;
+  std::error_code ec;
+  if (!std::filesystem::exists(CompletedScenarioFile(g), ec)) return keys;
+  try {
+    ValueFile file(CompletedScenarioFile(g));
+    ValueReader& in = file.reader();
+    in.SkipHeader();
+    const int32_t count = in.ReadCount("completed scenarios");
+    for (int32_t i = 0; i < count; ++i) {
+      std::string key = in.ReadText();
+      if (in.eof()) break;
+      keys.push_back(key.substr(0, kScenarioKeyLength));
+    }
+  } catch (const FileError&) {
+    // A damaged list counts as empty; the next completion writes it anew.
+  }
+  return keys;
+}
+
 }  // namespace dux

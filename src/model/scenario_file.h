@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "model/game.h"
 #include "model/scenario.h"
 
 namespace dux {
 
 inline constexpr const char* kScenarioFile = "scseznam.dux";
+// A scenario is known across careers by the first characters of its key.
+inline constexpr int kScenarioKeyLength = 10;
 
 struct ScenarioDefinition {
   Text<4> liga;  // the league the career starts in
@@ -32,5 +35,10 @@ std::vector<ScenarioDefinition> ReadScenarioFile(const std::filesystem::path& pa
 
 // True for a key of 1..10 characters of a-z, 0-9 and "_": it names pictures and list entries.
 bool ValidScenarioKey(std::string_view key);
+
+// The completed-scenario list (data/scid.dux of the seed; kept in the career root, which is
+// writable where an installed game's data are not): the keys in order.
+std::filesystem::path CompletedScenarioFile(const Game& g);
+std::vector<std::string> CompletedScenarios(const Game& g);
 
 }  // namespace dux

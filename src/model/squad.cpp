@@ -1,6 +1,9 @@
 // Squad compaction and lookups.
 #include "model/squad.h"
 
+#include <array>
+#include <utility>
+
 namespace dux {
 
 int PlayerCount(const Ttym& club) {
@@ -15,6 +18,25 @@ int FindPlayer(const Ttym& club, const Text<60>& jmeno) {
     if (club.hraci[s].jmeno == jmeno) return s;
   }
   return 0;
+}
+
+namespace {
+
+std::array<int8_t*, 3> Takers(Ttym& club) {
+  return {&club.kopacrohu, &club.kopacvolnych, &club.kopacpenalt};
+}
+
+}  // namespace
+
+void SwapPlayers(Ttym& club, int a, int b) {
+  std::swap(club.hraci[a], club.hraci[b]);
+  for (int8_t* taker : Takers(club)) {
+    if (*taker == a) {
+      *taker = static_cast<int8_t>(b);
+    } else if (*taker == b) {
+      *taker = static_cast<int8_t>(a);
+    }
+  }
 }
 
 void CloseSquadGap(Ttym& club, int s) {
@@ -45,6 +67,12 @@ int FirstOfPosition(const Ttym& club, const Text<1>& post, int from, int to) {
 
 void RemovePlayer(Ttym& club, int s) {
   if (s < 1 || s > kMaxSquad) return;
+  // The players who move up keep their set pieces; found again by name once everyone has moved.
+  std::array<Text<60>, 3> takers;
+  for (size_t k = 0; k < takers.size(); ++k) {
+    const int slot = *Takers(club)[k];
+    if (slot >= 1 && slot <= kMaxSquad && slot != s) takers[k] = club.hraci[slot].jmeno;
+  }
   const Text<1> post = club.hraci[s].post;
   club.hraci[s] = Thrac{};
   int hole = s;
@@ -64,6 +92,8 @@ void RemovePlayer(Ttym& club, int s) {
     }
   }
   CloseSquadGap(club, hole);
+  for (size_t k = 0; k < takers.size(); ++k)
+    *Takers(club)[k] = static_cast<int8_t>(FindPlayer(club, takers[k]));
 }
 
 int AverageStrength(const Ttym& club) {

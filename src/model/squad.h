@@ -11,11 +11,16 @@ int PlayerCount(const Ttym& club);
 // Squad slot (1..30) of the player with this full name, 0 when none.
 int FindPlayer(const Ttym& club, const Text<60>& jmeno);
 
+// The players of slots a and b change places; the club's set-piece takers (squad slots) go with
+// their players.
+void SwapPlayers(Ttym& club, int a, int b);
+
 // Closes the gap at slot s: the last player of the squad moves into s and his slot is cleared.
 void CloseSquadGap(Ttym& club, int s);
 
 // The player in slot s leaves the club. A starter is replaced by the first substitute or reserve
 // of his position, a substitute by the first reserve of his position; then the gap is closed.
+// The set-piece takers stay with their players; his own set pieces go to the automatic choice.
 void RemovePlayer(Ttym& club, int s);
 
 // The mean skill (both skills, rounded) of the starting eleven: a club's strength at a glance.

@@ -23,18 +23,27 @@ uint8_t Shift(uint64_t i, uint64_t len, uint8_t previous) {
   return static_cast<uint8_t>(1 + (i * len * kScrambleA * previous) % kScrambleB);
 }
 
-}  // namespace
-
-std::string ScrambleText(std::string_view plain) {
-  std::string out(plain.size(), '\0');
+// Scrambles `plain` onto the end of `out`: a save writes hundreds of thousands of texts, and
+// scrambling in place spares each of them a string of its own.
+void AppendScrambled(std::string& out, std::string_view plain) {
+  const size_t start = out.size();
+  out.resize(start + plain.size());
+  char* to = out.data() + start;
   uint8_t previous = 0;
   for (size_t i = 0; i < plain.size(); ++i) {
     auto c = static_cast<uint8_t>(plain[i]);
     if (c < 32) c = ' ';
     const int h = Shift(i + 1, plain.size(), previous);
-    out[i] = static_cast<char>(((c - 32 + h) % 224) + 32);
+    to[i] = static_cast<char>(((c - 32 + h) % 224) + 32);
     previous = c;
   }
+}
+
+}  // namespace
+
+std::string ScrambleText(std::string_view plain) {
+  std::string out;
+  AppendScrambled(out, plain);
   return out;
 }
 
@@ -55,11 +64,13 @@ void ValueWriter::WriteText(std::string_view cp1250) {
   if (cp1250.size() > static_cast<size_t>(kMaxEncodedText))
     cp1250 = cp1250.substr(0, kMaxEncodedText);
   bytes_ += static_cast<char>(cp1250.size() + kTextBase);
-  bytes_ += ScrambleText(cp1250);
+  AppendScrambled(bytes_, cp1250);
 }
 
 void ValueWriter::WriteNumber(int64_t value) {
-  WriteText(std::to_string(value));
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  WriteText(std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
 void ValueWriter::WriteByte(int value) {
@@ -182,14 +193,14 @@ void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
   }
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) throw FileError(temp, "cannot be created");
+    if (!out) throw FileError(temp, "soubor nelze vytvořit");
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     if (!out) {
       out.close();
       std::error_code ignored;
       std::filesystem::remove(temp, ignored);
-      throw FileError(temp, "write error");
+      throw FileError(temp, "chyba při zápisu");
     }
   }
   std::error_code ec;
@@ -197,7 +208,7 @@ void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
   if (ec) {
     std::error_code ignored;
     std::filesystem::remove(temp, ignored);
-    throw FileError(path, "cannot be replaced: " + ec.message());
+    throw FileError(path, "soubor nelze nahradit: " + ec.message());
   }
 }
 

@@ -6,9 +6,9 @@
 #include "model/club_file.h"
 #include "model/file_error.h"
 #include "model/league_definition_file.h"
+#include "model/scenario_file.h"
+#include "model/season_data_files.h"
 #include "model/squad.h"
-#include "season/season_data_files.h"
-#include "week/scenario_goals.h"
 
 namespace dux {
 

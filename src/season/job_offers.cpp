@@ -4,14 +4,16 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/tactics.h"
 #include "frontend/frontend.h"
+#include "model/career.h"
 #include "model/club_file.h"
 #include "model/game_paths.h"
+#include "model/league_definitions.h"
 #include "model/league_registry.h"
-#include "season/league_definitions.h"
 #include "season/new_season.h"
 #include "season/squad_turnover.h"
-#include "week/lineup.h"
+#include "services/lineup.h"
 
 namespace dux {
 namespace {
@@ -342,6 +344,7 @@ bool MoveUserToClub(Game& g, WorldClubs& world, const JobOffer& offer) {
     if (!UserSlotValid(g)) return false;
   }
   ShapeBench(g.tymy[g.vastym]);
+  TakeOverTactics(g.tymy[g.vastym]);
   return true;
 }
 

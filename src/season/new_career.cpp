@@ -14,15 +14,16 @@
 #include "competitions/national_team.h"
 #include "model/club_file.h"
 #include "model/file_error.h"
+#include "model/fixture_pattern.h"
 #include "model/game_paths.h"
 #include "model/league_definition_file.h"
 #include "model/name_file.h"
+#include "model/season_data_files.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
-#include "season/fixture_pattern.h"
 #include "season/new_season.h"
-#include "season/season_data_files.h"
 #include "season/season_end.h"
+#include "services/lineup.h"
 #include "valuation/valuation.h"
 
 namespace dux {
@@ -37,10 +38,6 @@ int32_t ClampMoney(double v) {
   if (v > 2147483647.0) return 2147483647;
   if (v < -2147483648.0) return -2147483647 - 1;
   return static_cast<int32_t>(v);
-}
-
-uint16_t Price(double v) {
-  return static_cast<uint16_t>(std::clamp(v, 0.0, 65535.0));
 }
 
 void CopyWorldFile(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -119,38 +116,6 @@ void PrepareEnteringPlayers(Game& g, Ttym& club) {
 }
 
 }  // namespace
-
-void SetTicketPrices(const Game& g, Ttym& club) {
-  const int d = StartingStrength(club);
-  const bool second_league = !g.aktliga.vyssi.empty();
-  double league = 0;
-  double champions = 0;
-  switch (g.aktliga.uroven) {
-    case 1:
-      league = d < 35 ? 960 : std::trunc((2.0 * (d - 35) * (d - 35) + 660) * 80) / 55;
-      league = std::trunc(league);
-      champions = std::trunc(std::sqrt(league) * 66 * 1.3);
-      if (second_league) {
-        league = std::trunc(league / 3);
-        champions = ToInteger(champions / 2.5);
-      }
-      break;
-    case 2:
-      league = d < 30 ? 54 : std::trunc(std::trunc((0.4 * (d - 30) * (d - 30) + 30) * 100) / 55);
-      champions = std::trunc(std::sqrt(league) * 66);
-      break;
-    case 3:
-      league = std::trunc(d / 165.0 * 200);
-      champions = std::trunc(std::sqrt(league) * 66);
-      break;
-    default:
-      break;
-  }
-  club.vstupne[1] = Price(league);
-  club.vstupne[2] = Price(league);
-  club.vstupne[3] = Price(champions);
-  club.vstupne[4] = static_cast<uint16_t>(Price(champions) >> 1);
-}
 
 void PrepareEnteringClub(Game& g, Ttym& club) {
   if (club.styl.empty()) {
@@ -245,7 +210,7 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
   ReadEuropeanRounds(g);
   ReadGroupFixtures(g);
   const Tliga& definition = world[chosen - 1].definition;
-  const int rounds = (definition.pocettymu - 1) * definition.opakovani;
+  const int rounds = LeagueRounds(definition);
   const FixturePattern pattern = ReadFixturePattern(
       g.paths.data(FixturePatternFileName(definition.pocettymu)), definition.pocettymu, rounds);
 

@@ -8,6 +8,7 @@
 
 #include "model/game.h"
 #include "model/scenario_file.h"
+#include "model/season_data_files.h"
 
 namespace dux {
 
@@ -17,13 +18,6 @@ class NewCareerError : public std::runtime_error {
  public:
   explicit NewCareerError(const std::string& message) : std::runtime_error(message) {}
 };
-
-// The files a new career copies from the fixed world into `output`, besides the per-league and
-// per-country files: the season calendar, the European places and the foreign clubs.
-inline constexpr const char* kCalendarFile = "rozpis.dux";
-inline constexpr const char* kEuropeanPlacesFile = "pohary.dux";
-inline constexpr const char* kForeignClubsFile = "evropa.dux";
-inline constexpr const char* kChoiceFile = "vyblig.dux";
 
 // Writes the `output` folder (every league's definition, every other league's club file, each
 // country's cup and lower-division files, the calendar, the European files and the choice) and
@@ -45,9 +39,5 @@ void TakeScenario(Game& g, const ScenarioDefinition& scenario);
 // form. A club that already has a style has played under the game before (the user's club after
 // promotion or relegation among them) and keeps all of it.
 void PrepareEnteringClub(Game& g, Ttym& club);
-
-// Ticket prices of a computer club for the coming season (league, national cup, Champions League,
-// UEFA cup), from its starting eleven and the league.
-void SetTicketPrices(const Game& g, Ttym& club);
 
 }  // namespace dux

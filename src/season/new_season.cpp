@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "club/stadium.h"
 #include "competitions/european_setup.h"
 #include "competitions/friendlies.h"
 #include "competitions/national_cup.h"
@@ -13,11 +14,13 @@
 #include "competitions/super_cup.h"
 #include "frontend/frontend.h"
 #include "frontend/record_message.h"
+#include "model/career.h"
 #include "model/display_text.h"
+#include "model/fixture_pattern.h"
 #include "model/league_registry.h"
 #include "model/numeric.h"
-#include "season/fixture_pattern.h"
 #include "season/new_career.h"
+#include "services/lineup.h"
 #include "valuation/valuation.h"
 
 namespace dux {
@@ -56,7 +59,7 @@ void PayStartBonuses(Game& g) {
     AddSaturating(club.penize, bonus);
     if (t == g.vastym && !g.automat) {
       g.frontend->MessageDialog(
-          "Peníze", "Váš tým obdržel pro novou sezónu bonus " + FormatMoney(bonus) + "Ł.", "OK");
+          "Peníze", "Váš tým obdržel pro novou sezónu bonus " + FormatAmount(bonus) + ".", "OK");
     }
     g.frontend->RepaintWait();
   }
@@ -71,16 +74,6 @@ void StateBoardRequirements(Game& g) {
 }
 
 }  // namespace
-
-int StartingSkillSum(const Ttym& club) {
-  int sum = 0;
-  for (int i = 1; i <= kStarters; ++i) sum += club.hraci[i].schopnost1 + club.hraci[i].schopnost2;
-  return sum;
-}
-
-int StartingStrength(const Ttym& club) {
-  return StartingSkillSum(club) / 22;
-}
 
 double EconomyRatio(Tliga& liga) {
   if (liga.koef1 == 0 || liga.koef2 == 0) {

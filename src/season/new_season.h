@@ -8,17 +8,6 @@
 
 namespace dux {
 
-// The career counter that keeps the user's pre-season rank through the season; the job offers
-// read it when they judge the season.
-inline constexpr int kPreSeasonRankCounter = 1;
-// The career counter of the user's European season: the European competitions raise it to 1 when
-// the club reaches the first goal round and to 2 when it reaches the second.
-inline constexpr int kEuropeanRatingCounter = 2;
-
-// Both skills summed over the starting eleven: the season rules rank clubs by it.
-int StartingSkillSum(const Ttym& club);
-// The average of both skills over the starting eleven, as the money rules rate a club.
-int StartingStrength(const Ttym& club);
 // The league's economy ratio koef1 / koef2. A ratio holding a 0 becomes 1 / 1 for good.
 double EconomyRatio(Tliga& liga);
 

@@ -4,22 +4,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "club/league_upkeep.h"
 #include "competitions/european_data.h"
 #include "frontend/frontend.h"
 #include "model/club_file.h"
 #include "model/display_text.h"
 #include "model/file_error.h"
+#include "model/fixture_pattern.h"
 #include "model/game_paths.h"
 #include "model/league_definition_file.h"
 #include "model/league_registry.h"
 #include "model/numeric.h"
-#include "season/fixture_pattern.h"
+#include "model/season_data_files.h"
 #include "season/new_season.h"
-#include "season/season_data_files.h"
 #include "season/squad_turnover.h"
+#include "services/lineup.h"
 #include "valuation/valuation.h"
-#include "week/league_upkeep.h"
-#include "week/lineup.h"
 
 namespace dux {
 namespace {
@@ -44,7 +44,7 @@ void CheckSeasonChangeData(const Game& g) {
     const Tliga definition =
         ReadLeagueDefinitionFile(g.paths.ligy(LeagueDefinitionFileName(league.klic)));
     ReadFixturePattern(g.paths.data(FixturePatternFileName(definition.pocettymu)),
-                       definition.pocettymu, (definition.pocettymu - 1) * definition.opakovani);
+                       definition.pocettymu, LeagueRounds(definition));
     const std::string country(league.zeme.raw());
     if (std::find(countries.begin(), countries.end(), country) == countries.end())
       countries.push_back(country);
@@ -78,7 +78,7 @@ void PayEuropeanIncome(Game& g) {
     AddSaturating(club.penize, income);
     if (c == g.vastym && income >= 1 && !g.automat) {
       g.frontend->MessageDialog(
-          "Peníze", "Příjem za zápasy v evropských pohárech činí " + FormatMoney(income) + "Ł.",
+          "Peníze", "Příjem za zápasy v evropských pohárech činí " + FormatAmount(income) + ".",
           "OK");
     }
   }

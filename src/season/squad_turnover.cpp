@@ -13,16 +13,17 @@
 #include "model/display_text.h"
 #include "model/file_error.h"
 #include "model/league_definition_file.h"
+#include "model/league_definitions.h"
 #include "model/league_registry.h"
 #include "model/numeric.h"
 #include "model/squad.h"
+#include "model/user_club.h"
 #include "season/job_offers.h"
-#include "season/league_definitions.h"
 #include "season/new_career.h"
 #include "season/new_season.h"
+#include "services/lineup.h"
+#include "services/notify.h"
 #include "valuation/valuation.h"
-#include "week/lineup.h"
-#include "week/notify.h"
 
 namespace dux {
 namespace {
@@ -48,10 +49,6 @@ int LeagueLevel(const Game& g, int l) {
 
 std::filesystem::path ClubFilePath(const Game& g, int l) {
   return g.paths.output(std::string(g.ligy[l].klic.raw()) + "tymy.dux");
-}
-
-bool IsUsersClub(const Game& g, const Ttym& club) {
-  return g.vastym >= 1 && g.vastym <= g.aktliga.pocettymu && club.kod == g.tymy[g.vastym].kod;
 }
 
 // The youth position that a squad lacks most among its reserves (slots 17..30).
@@ -339,7 +336,7 @@ void PlaceDepartingPlayer(Game& g, int slot, int32_t years, int32_t wage) {
     club.hraci[std::max(PlayerCount(club) + 1, kStarters + 1)] = p;
     ShowMessage(g, PlayerDisplayName(p),
                 "Vašeho hráče angažoval tým " + club.nazev.str() + ". Vašemu klubu vyplatí " +
-                    FormatMoney(amount) + "Ł.");
+                    FormatAmount(amount) + ".");
   }
   // With no club that has room he ends his career in this league; the user is paid all the same.
   RemovePlayer(user, slot);
@@ -575,7 +572,7 @@ void DevelopAndAge(Game& g, Ttym& club, int level, bool current_league) {
 }
 
 void RenewSquad(Game& g, const PlayerNames& names, Ttym& club, int level, bool current_league) {
-  const bool users = current_league && IsUsersClub(g, club);
+  const bool users = current_league && IsUserClub(g, club);
   Retire(g, names, club, level, users);
   TakeYouth(g, names, club, level);
   if (!users) CutSquad(club);

@@ -36,4 +36,15 @@ std::string AutoTransferAnswer(const Game& g, const std::vector<std::string>& bu
   return spare && q.castka > user.hraci[s].cena ? "Ano" : "Ne";
 }
 
+bool OffersDecidedForUser(const Game& g) {
+  return g.nastaveni.nabidky != OfferPolicy::kAsk;
+}
+
+std::optional<std::string> OfferPolicyAnswer(const Game& g,
+                                             const std::vector<std::string>& buttons) {
+  if (!OffersDecidedForUser(g) || !g.trh.dotaz.prodej || g.trh.dotaz.vymena) return std::nullopt;
+  if (g.nastaveni.nabidky == OfferPolicy::kRejectAll) return std::string("Ne");
+  return AutoTransferAnswer(g, buttons);
+}
+
 }  // namespace dux

@@ -1,6 +1,7 @@
 // The automatic manager's answers to the questions of the transfer market.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,15 @@ inline constexpr int kAutoSquadMinimum = 18;
 // ahead when the user gains in value, can pay and keeps cover. Any other
 // question gets its first button.
 std::string AutoTransferAnswer(const Game& g, const std::vector<std::string>& buttons);
+
+// Whether the career's setting decides the computer clubs' offers for the user's players
+// ("odmítat vše", "rozhodne asistent") instead of asking him.
+bool OffersDecidedForUser(const Game& g);
+
+// The setting's answer to a question about selling one of the user's players (`g.trh.dotaz`
+// with `prodej`): "Ne" when every offer is refused, the automatic manager's answer when the
+// assistant decides; none when the user is to be asked or the question is about something else.
+std::optional<std::string> OfferPolicyAnswer(const Game& g,
+                                             const std::vector<std::string>& buttons);
 
 }  // namespace dux

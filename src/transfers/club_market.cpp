@@ -12,15 +12,16 @@
 #include "frontend/frontend.h"
 #include "model/file_error.h"
 #include "model/league_registry.h"
+#include "model/money_statement.h"
 #include "model/numeric.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
+#include "services/lineup.h"
 #include "transfers/asking_price.h"
 #include "transfers/exchange.h"
 #include "transfers/market_common.h"
 #include "transfers/negotiation.h"
 #include "valuation/valuation.h"
-#include "week/lineup.h"
 
 namespace dux {
 namespace {
@@ -732,7 +733,7 @@ void RefreshShortlist(Game& g, LeagueFiles& files) {
 void PayWages(Ttym& club) {
   const int64_t wages = WageBill(club);
   AddSaturating(club.penize, -wages);
-  AddSaturating(club.prijmy[5], -wages);
+  AddSaturating(club.prijmy[kWages], -wages);
 }
 
 void RankExpectedPlaces(Game& g) {
@@ -827,7 +828,7 @@ void PaySponsorship(Game& g, int c) {
   const double rank = place >= 1 ? (n + 1 - place) / 100.0 + 1 : 1.0;
   const int64_t payment = static_cast<int64_t>(doubled * f * rank / 100 * 69);
   AddSaturating(club.penize, payment);
-  AddSaturating(club.prijmy[6], payment);
+  AddSaturating(club.prijmy[kSponsorsAndCupCash], payment);
   if (c == 1) RankExpectedPlaces(g);
 }
 

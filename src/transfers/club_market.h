@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/game.h"
-#include "transfers/market_calendar.h"
+#include "model/market_calendar.h"
 
 namespace dux {
 

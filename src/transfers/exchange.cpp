@@ -10,13 +10,15 @@
 #include "frontend/frontend.h"
 #include "model/display_text.h"
 #include "model/league_registry.h"
+#include "model/money_statement.h"
 #include "model/numeric.h"
 #include "model/squad.h"
+#include "model/user_club.h"
+#include "services/lineup.h"
 #include "transfers/asking_price.h"
 #include "transfers/market_common.h"
 #include "transfers/negotiation.h"
 #include "valuation/valuation.h"
-#include "week/lineup.h"
 
 namespace dux {
 namespace {
@@ -137,8 +139,8 @@ void PartnerDecides(Game& g, int club, int slot) {
     x.stav = 2;
     if (user_offers) {
       Ok(g, "Tým " + partner_name + " přijal Vaši nabídku (" + name1 + " + " +
-                std::to_string(x.doplatek1) + "Ł ) za hráče jménem " + name2 + " + " +
-                std::to_string(x.doplatek2) + "Ł.");
+                FormatAmount(x.doplatek1) + ") za hráče jménem " + name2 + " + " +
+                FormatAmount(x.doplatek2) + ".");
       Ok(g, name2 + " se rozhodne, zda chce přestoupit do týmu " + offerer.nazev.str() + ".");
       Ok(g, name1 + " se rozhodne, zda chce přestoupit do týmu " + partner_name + ".");
     }
@@ -155,8 +157,8 @@ void PartnerDecides(Game& g, int club, int slot) {
         reason =
             " Hráč je v týmu oporou a " + partner->kratkynazev.str() + " si jej cení alespoň na ";
       Ok(g, "Tým " + partner_name + " odmítl Vaši nabídku (" + name1 + " + " +
-                std::to_string(x.doplatek1) + "Ł) za hráče jménem " + name2 + " + " +
-                std::to_string(x.doplatek2) + "Ł." + reason + FormatMoney(asked) + "Ł.");
+                FormatAmount(x.doplatek1) + ") za hráče jménem " + name2 + " + " +
+                FormatAmount(x.doplatek2) + "." + reason + FormatAmount(asked) + ".");
     }
   }
   Drop(g, club, slot, user_offers);
@@ -172,8 +174,8 @@ void UserDecides(Game& g, int club, int slot) {
   if (!g.automat) {
     answer = Ask(g,
                  "Tým " + offerer + " nabízí hráče jménem " + name1 + " + " +
-                     FormatMoney(x.doplatek1) + "Ł za hráče jménem " + name2 + " + " +
-                     FormatMoney(x.doplatek2) + "Ł . Chcete hráče vyměnit?",
+                     FormatAmount(x.doplatek1) + " za hráče jménem " + name2 + " + " +
+                     FormatAmount(x.doplatek2) + ". Chcete hráče vyměnit?",
                  club, g.tymy[g.vastym], x, false);
   }
   x.cekal = answer == "Počkat" ? 1 : 0;
@@ -322,9 +324,9 @@ void Swap(Game& g, int club, int slot) {
   if (!g.automat && user_party) {
     g.frontend->MessageDialog("Transakce",
                               "Hráč " + name1 + "(" + offerer_name + ") + " +
-                                  std::to_string(x.doplatek1) + "Ł byl vyměněn za hráče jménem " +
-                                  name2 + "(" + partner_name + ") + " +
-                                  std::to_string(x.doplatek2) + "Ł.",
+                                  FormatAmount(x.doplatek1) + " byl vyměněn za hráče jménem " +
+                                  name2 + "(" + partner_name + ") + " + FormatAmount(x.doplatek2) +
+                                  ".",
                               "OK");
   }
   offerer.kratkynazev = ShortClubName(offerer);
@@ -344,13 +346,13 @@ void Swap(Game& g, int club, int slot) {
                        x.doplatek1);
 
   AddSaturating(partner.penize, x.doplatek1);
-  AddSaturating(partner.prijmy[3], x.doplatek1);
+  AddSaturating(partner.prijmy[kTransferIncome], x.doplatek1);
   AddSaturating(partner.penize, -int64_t{x.doplatek2});
-  AddSaturating(partner.prijmy[2], -int64_t{x.doplatek2});
+  AddSaturating(partner.prijmy[kTransferSpending], -int64_t{x.doplatek2});
   AddSaturating(offerer.penize, x.doplatek2);
-  AddSaturating(offerer.prijmy[3], x.doplatek2);
+  AddSaturating(offerer.prijmy[kTransferIncome], x.doplatek2);
   AddSaturating(offerer.penize, -int64_t{x.doplatek1});
-  AddSaturating(offerer.prijmy[2], -int64_t{x.doplatek1});
+  AddSaturating(offerer.prijmy[kTransferSpending], -int64_t{x.doplatek1});
 
   Thrac leaving = offerer.hraci[xs];
   Thrac coming = partner.hraci[ys];
@@ -562,7 +564,7 @@ std::string ExchangeRefusal(const Game& g, int own_slot, const Ttym& partner, co
   // What the user pays in net is paid on the day of the swap; he should have it now.
   const int64_t pays = int64_t{doplatek1} - doplatek2;
   if (pays > 0 && user.penize < pays)
-    return "Na doplatek nemáte dost peněz: klub má jen " + FormatMoney(user.penize) + " Ł.";
+    return "Na doplatek nemáte dost peněz: klub má jen " + FormatAmount(user.penize) + ".";
   return {};
 }
 
@@ -578,8 +580,8 @@ bool ProposeExchange(Game& g, int own_slot, const Ttym& partner, const Text<10>&
   if (g.frontend->MessageDialog(
           kTitle,
           "Skutečně chcete nabídnout hráče jménem " + Name(user.hraci[own_slot].jmeno) + " + " +
-              FormatMoney(doplatek1) + "Ł za hráče jménem " +
-              Name(partner.hraci[partner_slot].jmeno) + " + " + FormatMoney(doplatek2) + "Ł?",
+              FormatAmount(doplatek1) + " za hráče jménem " +
+              Name(partner.hraci[partner_slot].jmeno) + " + " + FormatAmount(doplatek2) + "?",
           "Ano", "", "Ne") != "Ano")
     return false;
   Tvymena& x = user.vymeny[FreeExchangeSlot(user)];

@@ -11,10 +11,6 @@
 
 namespace dux {
 
-bool IsUserClub(const Game& g, const Ttym& club) {
-  return UserSlotValid(g) && !club.kod.empty() && club.kod == g.tymy[g.vastym].kod;
-}
-
 bool IsMarkedLeague(const Text<10>& liga) {
   return liga.raw().find('*') != std::string_view::npos;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/game.h"
+#include "model/user_club.h"
 
 namespace dux {
 
@@ -23,9 +24,6 @@ void ClearRecord(T& record) {
 
 // The league key of a listing's buyer from the country's lower division, which has no club file.
 inline constexpr const char* kLowerDivisionLeague = "rtymy";
-
-// Whether `club` is the user's club of the current league.
-bool IsUserClub(const Game& g, const Ttym& club);
 
 // An offer's league key without the "*" that marks a club chosen from another league.
 Text<10> UnmarkedLeague(const Text<10>& liga);

@@ -6,16 +6,19 @@
 
 #include "engine/names.h"
 #include "frontend/frontend.h"
+#include "frontend/record_message.h"
 #include "frontend/screens.h"
 #include "model/display_text.h"
 #include "model/league_registry.h"
+#include "model/money_statement.h"
 #include "model/numeric.h"
 #include "model/squad.h"
+#include "services/lineup.h"
 #include "transfers/asking_price.h"
+#include "transfers/auto_manager.h"
 #include "transfers/exchange.h"
 #include "transfers/market_common.h"
 #include "valuation/valuation.h"
-#include "week/lineup.h"
 
 namespace dux {
 namespace {
@@ -35,16 +38,41 @@ void Ok(Game& g, std::string_view title, const std::string& text) {
   g.frontend->MessageDialog(title, text, "OK");
 }
 
-// The question with "Ano", "Počkat", "Ne", or without "Počkat" once it was answered so.
+// A step of a sale the user's setting decides for him: kept in the message log, not shown.
+void SellerOk(Game& g, std::string_view title, const std::string& text) {
+  if (OffersDecidedForUser(g)) {
+    g.frontend->RecordMessage(text);
+  } else {
+    Ok(g, title, text);
+  }
+}
+
+// The question with "Ano", "Počkat", "Ne", or without "Počkat" once it was answered so; a sale
+// the user's setting decides is answered by it.
 std::string Ask(Game& g, std::string_view title, const std::string& text, const Tnabidka& o,
                 bool user_sells) {
   g.trh.dotaz.hrac = o.hrac;
   g.trh.dotaz.castka = o.castka;
   g.trh.dotaz.prodej = user_sells;
-  std::string answer = o.cekal == 1 ? g.frontend->MessageDialog(title, text, "Ano", "", "Ne")
-                                    : g.frontend->MessageDialog(title, text, "Ano", "Počkat", "Ne");
+  std::string answer;
+  if (const std::optional<std::string> decided = OfferPolicyAnswer(g, {"Ano", "Ne"})) {
+    answer = *decided;
+  } else {
+    answer = o.cekal == 1 ? g.frontend->MessageDialog(title, text, "Ano", "", "Ne")
+                          : g.frontend->MessageDialog(title, text, "Ano", "Počkat", "Ne");
+  }
   g.trh.dotaz = Tdotaz{};
   return answer;
+}
+
+// The news line of an offer the user's setting decided.
+std::string DecidedOfferNews(const Game& g, const std::string& buyer, const std::string& name,
+                             int32_t amount, bool sold) {
+  const std::string offer =
+      "klubu " + buyer + " (" + FormatAmount(amount) + " za hráče " + name + ").";
+  if (g.nastaveni.nabidky == OfferPolicy::kRejectAll)
+    return "Podle nastavení byla odmítnuta nabídka " + offer;
+  return std::string(sold ? "Asistent přijal nabídku " : "Asistent odmítl nabídku ") + offer;
 }
 
 bool IsUserSeller(const Game& g, const Tnabidka& o) {
@@ -151,10 +179,10 @@ void CompleteTransfer(Game& g, int club, int slot, int p, int seller_level) {
   const bool seller_here = IsCurrentLeague(g, o.liga);
   if (seller_here) {
     AddSaturating(seller.penize, amount);
-    AddSaturating(seller.prijmy[3], amount);
+    AddSaturating(seller.prijmy[kTransferIncome], amount);
   }
   AddSaturating(buyer.penize, -int64_t{amount});
-  AddSaturating(buyer.prijmy[2], -int64_t{amount});
+  AddSaturating(buyer.prijmy[kTransferSpending], -int64_t{amount});
 
   Thrac player = seller.hraci[p];
   player.smlouva = o.roky;
@@ -169,12 +197,16 @@ void CompleteTransfer(Game& g, int club, int slot, int p, int seller_level) {
   }
   // The first free slot: behind the eleven even in a squad too small to fill it.
   buyer.hraci[PlayerCount(buyer) + 1] = player;
+  if (user_buys) PlaceNewSigning(buyer, PlayerCount(buyer));
 
   if (!g.automat && (user_buys || user_sells)) {
-    g.frontend->MessageDialog("Transakce",
-                              name + " z týmu " + seller_name + " byl koupen klubem " + buyer_name +
-                                  " za " + FormatMoney(amount) + "Ł.",
-                              "OK");
+    const std::string text = name + " z týmu " + seller_name + " byl koupen klubem " + buyer_name +
+                             " za " + FormatAmount(amount) + ".";
+    if (user_sells && OffersDecidedForUser(g)) {
+      RecordMessage(g, text);
+    } else {
+      g.frontend->MessageDialog("Transakce", text, "OK");
+    }
   }
   buyer.kratkynazev = ShortClubName(buyer);
   LogTransfer(g, "p", player.jmeno, seller.kratkynazev, buyer.kratkynazev, amount);
@@ -220,10 +252,16 @@ void ContractStep(Game& g, int club, int slot) {
     std::string answer;
     if (user_buys) {
       Ok(g, kBuyTitle, name + " z týmu " + seller + " souhlasí se smlouvou.");
-      answer = Ask(g, kBuyTitle, "Chcete uskutečnit přestup?", o, false);
+      answer = Ask(g, kBuyTitle,
+                   "Chcete uskutečnit přestup hráče jménem " + name + " z týmu " + seller + " za " +
+                       FormatAmount(o.castka) + "?",
+                   o, false);
     } else {
-      Ok(g, kBuyTitle, name + " souhlasí s nabídnutou smlouvou.");
-      answer = Ask(g, kBuyTitle, "Chcete opravdu hráče prodat?", o, true);
+      SellerOk(g, kBuyTitle, name + " souhlasí s nabídnutou smlouvou.");
+      answer = Ask(g, kBuyTitle,
+                   "Chcete opravdu prodat hráče jménem " + name + " do týmu " +
+                       g.tymy[club].nazev.str() + " za " + FormatAmount(o.castka) + "?",
+                   o, true);
     }
     if (answer == "Počkat") {
       o.cekal = 1;
@@ -231,7 +269,9 @@ void ContractStep(Game& g, int club, int slot) {
       return;
     }
     if (answer != "Ano") {
-      Ok(g, kBuyTitle, name + " zůstává v týmu " + seller + ".");
+      if (user_sells && OffersDecidedForUser(g))
+        AddNews(g, DecidedOfferNews(g, g.tymy[club].nazev.str(), name, o.castka, false));
+      SellerOk(g, kBuyTitle, name + " zůstává v týmu " + seller + ".");
       DropOffer(g.tymy[club].nakupy, slot);
       g.sestavatym = g.BlankClub;
       return;
@@ -291,8 +331,8 @@ void PlayerStep(Game& g, int club, int slot) {
     }
   } else if (agrees) {
     if (user_sells) {
-      Ok(g, kBuyTitle, name + " souhlasí s přestupem do klubu " + buyer + ".");
-      Ok(g, kBuyTitle, buyer + " teď nabídne hráči smlouvu.");
+      SellerOk(g, kBuyTitle, name + " souhlasí s přestupem do klubu " + buyer + ".");
+      SellerOk(g, kBuyTitle, buyer + " teď nabídne hráči smlouvu.");
     }
     const int wanted_years = 2 + g.random(3);
     const int32_t wanted_wage = WantedWage(player, g.random(5001));
@@ -311,8 +351,10 @@ void PlayerStep(Game& g, int club, int slot) {
       Ok(g, kBuyTitle, name + " zůstává v týmu " + seller + ".");
     }
     if (user_sells) {
-      Ok(g, kBuyTitle, name + " nemá zájem hrát v klubu " + buyer + ".");
-      Ok(g, kBuyTitle, name + " zůstává v týmu " + seller + ".");
+      SellerOk(g, kBuyTitle, name + " nemá zájem hrát v klubu " + buyer + ".");
+      SellerOk(g, kBuyTitle, name + " zůstává v týmu " + seller + ".");
+      if (OffersDecidedForUser(g))
+        AddNews(g, name + " nemá zájem hrát v klubu " + buyer + " a zůstává ve Vašem týmu.");
     }
     DropOffer(g.tymy[club].nakupy, slot);
   }
@@ -376,12 +418,12 @@ void ComputerSellerStep(Game& g, int club, int slot) {
       g.trh.dotaz.hrac = o.hrac;
       g.trh.dotaz.castka = asked;
       g.trh.dotaz.prodej = false;
-      const std::string answer =
-          g.frontend->MessageDialog(kBuyTitle,
-                                    "Tým " + seller_name + " odmítl Vaši nabídku " +
-                                        FormatMoney(o.castka) + "Ł za hráče jménem " + name + "." +
-                                        RejectionReason(g, *seller) + FormatMoney(asked) + "Ł.",
-                                    "Nabídnout", "", "Zrušit");
+      const std::string answer = g.frontend->MessageDialog(
+          kBuyTitle,
+          "Tým " + seller_name + " odmítl Vaši nabídku " + FormatAmount(o.castka) +
+              " za hráče jménem " + name + "." + RejectionReason(g, *seller) + FormatAmount(asked) +
+              ". Váš klub má k dispozici " + FormatAmount(buyer.penize) + ".",
+          "Nabídnout", "", "Zrušit");
       g.trh.dotaz = Tdotaz{};
       if (answer == "Nabídnout") {
         o.castka = asked;
@@ -396,8 +438,8 @@ void ComputerSellerStep(Game& g, int club, int slot) {
     o.stav = 2;
     if (user_buys) {
       Ok(g, kBuyTitle,
-         "Tým " + seller_name + " přijal Vaši nabídku " + std::to_string(o.castka) +
-             "Ł za hráče jménem " + name + ".");
+         "Tým " + seller_name + " přijal Vaši nabídku " + FormatAmount(o.castka) +
+             " za hráče jménem " + name + ".");
       Ok(g, kBuyTitle, name + " se rozhodne, zda chce přestoupit do Vašeho týmu.");
     }
   }
@@ -426,15 +468,17 @@ void UserSellerStep(Game& g, int club, int slot) {
   const std::string answer = g.automat
                                  ? std::string("Ne")
                                  : Ask(g, kOfferTitle,
-                                       "Tým " + buyer + " nabízí " + FormatMoney(o.castka) +
-                                           "Ł za hráče jménem " + name + ". Chcete hráče prodat?",
+                                       "Tým " + buyer + " nabízí " + FormatAmount(o.castka) +
+                                           " za hráče jménem " + name + ". Chcete hráče prodat?",
                                        o, true);
   o.cekal = answer == "Počkat" ? 1 : 0;
+  if (!g.automat && OffersDecidedForUser(g))
+    AddNews(g, DecidedOfferNews(g, buyer, name, o.castka, answer == "Ano"));
   if (answer == "Ano") {
     o.stav = 2;
-    Ok(g, kOfferTitle, name + " se rozhodne, zda chce přestoupit do týmu " + buyer + ".");
+    SellerOk(g, kOfferTitle, name + " se rozhodne, zda chce přestoupit do týmu " + buyer + ".");
   } else if (answer != "Počkat") {
-    if (!g.automat) Ok(g, kOfferTitle, name + " zůstává ve Vašem týmu.");
+    if (!g.automat) SellerOk(g, kOfferTitle, name + " zůstává ve Vašem týmu.");
     DropOffer(g.tymy[club].nakupy, slot);
   }
 }

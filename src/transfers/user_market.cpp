@@ -7,8 +7,11 @@
 #include "engine/names.h"
 #include "frontend/frontend.h"
 #include "model/display_text.h"
+#include "model/file_error.h"
 #include "model/league_registry.h"
+#include "model/market_calendar.h"
 #include "model/squad.h"
+#include "model/user_club.h"
 #include "transfers/asking_price.h"
 #include "transfers/market_common.h"
 #include "valuation/valuation.h"
@@ -31,7 +34,7 @@ bool Confirm(Game& g, std::string_view title, std::string_view text) {
 }
 
 std::string Money(int64_t amount) {
-  return FormatMoney(amount) + " Ł";
+  return FormatAmount(amount);
 }
 
 bool NamesUser(const Game& g, const Text<40>& tym) {
@@ -132,6 +135,28 @@ MarketCells DomesticMarketCells(Game& g, const MarketEntry& e) {
 bool CanApply(const Game& g, const MarketEntry& e) {
   const Tnabidka& l = g.tymy[e.club].prodeje[e.listing];
   return e.club != g.vastym && l.stav == 1 && l.tym.empty();
+}
+
+std::string EmptyMarketText(const Game& g, bool european) {
+  const std::string empty = "Trh je prázdný.";
+  MarketCalendars calendars;
+  try {
+    calendars = ReadMarketCalendars(g);
+  } catch (const FileError&) {
+    return empty;
+  }
+  const std::vector<int>& rounds = european ? calendars.period.rounds : calendars.trading.rounds;
+  const int played = g.kolo - 1;
+  int next = 0;
+  for (int r : rounds) {
+    if (r > played && r < LeagueRounds(g.aktliga) && (next == 0 || r < next)) next = r;
+  }
+  if (next == 0) return empty + " Nové hráče na něj přinese až příští sezóna.";
+  if (european)
+    return empty + " Hráče z ostatních lig na něj přinese přestupní den po " +
+           std::to_string(next) + ". kole ligy.";
+  return empty + " Kluby ligy nabízejí hráče na přestupních dnech; nejbližší je po " +
+         std::to_string(next) + ". kole ligy.";
 }
 
 int ShortlistCount(const Game& g) {
@@ -508,7 +533,7 @@ std::vector<TransferLine> TransferListLines(const Game& g) {
     const std::string name = e.jmeno.str();
     const std::string from = e.odkud.str();
     const std::string to = e.kam.str();
-    const std::string sum = FormatMoney(e.castka < 0 ? -int64_t{e.castka} : e.castka) + "Ł";
+    const std::string sum = FormatAmount(e.castka < 0 ? -int64_t{e.castka} : e.castka);
     if (e.druh == "p" || e.druh == "z") {
       out.push_back({e.druh == "p" ? "Přestup:" : "Evropa:",
                      name + " z týmu " + from + " do týmu " + to + " za " + sum});
@@ -529,7 +554,7 @@ std::vector<TransferLine> TransferListLines(const Game& g) {
 }
 
 std::string MoneyMessage(const Game& g) {
-  return "Máte na kontě " + FormatMoney(UserSlotValid(g) ? g.tymy[g.vastym].penize : 0) + "Ł.";
+  return "Máte na kontě " + FormatAmount(UserSlotValid(g) ? g.tymy[g.vastym].penize : 0) + ".";
 }
 
 bool BoardAcceptsWage(int32_t demand, int32_t offered) {

@@ -33,12 +33,18 @@ void SortMarket(const Game& g, std::vector<MarketEntry>& entries, MarketSort key
 // The name of the club that applied for a listing, empty when none has.
 std::string ApplicantName(Game& g, const Tnabidka& listing);
 
-// The cells of a market row: "Jméno hráče", "P", "Stát", "V", "Cena", "F", "T", "Z týmu",
+// The cells of a market row: "Jméno hráče", "P", "Stát", "V", "Cena", "FS", "TS", "Z týmu",
 // "Cena na trhu" and, on the domestic market, "Zájemce".
 using MarketCells = std::vector<std::string>;
 MarketCells DomesticMarketCells(Game& g, const MarketEntry& e);
 // Whether the user may apply for this listing: another club's, without an applicant.
 bool CanApply(const Game& g, const MarketEntry& e);
+
+// The answer of a market with nothing on it: "Trh je prázdný." and, from the market calendars,
+// the league round after which it fills: the computer clubs list players on the transfer days of
+// the trading calendar, the European market is drawn on those of the period calendar. Neither
+// fills after the season's last round.
+std::string EmptyMarketText(const Game& g, bool european);
 
 // The used records of the other-league shortlist, counted from the first.
 int ShortlistCount(const Game& g);

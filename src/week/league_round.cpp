@@ -6,20 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "club/league_upkeep.h"
+#include "competitions/midseason_friendlies.h"
 #include "engine/match_day.h"
 #include "frontend/frontend.h"
+#include "frontend/record_message.h"
 #include "frontend/screens.h"
+#include "model/money_statement.h"
 #include "model/numeric.h"
 #include "model/squad.h"
+#include "services/lineup.h"
+#include "services/lineup_rules.h"
+#include "services/newspaper.h"
+#include "services/notify.h"
+#include "services/rankings.h"
 #include "transfers/club_market.h"
 #include "transfers/negotiation.h"
-#include "week/league_upkeep.h"
-#include "week/lineup.h"
-#include "week/lineup_rules.h"
-#include "week/midseason_friendlies.h"
-#include "week/newspaper.h"
-#include "week/notify.h"
-#include "week/rankings.h"
+#include "views/fixture_rows.h"
 
 namespace dux {
 namespace {
@@ -98,6 +101,17 @@ void PlayRoundMatches(Game& g) {
   }
 }
 
+// "3. kolo ligy: AC Hvězda Praha – SK Slavia Praha 2:1", the user's match of a round played;
+// empty when his club had none.
+std::string UserResultNews(const Game& g, int round) {
+  for (const FixtureRow& row : FixtureRows(g, round)) {
+    if (row.user)
+      return std::to_string(round) + ". kolo ligy: " + row.home_name + " – " + row.away_name + " " +
+             row.score;
+  }
+  return {};
+}
+
 // The results view counts this round's matches while it is open.
 void ShowResults(Game& g, Screens& screens) {
   const auto count_round = [&g](int delta) {
@@ -149,7 +163,7 @@ void BookSide(Game& g, Ttym& club, int scored, int conceded) {
     ++club.prohry;
   }
   AddSaturating(club.penize, prize);
-  AddSaturating(club.prijmy[1], prize);
+  AddSaturating(club.prijmy[kPrizeMoney], prize);
   club.golydane = static_cast<uint16_t>(club.golydane + scored);
   club.golydostane = static_cast<uint16_t>(club.golydostane + conceded);
   for (Thrac& p : club.hraci) {
@@ -169,6 +183,14 @@ void CheckUserLineup(Game& g) {
   CheckLineupUntilSettled(g, ReportLineupProblems);
 }
 
+bool RanksAbove(const TableStanding& a, const TableStanding& b) {
+  if (a.body != b.body) return a.body > b.body;
+  const int diff_a = a.scored - a.conceded;
+  const int diff_b = b.scored - b.conceded;
+  if (diff_a != diff_b) return diff_a > diff_b;
+  return a.scored > b.scored;
+}
+
 void UpdateTable(Game& g, int round) {
   const int n = g.aktliga.pocettymu;
   if (round < 1 || round > LeagueRounds(g.aktliga)) return;
@@ -186,14 +208,12 @@ void SortTable(Game& g, int round) {
   const int n = g.aktliga.pocettymu;
   std::vector<int> order(static_cast<size_t>(n));
   std::iota(order.begin(), order.end(), 1);
-  const auto moves_up = [&g](int lower, int upper) {
-    const Ttym& a = g.tymy[lower];
-    const Ttym& b = g.tymy[upper];
-    if (a.body != b.body) return a.body > b.body;
-    const int diff_a = a.golydane - a.golydostane;
-    const int diff_b = b.golydane - b.golydostane;
-    if (diff_a != diff_b) return diff_a > diff_b;
-    return a.golydane > b.golydane;
+  const auto standing = [&g](int c) {
+    const Ttym& club = g.tymy[c];
+    return TableStanding{club.body, club.golydane, club.golydostane};
+  };
+  const auto moves_up = [&](int lower, int upper) {
+    return RanksAbove(standing(lower), standing(upper));
   };
   for (int pass = 0; pass < n; ++pass) {
     for (int i = 0; i + 1 < n; ++i) {
@@ -211,7 +231,10 @@ void SortTable(Game& g, int round) {
 void PlayLeagueRound(Game& g) {
   Frontend& ui = *g.frontend;
   ui.TraceStep("POKR_L");
-  if (Screens* screens = ScreensOf(g)) screens->ShowFixtures(g, "liga", false);
+  // The round's fixtures only inform; the setting that keeps such views away leaves them to the
+  // hub's menu.
+  if (Screens* screens = ScreensOf(g); screens != nullptr && !InformativeToNews(g))
+    screens->ShowFixtures(g, "liga", false);
   CheckUserLineup(g);
 
   ui.ShowWait();
@@ -220,7 +243,11 @@ void PlayLeagueRound(Game& g) {
   ui.CloseWait();
   ++g.kolo;
   if (!g.automat) ++g.pozice;
-  if (Screens* screens = ScreensOf(g)) ShowResults(g, *screens);
+  if (Screens* screens = ScreensOf(g); screens != nullptr && !InformativeToNews(g)) {
+    ShowResults(g, *screens);
+  } else if (screens != nullptr) {
+    AddNews(g, UserResultNews(g, g.kolo - 1));
+  }
   const int played = g.kolo - 1;
 
   RecoverCondition(g);

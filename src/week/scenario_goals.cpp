@@ -5,15 +5,13 @@
 #include "frontend/frontend.h"
 #include "model/file_error.h"
 #include "model/records.h"
+#include "model/scenario_file.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
 #include "model/week_code.h"
 
 namespace dux {
 namespace {
-
-constexpr char kCompletedFile[] = "scid.dux";
-constexpr int kKeyLength = 10;
 
 std::string Quoted(const Text<50>& text) {
   return "\"" + text.str() + "\"";
@@ -54,8 +52,7 @@ bool PlaceReached(const Tcil& c, int place) {
 }
 
 bool LeagueFinished(const Game& g) {
-  return WeekCode(g.tyden) == kWeekLeague &&
-         g.kolo > (g.aktliga.pocettymu - 1) * g.aktliga.opakovani;
+  return WeekCode(g.tyden) == kWeekLeague && g.kolo > LeagueRounds(g.aktliga);
 }
 
 const Trocnik& CurrentSeason(const Game& g) {
@@ -181,7 +178,7 @@ void CompleteScenario(Game& g) {
 // whole and atomically, so a crash leaves the old list or the new one.
 void RecordCompleted(Game& g) {
   std::vector<std::string> keys = CompletedScenarios(g);
-  const std::string key(g.scenar.klic.raw().substr(0, kKeyLength));
+  const std::string key(g.scenar.klic.raw().substr(0, kScenarioKeyLength));
   for (const std::string& k : keys) {
     if (k == key) return;
   }
@@ -198,30 +195,6 @@ void RecordCompleted(Game& g) {
 }
 
 }  // namespace
-
-std::filesystem::path CompletedScenarioFile(const Game& g) {
-  return g.paths.career / kCompletedFile;
-}
-
-std::vector<std::string> CompletedScenarios(const Game& g) {
-  std::vector<std::string> keys;
-  std::error_code ec;
-  if (!std::filesystem::exists(CompletedScenarioFile(g), ec)) return keys;
-  try {
-    ValueFile file(CompletedScenarioFile(g));
-    ValueReader& in = file.reader();
-    in.SkipHeader();
-    const int32_t count = in.ReadCount("completed scenarios");
-    for (int32_t i = 0; i < count; ++i) {
-      std::string key = in.ReadText();
-      if (in.eof()) break;
-      keys.push_back(key.substr(0, kKeyLength));
-    }
-  } catch (const FileError&) {
-    // A damaged list counts as empty; the next completion writes it anew.
-  }
-  return keys;
-}
 
 std::vector<GoalRow> ScenarioGoalRows(const Game& g) {
   std::vector<GoalRow> rows;

@@ -30,9 +30,4 @@ struct GoalRow {
 };
 std::vector<GoalRow> ScenarioGoalRows(const Game& g);
 
-// The completed-scenario list (data/scid.dux of the seed; kept in the career root, which is
-// writable where an installed game's data are not): the keys in order.
-std::filesystem::path CompletedScenarioFile(const Game& g);
-std::vector<std::string> CompletedScenarios(const Game& g);
-
 }  // namespace dux

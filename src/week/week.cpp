@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "club/league_upkeep.h"
+#include "club/stadium_building.h"
+#include "competitions/cup_week.h"
 #include "competitions/dux_cup.h"
 #include "competitions/european_cups.h"
 #include "competitions/friendlies.h"
@@ -17,23 +20,27 @@
 #include "frontend/record_message.h"
 #include "frontend/screens.h"
 #include "model/club_file.h"
+#include "model/file_error.h"
+#include "model/folder_snapshot.h"
 #include "model/league_registry.h"
 #include "model/national_formation_file.h"
 #include "model/numeric.h"
 #include "model/save_folder.h"
+#include "model/save_game.h"
 #include "model/schedule_file.h"
 #include "model/squad.h"
+#include "season/schedule.h"
 #include "season/season_end.h"
+#include "services/lineup.h"
+#include "services/lineup_rules.h"
+#include "services/notify.h"
+#include "transfers/club_market.h"
 #include "valuation/valuation.h"
+#include "views/info_panel.h"
 #include "week/autosave.h"
-#include "week/info_panel.h"
+#include "week/career_state.h"
 #include "week/league_round.h"
-#include "week/league_upkeep.h"
-#include "week/lineup.h"
-#include "week/lineup_rules.h"
-#include "week/notify.h"
 #include "week/scenario_goals.h"
-#include "week/schedule.h"
 
 namespace dux {
 namespace {
@@ -55,6 +62,21 @@ void PassOverWeek(Game& g, char code) {
                        "“; týden byl přeskočen.");
 }
 
+}  // namespace
+
+void PlayFriendlyWeek(Game& g) {
+  constexpr int kBuildingSteps = 3;
+  PlayFriendlies(g);
+  TransferDay(g);
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
+    for (int step = 0; step < kBuildingSteps && BuildStadiumStep(g, c); ++step) {
+    }
+  }
+  AfterMatchUpkeep(g, CupKind::kFriendly);
+}
+
+namespace {
+
 void RunHandler(Game& g) {
   const char code = WeekCode(g.tyden);
   if (code == '\0') {
@@ -72,7 +94,7 @@ void RunHandler(Game& g) {
   } else if (code == kWeekNationalTeam) {
     PlayNationalTeamMatch(g);
   } else if (code == kWeekFriendly) {
-    PlayFriendlies(g);
+    PlayFriendlyWeek(g);
   } else if (code == kWeekChampionsLeague) {
     PlayChampionsLeagueRound(g);
   } else if (code == kWeekUefaCup) {
@@ -86,9 +108,7 @@ int CurrentSeason(const Game& g) {
   return std::clamp<int>(g.kariera.sezona, 1, kMaxSeasons);
 }
 
-}  // namespace
-
-ContinueResult Continue(Game& g) {
+ContinueResult PlayOn(Game& g) {
   // A scenario's season check waits for a summer tournament's last match day.
   if (g.scenario_over || (!TournamentRunning(g) && !SeasonGoalCheck(g)))
     return ContinueResult::kScenarioOver;
@@ -123,6 +143,39 @@ ContinueResult Continue(Game& g) {
   return WeekCode(g.dalsityden) == kWeekSeasonEnd && !TournamentRunning(g)
              ? ContinueResult::kSeasonOver
              : ContinueResult::kWeekPlayed;
+}
+
+// Puts the game and its career folder back as they were when the week began, then says so with
+// the failure that stopped the week.
+[[noreturn]] void UndoWeek(Game& g, FolderSnapshot& files, const std::string& state,
+                           const FileError& failure) {
+  RestoreStateImage(g, state);
+  try {
+    files.Restore();
+  } catch (const FileError& e) {
+    throw FileError(failure.path(), failure.reason() +
+                                        ". Soubory kariéry se nepodařilo vrátit do stavu před "
+                                        "týdnem (" +
+                                        e.what() + "); nahrajte poslední uloženou hru.");
+  }
+  throw FileError(failure.path(), failure.reason() +
+                                      ". Týden se neodehrál: hra i soubory kariéry jsou, jak byly "
+                                      "před ním, nic se neztratilo.");
+}
+
+}  // namespace
+
+ContinueResult Continue(Game& g, WeekFailure on_failure) {
+  if (on_failure == WeekFailure::kStop) return PlayOn(g);
+  // The week is all or nothing: the career's files and the game's state as the week found them
+  // are what a failed read or write anywhere in the week returns to.
+  FolderSnapshot files(g.paths.output());
+  const std::string state = StateImage(g);
+  try {
+    return PlayOn(g);
+  } catch (const FileError& failure) {
+    UndoWeek(g, files, state, failure);
+  }
 }
 
 void AfterWeek(Game& g) {
@@ -449,19 +502,15 @@ void EndYouthTrials(Game& g) {
   if (g.vastym < 1 || g.vastym > g.aktliga.pocettymu) return;
   Ttym& user = g.tymy[g.vastym];
   while (int s = first_ended(user)) {
+    if (!g.automat) {
+      // Every trial ends with the season: each of his trialists is kept or released at once.
+      SettleEndedTrialist(g, user, s, g.aktliga.nazevligy.str());
+      continue;
+    }
     ShowMessage(g, g.aktliga.nazevligy.str(),
                 "Dorostenec " + PlayerDisplayName(user.hraci[s]) +
                     " ukončil zkušební působení ve Vašem týmu. Musíte ho odstranit ze sestavy.");
-    Screens* screens = g.automat ? nullptr : g.frontend->screens();
-    const int before = PlayerCount(user);
-    if (screens != nullptr) {
-      HandOverToLineupScreen(g, user, "vastym", g.aktliga.klic.str(),
-                             [&] { screens->ShowLineup(g); });
-    }
-    // The trial is over either way: a player the screen did not release leaves now.
-    if (PlayerCount(user) == before) {
-      if (int still = first_ended(user)) RemovePlayer(user, still);
-    }
+    if (int still = first_ended(user)) RemovePlayer(user, still);
   }
 }
 

@@ -16,8 +16,19 @@ enum class ContinueResult {
   kScenarioOver,
 };
 
-// The hub's continue command; a week that was played ends with `AfterWeek`.
-ContinueResult Continue(Game& g);
+// What a week does when a file cannot be read or written in the middle of it.
+enum class WeekFailure {
+  // The player's week is all or nothing: the game and the career's files are put back as the
+  // week found them, and the FileError says so (in Czech).
+  kUndo,
+  // A batch career, which ends at its first failure and throws its folder away, gets the
+  // FileError as it is and spares every week the state image the undo needs.
+  kStop,
+};
+
+// The hub's continue command; a week that was played ends with `AfterWeek`. A career whose files
+// cannot be read throws before anything changes.
+ContinueResult Continue(Game& g, WeekFailure on_failure = WeekFailure::kUndo);
 
 // The steps that follow a command, whether a window shows their outcome or not.
 // After a week: every club's success and the season's career entry are brought up to date, and
@@ -35,6 +46,10 @@ void EndCareer(Game& g);
 
 // Plays the week at `pozice` and the weekly upkeep after it.
 void PlayWeek(Game& g);
+
+// "p": the friendlies, then what a friendly week keeps of the league's weekly life: no market,
+// but the pending deals advance one step; faster healing; three weeks' worth of seats built.
+void PlayFriendlyWeek(Game& g);
 
 // Weekly upkeep steps, in the order the week runs them.
 void SetAvailability(Game& g);

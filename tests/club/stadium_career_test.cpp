@@ -6,28 +6,21 @@
 
 #include "club/stadium.h"
 #include "frontend/headless_frontend.h"
+#include "model/market_calendar.h"
+#include "model/money_statement.h"
 #include "model/save_game.h"
 #include "season/new_career.h"
 #include "season/season_end.h"
+#include "services/lineup.h"
+#include "support/career.h"
 #include "support/test_dir.h"
-#include "transfers/market_calendar.h"
-#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Career {
-  explicit Career(const fs::path& folder) {
-    ui.headless_screens().SetLineupPolicy(AutoManageLineup);
-    g->paths = GamePaths(DUX_GAMEDATA_DIR, folder);
-    g->frontend = &ui;
-  }
-  HeadlessFrontend ui;
-  std::unique_ptr<Game> g = NewGame();
-};
+using testing::Career;
 
 struct Start {
   uint64_t seed;
@@ -63,7 +56,7 @@ TEST_P(StadiumCareer, SeatsFollowTheBuildingMoneyAndAnUnbuiltPlanReturnsOnce) {
                 ReadStadiumLimits(g).For(QualityCoefficient(before)));
     }
     int64_t spent_before = 0;
-    at_ground(g, [&](const Ttym& club) { spent_before -= club.prijmy[7]; });
+    at_ground(g, [&](const Ttym& club) { spent_before -= club.prijmy[kStadiumBuilding]; });
     Continue(g);
     played.ui.ClearLog();
     ++rounds;
@@ -77,11 +70,11 @@ TEST_P(StadiumCareer, SeatsFollowTheBuildingMoneyAndAnUnbuiltPlanReturnsOnce) {
       continue;
     }
     int64_t spent_after = 0;
-    at_ground(g, [&](const Ttym& club) { spent_after -= club.prijmy[7]; });
+    at_ground(g, [&](const Ttym& club) { spent_after -= club.prijmy[kStadiumBuilding]; });
     // Seats come only from the building money of the clubs at the ground, 80 a seat.
     EXPECT_EQ((after.kapacita - before.kapacita) * int64_t{kSeatPrice}, spent_after - spent_before);
-    EXPECT_EQ(after.prijmy[7], before.prijmy[7] - step);
-    EXPECT_LE(-int64_t{after.prijmy[7]}, int64_t{kStepCost} * rounds);
+    EXPECT_EQ(after.prijmy[kStadiumBuilding], before.prijmy[kStadiumBuilding] - step);
+    EXPECT_LE(-int64_t{after.prijmy[kStadiumBuilding]}, int64_t{kStepCost} * rounds);
   }
   EXPECT_GT(seats_built, 0) << "the automatic manager never built";
 

@@ -6,10 +6,11 @@
 
 #include <fstream>
 
+#include "club/league_upkeep.h"
 #include "model/file_error.h"
+#include "model/money_statement.h"
 #include "season/new_season.h"
 #include "support/league_fixture.h"
-#include "week/league_upkeep.h"
 
 namespace dux {
 namespace {
@@ -199,20 +200,20 @@ TEST_F(Stadium, ImprovementsAreAskedPaidAndSharedWithTheGround) {
   };
   const Case cases[] = {
       {"pitch paid to the last coin", Improvement::kPitch, 3, 80000, "Ano", true,
-       "Zlepšení kvality na stupeň 4 bude stát 80 000Ł. Chcete tyto peníze na zlepšení kvality "
+       "Zlepšení kvality na stupeň 4 bude stát 80 000 Ł. Chcete tyto peníze na zlepšení kvality "
        "vynaložit?",
        nullptr},
       {"pitch without the money", Improvement::kPitch, 3, 79999, "Ano", false, nullptr,
        "Na zvýšení kvality nemáte dost peněz."},
       {"equipment", Improvement::kEquipment, 8, 9000000, "Ano", true,
-       "Zlepšení na stupeň 9 by stál 8 000 000Ł. Chcete tyto peníze na zlepšení vybavení "
+       "Zlepšení na stupeň 9 by stál 8 000 000 Ł. Chcete tyto peníze na zlepšení vybavení "
        "vynaložit?",
        nullptr},
       {"equipment without the money", Improvement::kEquipment, 9, 29999999, "Ano", false, nullptr,
        "Na zlepšení vybavení nemáte dost peněz."},
       {"declined", Improvement::kPitch, 5, 9000000, "Ne", false, nullptr, nullptr},
       {"from level 0 at the price of level 1", Improvement::kEquipment, 0, 10000, "Ano", true,
-       "Zlepšení na stupeň 1 by stál 10 000Ł. Chcete tyto peníze na zlepšení vybavení "
+       "Zlepšení na stupeň 1 by stál 10 000 Ł. Chcete tyto peníze na zlepšení vybavení "
        "vynaložit?",
        nullptr},
   };
@@ -295,10 +296,10 @@ TEST_F(Stadium, LeagueWeeksBuildWhatThePlanPaidFor) {
     const int built = std::min(week, 3) * 500;
     EXPECT_EQ(club.kapacita, 10000 + built) << week;
     EXPECT_EQ(g.tymy[2].kapacita, 10000 + built) << week;
-    EXPECT_EQ(-club.prijmy[7], built * 80) << week;
+    EXPECT_EQ(-club.prijmy[kStadiumBuilding], built * 80) << week;
     EXPECT_EQ(club.stavba, 120000 - built * 80) << week;
   }
-  EXPECT_EQ(g.tymy[2].prijmy[7], 0);
+  EXPECT_EQ(g.tymy[2].prijmy[kStadiumBuilding], 0);
 }
 
 TEST_F(Stadium, TheAutomaticManagerPricesBuildsWithinTheLimitAndKeepsHalfTheCash) {

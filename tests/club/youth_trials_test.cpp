@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "club/league_upkeep.h"
 #include "model/squad.h"
+#include "services/lineup.h"
 #include "support/league_fixture.h"
-#include "week/league_upkeep.h"
-#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux {
@@ -88,7 +88,7 @@ TEST(YouthTrials, AFullSquadTakesNobodyAndSaysSo) {
 }
 
 // The longest trial counts down through the league weeks without ever reading as ended before
-// its last week; then the user must let the youngster go.
+// its last week; then the message asks whether the youngster goes or stays.
 TEST(YouthTrials, TheLongestTrialRunsItsWeeksAndThenEnds) {
   LeagueFixture f;
   Game& g = *f.g;
@@ -100,10 +100,15 @@ TEST(YouthTrials, TheLongestTrialRunsItsWeeksAndThenEnds) {
     ASSERT_FALSE(IsTrialEnded(club.hraci[slot])) << "week " << week;
     EXPECT_EQ(TrialWeeksLeft(club.hraci[slot]), kLongestTrial - week);
   }
+  const std::string name = club.hraci[slot].jmeno.str();
+  f.ui.ScriptAnswer("Ponechat");
   ProcessYouthTrials(g);
-  EXPECT_TRUE(IsTrialEnded(club.hraci[slot]));
-  EXPECT_FALSE(CanPlay(club.hraci[slot]));
-  EXPECT_TRUE(LineupHasProblems(club));
+  ASSERT_FALSE(f.ui.dialogs().empty());
+  EXPECT_EQ(f.ui.dialogs().back().buttons, (std::vector<std::string>{"Propustit", "Ponechat"}));
+  ASSERT_EQ(FindPlayer(club, Text<60>(name)), slot);
+  EXPECT_FALSE(IsOnTrial(club.hraci[slot]));
+  EXPECT_EQ(club.hraci[slot].smlouva, 1);
+  EXPECT_FALSE(LineupHasProblems(club));
 }
 
 // A trial longer than the rest of the season ends with the season: the youngster leaves before

@@ -7,13 +7,14 @@
 
 #include "competitions/cup_week.h"
 #include "competitions/national_selection.h"
-#include "support/cup_career.h"
+#include "model/money_statement.h"
+#include "support/career.h"
 #include "support/league_fixture.h"
 
 namespace dux {
 namespace {
 
-using testing::CupCareer;
+using testing::Career;
 
 std::set<std::string> Players(const Ttym& club) {
   std::set<std::string> names;
@@ -24,7 +25,7 @@ std::set<std::string> Players(const Ttym& club) {
 }
 
 TEST(NationalSelection, TwentyFiveFitPlayersOfTheCountryFromEveryLeague) {
-  CupCareer c("CZE2", "CZEJORDA", 1);
+  Career c(1, "CZE2", "CZEJORDA");
   Game& g = *c.g;
   // Players of the user's league who are injured are passed over. They get names of their own:
   // the generated world may give a player of another league the same name.
@@ -77,7 +78,7 @@ TEST(DuxCup, TheLeaderIsPaidByTheResult) {
   for (uint64_t seed : {1, 2, 3, 4}) {
     for (int level : {1, 2}) {
       SCOPED_TRACE(std::to_string(seed) + " level " + std::to_string(level));
-      CupCareer c("CZE1", "CZEHVEZD", seed);
+      Career c(seed, "CZE1", "CZEHVEZD");
       Game& g = *c.g;
       g.aktliga.uroven = static_cast<int8_t>(level);
       // The user's club leads in half of the cases.
@@ -87,7 +88,7 @@ TEST(DuxCup, TheLeaderIsPaidByTheResult) {
         g.tymy[t].poradi = static_cast<int8_t>(t == leader ? 1 : place++);
       const std::set<std::string> own = Players(g.tymy[leader]);
       const int32_t cash = g.tymy[leader].penize;
-      const int32_t prizes = g.tymy[leader].prijmy[1];
+      const int32_t prizes = g.tymy[leader].prijmy[kPrizeMoney];
       c.SetWeek('o', 'k');
       PlayDuxCup(g);
       const Tzapas& z = g.cups.pohardux;
@@ -97,7 +98,7 @@ TEST(DuxCup, TheLeaderIsPaidByTheResult) {
         EXPECT_FALSE(own.count(std::string(z.strana[1].strelci[k].raw())));
       const bool won = z.strana[2].goly > z.strana[1].goly;
       const int prize = level == 1 ? (won ? 8000000 : 4000000) : (won ? 800000 : 400000);
-      EXPECT_EQ(g.tymy[leader].prijmy[1] - prizes, prize);
+      EXPECT_EQ(g.tymy[leader].prijmy[kPrizeMoney] - prizes, prize);
       EXPECT_EQ(g.tymy[leader].penize - cash, prize);
       const auto& log = c.ui.messages();
       const bool told = std::any_of(log.begin(), log.end(), [](const std::string& m) {

@@ -8,19 +8,20 @@
 #include <set>
 #include <string>
 
-#include "competitions/cup_views.h"
 #include "competitions/cup_week.h"
 #include "competitions/european_setup.h"
 #include "engine/simulation.h"
-#include "season/season_data_files.h"
-#include "support/cup_career.h"
+#include "model/money_statement.h"
+#include "model/season_data_files.h"
+#include "support/career.h"
 #include "support/league_fixture.h"
+#include "views/cup_views.h"
 #include "week/week.h"
 
 namespace dux {
 namespace {
 
-using testing::CupCareer;
+using testing::Career;
 
 // The final venues of ten neutral grounds: the Champions League's from the first five, the UEFA
 // cup's from the first three (k of 0 and 1 both skip nothing, so the first is drawn twice as
@@ -148,7 +149,7 @@ void Fill(Game& g, int count, const std::vector<std::string>& countries) {
 }
 
 TEST(EuropeanDraws, TheQuarterFinalsKeepGroupsApartAndImpossibleRulesEndTheDraw) {
-  CupCareer c("CZE1", "CZEHVEZD", 5);
+  Career c(5, "CZE1", "CZEHVEZD");
   Game& g = *c.g;
   for (uint64_t seed = 1; seed <= 30; ++seed) {
     g.random.Seed(seed);
@@ -180,7 +181,7 @@ TEST(EuropeanDraws, TheQuarterFinalsKeepGroupsApartAndImpossibleRulesEndTheDraw)
 }
 
 TEST(EuropeanDraws, GroupsSeparateCountriesWhenTheyCanAndEndWhenTheyCannot) {
-  CupCareer c("CZE1", "CZEHVEZD", 6);
+  Career c(6, "CZE1", "CZEHVEZD");
   Game& g = *c.g;
   Fill(g, 32, {"ESP", "ITA", "ENG", "GER", "FRA", "NED", "POR", "GRE"});
   DrawChampionsLeagueGroups(g);
@@ -209,7 +210,7 @@ TEST(EuropeanDraws, GroupsSeparateCountriesWhenTheyCanAndEndWhenTheyCannot) {
 
 // A group matchday of the user's club against a foreign club at the club's league level.
 int32_t GroupCash(int uroven) {
-  CupCareer c("CZE1", "CZEHVEZD", 2);
+  Career c(2, "CZE1", "CZEHVEZD");
   Game& g = *c.g;
   g.aktliga.uroven = static_cast<int8_t>(uroven);
   c.SetWeek('c', 'l');
@@ -225,10 +226,10 @@ int32_t GroupCash(int uroven) {
   away = Tstrana{};
   away.nazev = "Klub z ciziny";
   away.liga = "evropa";
-  const int32_t before = g.tymy[g.vastym].prijmy[6];
+  const int32_t before = g.tymy[g.vastym].prijmy[kSponsorsAndCupCash];
   PlayChampionsLeagueRound(g);
   EXPECT_EQ(e.lmkolo, 9);
-  return g.tymy[g.vastym].prijmy[6] - before;
+  return g.tymy[g.vastym].prijmy[kSponsorsAndCupCash] - before;
 }
 
 TEST(EuropeanPrizes, AThirdLevelClubEarnsAThirdOfTheCashPrize) {
@@ -239,7 +240,7 @@ TEST(EuropeanPrizes, AThirdLevelClubEarnsAThirdOfTheCashPrize) {
 TEST(EuropeanWeeks, RecoveryBeforeAUefaCupWeek) {
   for (const auto& [kind, expected] :
        {std::pair{CupKind::kUefaCup, 60.0}, std::pair{CupKind::kChampionsLeague, 20.0}}) {
-    CupCareer c("CZE1", "CZEHVEZD", 3);
+    Career c(3, "CZE1", "CZEHVEZD");
     Game& g = *c.g;
     c.SetWeek(kind == CupKind::kUefaCup ? 'u' : 'c', 'u');
     for (int t = 1; t <= g.aktliga.pocettymu; ++t) {
@@ -254,7 +255,7 @@ TEST(EuropeanWeeks, RecoveryBeforeAUefaCupWeek) {
 }
 
 // Plays the career's weeks until the season is over.
-void PlaySeason(CupCareer& c) {
+void PlaySeason(Career& c) {
   for (int week = 0; week < 200; ++week) {
     if (Continue(*c.g) != ContinueResult::kWeekPlayed) return;
   }
@@ -270,7 +271,7 @@ bool UserIn(const Game& g, const Tzapas& z) {
 TEST(EuropeanSeason, WholeSeasonsKeepTheirInvariants) {
   for (uint64_t seed : {11, 12}) {
     SCOPED_TRACE(seed);
-    CupCareer c("CZE1", "CZEHVEZD", seed);
+    Career c(seed, "CZE1", "CZEHVEZD");
     Game& g = *c.g;
     // Seeded from the world: the league's best club plays in Europe from the first season.
     EXPECT_FALSE(g.kariera.rocniky[1].fazelm.empty());
@@ -343,7 +344,7 @@ TEST(EuropeanSeason, WholeSeasonsKeepTheirInvariants) {
 }
 
 TEST(EuropeanSeason, AClubWithoutAPlaceIsNeitherDrawnNorTold) {
-  CupCareer c("CZE2", "CZEPERNI", 4);
+  Career c(4, "CZE2", "CZEPERNI");
   Game& g = *c.g;
   EXPECT_TRUE(g.kariera.rocniky[1].fazelm.empty());
   EXPECT_TRUE(g.kariera.rocniky[1].fazepu.empty());
@@ -364,13 +365,13 @@ TEST(EuropeanSeason, AClubWithoutAPlaceIsNeitherDrawnNorTold) {
 TEST(EuropeanSeason, AUserBeatenInTheLastQualifyingRoundPlaysOnInTheUefaCup) {
   std::string key;
   {
-    CupCareer probe("CZE1", "CZEHVEZD", 8);
+    Career probe(8, "CZE1", "CZEHVEZD");
     for (int t = 1; t <= probe.g->aktliga.pocettymu; ++t) {
       if (probe.g->tymy[t].cilporadi == 2) key = probe.g->tymy[t].kod.str();
     }
   }
   ASSERT_FALSE(key.empty());
-  CupCareer c("CZE1", key.c_str(), 8);
+  Career c(8, "CZE1", key.c_str());
   Game& g = *c.g;
   EXPECT_EQ(g.kariera.rocniky[1].fazelm.str(), "3. předkolo");
   while (g.europe.lmkolo < 6) ASSERT_EQ(Continue(g), ContinueResult::kWeekPlayed);

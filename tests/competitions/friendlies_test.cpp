@@ -8,16 +8,18 @@
 #include <set>
 #include <string>
 
-#include "competitions/national_views.h"
 #include "engine/match_details.h"
 #include "model/cp1250.h"
 #include "model/league_registry.h"
-#include "support/cup_career.h"
+#include "model/money_statement.h"
+#include "support/career.h"
+#include "views/national_views.h"
+#include "week/week.h"
 
 namespace dux {
 namespace {
 
-using testing::CupCareer;
+using testing::Career;
 
 // Registry league and club index of the first club of the league with key `klic` other than
 // the user's.
@@ -32,7 +34,7 @@ std::pair<int, int> OtherClub(const Game& g, const char* klic) {
 TEST(Friendlies, EveryClubPlaysAtMostOnceADateAndLeagueMatchesAreMirrored) {
   for (uint64_t seed : {1, 2, 3}) {
     SCOPED_TRACE(seed);
-    CupCareer c("CZE1", "CZEHVEZD", seed);
+    Career c(seed, "CZE1", "CZEHVEZD");
     const Game& g = *c.g;
     for (int d = 1; d <= kMaxFriendlies; ++d) {
       std::map<std::string, int> plays;  // club key → friendlies on this date
@@ -58,7 +60,7 @@ TEST(Friendlies, EveryClubPlaysAtMostOnceADateAndLeagueMatchesAreMirrored) {
 }
 
 TEST(Friendlies, TheUsersBookingsFollowTheDates) {
-  CupCareer c("CZE1", "CZEHVEZD", 4);
+  Career c(4, "CZE1", "CZEHVEZD");
   Game& g = *c.g;
   const int own = LeagueIndex(g, g.aktliga.klic);
   // A league club whose first date is still free.
@@ -92,7 +94,7 @@ TEST(Friendlies, TheUsersBookingsFollowTheDates) {
 }
 
 TEST(Friendlies, AFriendlyOfTwoLeagueClubsIsPlayedOnceAndBothKeepTheResult) {
-  CupCareer c("CZE1", "CZEHVEZD", 5);
+  Career c(5, "CZE1", "CZEHVEZD");
   Game& g = *c.g;
   for (int d = 1; d <= 5; ++d) CancelFriendly(g, d);
   const int own = LeagueIndex(g, g.aktliga.klic);
@@ -157,7 +159,7 @@ TEST(Friendlies, TheWeekHealsAndBuilds) {
     int32_t stavba, seats, left;
   };
   const Build builds[] = {{100000, 1500, -20000}, {30000, 500, -10000}, {0, 0, 0}};
-  CupCareer c("CZE1", "CZEHVEZD", 6);
+  Career c(6, "CZE1", "CZEHVEZD");
   Game& g = *c.g;
   const int club = g.vastym == 1 ? 2 : 1;
   for (size_t i = 0; i < std::size(heal); ++i) {
@@ -172,10 +174,10 @@ TEST(Friendlies, TheWeekHealsAndBuilds) {
     t.stadion = "Testovací stadion " + std::to_string(i);
     t.stavba = builds[i].stavba;
     t.kapacita = 10000;
-    t.prijmy[7] = 0;
+    t.prijmy[kStadiumBuilding] = 0;
   }
   c.SetWeek('p', 'l');
-  PlayFriendlies(g);
+  PlayFriendlyWeek(g);
   for (size_t i = 0; i < std::size(heal); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(g.tymy[club].hraci[20 + static_cast<int>(i)].zraneni, heal[i].expected);
@@ -185,12 +187,12 @@ TEST(Friendlies, TheWeekHealsAndBuilds) {
     const Ttym& t = g.tymy[3 + static_cast<int>(i)];
     EXPECT_EQ(t.kapacita, 10000 + builds[i].seats);
     EXPECT_EQ(t.stavba, builds[i].left);
-    EXPECT_EQ(t.prijmy[7], -40000 * (builds[i].seats / 500));
+    EXPECT_EQ(t.prijmy[kStadiumBuilding], -40000 * (builds[i].seats / 500));
   }
 }
 
 TEST(Friendlies, TheAutomaticManagerBooksEveryOpenDate) {
-  CupCareer c("CZE1", "CZEHVEZD", 7);
+  Career c(7, "CZE1", "CZEHVEZD");
   Game& g = *c.g;
   for (int d = 1; d <= 5; ++d) CancelFriendly(g, d);
   AutoBookFriendlies(g);

@@ -11,17 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "competitions/cup_views.h"
 #include "competitions/cup_week.h"
 #include "model/league_registry.h"
-#include "season/season_data_files.h"
+#include "model/money_statement.h"
+#include "model/season_data_files.h"
+#include "support/career.h"
 #include "support/club_factory.h"
-#include "support/cup_career.h"
+#include "views/cup_views.h"
 
 namespace dux {
 namespace {
 
-using testing::CupCareer;
+using testing::Career;
 
 std::set<std::string> Entrants(const Game& g, int round) {
   std::set<std::string> names;
@@ -36,13 +37,13 @@ std::string Winner(const Tzapas& z) {
   return WithoutWentThrough(z.strana[z.strana[2].goly < z.strana[1].goly ? 1 : 2].nazev);
 }
 
-void PlayRound(CupCareer& c) {
+void PlayRound(Career& c) {
   c.SetWeek('n', 'l');
   PlayNationalCupRound(*c.g);
 }
 
 TEST(NationalCup, ACareerStartsWithRoundOneDrawnAndTheFirstLeagueWaiting) {
-  CupCareer c("CZE1", "CZEHVEZD", 1);
+  Career c(1, "CZE1", "CZEHVEZD");
   const CupState& cup = c.g->cups;
   EXPECT_EQ(cup.poharkolo, 1);
   const int clubs[] = {32, 32, 16, 8, 4, 2};
@@ -69,7 +70,7 @@ TEST(NationalCup, ACareerStartsWithRoundOneDrawnAndTheFirstLeagueWaiting) {
 // holder its bonus) into cash and the season's prizes; cash changes by prizes and receipts only;
 // bans count down; the week after the final plays nothing.
 TEST(NationalCup, AWholeCupPaysItsPrizesAndCrownsOneHolder) {
-  CupCareer c("CZE1", "CZEHVEZD", 2);
+  Career c(2, "CZE1", "CZEHVEZD");
   Game& g = *c.g;
   const int participation = g.aktliga.uroven == 1   ? (g.aktliga.vyssi.empty() ? 300000 : 100000)
                             : g.aktliga.uroven == 2 ? 30000
@@ -89,7 +90,8 @@ TEST(NationalCup, AWholeCupPaysItsPrizesAndCrownsOneHolder) {
     };
     std::vector<Money> before;
     for (int t = 1; t <= g.aktliga.pocettymu; ++t)
-      before.push_back({g.tymy[t].penize, g.tymy[t].prijmy[1], g.tymy[t].prijmy[4]});
+      before.push_back(
+          {g.tymy[t].penize, g.tymy[t].prijmy[kPrizeMoney], g.tymy[t].prijmy[kGateReceipts]});
     const int pozice = g.pozice;
     PlayRound(c);
     EXPECT_EQ(g.pozice, pozice + 1);
@@ -103,8 +105,9 @@ TEST(NationalCup, AWholeCupPaysItsPrizesAndCrownsOneHolder) {
       const Ttym& club = g.tymy[t];
       const Money& m = before[static_cast<size_t>(t - 1)];
       const int prize = expected.count(club.nazev.str()) ? expected[club.nazev.str()] : 0;
-      EXPECT_EQ(club.prijmy[1] - m.prijmy1, prize) << club.nazev.str();
-      EXPECT_EQ(club.penize - m.penize, prize + (club.prijmy[4] - m.prijmy4)) << club.nazev.str();
+      EXPECT_EQ(club.prijmy[kPrizeMoney] - m.prijmy1, prize) << club.nazev.str();
+      EXPECT_EQ(club.penize - m.penize, prize + (club.prijmy[kGateReceipts] - m.prijmy4))
+          << club.nazev.str();
       for (const Thrac& p : club.hraci) {
         EXPECT_LE(p.trestpohar, 2);
         EXPECT_EQ(p.hral, 0);
@@ -134,7 +137,7 @@ TEST(NationalCup, AWholeCupPaysItsPrizesAndCrownsOneHolder) {
 }
 
 TEST(NationalCup, AUserKnockedOutIsNeitherAskedForALineupNorDrawnAgain) {
-  CupCareer c("CZE1", "CZEHVEZD", 3);
+  Career c(3, "CZE1", "CZEHVEZD");
   Game& g = *c.g;
   for (Thrac& p : g.tymy[g.vastym].hraci) {
     p.schopnost1 = 3;
@@ -166,7 +169,7 @@ TEST(NationalCup, AUserKnockedOutIsNeitherAskedForALineupNorDrawnAgain) {
 // A cup definition that leaves the user's club out and lets only 15 clubs of the league enter:
 // round 2 then has 31 entrants, one of whom goes through without a match.
 TEST(NationalCup, AUserOutsideTheCupAndARoundWithAnOddNumberOfEntrants) {
-  CupCareer c("CZE1", "CZEHVEZD", 4);
+  Career c(4, "CZE1", "CZEHVEZD");
   Game& g = *c.g;
   const std::string user = g.tymy[g.vastym].nazev.str();
   const int w = LeagueIndex(g, g.aktliga.klic);
@@ -198,7 +201,7 @@ TEST(NationalCup, AUserOutsideTheCupAndARoundWithAnOddNumberOfEntrants) {
 }
 
 TEST(NationalCup, AClubOfTheLeagueVisitsALowerDivisionClub) {
-  CupCareer c("CZE1", "CZEHVEZD", 5);
+  Career c(5, "CZE1", "CZEHVEZD");
   Game& g = *c.g;
   PlayRound(c);
   int match = 0;

@@ -11,13 +11,13 @@
 
 #include "competitions/national_data.h"
 #include "model/week_code.h"
-#include "support/cup_career.h"
+#include "support/career.h"
 #include "week/week.h"
 
 namespace dux {
 namespace {
 
-using testing::CupCareer;
+using testing::Career;
 
 std::vector<std::string> GroupCountries(const Game& g) {
   std::vector<std::string> codes;
@@ -45,7 +45,7 @@ bool Has(const std::vector<std::string>& list, const std::string& code) {
 TEST(NationalTeam, TheCareerStartsWithTheWorldCupQualificationWithoutHolderAndHost) {
   for (uint64_t seed : {1, 2, 3}) {
     SCOPED_TRACE(seed);
-    CupCareer c("CZE1", "CZEHVEZD", seed);
+    Career c(seed, "CZE1", "CZEHVEZD");
     const Game& g = *c.g;
     EXPECT_EQ(g.repre.faze, "ks");
     EXPECT_EQ(g.repre.zapasrepre, 1);
@@ -73,7 +73,7 @@ TEST(NationalTeam, TheCareerStartsWithTheWorldCupQualificationWithoutHolderAndHo
 }
 
 TEST(NationalTeam, TheNationalWeekPlaysTheUsersMatchAndTheWholeMatchday) {
-  CupCareer c("CZE1", "CZEHVEZD", 4);
+  Career c(4, "CZE1", "CZEHVEZD");
   Game& g = *c.g;
   c.SetWeek('l', 'r');
   NominateNationalSquad(g);
@@ -121,7 +121,7 @@ TEST(NationalTeam, TheNationalWeekPlaysTheUsersMatchAndTheWholeMatchday) {
 }
 
 TEST(NationalTeam, NoInjuredPlayerIsNominated) {
-  CupCareer c("CZE1", "CZEHVEZD", 5);
+  Career c(5, "CZE1", "CZEHVEZD");
   Game& g = *c.g;
   // Every Czech player of the user's league but a few is injured.
   std::set<std::string> injured;
@@ -153,7 +153,7 @@ TEST(NationalTeam, NoInjuredPlayerIsNominated) {
 }
 
 TEST(NationalTeam, TheQualificationSendsItsBestAndTheHolderAndHostToTheWorldCup) {
-  CupCareer c("CZE1", "CZEHVEZD", 6);
+  Career c(6, "CZE1", "CZEHVEZD");
   Game& g = *c.g;
   // Place 1 of every group wins everything, place 2 of a group of six is second.
   for (int gi = 1; gi <= g.repre.pocetskupin; ++gi) {
@@ -198,7 +198,7 @@ TEST(NationalTeam, TheQualificationSendsItsBestAndTheHolderAndHostToTheWorldCup)
 TEST(NationalTeam, TheTournamentEndsWithOneWinnerAndTheNextHost) {
   for (uint64_t seed : {7, 8}) {
     SCOPED_TRACE(seed);
-    CupCareer c("CZE1", "CZEHVEZD", seed);
+    Career c(seed, "CZE1", "CZEHVEZD");
     Game& g = *c.g;
     AdvanceNationalPhase(g);
     ASSERT_EQ(g.repre.faze, "ms");
@@ -248,7 +248,7 @@ TEST(NationalTeam, TheTournamentEndsWithOneWinnerAndTheNextHost) {
 }
 
 TEST(NationalTeam, TheKnockOutDrawNeverPairsAGroupWithItself) {
-  CupCareer c("CZE1", "CZEHVEZD", 9);
+  Career c(9, "CZE1", "CZEHVEZD");
   for (int groups : {2, 4, 8}) {
     for (int draw = 0; draw < 50; ++draw) {
       const std::vector<int> pairs = DrawKnockOutPairs(*c.g, groups);

@@ -6,15 +6,16 @@
 #include <algorithm>
 #include <set>
 
-#include "competitions/cup_views.h"
+#include "model/money_statement.h"
+#include "model/season_data_files.h"
 #include "model/value_encoding.h"
-#include "season/season_data_files.h"
-#include "support/cup_career.h"
+#include "support/career.h"
+#include "views/cup_views.h"
 
 namespace dux {
 namespace {
 
-using testing::CupCareer;
+using testing::Career;
 
 // The first foreign club of output/evropa.dux: its country and name.
 EuropeanHolder FirstForeignClub(const Game& g) {
@@ -28,7 +29,7 @@ EuropeanHolder FirstForeignClub(const Game& g) {
 }
 
 TEST(SuperCup, WithoutHoldersTheWeekPassesOver) {
-  CupCareer c("CZE1", "CZEHVEZD", 1);
+  Career c(1, "CZE1", "CZEHVEZD");
   c.SetWeek('s', 'p');
   const int pozice = c.g->pozice;
   PlaySuperCup(*c.g);
@@ -40,7 +41,7 @@ TEST(SuperCup, WithoutHoldersTheWeekPassesOver) {
 TEST(SuperCup, TheHoldersMeetOnANeutralGroundAndTheLeagueClubIsPaid) {
   for (uint64_t seed : {1, 2, 3}) {
     SCOPED_TRACE(seed);
-    CupCareer c("CZE1", "CZEHVEZD", seed);
+    Career c(seed, "CZE1", "CZEHVEZD");
     Game& g = *c.g;
     Ttym& user = g.tymy[g.vastym];
     const EuropeanHolder foreign = FirstForeignClub(g);
@@ -56,13 +57,13 @@ TEST(SuperCup, TheHoldersMeetOnANeutralGroundAndTheLeagueClubIsPaid) {
     EXPECT_EQ(g.cups.pohardukolo, 1);
 
     const int32_t cash = user.penize;
-    const int32_t prizes = user.prijmy[6];
+    const int32_t prizes = user.prijmy[kSponsorsAndCupCash];
     const int32_t european = user.evropskeprijmy;
     c.SetWeek('s', 'p');
     PlaySuperCup(g);
     EXPECT_NE(z.strana[1].goly, z.strana[2].goly);
     const bool won = z.strana[1].goly > z.strana[2].goly;
-    EXPECT_EQ(user.prijmy[6] - prizes, won ? 5000000 : 3000000);
+    EXPECT_EQ(user.prijmy[kSponsorsAndCupCash] - prizes, won ? 5000000 : 3000000);
     EXPECT_EQ(user.penize - cash, won ? 5000000 : 3000000);
     EXPECT_EQ(user.evropskeprijmy - european, 800000);
     EXPECT_EQ(g.cups.superpoharkolo, 2);
@@ -78,7 +79,7 @@ TEST(SuperCup, TheHoldersMeetOnANeutralGroundAndTheLeagueClubIsPaid) {
 // The neutral ground is never one of the clubs' grounds, nor part of one, nor one of them part of
 // it; a venue the draw would favour is refused every time.
 TEST(SuperCup, TheVenueIsNeverAnyPartOfAHomeGround) {
-  CupCareer c("CZE1", "CZEHVEZD", 4);
+  Career c(4, "CZE1", "CZEHVEZD");
   Game& g = *c.g;
   const std::vector<Venue> venues = ReadNeutralVenues(g.paths.data("stadiony.dux"));
   const int drawn = static_cast<int>(venues.size()) / 2;  // the draw's entries

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine_fixture.h"
+#include "model/money_statement.h"
 #include "model/week_code.h"
 #include "valuation/valuation.h"
 
@@ -124,7 +125,7 @@ TEST_F(MatchDayTest, LeagueReceiptsAreBookedToTheHomeClub) {
   EXPECT_GT(g->aktzapas.divaci, 0);
   EXPECT_LE(g->aktzapas.divaci, 20000);
   EXPECT_EQ(home().penize, 1000 + expected);
-  EXPECT_EQ(home().prijmy[4], expected);
+  EXPECT_EQ(home().prijmy[kGateReceipts], expected);
   EXPECT_EQ(g->engine.rezim, 0);
 }
 

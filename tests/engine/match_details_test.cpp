@@ -97,7 +97,7 @@ TEST_F(MatchDetailsTest, StoredLeagueMatchShowsNamesScoreAndGoals) {
   EXPECT_EQ(d.sides[2].name, "FC CZEBBB");
   EXPECT_EQ(d.score, "12 : 1");
   EXPECT_EQ(d.home_goals, "12");
-  EXPECT_EQ(d.attendance, "8000 diváků (12000)");
+  EXPECT_EQ(d.attendance, "8 000 diváků (12 000)");
   EXPECT_TRUE(d.attendance_shown);
   // The side block holds ten scorers: the goals beyond them have nothing to show.
   ASSERT_EQ(d.sides[1].events.size(), 10u);

@@ -99,8 +99,11 @@ env -u DUX_DATA HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME=
 echo "tour: $(ls "$work/tour" | wc -l) pictures"
 shots="$(sed -n 's|.*<image[^>]*>[^<]*/\([^/<]*\)</image>.*|\1|p' "$root/$metainfo")"
 [ -n "$shots" ] || fail "the metadata names no screenshots"
+# A screenshot is the tour's first picture of its name; the tour's numbers move as windows are
+# added, so the metadata names the pictures without them.
 for shot in $shots; do
-  [ -s "$work/tour/$shot" ] || fail "the metadata's screenshot $shot is not a picture of the tour"
-  file "$work/tour/$shot" | grep -q ' 800 x 600,' || fail "the screenshot $shot is not 800×600"
+  picture="$(ls "$work/tour" | grep -E "^[0-9]+_${shot}\$" | sort -n | head -1)"
+  [ -n "$picture" ] && [ -s "$work/tour/$picture" ] || fail "the metadata's screenshot $shot is not a picture of the tour"
+  file "$work/tour/$picture" | grep -q ' 800 x 600,' || fail "the screenshot $shot ($picture) is not 800×600"
 done
 echo "unpacked: the files, the versions, the data, the tour and the screenshots checked"

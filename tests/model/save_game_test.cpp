@@ -11,10 +11,12 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <tuple>
 
 #include "model/save_folder.h"
 #include "model/save_io.h"
 #include "model/save_sections.h"
+#include "model/squad.h"
 #include "model/value_encoding.h"
 #include "support/save_fixture.h"
 #include "support/saved_state.h"
@@ -66,7 +68,7 @@ struct Entry {
 struct Layout {
   // The layout version the game writes; 0 is the specified layout, which may end after the
   // state sections.
-  std::string version = Number(2);
+  std::string version = Number(3);
   std::string count;
   std::vector<Entry> entries;
   std::vector<std::string> sections;
@@ -154,12 +156,96 @@ TEST(SaveGame, SaveLoadSaveKeepsEveryByteAndEveryField) {
   }
   EXPECT_TRUE(loaded->engine.sledovatzapasy);
   EXPECT_EQ(loaded->nastaveni.rychlostzapasu, 600);
+  EXPECT_EQ(loaded->nastaveni.nabidky, OfferPolicy::kAssistant);
+  EXPECT_TRUE(loaded->nastaveni.zpravydonovinek);
   EXPECT_FALSE(loaded->engine.popisovat);
   EXPECT_EQ(loaded->novinky[1].size(), 250);
   EXPECT_EQ(OutputFiles(*loaded), files);
   EXPECT_FALSE(fs::exists(loaded->paths.output().string() + ".nahravani"));
   EXPECT_EQ(SaveImage(*loaded), ReadFileBytes(file));
   EXPECT_EQ(loaded->random.Next(), f.g->random.Next());
+}
+
+size_t PartNamed(std::string_view name) {
+  for (size_t part = 0; part < SavePartCount(); ++part) {
+    if (SavePartName(part) == name) return part;
+  }
+  ADD_FAILURE() << "no part " << name;
+  return 0;
+}
+
+TEST(SaveGame, PartsReadIntoAnotherCareerLeaveItAsTheLoadOfTheirSave) {
+  SaveFixture f;
+  const auto archived = ArchivedFileNames(*f.g);
+  // A career that holds other values and more of everything a count limits.
+  SaveFixture other;
+  Game& o = *other.g;
+  Ttym& club = o.tymy[1];
+  const int players = PlayerCount(club);
+  club.hraci[players + 1] = club.hraci[1];
+  club.hraci[players + 1].jmeno = "Navíc,Hráč";
+  o.tymy[2].penize = 5;
+  o.scenar.pocetpopisu = kMaxScenarioTexts;
+  o.scenar.popis[kMaxScenarioTexts] = "Navíc";
+  o.scenar.pocetcilu = kMaxScenarioGoals;
+  o.scenar.cile[kMaxScenarioGoals].nazev = "Navíc";
+  o.trh.pocetobchodu = 3;
+  o.trh.obchody[3].hrac = "Navíc,Hráč";
+  o.kolo = 2;
+  o.ligovezapasy[1][1].divaci = 5;
+  o.random.Next();
+  ASSERT_FALSE(StateImage(o) == StateImage(*f.g));
+
+  for (size_t part = 0; part < SavePartCount(); ++part) {
+    SCOPED_TRACE(SavePartName(part));
+    ReadSavePart(o, part, SavePartValues(*f.g, part), archived, "x.sav");
+    EXPECT_TRUE(SavePartValues(o, part) == SavePartValues(*f.g, part));
+  }
+  EXPECT_TRUE(StateImage(o) == StateImage(*f.g));
+  EXPECT_EQ(PlayerCount(club), players);
+  EXPECT_TRUE(o.scenar.popis[kMaxScenarioTexts].empty());
+  EXPECT_TRUE(o.scenar.cile[kMaxScenarioGoals].nazev.empty());
+  EXPECT_TRUE(o.trh.obchody[3].hrac.empty());
+  if (testing::kGameBytesComparable) {
+    EXPECT_EQ(testing::SavedStateDifference(o, *f.g), "");
+  }
+}
+
+TEST(SaveGame, APartIsRefusedAsALoadRefusesIt) {
+  SaveFixture f;
+  const auto archived = ArchivedFileNames(*f.g);
+  const auto expect_refused = [&](size_t part, const std::string& values, const char* section,
+                                  const std::string& why) {
+    SCOPED_TRACE(why);
+    SaveFixture target;
+    try {
+      ReadSavePart(*target.g, part, values, archived, "pokus.sav");
+      ADD_FAILURE() << "accepted";
+    } catch (const SaveError& e) {
+      EXPECT_EQ(e.section(), section);
+      EXPECT_LE(e.offset(), values.size());
+      EXPECT_NE(std::string(e.what()).find("pokus.sav"), std::string::npos);
+    }
+  };
+  for (size_t part = 0; part < SavePartCount(); ++part) {
+    const std::string name = SavePartName(part);
+    const std::string values = SavePartValues(*f.g, part);
+    expect_refused(part, values.substr(0, values.size() - 1), name.c_str(), name + " cut short");
+    expect_refused(part, values + values.back(), name.c_str(), name + " and a byte more");
+  }
+  // Whole parts that the checks of the state as a whole refuse.
+  const std::tuple<const char*, void (*)(Game&), const char*> cases[] = {
+      {"Počítadla", [](Game& g) { g.vastym = 9; }, "Počítadla"},
+      {"Sledování zápasů", [](Game& g) { g.nastaveni.rychlostzapasu = -1; }, "Sledování zápasů"},
+      // Another league key names career files the save does not hold.
+      {"Seznam lig", [](Game& g) { g.ligy[2].klic = "SVK2"; }, "Soubory kariéry"},
+  };
+  for (const auto& [name, change, section] : cases) {
+    SaveFixture changed;
+    change(*changed.g);
+    const size_t part = PartNamed(name);
+    expect_refused(part, SavePartValues(*changed.g, part), section, name);
+  }
 }
 
 TEST(SaveGame, ASummaryNamesTheCareerAndItsFiles) {
@@ -269,7 +355,7 @@ TEST(SaveGame, OnlyASaveOfTheSpecifiedLayoutMayEndAfterTheSections) {
 
 TEST(SaveGame, ASaveOfAnotherVersionIsRefusedAsSuch) {
   SaveFixture f;
-  EXPECT_EQ(SaveImage(*f.g).substr(0, (Encoded(".") + Number(2)).size()), Encoded(".") + Number(2));
+  EXPECT_EQ(SaveImage(*f.g).substr(0, (Encoded(".") + Number(3)).size()), Encoded(".") + Number(3));
   const auto expect_other_version = [](const std::string& image, const std::string& why) {
     SCOPED_TRACE(why);
     try {
@@ -281,7 +367,7 @@ TEST(SaveGame, ASaveOfAnotherVersionIsRefusedAsSuch) {
           << e.what();
     }
   };
-  for (int64_t version : {3, 99, -1}) {
+  for (int64_t version : {1, 4, 99, -1}) {
     Layout layout(*f.g);
     layout.version = Number(version);
     expect_other_version(layout.Image(), "version " + std::to_string(version));
@@ -417,6 +503,8 @@ TEST(SaveGame, KeysThatWouldNameFilesMustBePlainNames) {
   check([](Game& g) { g.trh.evropskytrh[1].liga = 9; }, "a shortlisted player's league");
   check([](Game& g) { g.nastaveni.rychlostzapasu = -1; }, "a negative match speed");
   check([](Game& g) { g.nastaveni.rychlostzapasu = 30000; }, "half a minute per match minute");
+  check([](Game& g) { g.nastaveni.nabidky = static_cast<OfferPolicy>(3); },
+        "an unknown offer policy");
 }
 
 TEST(SaveGame, TheCurrentLeagueMustFitItsRecords) {
@@ -463,13 +551,13 @@ TEST(SaveGame, ASaveWithoutTheWatchingBlockKeepsTheDefaults) {
   EXPECT_TRUE(loaded->engine.popisovat);
 }
 
-TEST(SaveGame, ASaveOfTheFirstCountedVersionLoadsWithoutTheCareersArchive) {
+TEST(SaveGame, ASaveOfTheOldestReadVersionLoadsWithoutTheCareersArchive) {
   SaveFixture f;
   f.g->archiv.vetev = 77;
   Layout layout(*f.g);
-  layout.version = Number(1);
+  layout.version = Number(2);
   layout.blocks.erase(layout.blocks.begin() + static_cast<std::ptrdiff_t>(BlockIndex("archiv")));
-  const fs::path file = f.dir.path() / "verze1.sav";
+  const fs::path file = f.dir.path() / "verze2.sav";
   testing::WriteBytes(file, layout.Image());
   auto loaded = NewGame();
   loaded->paths = GamePaths(f.dir.path() / "data", f.dir.path() / "other");
@@ -477,8 +565,8 @@ TEST(SaveGame, ASaveOfTheFirstCountedVersionLoadsWithoutTheCareersArchive) {
   EXPECT_EQ(loaded->archiv.vetev, 0u);
   EXPECT_TRUE(loaded->archiv.zapasy.empty());
   // The same save saying it is of this version lacks a block.
-  layout.version = Number(2);
-  ExpectRefused(layout.Image(), "version 2 without its archive");
+  layout.version = Number(3);
+  ExpectRefused(layout.Image(), "version 3 without its archive");
 }
 
 TEST(SaveGame, ADamagedSaveLeavesTheRunningGameAndItsFilesAlone) {

@@ -1,5 +1,7 @@
 // Whole careers in the generated world: sixteen seasons with their season changes, checked for
 // the invariants that must hold over every change.
+#include "support/career.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,13 +15,15 @@
 #include "season/new_career.h"
 #include "season/season_end.h"
 #include "season/squad_turnover.h"
+#include "services/lineup.h"
 #include "support/test_dir.h"
 #include "week/league_round.h"
-#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux {
 namespace {
+
+using testing::Career;
 
 // Every league's clubs as they stand: the user's from `tymy`, the others from their files.
 std::map<std::string, std::vector<Ttym>> World(const Game& g) {
@@ -47,26 +51,6 @@ double MeanSkill(const std::vector<Ttym>& clubs) {
   }
   return n == 0 ? 0 : sum / n;
 }
-
-struct Career {
-  explicit Career(uint64_t seed, const char* league = "CZE1", const char* club = "CZEHVEZD") {
-    ui.headless_screens().SetLineupPolicy(AutoManageLineup);
-    g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
-    g->frontend = &ui;
-    NewCareer(*g, Text<4>(league), Text<8>(club), seed);
-  }
-  // Plays the league rounds of the season in the automatic mode.
-  void PlaySeason() {
-    g->automat = 1;
-    while (g->kolo <= LeagueRounds(g->aktliga)) {
-      Continue(*g);
-      ui.ClearLog();
-    }
-  }
-  testing::TestDir dir;
-  HeadlessFrontend ui;
-  std::unique_ptr<Game> g = NewGame();
-};
 
 class SixteenSeasonCareer : public ::testing::TestWithParam<uint64_t> {};
 

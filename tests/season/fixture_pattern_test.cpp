@@ -1,4 +1,4 @@
-#include "season/fixture_pattern.h"
+#include "model/fixture_pattern.h"
 
 #include <gtest/gtest.h>
 

@@ -8,34 +8,24 @@
 #include <set>
 
 #include "frontend/headless_frontend.h"
+#include "model/career.h"
 #include "model/club_file.h"
 #include "model/league_registry.h"
 #include "season/new_career.h"
 #include "season/new_season.h"
 #include "season/season_end.h"
 #include "season/squad_turnover.h"
+#include "services/lineup.h"
+#include "support/career.h"
 #include "support/test_dir.h"
 #include "week/league_round.h"
-#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux {
 namespace {
 
-struct Career {
-  explicit Career(uint64_t seed, const char* league = "CZE1", const char* club = "CZEHVEZD") {
-    ui.headless_screens().SetLineupPolicy(AutoManageLineup);
-    g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
-    g->frontend = &ui;
-    NewCareer(*g, Text<4>(league), Text<8>(club), seed);
-  }
-  void PlaySeason() {
-    g->automat = 1;
-    while (g->kolo <= LeagueRounds(g->aktliga)) {
-      Continue(*g);
-      ui.ClearLog();
-    }
-  }
+struct Career : testing::Career {
+  using testing::Career::Career;
   // The user's club finishes at `place`; the others fill the table in slot order.
   void PlaceUser(int place) {
     int next = 1;
@@ -44,9 +34,6 @@ struct Career {
       g->tymy[c].poradi = static_cast<int8_t>(c == g->vastym ? place : next++);
     }
   }
-  testing::TestDir dir;
-  HeadlessFrontend ui;
-  std::unique_ptr<Game> g = NewGame();
 };
 
 // Every league's clubs as they stand: the user's from `tymy`, the others from their files.

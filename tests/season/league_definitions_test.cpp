@@ -1,4 +1,4 @@
-#include "season/league_definitions.h"
+#include "model/league_definitions.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "club/stadium.h"
 #include "support/club_factory.h"
 
 namespace dux {

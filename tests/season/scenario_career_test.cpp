@@ -12,10 +12,10 @@
 #include "model/scenario_file.h"
 #include "season/career_choice.h"
 #include "season/new_career.h"
+#include "services/lineup.h"
 #include "support/test_dir.h"
 #include "transfers/auto_manager.h"
-#include "week/info_panel.h"
-#include "week/lineup.h"
+#include "views/info_panel.h"
 #include "week/scenario_goals.h"
 #include "week/week.h"
 

@@ -12,8 +12,8 @@
 #include "season/career_choice.h"
 #include "season/new_career.h"
 #include "season/season_end.h"
+#include "services/lineup.h"
 #include "support/test_dir.h"
-#include "week/lineup.h"
 
 namespace dux {
 namespace {

@@ -1,4 +1,4 @@
-#include "season/season_data_files.h"
+#include "model/season_data_files.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/money_statement.h"
 #include "model/squad.h"
 #include "season/new_season.h"
 #include "season/season_end.h"
@@ -340,7 +341,7 @@ TEST(ResetSeason, ClearsTheSeasonButKeepsBansContractsAndHistory) {
   Ttym& club = g.tymy[3];
   club.body = 40;
   club.evropskeprijmy = 5;
-  club.prijmy[4] = 1000;
+  club.prijmy[kGateReceipts] = 1000;
   Thrac& p = club.hraci[2];
   p.goly = 9;
   p.zraneni = 3;
@@ -350,7 +351,7 @@ TEST(ResetSeason, ClearsTheSeasonButKeepsBansContractsAndHistory) {
   ResetSeason(g);
   EXPECT_EQ(club.body, 0);
   EXPECT_EQ(club.evropskeprijmy, 0);
-  EXPECT_EQ(club.prijmy[4], 0);
+  EXPECT_EQ(club.prijmy[kGateReceipts], 0);
   EXPECT_EQ(p.goly, 0);
   EXPECT_EQ(p.zraneni, 0);
   EXPECT_EQ(p.kondice, 100);

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "competitions/country_data.h"
 #include "frontend/headless_frontend.h"
+#include "model/country_data.h"
 #include "model/game.h"
+#include "model/market_calendar.h"
 #include "model/name_file.h"
 #include "model/national_formation_file.h"
 #include "model/schedule_file.h"
 #include "support/club_factory.h"
 #include "support/test_dir.h"
-#include "transfers/market_calendar.h"
 
 namespace dux::testing {
 

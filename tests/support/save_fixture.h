@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/game.h"
+#include "model/money_statement.h"
 #include "model/save_game.h"
 #include "model/save_io.h"
 #include "model/save_sections.h"
@@ -49,7 +50,7 @@ class SaveFixture {
       x.ligy[1].kluby[c] = {x.tymy[c].nazev, x.tymy[c].kod, 1};
       x.tymy[c].penize = 1000000 * c - 7;
       x.tymy[c].vstupne[2] = 65000;
-      x.tymy[c].prijmy[5] = -123456;
+      x.tymy[c].prijmy[kWages] = -123456;
       x.tymy[c].pratelske[3].souperkod = "SVKSLOVA";
       x.tymy[c].pratelske[3].cekajici = true;
       x.tymy[c].nakupy[2] = {"FC Žilina", "SVK1", 150000, 1, "Peter,Kováč", 2, 3, 40000};
@@ -152,6 +153,8 @@ class SaveFixture {
     x.scenar.cile[2] = {"liga1", "<=", "14", "Udržet ligu", 1, 2, 1, true};
     x.engine.sledovatzapasy = true;
     x.nastaveni.rychlostzapasu = 600;
+    x.nastaveni.nabidky = OfferPolicy::kAssistant;
+    x.nastaveni.zpravydonovinek = true;
     x.engine.popisovat = false;
     x.random.Seed(77);
     x.random.Next();

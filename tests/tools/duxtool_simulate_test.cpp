@@ -14,12 +14,12 @@
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
 #include "season/new_career.h"
+#include "services/lineup.h"
 #include "support/test_dir.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/simulate_command.h"
 #include "transfers/auto_manager.h"
-#include "week/league_tables.h"
-#include "week/lineup.h"
+#include "views/league_tables.h"
 #include "week/week.h"
 
 namespace dux::tool {
@@ -346,8 +346,10 @@ TEST(DuxtoolSimulate, LeagueViewsShowTheSeasonSimulateReports) {
   HeadlessFrontend ui;
   ui.headless_screens().SetLineupPolicy(AutoManageLineup);
   ui.headless_screens().SetFriendliesPolicy(AutoBookFriendlies);
+  ui.headless_screens().SetPicksTactics(true);
   auto g = NewGame();
-  // The automatic manager answers the market's questions, as it does for simulate.
+  // The automatic manager answers the market's questions and picks the tactics, as it does for
+  // simulate.
   ui.SetPolicy([&g](const DialogRequest& r) { return AutoTransferAnswer(*g, r.buttons); });
   g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
   g->frontend = &ui;

@@ -1,5 +1,6 @@
-// The save fuzzer's seeds are saves of the current layout: a seed the loader refuses would keep
-// every input the fuzzer makes from it out of the checks behind the refusal.
+// The save fuzzers' seed saves (the .sav files beside the inputs a campaign keeps) are saves of
+// the current layout: a seed the loader refuses would keep every input the whole-save fuzzer makes
+// from it out of the checks behind the refusal, and the part fuzzer loads them as its careers.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@ namespace {
 TEST(FuzzSeedSaves, EverySeedIsACurrentSave) {
   int seeds = 0;
   for (const auto& entry : std::filesystem::directory_iterator(DUX_SAVE_SEEDS_DIR)) {
+    if (entry.path().extension() != ".sav") continue;
     SCOPED_TRACE(entry.path().filename().string());
     std::ostringstream out, err;
     EXPECT_EQ(CheckSaveFile(entry.path(), out, err), kExitOk) << err.str();

@@ -11,33 +11,19 @@
 #include "model/save_game.h"
 #include "model/value_encoding.h"
 #include "season/new_career.h"
+#include "services/lineup.h"
+#include "support/career.h"
 #include "support/saved_state.h"
 #include "support/test_dir.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/simulate_command.h"
-#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Career {
-  explicit Career(const fs::path& folder) {
-    ui.headless_screens().SetLineupPolicy(AutoManageLineup);
-    g->paths = GamePaths(DUX_GAMEDATA_DIR, folder);
-    g->frontend = &ui;
-  }
-  void Play(int weeks) {
-    for (int i = 0; i < weeks; ++i) {
-      Continue(*g);
-      ui.ClearLog();
-    }
-  }
-  HeadlessFrontend ui;
-  std::unique_ptr<Game> g = NewGame();
-};
+using testing::Career;
 
 struct Start {
   uint64_t seed;

@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "model/club_file.h"
+#include "model/market_calendar.h"
+#include "model/money_statement.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
-#include "transfers/market_calendar.h"
 #include "transfers/market_common.h"
 #include "transfers/market_fixture.h"
 #include "valuation/valuation.h"
@@ -818,10 +819,10 @@ TEST(MarketCalendar, MoneyCountersAndWagesInTheSellingPassForEveryClub) {
       g.kolo = 3;
       g.trh.faze = c.faze;
       ClubMarket(g, club, {{c.rounds}, {{}}, {c.rounds}, {{}}});
-      EXPECT_EQ(t.prijmy[1] == 0 && t.prijmy[7] == 0, c.due);
+      EXPECT_EQ(t.prijmy[kPrizeMoney] == 0 && t.prijmy[kStadiumBuilding] == 0, c.due);
       EXPECT_EQ(t.penize, c.due ? money - WageBill(t) : money);
       if (c.due) {
-        EXPECT_EQ(t.prijmy[5], -WageBill(t));
+        EXPECT_EQ(t.prijmy[kWages], -WageBill(t));
       }
     }
   }
@@ -921,7 +922,7 @@ TEST(MarketCalendar, AFriendlyWeekOnlyAdvancesNegotiationsAndTheSeasonsEndEmptie
     WriteMarketCalendar(g.paths.data(WageCalendarFile(3)), {});
     WriteMarketCalendar(g.paths.data(kTradingCalendarFile), {2});
     MakeBigAndPoor(g.tymy[2]);
-    g.tymy[2].prijmy[1] = 1000;
+    g.tymy[2].prijmy[kPrizeMoney] = 1000;
     for (int r = 1; r <= 3; ++r) {
       g.trh.evropskytrh[r].jmeno = "Starý,Hráč" + std::to_string(r);
       g.trh.evropskytrh[r].liga = 2;
@@ -940,7 +941,7 @@ TEST(MarketCalendar, AFriendlyWeekOnlyAdvancesNegotiationsAndTheSeasonsEndEmptie
     g.kolo = static_cast<int8_t>(c.kolo);
     TransferDay(g);
     EXPECT_EQ(g.tymy[2].prodeje[1].stav == 1, c.market) << "the big poor club lists";
-    EXPECT_EQ(g.tymy[2].prijmy[1] == 0, c.market) << "the period's counters start again";
+    EXPECT_EQ(g.tymy[2].prijmy[kPrizeMoney] == 0, c.market) << "the period's counters start again";
     const bool bid_moved = g.tymy[3].nakupy[1].stav != bid_before.stav ||
                            g.tymy[3].nakupy[1].castka != bid_before.castka ||
                            g.tymy[3].nakupy[1].hrac != bid_before.hrac;

@@ -10,15 +10,16 @@
 
 #include "frontend/headless_frontend.h"
 #include "model/club_file.h"
+#include "model/market_calendar.h"
+#include "model/money_statement.h"
 #include "model/squad.h"
 #include "season/new_career.h"
 #include "season/season_end.h"
+#include "services/lineup.h"
 #include "support/test_dir.h"
 #include "transfers/asking_price.h"
 #include "transfers/auto_manager.h"
-#include "transfers/market_calendar.h"
 #include "transfers/market_common.h"
-#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux {
@@ -114,12 +115,12 @@ class LedgerFrontend : public HeadlessFrontend {
       const int64_t in = received[club.kod.str()];
       const int64_t out = paid[club.kod.str()];
       // The transfer counters book exactly what the deals moved.
-      EXPECT_EQ(club.prijmy[3] - base(3), in);
-      EXPECT_EQ(club.prijmy[2] - base(2), -out);
+      EXPECT_EQ(club.prijmy[kTransferIncome] - base(3), in);
+      EXPECT_EQ(club.prijmy[kTransferSpending] - base(2), -out);
       // Every other change of the balance is a sponsorship or wage booking, or money that went
       // into the stadium fund.
-      const int64_t sponsors = club.prijmy[6] - base(6);
-      const int64_t wages = club.prijmy[5] - base(5);
+      const int64_t sponsors = club.prijmy[kSponsorsAndCupCash] - base(6);
+      const int64_t wages = club.prijmy[kWages] - base(5);
       EXPECT_EQ(club.penize - b.penize + club.stavba - b.stavba, sponsors + wages + in - out);
       // Squads keep their rules: no gaps, at most thirty, offers without gaps.
       const int count = PlayerCount(club);

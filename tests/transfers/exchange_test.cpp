@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/names.h"
+#include "model/display_text.h"
 #include "model/league_registry.h"
+#include "model/money_statement.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
 #include "season/new_career.h"
@@ -20,7 +22,7 @@
 #include "transfers/negotiation.h"
 #include "transfers/user_market.h"
 #include "valuation/valuation.h"
-#include "week/other_clubs.h"
+#include "views/other_clubs.h"
 
 namespace dux {
 namespace {
@@ -64,21 +66,21 @@ TEST(Exchange, TheUserOffersAndThePlayersChangePlacesWithThePaymentsBooked) {
   ProcessExchange(g, 1, 1);
   ASSERT_EQ(g.tymy[1].vymeny[1].stav, 2) << "1.0 M + 0.3 M is above 1.05 times his value";
   EXPECT_TRUE(Told(m,
-                   "Tým FC CZEBRNO přijal Vaši nabídku (HráčCZEHVEZD14 + 300000Ł ) za hráče "
-                   "jménem HráčCZEBRNO17 + 0Ł."));
+                   "Tým FC CZEBRNO přijal Vaši nabídku (HráčCZEHVEZD14 + 300 000 Ł) za hráče "
+                   "jménem HráčCZEBRNO17 + 0 Ł."));
   for (int day = 0; day < 4 && g.tymy[1].vymeny[1].stav != 0; ++day) ProcessExchange(g, 1, 1);
 
   ASSERT_EQ(g.tymy[1].vymeny[1].stav, 0);
   ASSERT_TRUE(Told(m,
-                   "Hráč HráčCZEHVEZD14(FC CZEHVEZD) + 300000Ł byl vyměněn za hráče jménem "
-                   "HráčCZEBRNO17(FC CZEBRNO) + 0Ł."));
+                   "Hráč HráčCZEHVEZD14(FC CZEHVEZD) + 300 000 Ł byl vyměněn za hráče jménem "
+                   "HráčCZEBRNO17(FC CZEBRNO) + 0 Ł."));
   // Each takes the other's slot, with the contract he agreed.
   EXPECT_EQ(g.tymy[1].hraci[kReserveMidfielder].jmeno, theirs);
   EXPECT_EQ(g.tymy[3].hraci[kReserveMidfielder + 3].jmeno, mine);
   EXPECT_GT(g.tymy[1].hraci[kReserveMidfielder].smlouva, 0);
   EXPECT_EQ(g.tymy[1].penize, 50000000 - 300000);
   EXPECT_EQ(g.tymy[3].penize, 50000000 + 300000);
-  EXPECT_EQ(g.tymy[1].prijmy[2], -300000);
+  EXPECT_EQ(g.tymy[1].prijmy[kTransferSpending], -300000);
   EXPECT_EQ(m.Money(), money);
   const Tprestup& log = g.kariera.prestupy[1];
   EXPECT_EQ(log.druh.str(), "v");
@@ -103,8 +105,8 @@ TEST(Exchange, AnOfferToTheUserIsAskedOnceWithPockatAndRefusedInTheAutomaticMode
   ProcessExchange(g, 2, 1);
   ASSERT_EQ(m.ui.dialogs().size(), 1u);
   EXPECT_EQ(m.ui.dialogs()[0].text,
-            "Tým FC CZEPLZEN nabízí hráče jménem HráčCZEPLZEN14 + 0Ł za hráče jménem "
-            "HráčCZEHVEZD14 + 100 000Ł . Chcete hráče vyměnit?");
+            "Tým FC CZEPLZEN nabízí hráče jménem HráčCZEPLZEN14 + 0 Ł za hráče jménem "
+            "HráčCZEHVEZD14 + 100 000 Ł. Chcete hráče vyměnit?");
   EXPECT_EQ(g.tymy[2].vymeny[1].stav, 1);
   m.ui.ScriptAnswer("Ne");
   ProcessExchange(g, 2, 1);
@@ -174,8 +176,8 @@ TEST(Exchange, ThePartnerRefusesOldPlayersAndLowPricesAndTheMoneyMustLast) {
     ProcessExchange(g, 1, 1);
     EXPECT_EQ(g.tymy[1].vymeny[1].stav, 0);
     EXPECT_TRUE(Told(m,
-                     "Tým FC CZEBRNO odmítl Vaši nabídku (HráčCZEHVEZD14 + 0Ł) za hráče "
-                     "jménem HráčCZEBRNO17 + 0Ł. Tým si hráče cení alespoň na 1 100 000Ł."));
+                     "Tým FC CZEBRNO odmítl Vaši nabídku (HráčCZEHVEZD14 + 0 Ł) za hráče "
+                     "jménem HráčCZEBRNO17 + 0 Ł. Tým si hráče cení alespoň na 1 100 000 Ł."));
   }
   {
     // A negative payment on the partner's side is paid by the offering club: it must afford it.
@@ -248,8 +250,8 @@ TEST(Exchange, TheUserProposesAnExchangeAndIsToldItStands) {
   EXPECT_EQ(x.doplatek2, 0);
   ASSERT_EQ(m.ui.dialogs().size(), 2u);
   EXPECT_EQ(m.ui.dialogs()[0].text,
-            "Skutečně chcete nabídnout hráče jménem HráčCZEHVEZD14 + 100 000Ł za hráče jménem "
-            "HráčCZEPLZEN14 + 0Ł?");
+            "Skutečně chcete nabídnout hráče jménem HráčCZEHVEZD14 + 100 000 Ł za hráče jménem "
+            "HráčCZEPLZEN14 + 0 Ł?");
   EXPECT_EQ(m.ui.dialogs()[1].text,
             "Nabídka výměny byla podána. Tým FC CZEPLZEN odpoví po nejbližším kole ligy.");
 
@@ -468,8 +470,8 @@ TEST_P(ExchangeAbroad, TheSwapWritesTheForeignClubBackAndBooksTheMoneyBothWays) 
   const std::string partner_short = ShortClubName(*view).str();
   user.penize = pair.doplatek1 + 1000000;
   const int64_t money = user.penize;
-  const int64_t paid_out = user.prijmy[2];
-  const int64_t paid_in = user.prijmy[3];
+  const int64_t paid_out = user.prijmy[kTransferSpending];
+  const int64_t paid_in = user.prijmy[kTransferIncome];
   const int squad = PlayerCount(user);
   const std::vector<Ttym> file_before = ReadLeagueClubs(g, pair.league);
 
@@ -487,8 +489,8 @@ TEST_P(ExchangeAbroad, TheSwapWritesTheForeignClubBackAndBooksTheMoneyBothWays) 
   ProcessExchange(g, g.vastym, 1);
   ASSERT_EQ(user.vymeny[1].stav, 2) << w.ui.dialogs().back().text;
   EXPECT_TRUE(w.Told("Tým " + view->nazev.str() + " přijal Vaši nabídku (" + FullName(mine) +
-                     " + " + std::to_string(pair.doplatek1) + "Ł ) za hráče jménem " +
-                     FullName(theirs) + " + " + std::to_string(doplatek2) + "Ł."));
+                     " + " + FormatMoney(pair.doplatek1) + " Ł) za hráče jménem " +
+                     FullName(theirs) + " + " + FormatMoney(doplatek2) + " Ł."));
   ProcessExchange(g, g.vastym, 1);
   ASSERT_EQ(user.vymeny[1].stav, 3) << w.ui.dialogs().back().text;
   // The user signed the wanted player on the contract form; the partner signed the user's.
@@ -503,9 +505,9 @@ TEST_P(ExchangeAbroad, TheSwapWritesTheForeignClubBackAndBooksTheMoneyBothWays) 
   ASSERT_EQ(user.vymeny[1].stav, 0);
   EXPECT_FALSE(w.Told("Výměna se neuskuteční."));
   EXPECT_TRUE(w.Told("Hráč " + FullName(mine) + "(" + user.nazev.str() + ") + " +
-                     std::to_string(pair.doplatek1) + "Ł byl vyměněn za hráče jménem " +
-                     FullName(theirs) + "(" + view->nazev.str() + ") + " +
-                     std::to_string(doplatek2) + "Ł."));
+                     FormatMoney(pair.doplatek1) + " Ł byl vyměněn za hráče jménem " +
+                     FullName(theirs) + "(" + view->nazev.str() + ") + " + FormatMoney(doplatek2) +
+                     " Ł."));
 
   // The wanted player took the user's player's slot, with his new contract, valued at his old
   // league's level and with the club he left in this season's history.
@@ -539,8 +541,8 @@ TEST_P(ExchangeAbroad, TheSwapWritesTheForeignClubBackAndBooksTheMoneyBothWays) 
 
   // The user paid his side and was paid the partner's.
   EXPECT_EQ(user.penize, money - pair.doplatek1 + doplatek2);
-  EXPECT_EQ(user.prijmy[2], paid_out - pair.doplatek1);
-  EXPECT_EQ(user.prijmy[3], paid_in + doplatek2);
+  EXPECT_EQ(user.prijmy[kTransferSpending], paid_out - pair.doplatek1);
+  EXPECT_EQ(user.prijmy[kTransferIncome], paid_in + doplatek2);
   const int32_t net = pair.doplatek1 - doplatek2;
   const Tvymenaradek& row = g.kariera.rocniky[g.kariera.sezona].vymena[1];
   EXPECT_EQ(row.texty[1].str(), ShortName(mine));

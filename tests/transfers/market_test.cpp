@@ -1,8 +1,9 @@
 // The clubs' market: the money the calendars move, and who lists and who buys.
 #include <gtest/gtest.h>
 
+#include "model/market_calendar.h"
+#include "model/money_statement.h"
 #include "transfers/club_market.h"
-#include "transfers/market_calendar.h"
 #include "transfers/market_fixture.h"
 
 namespace dux {
@@ -31,7 +32,7 @@ TEST(Sponsorship, PaysByThePlaceAgainstTheExpectedPlaceAndRanksTheExpectations) 
   // and 3 % more for the first place: 880 000 x 2 x 1.03 / 100 x 69.
   const int64_t payment = static_cast<int64_t>(2 * 22 * 10000 * 2.0 * 1.03 / 100 * 69);
   EXPECT_EQ(g.tymy[1].penize - before, payment);
-  EXPECT_EQ(g.tymy[1].prijmy[6], payment);
+  EXPECT_EQ(g.tymy[1].prijmy[kSponsorsAndCupCash], payment);
   EXPECT_EQ(g.tymy[3].cilporadi, 1);
   EXPECT_EQ(g.tymy[1].cilporadi, 2);
   EXPECT_EQ(g.tymy[2].cilporadi, 3);
@@ -43,7 +44,8 @@ TEST(Sponsorship, AClubWithoutAnExpectationIsPaidAsExpected) {
   g.tymy[2].poradi = 3;
   g.tymy[2].cilporadi = 0;
   PaySponsorship(g, 2);
-  EXPECT_EQ(g.tymy[2].prijmy[6], static_cast<int64_t>(2 * 22 * 10000 * 1.01 / 100 * 69));
+  EXPECT_EQ(g.tymy[2].prijmy[kSponsorsAndCupCash],
+            static_cast<int64_t>(2 * 22 * 10000 * 1.01 / 100 * 69));
 }
 
 TEST(ClubMarket, ABigPoorClubListsAndASmallRichClubBuys) {

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "engine/names.h"
 #include "frontend/headless_frontend.h"
 #include "model/club_file.h"
+#include "model/display_text.h"
+#include "model/money_statement.h"
 #include "model/squad.h"
 #include "support/club_factory.h"
 #include "transfers/market_common.h"
@@ -31,8 +35,8 @@ TEST(Completion, MovesThePlayerAndTheMoneyBetweenTwoComputerClubs) {
   // Between two computer clubs the price keeps its three leading digits.
   EXPECT_EQ(g.tymy[2].penize, 50000000 - 1230000);
   EXPECT_EQ(g.tymy[3].penize, 50000000 + 1230000);
-  EXPECT_EQ(g.tymy[2].prijmy[2], -1230000);
-  EXPECT_EQ(g.tymy[3].prijmy[3], 1230000);
+  EXPECT_EQ(g.tymy[2].prijmy[kTransferSpending], -1230000);
+  EXPECT_EQ(g.tymy[3].prijmy[kTransferIncome], 1230000);
   EXPECT_EQ(m.Money(), before);
   EXPECT_EQ(FindPlayer(g.tymy[3], name), 0);
   const int slot = FindPlayer(g.tymy[2], name);
@@ -131,6 +135,42 @@ TEST(UserSells, TheAutomaticModeRefusesWithoutAsking) {
   EXPECT_EQ(g.tymy[2].nakupy[1].stav, 0);
 }
 
+// The career's setting answers for the user: no dialog at all, and the news say what was decided.
+TEST(UserSells, TheOfferSettingDecidesWithoutADialogAndTellsTheNews) {
+  const struct {
+    OfferPolicy policy;
+    int squad;  // players left in the user's squad: 18 leaves the assistant none to spare
+    bool sold;
+    const char* news;
+  } cases[] = {
+      {OfferPolicy::kRejectAll, 22, false, "Podle nastavení byla odmítnuta nabídka klubu "},
+      {OfferPolicy::kAssistant, 22, true, "Asistent přijal nabídku klubu "},
+      {OfferPolicy::kAssistant, 18, false, "Asistent odmítl nabídku klubu "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.news) + std::to_string(c.squad));
+    Market m;
+    Game& g = *m.g;
+    g.nastaveni.nabidky = c.policy;
+    while (PlayerCount(g.tymy[1]) > c.squad) RemovePlayer(g.tymy[1], PlayerCount(g.tymy[1]));
+    m.Offer(2, 1, kReserveMidfielder, 30000000);
+    const Text<60> name = g.tymy[1].hraci[kReserveMidfielder].jmeno;
+    for (int day = 0; day < 3 && g.tymy[2].nakupy[1].stav != 0; ++day) ProcessPurchase(g, 2, 1);
+    EXPECT_TRUE(m.ui.dialogs().empty()) << m.ui.dialogs().front().text;
+    EXPECT_EQ(g.tymy[2].nakupy[1].stav, 0);
+    EXPECT_EQ(FindPlayer(g.tymy[1], name) == 0, c.sold);
+    EXPECT_EQ(g.trh.pocetobchodu, c.sold ? 1 : 0);
+    ASSERT_FALSE(g.novinky[1].empty());
+    EXPECT_EQ(g.novinky[1].str().rfind(c.news, 0), 0u) << g.novinky[1].str();
+    EXPECT_NE(g.novinky[1].str().find(FullName(name)), std::string::npos);
+    // A sale names the buyer and the price in the news as the dialog would have.
+    const bool told = std::any_of(g.novinky.begin(), g.novinky.end(), [&](const auto& line) {
+      return line.str().find(" byl koupen klubem ") != std::string::npos;
+    });
+    EXPECT_EQ(told, c.sold);
+  }
+}
+
 TEST(UserSells, AcceptingLeadsThroughThePlayerAndTheContractToTheSale) {
   Market m;
   Game& g = *m.g;
@@ -143,6 +183,12 @@ TEST(UserSells, AcceptingLeadsThroughThePlayerAndTheContractToTheSale) {
   EXPECT_EQ(FindPlayer(g.tymy[1], name), 0);
   ASSERT_EQ(g.trh.pocetobchodu, 1);
   const int32_t price = g.trh.obchody[1].castka;
+  // The last question names the player, the buyer and the price.
+  const std::string sale = "Chcete opravdu prodat hráče jménem " + FullName(name) + " do týmu " +
+                           g.tymy[2].nazev.str() + " za " + FormatMoney(price) + " Ł?";
+  EXPECT_TRUE(std::any_of(m.ui.dialogs().begin(), m.ui.dialogs().end(),
+                          [&](const DialogRequest& d) { return d.text == sale; }))
+      << sale;
   EXPECT_EQ(g.tymy[1].penize, 50000000 + price);
   EXPECT_EQ(g.tymy[2].penize, 50000000 - price);
   // The user's sale keeps the agreed price and is entered in the career's season.
@@ -166,6 +212,10 @@ TEST(UserBuys, ARejectedOfferCanBeRaisedToTheQuotedPriceOrCancelled) {
     EXPECT_EQ(question.buttons, (std::vector<std::string>{"Nabídnout", "Zrušit"}));
     EXPECT_NE(question.text.find("Hráč je v týmu oporou a CZEBRNO si jej cení alespoň na "),
               std::string::npos)
+        << question.text;
+    // Beside the asking price, what the user's club can pay.
+    EXPECT_TRUE(question.text.ends_with(" Váš klub má k dispozici " +
+                                        FormatMoney(g.tymy[1].penize) + " Ł."))
         << question.text;
     if (std::string(answer) == "Zrušit") {
       EXPECT_EQ(g.tymy[1].nakupy[1].stav, 0);

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "model/market_calendar.h"
 #include "model/squad.h"
+#include "support/league_fixture.h"
 #include "transfers/market_common.h"
 #include "transfers/market_fixture.h"
 #include "transfers/negotiation.h"
@@ -77,6 +82,38 @@ TEST(DomesticMarket, ListsEveryListingButThoseOfOutsideBuyersAndSortsStably) {
   const MarketCells cells = DomesticMarketCells(g, entries[0]);
   ASSERT_EQ(cells.size(), 10u);
   EXPECT_EQ(cells[9], "");  // no applicant yet
+}
+
+// An empty market says after which league round it fills, as the calendars have it: the
+// clubs list on the transfer days after the trading rounds, the European market is drawn after
+// the period rounds; after the season's last round only the next season brings players.
+TEST(EmptyMarket, SaysAfterWhichRoundItFills) {
+  testing::LeagueFixture f(16);
+  Game& g = *f.g;
+  WriteMarketCalendar(g.paths.data(kTradingCalendarFile), {2, 4, 6, 30});
+  WriteMarketCalendar(g.paths.data(kPeriodCalendarFile), {5, 10});
+  struct Case {
+    int kolo;  // the round to be played next
+    bool european;
+    std::string text;
+  };
+  const std::string empty = "Trh je prázdný.";
+  const Case cases[] = {
+      {1, false, "nejbližší je po 2. kole ligy."}, {2, false, "nejbližší je po 2. kole ligy."},
+      {3, false, "nejbližší je po 4. kole ligy."}, {2, true, "přestupní den po 5. kole ligy."},
+      {7, false, "přinese až příští sezóna."},  // round 30 is the last: no transfer day after it
+      {11, true, "přinese až příští sezóna."},
+  };
+  ASSERT_EQ(LeagueRounds(g.aktliga), 30);
+  for (const Case& c : cases) {
+    g.kolo = static_cast<int8_t>(c.kolo);
+    const std::string text = EmptyMarketText(g, c.european);
+    EXPECT_EQ(text.rfind(empty, 0), 0u) << text;
+    EXPECT_TRUE(text.ends_with(c.text)) << c.kolo << " " << text;
+  }
+  // Without its calendar the market only says it is empty.
+  std::filesystem::remove(g.paths.data(kTradingCalendarFile));
+  EXPECT_EQ(EmptyMarketText(g, false), empty);
 }
 
 TEST(UserOffers, AnApplicationMarksTheListingAndTheSamePlayerIsNotTakenTwice) {

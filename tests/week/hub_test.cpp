@@ -1,4 +1,4 @@
-#include "week/hub.h"
+#include "views/hub.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,13 @@
 #include "model/declension.h"
 #include "model/league_registry.h"
 #include "model/squad.h"
+#include "services/lineup.h"
+#include "services/newspaper.h"
 #include "support/club_factory.h"
 #include "support/league_fixture.h"
+#include "views/other_clubs.h"
+#include "week/career_state.h"
 #include "week/league_round.h"
-#include "week/lineup.h"
-#include "week/newspaper.h"
-#include "week/other_clubs.h"
 #include "week/week.h"
 
 namespace dux {
@@ -70,6 +71,26 @@ TEST(HubProgramme, RowsFollowTheCountedWeeksOfTheLeague) {
 
   LeagueFixture small(14);
   EXPECT_EQ(BuildSeasonProgramme(*small.g, TypicalSchedule()).rows.size(), 26u + 62u);
+}
+
+// The gauge never counts a week past the season's last: the season's end says so instead.
+TEST(HubProgramme, TheGaugeCaptionStopsAtTheSeasonsEnd) {
+  LeagueFixture f(16);
+  Game& g = *f.g;
+  const int weeks = SeasonGaugeMaximum(g);
+  const struct {
+    int pozice;
+    std::string text;
+  } cases[] = {
+      {1, "týden 1 z " + std::to_string(weeks)},
+      {weeks, "týden " + std::to_string(weeks) + " z " + std::to_string(weeks)},
+      {weeks + 1, "sezóna odehrána"},
+      {weeks + 2, "sezóna odehrána"},
+  };
+  for (const auto& c : cases) {
+    g.pozice = static_cast<int8_t>(c.pozice);
+    EXPECT_EQ(SeasonGaugeText(g), c.text) << c.pozice;
+  }
 }
 
 TEST(HubPanel, TableExcerptWindowAndStanding) {
@@ -164,9 +185,9 @@ TEST(HubPanel, NextOpponentAndTheWeekLabel) {
   EXPECT_EQ(next->competition, "1. kolo ligy");
   EXPECT_EQ(next->venue, "Venku");
   EXPECT_EQ(next->opponent_slot, 5);
-  EXPECT_EQ(CurrentWeekLabel(g, p), "Přátelské utkání - 1. zápas");
+  EXPECT_EQ(CurrentWeekLabel(g, p), "Přátelské utkání – 1. zápas");
   g.pozice = 2;
-  EXPECT_EQ(CurrentWeekLabel(g, p), "První liga - 1. kolo");
+  EXPECT_EQ(CurrentWeekLabel(g, p), "První liga – 1. kolo");
   g.pozice = 93;
   EXPECT_EQ(CurrentWeekLabel(g, p), "Konec sezóny");
   EXPECT_FALSE(NextMatch(g, p).has_value());
@@ -247,6 +268,70 @@ TEST(HubPanel, NextOpponentFromTheFriendliesAndTheCups) {
   unknown.league = "XYZ1";
   unknown.club_name = "Real Nikde";
   EXPECT_EQ(LoadOpponentForView(g, unknown, shown), "");
+}
+
+// Friendly weeks in a row play one date each: a friendly booked for the second of them is the
+// next match even though the first date is free.
+TEST(HubProgramme, ABookedFriendlyAfterAFreeDateIsTheNextMatch) {
+  LeagueFixture f(16);
+  Game& g = *f.g;
+  std::vector<std::string> schedule = {"p", "p"};
+  for (const std::string& week : TypicalSchedule()) schedule.push_back(week);
+  const SeasonProgramme p = BuildSeasonProgramme(g, schedule);
+  ASSERT_EQ(p.programsezony.substr(0, 3), "ppp");
+  g.pozice = 1;
+  g.pratelskekolo = 1;
+  Tpratelsky& friendly = g.tymy[g.vastym].pratelske[2];
+  friendly.souperkod = g.tymy[5].kod;
+  friendly.soupernazev = g.tymy[5].nazev;
+  friendly.souperliga = "CZE1";
+  friendly.domavenku = "Doma";
+  const std::optional<NextMatchInfo> next = NextMatch(g, p);
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(next->competition, "Přátelské utkání");
+  EXPECT_EQ(next->opponent, g.tymy[5].nazev.str());
+  EXPECT_EQ(next->week, 2);
+}
+
+// A European round is the user's club's while its way through the competition leads there: a
+// club seeded into the groups has no qualifying round, a club out in the groups no knock-out
+// round, and a drawn round is his only when he is in it.
+TEST(HubProgramme, TheEuropeanRoundsFollowTheClubsWay) {
+  LeagueFixture f(16);
+  Game& g = *f.g;
+  EuropeState& e = g.europe;
+  for (int r = 1; r <= kChampionsLeagueRounds; ++r) e.lmpocty[r] = r <= 12 ? 32 : 16;
+  const Teuro user{g.tymy[g.vastym].nazev, Text<10>(g.aktliga.klic.str()), g.aktliga.zeme};
+  const Teuro other{Text<40>("FC Cizí"), Text<10>("evropa"), Text<3>("ESP")};
+  const auto draw = [&](int round, const Teuro& home) {
+    Tzapas& z = e.lm[round][1];
+    z.strana[1].nazev = home.nazev;
+    z.strana[1].liga = home.liga;
+    z.strana[2].nazev = "FC Jiný";
+    z.strana[2].liga = "evropa";
+  };
+  const auto concerns = [&](int round) {
+    return ConcernsUserClub(g, ProgrammeRow{'c', "Liga mistrů", "", round});
+  };
+  // Seeded into the groups, with the first qualifying round drawn without him.
+  e.lmkolo = 1;
+  e.lmucast[4][1] = user;
+  draw(1, other);
+  draw(2, other);
+  for (int r = 1; r <= 6; ++r) EXPECT_FALSE(concerns(r)) << r;
+  for (int r = 7; r <= kChampionsLeagueRounds; ++r) EXPECT_TRUE(concerns(r)) << r;
+  // In the groups, every matchday drawn with him: the knock-out rounds may still be his.
+  e.lmucast[4][1] = Teuro{};
+  for (int r = 7; r <= 12; ++r) draw(r, user);
+  e.lmkolo = 9;
+  for (int r = 9; r <= kChampionsLeagueRounds; ++r) EXPECT_TRUE(concerns(r)) << r;
+  // Out in the groups: the first knock-out round is drawn without him, the later are not his.
+  e.lmkolo = 13;
+  draw(13, other);
+  for (int r = 13; r <= kChampionsLeagueRounds; ++r) EXPECT_FALSE(concerns(r)) << r;
+  // Through to the knock-out rounds: waiting for the next draw keeps them his.
+  draw(13, user);
+  for (int r = 13; r <= kChampionsLeagueRounds; ++r) EXPECT_TRUE(concerns(r)) << r;
 }
 
 // The hub announces only the weeks of the user's club: a European round he has no place in, a
@@ -525,7 +610,7 @@ TEST(HubFixtures, RowsScoresWatchMarksAndWrapping) {
     EXPECT_EQ(r.score, std::to_string(m.strana[1].goly) + ":" + std::to_string(m.strana[2].goly));
   }
   EXPECT_FALSE(ToggleWatch(g, 1, other));  // played
-  EXPECT_EQ(FixturesCaption(g, 1), "První liga - 1. kolo");
+  EXPECT_EQ(FixturesCaption(g, 1), "První liga – 1. kolo");
   EXPECT_EQ(StepRound(g, 1, -1), 30);
   EXPECT_EQ(StepRound(g, 30, +1), 1);
   EXPECT_EQ(StepRound(g, 4, +1), 5);

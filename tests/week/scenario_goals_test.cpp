@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "model/scenario_file.h"
 #include "model/week_code.h"
 #include "support/league_fixture.h"
 #include "week/week.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "model/squad.h"
+#include "services/lineup.h"
 #include "support/league_fixture.h"
 #include "week/league_round.h"
-#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux {

@@ -9,8 +9,8 @@
 #include "model/file_error.h"
 #include "model/schedule_file.h"
 #include "model/squad.h"
+#include "services/lineup.h"
 #include "support/league_fixture.h"
-#include "week/lineup.h"
 
 namespace dux {
 namespace {
@@ -78,7 +78,7 @@ TEST(Nominations, ACountryWithTooFewPlayersGetsAShorterSquadInsteadOfAnEndlessDr
   EXPECT_EQ(nominated, PlayerCount(g.tymy[1]));
 }
 
-TEST(EndOfTrials, ComputerClubsReleaseAndTheUserIsAskedUntilDone) {
+TEST(EndOfTrials, ComputerClubsReleaseAndTheUserIsAskedAboutEach) {
   LeagueFixture f(16, 2);
   Game& g = *f.g;
   f.ui.headless_screens().SetLineupPolicy(AutoManageLineup);
@@ -91,15 +91,22 @@ TEST(EndOfTrials, ComputerClubsReleaseAndTheUserIsAskedUntilDone) {
   EXPECT_EQ(PlayerCount(g.tymy[1]), user_before - 1);
   EXPECT_EQ(PlayerCount(g.tymy[2]), club_before - 1);
   EXPECT_EQ(g.tymy[2].hraci[5].zraneni, 0);
-  EXPECT_EQ(f.ui.headless_screens().lineups_shown, 1);
+  // The question settles him; no line-up screen is needed for it.
+  EXPECT_EQ(f.ui.headless_screens().lineups_shown, 0);
+  ASSERT_EQ(f.ui.dialogs().size(), 1u);
+  EXPECT_EQ(f.ui.dialogs()[0].buttons, (std::vector<std::string>{"Propustit", "Ponechat"}));
 }
 
-TEST(EndOfTrials, AScreenThatKeepsTheTrialistDoesNotLoopForever) {
+TEST(EndOfTrials, ATrialistKeptStaysAsAnOrdinaryPlayer) {
   LeagueFixture f(16, 2);
   Game& g = *f.g;
-  g.tymy[1].hraci[20].cena = 12;  // the screen (no policy) leaves him in the squad
+  g.tymy[1].hraci[20].cena = 12;
+  f.ui.ScriptAnswer("Ponechat");
   EndYouthTrials(g);
-  EXPECT_EQ(FindPlayer(g.tymy[1], "Hráč,K120"), 0);
+  const int s = FindPlayer(g.tymy[1], "Hráč,K120");
+  ASSERT_NE(s, 0);
+  EXPECT_FALSE(IsOnTrial(g.tymy[1].hraci[s]));
+  EXPECT_EQ(g.tymy[1].hraci[s].smlouva, 1);
 }
 
 TEST(Continue, TheSixteenthSeasonEndsTheCareer) {

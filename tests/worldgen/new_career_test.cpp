@@ -11,9 +11,9 @@
 #include "model/file_error.h"
 #include "model/league_definition_file.h"
 #include "model/league_registry.h"
+#include "model/season_data_files.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
-#include "season/season_data_files.h"
 #include "tests/worldgen/generated_world.h"
 
 namespace dux {

@@ -4,9 +4,9 @@
 #include "frontend/headless_frontend.h"
 #include "model/week_code.h"
 #include "season/new_career.h"
+#include "season/schedule.h"
+#include "services/lineup.h"
 #include "tests/worldgen/generated_world.h"
-#include "week/lineup.h"
-#include "week/schedule.h"
 #include "week/week.h"
 
 namespace dux {

@@ -6,7 +6,7 @@
 
 #include "model/club_file.h"
 #include "model/file_error.h"
-#include "season/season_data_files.h"
+#include "model/season_data_files.h"
 #include "tools/duxtool/close_match.h"
 
 namespace dux::tool {

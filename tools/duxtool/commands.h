@@ -43,6 +43,7 @@ void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx);
 void RegisterStatsCommand(CLI::App& app, ToolContext& ctx);
 void RegisterSaveCheckCommand(CLI::App& app, ToolContext& ctx);
 void RegisterReplayBugCommand(CLI::App& app, ToolContext& ctx);
+void RegisterOddsCommands(CLI::App& app, ToolContext& ctx);
 
 // text encode: the UTF-8 text as the game stores it (length character and scrambled
 // characters), raw bytes without a line break.

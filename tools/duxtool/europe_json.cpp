@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "competitions/cup_views.h"
 #include "competitions/cup_week.h"
 #include "competitions/european_cups.h"
+#include "views/cup_views.h"
 
 namespace dux::tool {
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/match_day.h"
 #include "engine/match_replay.h"
 #include "engine/names.h"
+#include "engine/tactics.h"
 #include "frontend/headless_frontend.h"
 #include "model/club_file.h"
 #include "model/file_error.h"
@@ -27,12 +28,6 @@
 
 namespace dux::tool {
 namespace {
-
-struct WorldClub {
-  Ttym club;
-  std::string league;  // the key of the league whose club file holds it
-  int league_size = 0;
-};
 
 // Every league club file of the world ("ligy/K tymy.dux"; the lower divisions' "rtymy" files
 // are not club files), in name order.
@@ -52,25 +47,6 @@ std::vector<std::filesystem::path> LeagueClubFiles(const std::filesystem::path& 
   }
   std::sort(files.begin(), files.end());
   return files;
-}
-
-// The club of the key (letter case ignored). When there is none, `keys` holds every club key of
-// the world so that the caller can name the closest.
-bool FindWorldClub(const std::filesystem::path& world, const std::string& key, WorldClub& found,
-                   std::vector<std::string>& keys) {
-  const std::string wanted = UpperKey(key);
-  for (const auto& file : LeagueClubFiles(world)) {
-    const std::vector<Ttym> clubs = ReadClubFile(file);
-    for (const Ttym& club : clubs) {
-      if (UpperKey(club.kod.str()) == wanted) {
-        const std::string name = file.filename().string();
-        found = {club, name.substr(0, name.size() - 8), static_cast<int>(clubs.size())};
-        return true;
-      }
-      keys.push_back(club.kod.str());
-    }
-  }
-  return false;
 }
 
 // The last round or stage the competition has: the league's rounds from its definition, the
@@ -112,9 +88,21 @@ void PrepareGame(Game& g, const MatchOptions& o, const WorldClub& home, uint64_t
   g.nastaveni.realisticke_vysledky = o.realistic;
 }
 
+bool HomeTactics(const MatchOptions& o) {
+  return !o.home_style.empty() || o.home_attack != 0;
+}
+
 void SetMatch(Game& g, const MatchOptions& o, const WorldClub& home, const WorldClub& away) {
   g.aktzapas = g.prazdnyzapas;
   g.zapastymy[1] = home.club;
+  if (HomeTactics(o)) {
+    // The home club is the user's: the match keeps its style and share as it keeps his.
+    Ttym& club = g.zapastymy[1];
+    SetPlayingStyle(club, o.home_style.empty() ? kDefaultStyle : o.home_style);
+    SetAttackShare(club, o.home_attack == 0 ? kDefaultAttackShare : o.home_attack);
+    g.tymy[1] = club;
+    g.vastym = 1;
+  }
   g.zapastymy[2] = away.club;
   g.aktzapas.strana[1].liga = home.league;
   g.aktzapas.strana[2].liga = away.league;
@@ -225,6 +213,41 @@ int ReplayFromSave(const MatchOptions& o, std::ostream& out, std::ostream& err) 
 
 }  // namespace
 
+bool FindWorldClub(const std::filesystem::path& world, const std::string& key, WorldClub& found,
+                   std::vector<std::string>& keys) {
+  const std::string wanted = UpperKey(key);
+  for (const auto& file : LeagueClubFiles(world)) {
+    const std::vector<Ttym> clubs = ReadClubFile(file);
+    for (const Ttym& club : clubs) {
+      if (UpperKey(club.kod.str()) == wanted) {
+        const std::string name = file.filename().string();
+        found = {club, name.substr(0, name.size() - 8), static_cast<int>(clubs.size())};
+        return true;
+      }
+      keys.push_back(club.kod.str());
+    }
+  }
+  return false;
+}
+
+bool FindMatchClubs(const std::filesystem::path& world, const std::string& home_key,
+                    const std::string& away_key, WorldClub& home, WorldClub& away,
+                    std::ostream& err) {
+  if (UpperKey(home_key) == UpperKey(away_key)) {
+    err << "error: --home and --away name the same club \"" << home_key << "\"\n";
+    return false;
+  }
+  for (auto [key, club] : {std::pair{&home_key, &home}, std::pair{&away_key, &away}}) {
+    std::vector<std::string> keys;
+    if (!FindWorldClub(world, *key, *club, keys)) {
+      err << "error: no club with the key \"" << *key << "\" in " << (world / "ligy").string()
+          << DidYouMean(*key, keys) << '\n';
+      return false;
+    }
+  }
+  return true;
+}
+
 int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
   if (!o.replay.empty()) return ReplayFromSave(o, out, err);
   if (o.home.empty() || o.away.empty()) {
@@ -241,21 +264,19 @@ int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
         << "\" is not a score; give the first leg's goals as H:A, e.g. 2:1\n";
     return kExitFailure;
   }
-  if (UpperKey(o.home) == UpperKey(o.away)) {
-    err << "error: --home and --away name the same club \"" << o.home << "\"\n";
+  if (!o.home_style.empty() && !IsPlayingStyle(o.home_style)) {
+    err << "error: --home-style \"" << o.home_style << "\" is not a style; one of n p l b\n";
+    return kExitFailure;
+  }
+  if (o.home_attack != 0 && (o.home_attack < kMinAttackShare || o.home_attack > kMaxAttackShare)) {
+    err << "error: --home-attack " << o.home_attack << " is outside " << kMinAttackShare << ".."
+        << kMaxAttackShare << '\n';
     return kExitFailure;
   }
   try {
     const std::filesystem::path world = o.world.empty() ? DefaultWorld() : o.world;
     WorldClub home, away;
-    for (auto [key, club] : {std::pair{&o.home, &home}, std::pair{&o.away, &away}}) {
-      std::vector<std::string> keys;
-      if (!FindWorldClub(world, *key, *club, keys)) {
-        err << "error: no club with the key \"" << *key << "\" in " << (world / "ligy").string()
-            << DidYouMean(*key, keys) << '\n';
-        return kExitFailure;
-      }
-    }
+    if (!FindMatchClubs(world, o.home, o.away, home, away, err)) return kExitFailure;
     const int last = LastRound(world, o.code, home);
     if (o.round < 1 || o.round > last) {
       err << "error: --round " << o.round << " is outside 1.." << last << " for the code " << o.code
@@ -274,7 +295,7 @@ int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
       return kExitOk;
     }
     int home_wins = 0, draws = 0, away_wins = 0, best = -1;
-    int64_t goals = 0;
+    int64_t goals = 0, home_goals = 0;
     std::string best_score;
     for (int n = 0; n < o.repeat; ++n) {
       PrepareGame(*g, o, home, o.seed + static_cast<uint64_t>(n));
@@ -287,6 +308,7 @@ int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
       draws += h == a;
       away_wins += h < a;
       goals += h + a;
+      home_goals += h;
       if (h + a > best) {
         best = h + a;
         best_score = Score(g->aktzapas);
@@ -298,6 +320,8 @@ int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
         << "Away wins: " << away_wins << '\n'
         << "Goals per match: " << std::fixed << std::setprecision(2)
         << static_cast<double>(goals) / o.repeat << '\n'
+        << "Home goals per match: " << static_cast<double>(home_goals) / o.repeat << '\n'
+        << "Away goals per match: " << static_cast<double>(goals - home_goals) / o.repeat << '\n'
         << "Highest score: " << best_score << '\n';
     return kExitOk;
   } catch (const FileError& e) {
@@ -321,6 +345,10 @@ void RegisterMatchCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_flag("--watch", o->watch, "Play it as a watched match and print the commentary");
   cmd->add_flag("--realistic", o->realistic, "Play with the career setting of realistic results");
   cmd->add_option("--seed", o->seed, "Seed of the random generator")->check(SeedText());
+  cmd->add_option("--home-style", o->home_style,
+                  "The home club plays as the user's with this style: n p l b");
+  cmd->add_option("--home-attack", o->home_attack,
+                  "The home club plays as the user's with this attacking share, 10..90");
   cmd->add_option("--repeat", o->repeat,
                   "Play N matches with seeds from --seed on and print a summary")
       ->check(CLI::Range(1, 1000000));

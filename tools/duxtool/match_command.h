@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <vector>
+
+#include "model/records.h"
 
 namespace dux::tool {
 
@@ -25,7 +28,28 @@ struct MatchOptions {
   std::filesystem::path replay;
   int index = 0;
   bool list = false;  // with `replay`: list the kept matches instead
+  // The home club plays as the user's club with these tactics (empty / 0: the user's defaults)
+  // instead of drawing them as a computer club does.
+  std::string home_style;
+  int home_attack = 0;
 };
+
+struct WorldClub {
+  Ttym club;
+  std::string league;  // the key of the league whose club file holds it
+  int league_size = 0;
+};
+
+// The club of the key (letter case ignored) among the league club files of the world. When there
+// is none, `keys` holds every club key of the world so that the caller can name the closest.
+bool FindWorldClub(const std::filesystem::path& world, const std::string& key, WorldClub& found,
+                   std::vector<std::string>& keys);
+
+// The two clubs of a match by their keys: false, with the error printed (the same club twice, or
+// a key the world does not hold, with the closest key named), when they cannot play each other.
+bool FindMatchClubs(const std::filesystem::path& world, const std::string& home_key,
+                    const std::string& away_key, WorldClub& home, WorldClub& away,
+                    std::ostream& err);
 
 // Plays as the options say and prints the result; a missing club or world is an error.
 int PlayMatches(const MatchOptions& options, std::ostream& out, std::ostream& err);

@@ -54,7 +54,7 @@ int StartNewGame(const NewGameOptions& o, std::ostream& out, std::ostream& err) 
     out << "New career: " << club.nazev.str() << " (" << g->aktliga.nazevligy.str() << ")\n"
         << "Career folder: " << g->paths.output().string() << '\n'
         << "Leagues: " << int{g->pocetlig} << ", clubs in the league: " << int{g->aktliga.pocettymu}
-        << ", rounds: " << (g->aktliga.pocettymu - 1) * g->aktliga.opakovani << '\n'
+        << ", rounds: " << LeagueRounds(g->aktliga) << '\n'
         << "Expected place: " << int{club.cilporadi} << ", money: " << club.penize
         << ", players: " << PlayerCount(club) << '\n'
         << "Round 1:\n";

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "club/stadium.h"
-#include "competitions/cup_views.h"
 #include "competitions/cup_week.h"
 #include "competitions/friendlies.h"
 #include "competitions/national_cup.h"
@@ -22,6 +21,7 @@
 #include "frontend/headless_frontend.h"
 #include "model/club_file.h"
 #include "model/game.h"
+#include "model/money_statement.h"
 #include "model/save_game.h"
 #include "model/scenario_file.h"
 #include "model/season_snapshot.h"
@@ -31,6 +31,7 @@
 #include "season/new_career.h"
 #include "season/season_end.h"
 #include "season/squad_turnover.h"
+#include "services/lineup.h"
 #include "tools/duxtool/career_keys.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/europe_json.h"
@@ -39,8 +40,9 @@
 #include "tools/duxtool/transfer_json.h"
 #include "tools/duxtool/world_commands.h"
 #include "transfers/auto_manager.h"
+#include "views/cup_views.h"
+#include "views/league_tables.h"
 #include "week/league_round.h"
-#include "week/lineup.h"
 #include "week/scenario_goals.h"
 #include "week/week.h"
 
@@ -49,32 +51,24 @@ namespace {
 
 using nlohmann::ordered_json;
 
+// The clubs of the league in the order of its table.
 std::vector<int> TableOrder(const Game& g) {
   std::vector<int> order;
-  for (int c = 1; c <= g.aktliga.pocettymu; ++c) order.push_back(c);
-  std::stable_sort(order.begin(), order.end(),
-                   [&g](int a, int b) { return g.tymy[a].poradi < g.tymy[b].poradi; });
+  for (const LeagueTableRow& row : LeagueTableRows(g, {})) {
+    if (row.slot != 0) order.push_back(row.slot);
+  }
   return order;
 }
 
-struct Scorer {
-  int club;
-  int slot;
-};
-
-// Ranked scorers of the league, best first.
-std::vector<Scorer> Scorers(const Game& g) {
-  std::vector<Scorer> scorers;
-  for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
-    for (int s = 1; s <= kMaxSquad; ++s) {
-      const Thrac& p = g.tymy[c].hraci[s];
-      if (p.occupied() && !(p.post == "B") && p.poradistrelcu > 0) scorers.push_back({c, s});
-    }
-  }
-  std::stable_sort(scorers.begin(), scorers.end(), [&g](const Scorer& a, const Scorer& b) {
-    return g.tymy[a.club].hraci[a.slot].poradistrelcu < g.tymy[b.club].hraci[b.slot].poradistrelcu;
-  });
-  return scorers;
+// The career's settings beside the rules, as the options dialog names them.
+ordered_json SettingsJson(const CareerSettings& s) {
+  const char* offers = s.nabidky == OfferPolicy::kRejectAll   ? "reject_all"
+                       : s.nabidky == OfferPolicy::kAssistant ? "assistant"
+                                                              : "ask";
+  return {{"autosave", s.autosave},
+          {"match_speed_ms", s.rychlostzapasu},
+          {"offers", offers},
+          {"informative_messages_to_news", s.zpravydonovinek}};
 }
 
 // A cup match with its score and how it was decided; the winner of a tie that had to be decided.
@@ -244,10 +238,10 @@ ordered_json SeasonJson(const Game& g, int season) {
                      {"points", t.body}});
   }
   ordered_json scorers = ordered_json::array();
-  for (const Scorer& s : Scorers(g)) {
+  for (const RankingRow& s : RankingRows(g, RankingList::kScorers)) {
     const Thrac& p = g.tymy[s.club].hraci[s.slot];
     scorers.push_back({{"rank", p.poradistrelcu},
-                       {"name", FullName(p.jmeno)},
+                       {"name", s.name},
                        {"club", g.tymy[s.club].nazev.str()},
                        {"goals", p.goly}});
   }
@@ -255,8 +249,8 @@ ordered_json SeasonJson(const Game& g, int season) {
   for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
     money.push_back({{"club", g.tymy[c].nazev.str()},
                      {"penize", g.tymy[c].penize},
-                     {"prizes", g.tymy[c].prijmy[1]},
-                     {"european_prizes", g.tymy[c].prijmy[6]},
+                     {"prizes", g.tymy[c].prijmy[kPrizeMoney]},
+                     {"european_prizes", g.tymy[c].prijmy[kSponsorsAndCupCash]},
                      {"european_income", g.tymy[c].evropskeprijmy}});
   }
   ordered_json season_json = {
@@ -389,7 +383,7 @@ void PrintSeason(const Game& g, int season, double seconds, std::ostream& out) {
     out << line;
   }
   out << "Top scorers:\n";
-  const auto scorers = Scorers(g);
+  const auto scorers = RankingRows(g, RankingList::kScorers);
   for (size_t i = 0; i < scorers.size() && i < 3; ++i) {
     const Thrac& p = g.tymy[scorers[i].club].hraci[scorers[i].slot];
     out << "  " << i + 1 << ". " << FullName(p.jmeno) << " (" << g.tymy[scorers[i].club].nazev.str()
@@ -433,6 +427,9 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
   ui.headless_screens().SetLineupPolicy(AutoManageLineup);
   ui.headless_screens().SetJobOffersPolicy(AutomaticJobChoice);
   ui.headless_screens().SetFriendliesPolicy(AutoBookFriendlies);
+  // The automatic manager picks the user's style and attacking share as the computer clubs do,
+  // unless the club is to keep its own.
+  ui.headless_screens().SetPicksTactics(!o.own_tactics);
   auto g = NewGame();
   g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, game);
   g->frontend = &ui;
@@ -485,7 +482,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
       // The user between two weeks: the stadium's prices, ground and seats.
       ManageStadiumAutomatically(*g);
       AfterStadiumWindow(*g);
-      result = Continue(*g);
+      result = Continue(*g, WeekFailure::kStop);
       ++weeks;
       if (g->week.narodnivyber == 1 && WeekCode(g->tyden) != kWeekNationalTeam) {
         for (int c = 1; c <= g->aktliga.pocettymu; ++c) {
@@ -533,7 +530,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     if (o.automatic) {
       EndSeason(*g);  // the automatic mode plays no season-end week
     } else {
-      result = Continue(*g);
+      result = Continue(*g, WeekFailure::kStop);
     }
     record["job_offers"] = JobOffersJson(ui.headless_screens());
     err << "Season change:" << ChangeProgress(ui) << "\n";
@@ -553,6 +550,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
                           {"seed", o.seed},
                           {"automatic", o.automatic},
                           {"realistic", static_cast<bool>(g->nastaveni.realisticke_vysledky)},
+                          {"settings", SettingsJson(g->nastaveni)},
                           {"seasons", seasons}};
     // The scenario as the career left it: completed, failed, or still being played.
     if (!o.scenario.empty()) document["scenario"] = ScenarioJson(*g);
@@ -607,6 +605,9 @@ void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_option("--seed", o->seed, "Seed of the random generator")->check(SeedText());
   cmd->add_flag("--auto", o->automatic, "The automatic mode: only league rounds");
   cmd->add_flag("--realistic", o->realistic, "The setting \"Realistické výsledky\" (a new career)");
+  cmd->add_flag("--own-tactics", o->own_tactics,
+                "The user's club keeps its style and attacking share instead of the automatic "
+                "manager's pick");
   cmd->add_flag("--json", o->json, "Print one JSON document");
   cmd->add_option("--world", o->world, "Root of the generated world");
   cmd->add_option("--game", o->game, "Folder of the career (default: a temporary one)");

@@ -17,6 +17,7 @@ struct SimulateOptions {
   uint64_t seed = 2001;
   bool automatic = false;          // the automatic mode: only league rounds, nobody stays injured
   bool realistic = false;          // the setting "Realistické výsledky" for a new career
+  bool own_tactics = false;        // the user's club keeps its style and share all career
   bool json = false;               // one JSON document instead of the text report
   std::filesystem::path world;     // the generated world; empty = the one beside duxtool
   std::filesystem::path game;      // the career's folder; empty = a temporary one, removed after

@@ -15,11 +15,11 @@
 #include "model/club_file.h"
 #include "model/game.h"
 #include "season/new_career.h"
+#include "services/lineup.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/temporary_career.h"
 #include "tools/duxtool/world_commands.h"
 #include "week/league_round.h"
-#include "week/lineup.h"
 #include "week/week.h"
 
 namespace dux::tool {
@@ -64,6 +64,7 @@ Text<8> FirstClub(const StatsOptions& o) {
 void PlaySeason(const StatsOptions& o, const Text<8>& club, uint64_t seed, Totals& t) {
   HeadlessFrontend ui;
   ui.headless_screens().SetLineupPolicy(AutoManageLineup);
+  ui.headless_screens().SetPicksTactics(true);
   auto g = NewGame();
   TemporaryCareer folder("dux-stats", seed);
   g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, folder.path());
@@ -80,7 +81,7 @@ void PlaySeason(const StatsOptions& o, const Text<8>& club, uint64_t seed, Total
   }
   ContinueResult result = ContinueResult::kWeekPlayed;
   while (g->kolo <= rounds && result == ContinueResult::kWeekPlayed) {
-    result = Continue(*g);
+    result = Continue(*g, WeekFailure::kStop);
     ui.ClearLog();
     ui.recorded_match().Clear();
   }

@@ -9,8 +9,8 @@
 #include "model/club_file.h"
 #include "model/file_error.h"
 #include "model/league_definition_file.h"
+#include "model/season_data_files.h"
 #include "model/squad.h"
-#include "season/season_data_files.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/world_commands.h"
 

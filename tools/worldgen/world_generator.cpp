@@ -8,14 +8,14 @@
 #include "model/club_file.h"
 #include "model/cp1250.h"
 #include "model/declension.h"
+#include "model/fixture_pattern.h"
 #include "model/league_definition_file.h"
 #include "model/name_file.h"
 #include "model/random.h"
 #include "model/scenario_file.h"
+#include "model/season_data_files.h"
 #include "model/value_encoding.h"
-#include "season/fixture_pattern.h"
 #include "season/new_career.h"
-#include "season/season_data_files.h"
 #include "tools/worldgen/squad_generator.h"
 
 namespace dux::worldgen {

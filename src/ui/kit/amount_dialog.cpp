@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -57,6 +58,8 @@ Tcastkaf::Tcastkaf(const PictureSource& source, QWidget* parent)
   suma->setGeometry(60, kStripHeight + 58, kWidth - 120, 28);
   suma->setFont(look::GameFont(14, true));
   suma->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // A typed amount reads as the game writes amounts: its thousands apart ("1 110 000").
+  suma->setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
   suma->setGroupSeparatorShown(true);
 
   potb = new TSwapImage(source_, this);

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include "model/file_error.h"
@@ -39,6 +40,14 @@ void SetCaptionColour(TSwapLabel* label, bool over) {
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, over ? look::kNavyDark : look::kPaper);
   label->setPalette(pal);
+}
+
+// The spaces inside an amount ("1 110 000 Ł") become non-breaking, so a wrapped text never
+// splits a number between two lines.
+QString KeepAmountsWhole(QString text) {
+  // (\u0141 is "Ł": the pattern is no text for the player.)
+  static const QRegularExpression kInside(QStringLiteral("(?<=\\d) (?=\\d{3}(?!\\d)|\u0141)"));
+  return text.replace(kInside, QStringLiteral("\u00A0"));
 }
 
 }  // namespace
@@ -96,7 +105,7 @@ Tzpravaf::Tzpravaf(const PictureSource& source, QWidget* parent)
 void Tzpravaf::Setup(std::string_view caption, std::string_view message, std::string_view button1,
                      std::string_view button2, std::string_view button3) {
   nadpis->setText(Q(caption));
-  text->setText(Q(message));
+  text->setText(KeepAmountsWhole(Q(message)));
   for (int i = 0; i < 3; ++i) {
     Bu[i]->hide();
     SIBu[i]->hide();
@@ -111,9 +120,12 @@ void Tzpravaf::Setup(std::string_view caption, std::string_view message, std::st
   };
   if (button3.empty()) {
     show_button(1, button1);
+    default_ = cancel_ = 2;
   } else if (button2.empty()) {
     show_button(0, button1);
     show_button(2, button3);
+    default_ = 1;
+    cancel_ = 3;
     Bu[0]->move(kTwoButtonLeft1, 0);
     SIBu[0]->move(kTwoButtonLeft1, 0);
     Bu[2]->move(kTwoButtonLeft3, 0);
@@ -122,6 +134,14 @@ void Tzpravaf::Setup(std::string_view caption, std::string_view message, std::st
     show_button(0, button1);
     show_button(1, button3);
     show_button(2, button2);
+    default_ = 1;
+    cancel_ = 2;  // button3 stands in the middle
+  }
+  // The default button's caption is underlined, so the player sees what Enter does.
+  for (int i = 0; i < 3; ++i) {
+    QFont font = SIBu[i]->font();
+    font.setUnderline(i + 1 == default_ && default_ != cancel_);
+    SIBu[i]->setFont(font);
   }
   Layout();
 }
@@ -178,13 +198,14 @@ std::string Tzpravaf::result() const {
 }
 
 void Tzpravaf::keyPressEvent(QKeyEvent* event) {
-  // Enter answers a one-button dialog; its only button is the middle one.
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-      !SIBu[0]->isVisibleTo(this) && SIBu[1]->isVisibleTo(this)) {
-    Press(2);
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (SIBu[default_ - 1]->isVisibleTo(this)) Press(default_);
     return;
   }
-  if (event->key() == Qt::Key_Escape) return;
+  if (event->key() == Qt::Key_Escape) {
+    if (SIBu[cancel_ - 1]->isVisibleTo(this)) Press(cancel_);
+    return;
+  }
   QDialog::keyPressEvent(event);
 }
 

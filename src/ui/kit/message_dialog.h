@@ -29,13 +29,18 @@ class Tzpravaf : public QDialog {
 
   // Fills the caption and text and lays the buttons out; an empty button text is not shown.
   // One button stands in the middle; with button3 but no button2 the two stand apart; with
-  // button2 the order is button1, button3, button2.
+  // button2 the order is button1, button3, button2. Enter presses button1 (the only button of a
+  // message), Escape button3 (the question's refusal or cancel; a message's only button). Amounts
+  // in the text keep their digits and "Ł" on one line.
   void Setup(std::string_view caption, std::string_view text, std::string_view button1,
              std::string_view button2, std::string_view button3);
 
   // Pressing button 1..3 (the pictures' click handlers).
   void Press(int number);
   int pressed() const { return pressed_; }
+  // The numbers Enter and Escape press.
+  int default_button() const { return default_; }
+  int cancel_button() const { return cancel_; }
   // The caption of the button pressed (UTF-8).
   std::string result() const;
 
@@ -63,6 +68,8 @@ class Tzpravaf : public QDialog {
   const PictureSource& source_;
   DragStrip* drag_;
   int pressed_ = 0;
+  int default_ = 2;
+  int cancel_ = 2;
   bool prepared_ = false;
 };
 

@@ -7,14 +7,14 @@
 #include "model/display_text.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
-#include "week/league_tables.h"
+#include "views/league_tables.h"
 
 namespace dux {
 
 Tnavf::Tnavf(const PictureSource& source, const Game& g, QWidget* parent)
     : GameScreen(source, QStringLiteral("navstevnost"), parent) {
   SetBackground(archives::kScreens, "prehled.jpg");
-  SetCaption(Q(g.aktliga.nazevligy.str() + " - Návštěvnost"));
+  SetCaption(Q(g.aktliga.nazevligy.str() + " – Návštěvnost"));
   auto* iliga = new QLabel(this);
   const QImage picture =
       TryPicture(source, archives::kCaptions, "i_" + g.aktliga.klic.str().substr(0, 6) + ".jpg");

@@ -17,7 +17,7 @@
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
 #include "ui/screens/match_details_view.h"
-#include "week/career_record.h"
+#include "views/career_record.h"
 
 namespace dux {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "model/game.h"
 #include "ui/screens/screen_base.h"
-#include "week/career_record.h"
+#include "views/career_record.h"
 
 class QChartView;
 class QLineSeries;

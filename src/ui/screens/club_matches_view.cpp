@@ -7,7 +7,7 @@
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
 #include "ui/screens/match_details_view.h"
-#include "week/club_matches.h"
+#include "views/club_matches.h"
 
 namespace dux {
 

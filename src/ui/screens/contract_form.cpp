@@ -43,7 +43,7 @@ QString ContractYearsText(const ContractRequest& r) {
 }
 
 QString ContractWageText(const ContractRequest& r) {
-  return QStringLiteral("Plat: ") + Q(FormatMoney(r.plat)) + QStringLiteral(" Ł / měsíc");
+  return QStringLiteral("Plat: ") + Q(FormatAmount(r.plat)) + QStringLiteral(" / měsíc");
 }
 
 Tsmlouvaf::Tsmlouvaf(const PictureSource& source, Frontend& frontend,
@@ -77,9 +77,9 @@ Tsmlouvaf::Tsmlouvaf(const PictureSource& source, Frontend& frontend,
   penize_->setPageStep(demand <= 100 ? 1 : demand <= 10000 ? 10 : demand <= 100000 ? 100 : 1000);
   penize_->setSingleStep(std::max(1, penize_->pageStep() / 10));
   connect(penize_, &QScrollBar::valueChanged, this,
-          [this](int w) { prachy_->setText(Q(FormatMoney(w)) + QStringLiteral(" Ł")); });
+          [this](int w) { prachy_->setText(Q(FormatAmount(w))); });
   penize_->setValue(demand);
-  prachy_->setText(Q(FormatMoney(demand)) + QStringLiteral(" Ł"));
+  prachy_->setText(Q(FormatAmount(demand)));
 
   MakeLabel(this, QRect(16, 194, 200, 24), QStringLiteral("Počet let smlouvy:"), 11);
   roky_ = new QSpinBox(this);

@@ -5,14 +5,14 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "competitions/cup_views.h"
-#include "competitions/national_views.h"
 #include "frontend/frontend.h"
 #include "model/file_error.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
 #include "ui/screens/match_details_view.h"
 #include "ui/screens/nomination_view.h"
+#include "views/cup_views.h"
+#include "views/national_views.h"
 
 namespace dux {
 namespace {
@@ -360,7 +360,7 @@ Ttslmf::Ttslmf(const PictureSource& source, Game& g, QWidget* parent)
     : GameScreen(source, QStringLiteral("strelci_") + Q(g.tabulkarezim.str()), parent) {
   SetBackground(archives::kScreens, "prehled.jpg");
   const std::string key = g.tabulkarezim.str();
-  SetCaption(Q(CupName(g, key)) + QStringLiteral(" - střelci"));
+  SetCaption(Q(CupName(g, key)) + QStringLiteral(" – střelci"));
 
   auto* picture = new QLabel(this);
   PlacePicture(picture, TryPicture(source, archives::kCaptions, "i_strelci.jpg"), 60,

@@ -35,18 +35,18 @@ constexpr std::array<Column, 6> kColumns{{
     {"Jméno hráče", 176},
     {"P", 28},
     {"Věk", 40},
-    {"S1", 40},
-    {"S2", 40},
+    {"FS", 40},
+    {"TS", 40},
     {"Cena", 126},
 }};
 
 QString PlayerLine(const Thrac& p) {
-  return QStringLiteral("%1 (%2, %3/%4, věk %5), cena %6 Ł")
+  return QStringLiteral("%1 (%2, %3/%4, věk %5), cena %6")
       .arg(Q(FullName(p.jmeno)), Q(p.post.str()))
       .arg(p.schopnost1)
       .arg(p.schopnost2)
       .arg(p.vek)
-      .arg(Q(FormatMoney(p.cena)));
+      .arg(Q(FormatAmount(p.cena)));
 }
 
 // Why a player of the user's cannot go in an exchange, empty when he can.
@@ -124,7 +124,7 @@ Tvymenaf::Tvymenaf(const PictureSource& source, Game& g, const Ttym& partner, co
     const QString why = Unavailable(g, p);
     const QStringList cells = {Q(DisplayName(p.jmeno)),       Q(p.post.str()),
                                QString::number(p.vek),        QString::number(p.schopnost1),
-                               QString::number(p.schopnost2), Q(FormatMoney(p.cena)) + " Ł"};
+                               QString::number(p.schopnost2), Q(FormatAmount(p.cena))};
     for (int c = 0; c < cells.size(); ++c) {
       // A loan or a trialist has no value of his own: `cena` holds other figures then.
       auto* item =
@@ -158,8 +158,8 @@ Tvymenaf::Tvymenaf(const PictureSource& source, Game& g, const Ttym& partner, co
   penizel = label(QString(), 408);
   penizel->setGeometry(20, 408, kWidth - 40, 22);
   penizel->setFont(look::GameFont(12));
-  penizel->setText(QStringLiteral("Peníze klubu: %1 Ł. Doplatky se platí až při výměně.")
-                       .arg(Q(FormatMoney(user.penize))));
+  penizel->setText(QStringLiteral("Peníze klubu: %1. Doplatky se platí až při výměně.")
+                       .arg(Q(FormatAmount(user.penize))));
 
   potb = new TSwapImage(source, this);
   potb->setGeometry(20, kHeight - 44, 130, 30);

@@ -8,7 +8,7 @@
 #include "ui/kit/look.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/match_details_view.h"
-#include "week/hub.h"
+#include "views/hub.h"
 
 namespace dux {
 namespace {

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "model/picture_archive.h"
+#include "services/lineup_rules.h"
 #include "ui/kit/look.h"
 
 namespace dux {
@@ -34,7 +35,7 @@ void PaintPitch(QPainter& p) {
 
 Trozestf::Trozestf(const PictureSource& source, const Game& g, QWidget* parent)
     : GameScreen(source, QStringLiteral("allstars"), parent) {
-  SetCaption(Q("All-Stars - " + g.aktliga.nazevligy.str()));
+  SetCaption(Q("All-Stars – " + g.aktliga.nazevligy.str()));
   spots_ = AllStarsSpots(g);
   std::vector<QImage> crests;
   const std::string country = g.aktliga.zeme.str();
@@ -55,7 +56,7 @@ Trozestf::Trozestf(const PictureSource& source, const Game& g, QWidget* parent)
 Trozestf::Trozestf(const PictureSource& source, const Ttym& team, const std::string& league,
                    QWidget* parent)
     : GameScreen(source, QStringLiteral("rozestaveni"), parent) {
-  SetCaption(Q(team.nazev.str() + " - Rozestavení"));
+  SetCaption(Q(team.nazev.str() + " – Rozestavení " + FormationText(team)));
   spots_ = FormationSpots(team);
   QImage crest;
   if (league == "rep") {

@@ -7,7 +7,7 @@
 
 #include "model/game.h"
 #include "ui/screens/screen_base.h"
-#include "week/formation.h"
+#include "views/formation.h"
 
 namespace dux {
 

@@ -4,12 +4,12 @@
 #include <QHeaderView>
 
 #include "competitions/friendlies.h"
-#include "competitions/national_views.h"
 #include "frontend/frontend.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
 #include "ui/screens/match_details_view.h"
 #include "ui/screens/other_clubs.h"
+#include "views/national_views.h"
 
 namespace dux {
 namespace {

@@ -7,6 +7,7 @@
 #include "ui/screens/contract_form.h"
 #include "ui/screens/cup_view.h"
 #include "ui/screens/fixtures_view.h"
+#include "ui/screens/hub_window.h"
 #include "ui/screens/job_offers_view.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/match_details_view.h"
@@ -66,6 +67,10 @@ GameFrontend::GameFrontend(const PictureSource& source, QWidget* parent)
 std::string GameFrontend::MessageDialog(std::string_view caption, std::string_view text,
                                         std::string_view button1, std::string_view button2,
                                         std::string_view button3) {
+  // A question in the middle of a week (a transfer day's) stands over the hub's header as the
+  // week has it now, not as it was when the week began.
+  if (auto* hub = qobject_cast<Thlmenuf*>(parent_); hub != nullptr && hub->isVisible())
+    hub->InfoRefresh();
   if (!answer_first_ && !HasShownHook())
     return QtFrontend::MessageDialog(caption, text, button1, button2, button3);
   Tzpravaf form(source_ref_, parent_);

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "week/menu_commands.h"
+#include "views/menu_commands.h"
 
 namespace dux {
 

@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "competitions/cup_views.h"
 #include "frontend/frontend.h"
+#include "model/display_text.h"
 #include "model/file_error.h"
 #include "model/picture_archive.h"
 #include "model/schedule_file.h"
@@ -42,7 +42,9 @@
 #include "ui/screens/save_dialogs.h"
 #include "ui/screens/scenario_view.h"
 #include "ui/screens/stadium_window.h"
-#include "week/other_clubs.h"
+#include "views/cup_views.h"
+#include "views/other_clubs.h"
+#include "week/continue_to_match.h"
 #include "week/scenario_goals.h"
 #include "week/week.h"
 
@@ -248,10 +250,19 @@ void Thlmenuf::BuildPanel() {
 
   // The options: how the user watches his matches.
   nastavenib_ = new PictureButton(source_, "", "", QStringLiteral("Nastavení"), this);
-  nastavenib_->resize(80, 28);
-  nastavenib_->move(526, 488);
-  nastavenib_->setToolTip(QStringLiteral("Rychlost a komentář sledovaných zápasů"));
+  nastavenib_->resize(80, 26);
+  nastavenib_->move(526, 472);
+  nastavenib_->setToolTip(
+      QStringLiteral("Sledování zápasů, nabídky na Vaše hráče a zprávy, které jen informují"));
   connect(nastavenib_, &PictureButton::clicked, this, &Thlmenuf::ShowOptions);
+
+  // Beside it, the weeks played on until the user's club has a match.
+  dozapasu_ = new PictureButton(source_, "", "", QStringLiteral("Do zápasu"), this);
+  dozapasu_->resize(80, 26);
+  dozapasu_->move(526, 502);
+  dozapasu_->setToolTip(QStringLiteral(
+      "Pokračovat do dalšího zápasu: hrát týdny, dokud Váš tým nehraje nebo Vás něco nepotřebuje"));
+  connect(dozapasu_, &PictureButton::clicked, this, &Thlmenuf::PokracovatDoZapasu);
 
   // The continue button: the animated picture, or a plate with its caption.
   next_ = new TAnimGif(source_, this);
@@ -338,8 +349,7 @@ void Thlmenuf::InfoRefresh() {
   lsezona_->setText(Q(SeasonLabel(g_)) + QStringLiteral("  ") + Q(g_.aktliga.nazevligy.str()));
   guplnost_->setRange(0, SeasonGaugeMaximum(g_));
   guplnost_->setValue(SeasonGaugePosition(g_));
-  guplnost_->setFormat(
-      QStringLiteral("týden %1 z %2").arg(SeasonGaugePosition(g_) + 1).arg(SeasonGaugeMaximum(g_)));
+  guplnost_->setFormat(Q(SeasonGaugeText(g_)));
 
   next_match_ = NextMatch(g_, programme_);
   SetFittingText(tyml_, Q(CzechUpper(club.nazev.str())), 19);
@@ -351,7 +361,7 @@ void Thlmenuf::InfoRefresh() {
   if (crest.isNull()) crest = PaintedCrest(Q(club.nazev.str()));
   znak_->setPixmap(
       QPixmap::fromImage(crest.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-  penizel_->setText(Q(FormatMoney(club.penize)) + QStringLiteral(" Ł"));
+  penizel_->setText(Q(FormatAmount(club.penize)));
   stadionl_->setText(Q(club.stadion.str()) + QStringLiteral(", ") + Q(FormatMoney(club.kapacita)) +
                      QStringLiteral(" míst"));
 
@@ -419,6 +429,7 @@ void Thlmenuf::InfoRefresh() {
 void Thlmenuf::ScenarioGate() {
   // A scenario that has ended the career leaves saving and quitting, not the next week.
   next_->setEnabled(!g_.scenario_over);
+  dozapasu_->setEnabled(!g_.scenario_over);
   if (next_fallback_ != nullptr) next_fallback_->setEnabled(!g_.scenario_over);
   scb_->setVisible(g_.scenar.aktivni && !g_.scenario_over);
 }
@@ -496,9 +507,8 @@ void Thlmenuf::RunCommand(MenuCommand command) {
       SaveCareerWithDialog(source_, g_, this);
       break;
     case HubAction::kStadium:
-      OpenStadiumWindow(source_, g_, this, [this] {
-        penizel_->setText(Q(FormatMoney(g_.tymy[g_.vastym].penize)) + QStringLiteral(" Ł"));
-      });
+      OpenStadiumWindow(source_, g_, this,
+                        [this] { penizel_->setText(Q(FormatAmount(g_.tymy[g_.vastym].penize))); });
       AfterStadiumWindow(g_);
       InfoRefresh();
       break;
@@ -601,6 +611,21 @@ void Thlmenuf::Pokracovat() {
   try {
     ticker_->SetActive(false);
     result = Continue(g_);
+  } catch (const FileError& e) {
+    g_.frontend->CloseWait();
+    Message("Chyba souboru", std::string("Týden nebylo možné odehrát: ") + e.what());
+  }
+  MenuPictures();
+  InfoRefresh();
+  if (result == ContinueResult::kCareerOver) EndCareer();
+}
+
+void Thlmenuf::PokracovatDoZapasu() {
+  menu_->CloseSubMenus();
+  ContinueResult result = ContinueResult::kWeekPlayed;
+  try {
+    ticker_->SetActive(false);
+    result = ContinueToNextMatch(g_).result;
   } catch (const FileError& e) {
     g_.frontend->CloseWait();
     Message("Chyba souboru", std::string("Týden nebylo možné odehrát: ") + e.what());

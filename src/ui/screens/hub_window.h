@@ -13,8 +13,8 @@
 #include "model/menu_file.h"
 #include "ui/screens/hub_menu.h"
 #include "ui/screens/screen_base.h"
-#include "week/hub.h"
-#include "week/player_search.h"
+#include "views/hub.h"
+#include "views/player_search.h"
 
 class QCheckBox;
 
@@ -37,6 +37,9 @@ class Thlmenuf : public QWidget {
   void RunCommand(MenuCommand command);
   // The continue button.
   void Pokracovat();
+  // "Pokračovat do dalšího zápasu": the weeks until the user's club plays or he is needed.
+  void PokracovatDoZapasu();
+  PictureButton* dozapasu() const { return dozapasu_; }
   // Asks, and on "Ano" deletes the career's output and closes the hub; true when it closed.
   bool QuitGame();
   HubMenu* menu() const { return menu_; }
@@ -111,6 +114,7 @@ class Thlmenuf : public QWidget {
   QLabel* buts_;
   int pointed_button_ = -1;
   TAnimGif* next_;
+  PictureButton* dozapasu_ = nullptr;
   PictureButton* next_fallback_ = nullptr;
   PictureButton* scb_ = nullptr;
   // A scenario that ended the career closes the continue command and hides its button.

@@ -10,7 +10,7 @@
 #include "ui/kit/look.h"
 #include "ui/screens/league_table_view.h"
 #include "ui/screens/lineup_screen.h"
-#include "week/other_clubs.h"
+#include "views/other_clubs.h"
 
 namespace dux {
 namespace {

@@ -10,6 +10,7 @@
 #include "ui/kit/look.h"
 #include "ui/screens/help_windows.h"
 #include "ui/screens/lineup_screen.h"
+#include "ui/screens/outlook_view.h"
 
 namespace dux {
 namespace {
@@ -48,8 +49,8 @@ std::string CaptionPicture(const Game& g, TableList list) {
 Ttabf::Ttabf(const PictureSource& source, Game& g, TableList list, bool offers, QWidget* parent)
     : GameScreen(source, QStringLiteral("tabulka"), parent), g_(g) {
   SetBackground(archives::kScreens, "prehled.jpg");
-  static const char* kCaptions[] = {" - Tabulka týmů", " - Nejlepší střelci",
-                                    " - Nejlepší brankáři", " - Nejvyšší známky"};
+  static const char* kCaptions[] = {" – Tabulka týmů", " – Nejlepší střelci",
+                                    " – Nejlepší brankáři", " – Nejvyšší známky"};
   SetCaption(Q(g.aktliga.nazevligy.str() + kCaptions[static_cast<int>(list)]));
 
   auto* iliga = new QLabel(this);
@@ -77,6 +78,15 @@ Ttabf::Ttabf(const PictureSource& source, Game& g, TableList list, bool offers, 
   if (!ukazatb_->has_picture()) ukazatb_->resize(150, 30);
   ukazatb_->move(40, 555);
   connect(ukazatb_, &PictureButton::clicked, this, &Ttabf::ShowSquad);
+  if (list == TableList::kTeams && !offers) {
+    sanceb_ = new PictureButton(source, "", "", QStringLiteral("Šance"), this);
+    sanceb_->setToolTip(QStringLiteral(
+        "Šance klubů na titul, evropské poháry a sestup: zbytek sezóny odehraný mnohokrát."));
+    sanceb_->resize(110, 26);
+    sanceb_->move(ukazatb_->x() + ukazatb_->width() + 12,
+                  555 + (ukazatb_->height() - sanceb_->height()) / 2);
+    connect(sanceb_, &PictureButton::clicked, this, &Ttabf::ShowOutlook);
+  }
   auto* zpetb =
       new PictureButton(source, archives::kButtons, "b_zpet.gif", QStringLiteral("Zpět"), this);
   zpetb->move(760 - zpetb->width(), 555);
@@ -234,6 +244,14 @@ void Ttabf::ShowSquad() {
   if (slot < 1) return;
   OpenLineupScreen(source(), g_, g_.tymy[slot], slot == g_.vastym ? "vastym" : "jinytymd",
                    g_.aktliga.klic.str(), this);
+}
+
+}  // namespace dux
+
+namespace dux {
+
+void Ttabf::ShowOutlook() {
+  ShowSeasonOutlook(source(), g_, this);
 }
 
 }  // namespace dux

@@ -6,7 +6,7 @@
 
 #include "model/game.h"
 #include "ui/screens/screen_base.h"
-#include "week/league_tables.h"
+#include "views/league_tables.h"
 
 namespace dux {
 
@@ -26,6 +26,9 @@ class Ttabf : public GameScreen {
   void ShowSquad();
   // The help window with the abbreviations of the tables.
   void ShowHelp();
+  // The season's outlook of the league (the table of the clubs only).
+  void ShowOutlook();
+  PictureButton* sanceb() const { return sanceb_; }
 
  private:
   void FillTable(bool offers);
@@ -35,6 +38,7 @@ class Ttabf : public GameScreen {
   QTableWidget* tymysg_;
   QTableWidget* pozsg_;
   PictureButton* ukazatb_;
+  PictureButton* sanceb_ = nullptr;
   std::vector<LeagueTableRow> table_;
 };
 

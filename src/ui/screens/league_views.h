@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "model/game.h"
-#include "week/menu_commands.h"
+#include "views/menu_commands.h"
 
 namespace dux {
 

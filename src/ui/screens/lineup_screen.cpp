@@ -1,6 +1,7 @@
 // The line-up screen.
 #include "ui/screens/lineup_screen.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,9 +12,14 @@
 #include "engine/match_lineup.h"
 #include "engine/names.h"
 #include "frontend/frontend.h"
+#include "model/display_text.h"
 #include "model/file_error.h"
 #include "model/picture_archive.h"
 #include "model/squad.h"
+#include "model/user_club.h"
+#include "odds/match_odds.h"
+#include "services/lineup.h"
+#include "services/lineup_rules.h"
 #include "transfers/exchange.h"
 #include "transfers/market_common.h"
 #include "transfers/user_market.h"
@@ -22,10 +28,9 @@
 #include "ui/screens/exchange_dialog.h"
 #include "ui/screens/formation_view.h"
 #include "ui/screens/market_screens.h"
+#include "ui/screens/tactics_dialog.h"
 #include "ui/screens/youth_trial_dialog.h"
-#include "week/hub.h"
-#include "week/lineup.h"
-#include "week/lineup_rules.h"
+#include "views/hub.h"
 
 namespace dux {
 namespace {
@@ -61,8 +66,8 @@ constexpr std::array<Column, 12> kColumns{{
     {"Jméno hráče", 106, "Jméno hráče"},
     {"P", 20, "Post: B brankář, O obránce, Z záložník, U útočník"},
     {"Věk", 30, "Věk hráče"},
-    {"S1", 26, "Schopnost 1 (0–50)"},
-    {"S2", 26, "Schopnost 2 (0–50)"},
+    {"FS", 26, "Schopnost 1 (0–50)"},
+    {"TS", 26, "Schopnost 2 (0–50)"},
     {"F", 24, "Forma (1–20, 10 je běžná)"},
     {"K", 40, "Kondice (100 % je odpočatý hráč)"},
     {"Stav", 84, "Stav: zranění nebo trest (týdny), hostování, zkouška dorostence"},
@@ -80,7 +85,7 @@ QString SlotLabel(int slot) {
 QString ValueText(const Thrac& p) {
   if (IsOnLoan(p)) return QStringLiteral("hostování");
   if (IsOnTrial(p)) return QStringLiteral("Dorostenec");
-  return Q(FormatMoney(p.cena)) + QStringLiteral(" Ł");
+  return Q(FormatAmount(p.cena));
 }
 
 }  // namespace
@@ -236,10 +241,12 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
     dorostb_->resize(110, 26);
     dorostb_->move(autob_->x() + autob_->width() + 10, 560);
     connect(dorostb_, &PictureButton::clicked, this, &Tsestavaf::TakeYouthTrialist);
-    propustitb_ = new PictureButton(source, "", "", QStringLiteral("Propustit dorostence"), this);
-    propustitb_->resize(160, 26);
-    propustitb_->move(dorostb_->x() + dorostb_->width() + 8, 560);
-    connect(propustitb_, &PictureButton::clicked, this, &Tsestavaf::Release);
+    taktikab_ = new PictureButton(source, "", "", QStringLiteral("Taktika"), this);
+    taktikab_->setToolTip(QStringLiteral(
+        "Styl hry, podíl útoku, rozestavení a hráči, kteří zahrávají standardní situace."));
+    taktikab_->resize(110, 26);
+    taktikab_->move(800 - taktikab_->width() - 10, 22);
+    connect(taktikab_, &PictureButton::clicked, this, &Tsestavaf::ShowTactics);
   }
   if (mode_ == "vastym") {
     prodatb_ = new PictureButton(source, "", "", QStringLiteral("Prodat hráče"), this);
@@ -300,6 +307,15 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
   // The opener may name a player to show first (a search result).
   if (g.sestavahrac >= 1 && g.sestavahrac <= PlayerCount(g.sestavatym))
     preselected_ = g.sestavahrac;
+  if (mode_ == "vastym") {
+    sance_ = new QLabel(this);
+    sance_->setGeometry(8, 50, 784, 22);
+    sance_->setFont(look::GameFont(11, true));
+    sance_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sance_->setStyleSheet(QStringLiteral(
+        "color: #ffffff; background: rgba(18,28,44,190); border-radius: 4px; padding: 0 6px;"));
+    sance_->hide();
+  }
   Fill();
   if (preselected_ > 0)
     grid_->scrollToItem(grid_->item(preselected_ - 1, 1), QAbstractItemView::PositionAtCenter);
@@ -308,6 +324,16 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
 void Tsestavaf::ShowFormation() {
   Trozestf view(source(), g_.sestavatym, g_.sestavaliga.str(), this);
   view.exec();
+}
+
+void Tsestavaf::ShowTactics() {
+  {
+    Ttaktikaf panel(source(), g_, g_.sestavatym, this);
+    CentreOnScreen(panel);
+    panel.exec();
+  }
+  pending_ = 0;
+  Fill();
 }
 
 void Tsestavaf::ShowDeals() {
@@ -347,7 +373,7 @@ void Tsestavaf::Fill() {
         p.kondice > 0 ? QString::number(static_cast<int>(p.kondice)) + QStringLiteral("%")
                       : QStringLiteral("–"),
         Q(PlayerStatusText(p)), ValueText(p),
-        other_league && p.plat == 0 ? unknown : Q(FormatMoney(p.plat)) + QStringLiteral(" Ł"),
+        other_league && p.plat == 0 ? unknown : Q(FormatAmount(p.plat)),
         other_league && p.smlouva == 0 ? unknown : QString::number(p.smlouva)};
     const QColor background = s == pending_          ? kPendingRow
                               : s == preselected_    ? kPreselectedRow
@@ -361,6 +387,14 @@ void Tsestavaf::Fill() {
       if (c >= 2) item->setTextAlignment(Qt::AlignCenter);
       if (c >= 9) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (c == 0 || c == 1) item->setFont(look::GameFont(11, s <= kLastSubstitute));
+      // A long name shrinks to fit its column rather than losing its end.
+      if (c == 1) {
+        const int room = kColumns[1].width - 8;
+        for (int px = 10; px >= 8 && QFontMetrics(item->font()).horizontalAdvance(cells[c]) > room;
+             --px)
+          item->setFont(look::GameFont(px, s <= kLastSubstitute));
+        item->setToolTip(cells[c]);
+      }
       if (unfit && (c == 1 || c == 8)) item->setForeground(kUnfitText);
       grid_->setItem(row, c, item);
     }
@@ -379,11 +413,38 @@ void Tsestavaf::Fill() {
                                   "Zbývá střídání: %1.")
                        .arg(SubstitutionsLeft(g_)));
   }
-  if (propustitb_ != nullptr) {
-    bool ended = false;
-    for (int s = 1; s <= count; ++s) ended = ended || IsTrialEnded(club.hraci[s]);
-    propustitb_->setVisible(ended);
+  UpdateOdds();
+}
+
+void Tsestavaf::UpdateOdds() {
+  if (sance_ == nullptr) return;
+  // The eleven and the bench as they stand: the chances change only when these do.
+  std::string key;
+  for (int s = 1; s <= kLastSubstitute; ++s) {
+    key.append(g_.sestavatym.hraci[s].jmeno.raw());
+    key += '|';
   }
+  if (key == odds_key_) return;
+  odds_key_ = key;
+  std::optional<ComingMatch> match = UserComingMatch(g_, g_.sestavatym);
+  if (!match) {
+    odds_task_.Stop();
+    sance_->hide();
+    return;
+  }
+  auto job = std::make_shared<MatchOddsJob>(g_, match->home, match->away, match->code);
+  const int own = match->own;
+  const QString opponent = Q((own == 1 ? match->away : match->home).nazev.str());
+  sance_->setText(QStringLiteral("Šance se počítají…"));
+  sance_->show();
+  odds_task_.Start([this, job, own, opponent](const std::atomic<bool>& stop) {
+    const MatchOdds odds = job->Run(kOddsRuns, kOddsSeed, [&stop](int) { return !stop; });
+    if (stop) return;
+    odds_task_.Post([this, odds, own, opponent] {
+      sance_->setText(QStringLiteral("Soupeř %1 · ").arg(opponent) + Q(OddsCaption(odds, own)) +
+                      QStringLiteral(" · ") + Q(LikeliestScoresText(odds, 2)));
+    });
+  });
 }
 
 void Tsestavaf::Swap(int a, int b) {
@@ -427,15 +488,6 @@ void Tsestavaf::DragRow(int from, int to) {
   if (!LineupEditable(mode_)) return;
   pending_ = 0;
   Swap(from + 1, to + 1);
-}
-
-void Tsestavaf::Release() {
-  Ttym& club = g_.sestavatym;
-  for (int s = PlayerCount(club); s >= 1; --s) {
-    if (IsTrialEnded(club.hraci[s])) ReleaseEndedTrialist(club, s);
-  }
-  pending_ = 0;
-  Fill();
 }
 
 void Tsestavaf::TakeYouthTrialist() {
@@ -516,9 +568,13 @@ void Tsestavaf::OfferExchangeForChosenPlayer() {
 }
 
 void Tsestavaf::AutoLineup() {
+  const std::vector<std::string> before = SquadOrder(g_.sestavatym);
   AutoManageLineup(g_);
   pending_ = 0;
   Fill();
+  // A press that changes nothing says so, rather than leaving the player to wonder.
+  if (SquadOrder(g_.sestavatym) == before)
+    hint_->setText(QStringLiteral("Sestava je už nejlepší: všichni hráči v ní mohou hrát."));
 }
 
 bool Tsestavaf::eventFilter(QObject* watched, QEvent* event) {

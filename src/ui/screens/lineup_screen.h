@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/game.h"
+#include "ui/screens/odds_task.h"
 #include "ui/screens/screen_base.h"
 
 namespace dux {
@@ -56,6 +57,9 @@ class Tsestavaf : public GameScreen {
   // The youth trial dialog; a confirmed choice takes the youngster into the squad.
   void TakeYouthTrialist();
   PictureButton* dorostb() const { return dorostb_; }
+  // The tactics panel (Ttaktikaf) of the user's club.
+  void ShowTactics();
+  PictureButton* taktikab() const { return taktikab_; }
   // The player chosen by a click is put on the market (the user's club), or offered for
   // (another club).
   void ListChosenPlayer();
@@ -65,6 +69,13 @@ class Tsestavaf : public GameScreen {
   PictureButton* prodatb() const { return prodatb_; }
   PictureButton* nabidkab() const { return nabidkab_; }
   PictureButton* vymenab() const { return vymenab_; }
+  // "Sestava": the automatic manager mends the line-up; the hint says when nothing needed it.
+  void AutoLineup();
+  // The chances of the user's coming match with the line-up as it stands ("Šance: …"), hidden
+  // when there is no such match to weigh.
+  QLabel* sance() const { return sance_; }
+  // Waits until the chances of the present line-up are shown (tests).
+  void WaitForOdds() { odds_task_.Wait(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,8 +84,8 @@ class Tsestavaf : public GameScreen {
   void Fill();
   void Swap(int a, int b);
   bool CanSwap(int a, int b) const;
-  void Release();
-  void AutoLineup();
+  // Plays the coming match again when the line-up has changed since the last time.
+  void UpdateOdds();
 
   Game& g_;
   std::string mode_;
@@ -83,9 +94,9 @@ class Tsestavaf : public GameScreen {
   QLabel* info_;
   QLabel* hint_;
   PictureButton* zpetb_;
-  PictureButton* propustitb_ = nullptr;
   PictureButton* autob_ = nullptr;
   PictureButton* dorostb_ = nullptr;
+  PictureButton* taktikab_ = nullptr;
   PictureButton* prodatb_ = nullptr;
   PictureButton* nabidkab_ = nullptr;
   PictureButton* vymenab_ = nullptr;
@@ -93,6 +104,9 @@ class Tsestavaf : public GameScreen {
   int pending_ = 0;      // slot chosen by the first click
   int preselected_ = 0;  // slot named by `sestavahrac`
   int press_row_ = -1;   // row under a mouse press, for dragging
+  QLabel* sance_ = nullptr;
+  OddsTask odds_task_;
+  std::string odds_key_;  // the line-up the chances shown belong to
 };
 
 // "Můj tým", "Soupiska týmu", … for the mode.

@@ -14,14 +14,17 @@
 #include "engine/commentary.h"
 #include "engine/match_day.h"
 #include "engine/match_lineup.h"
+#include "engine/names.h"
 #include "engine/simulation.h"
 #include "model/file_error.h"
 #include "model/picture_archive.h"
+#include "model/user_club.h"
 #include "model/value_encoding.h"
 #include "ui/kit/look.h"
 #include "ui/kit/picture_source.h"
 #include "ui/kit/qt_frontend.h"
 #include "ui/screens/match_details_view.h"
+#include "ui/screens/match_pitch.h"
 
 namespace dux {
 namespace {
@@ -31,6 +34,10 @@ constexpr int kWidth = 344;
 constexpr int kHeight = 300;
 // Where the view lies over the details dialog: between the two event lists, below the score.
 constexpr QPoint kPlace{228, 290};
+// With the pitch the view grows upwards, up to the score line, which stays in sight.
+constexpr int kPitchHeight = 190;
+constexpr int kHeightWithPitch = 404;
+constexpr QPoint kPlaceWithPitch{228, 192};
 
 QString& TranscriptAnswer() {
   static QString answer;
@@ -112,21 +119,37 @@ Tzappf::Tzappf(const PictureSource& source, Game& g, Tdetailyf& details)
   motiv_->hide();
 
   button1_ = new TPanelButton(this);
-  button1_->setGeometry(8, 262, 160, 30);
   button2_ = new TPanelButton(this);
-  button2_->setGeometry(176, 262, 160, 30);
   connect(button1_, &TPanelButton::clicked, this, &Tzappf::Button1Click);
   connect(button2_, &TPanelButton::clicked, this, &Tzappf::Button2Click);
+
+  pitch_ = new MatchPitch(this);
+  pitch_button_ = new TPanelButton(this);
+  pitch_button_->setFont(look::GameFont(10, true));
+  replay_button_ = new TPanelButton(this);
+  replay_button_->setFont(look::GameFont(10, true));
+  replay_button_->setToolTip(QStringLiteral("Akce, ze které padl poslední gól, ještě jednou"));
+  connect(pitch_button_, &TPanelButton::clicked, this, &Tzappf::PitchClick);
+  connect(replay_button_, &TPanelButton::clicked, this, &Tzappf::ReplayClick);
+  connect(pitch_, &MatchPitch::goalKept, this, &Tzappf::UpdatePitchButtons);
+  connect(pitch_, &MatchPitch::replayFinished, this, [this] {
+    if (clock_before_replay_ && !g_.engine.konec && !user_stopped_) timer_.start();
+    clock_before_replay_ = false;
+    UpdatePitchButtons();
+  });
+  pitch_shown_ = PitchShownSetting();
+  ArrangePitch();
 
   timer_.setInterval(std::max<int>(0, g_.nastaveni.rychlostzapasu));
   connect(&timer_, &QTimer::timeout, this, &Tzappf::Timer1Timer);
 
-  if (auto* frontend = dynamic_cast<QtFrontend*>(g_.frontend)) frontend->SetLiveView(this);
+  if (auto* frontend = dynamic_cast<QtFrontend*>(g_.frontend->shown_by()))
+    frontend->SetLiveView(this);
 }
 
 Tzappf::~Tzappf() {
   timer_.stop();
-  if (auto* frontend = dynamic_cast<QtFrontend*>(g_.frontend)) {
+  if (auto* frontend = dynamic_cast<QtFrontend*>(g_.frontend->shown_by())) {
     if (frontend->match_view() == this) frontend->SetLiveView(nullptr);
   }
 }
@@ -135,9 +158,85 @@ void Tzappf::SetTranscriptAnswer(const QString& file) {
   TranscriptAnswer() = file;
 }
 
+void Tzappf::ArrangePitch() {
+  const int top = 38;
+  if (pitch_shown_) {
+    setFixedSize(kWidth, kHeightWithPitch);
+    pitch_->setGeometry(8, top, 328, kPitchHeight);
+    pitch_->show();
+    pitch_button_->setGeometry(8, top + kPitchHeight + 4, 150, 22);
+    replay_button_->setGeometry(186, top + kPitchHeight + 4, 150, 22);
+    memo_->setGeometry(8, top + kPitchHeight + 30, 328, 106);
+  } else {
+    setFixedSize(kWidth, kHeight);
+    pitch_->hide();
+    // Steps told while hidden are shown at once, so the pitch is up to date when shown again.
+    pitch_->Finish();
+    pitch_button_->setGeometry(8, top, 150, 22);
+    replay_button_->setGeometry(186, top, 150, 22);
+    memo_->setGeometry(8, top + 28, 328, 188);
+  }
+  replay_button_->setVisible(pitch_shown_);
+  motiv_->setGeometry(memo_->geometry().adjusted(24, 8, -24, -8));
+  button1_->setGeometry(8, height() - 38, 160, 30);
+  button2_->setGeometry(176, height() - 38, 160, 30);
+  if (isVisible()) move(details_.mapToGlobal(pitch_shown_ ? kPlaceWithPitch : kPlace));
+  UpdatePitchButtons();
+  update();
+}
+
+void Tzappf::UpdatePitchButtons() {
+  pitch_button_->SetCaption(
+      pitch_shown_ ? QStringLiteral("SKRÝT HŘIŠTĚ") : QStringLiteral("UKÁZAT HŘIŠTĚ"), true);
+  replay_button_->SetCaption(QStringLiteral("ZÁZNAM GÓLU"),
+                             pitch_shown_ && pitch_->has_goal() && !pitch_->replaying());
+}
+
+void Tzappf::PitchClick() {
+  pitch_shown_ = !pitch_shown_;
+  RememberPitchShown(pitch_shown_);
+  ArrangePitch();
+}
+
+void Tzappf::ReplayClick() {
+  // Within a minute the match is being told; the replay waits for a quiet moment.
+  if (!pitch_shown_ || in_minute_ || in_lineup_ || pitch_->replaying()) return;
+  clock_before_replay_ = timer_.isActive();
+  timer_.stop();
+  if (!pitch_->ReplayLastGoal()) {
+    if (clock_before_replay_) timer_.start();
+    clock_before_replay_ = false;
+  }
+  UpdatePitchButtons();
+}
+
+void Tzappf::PitchStep(const PitchEvent& event, const PitchShape* shape) {
+  MatchPitch::Step step;
+  step.event = event;
+  if (shape != nullptr) step.shape = *shape;
+  const auto name = [&](int team, int slot) {
+    if (team < 1 || team > 2 || slot < 1 || slot > kMaxSquad) return QString();
+    return Q(FamilyName(g_.zapastymy[team].hraci[slot].jmeno));
+  };
+  step.name = name(event.team, event.slot);
+  // The marker in a duel and the keeper belong to the other side.
+  const bool opponent =
+      event.kind == PitchEventKind::kDuel ||
+      (event.kind == PitchEventKind::kHeader && event.outcome == PitchOutcome::kCleared);
+  step.other_name = name(opponent ? 3 - event.team : event.team, event.other);
+  if (event.kind == PitchEventKind::kShot || event.kind == PitchEventKind::kPenalty ||
+      event.kind == PitchEventKind::kCorner || event.kind == PitchEventKind::kHeader) {
+    if (!opponent) step.other_name.clear();
+  }
+  // The pitch keeps pace with the clock: the commentary's pauses give each step its full time.
+  const int interval = std::max(0, timer_.interval());
+  pitch_->SetPace(!pitch_shown_ ? 0.0 : g_.engine.pauzy ? 1.0 : std::min(1.0, interval / 1000.0));
+  pitch_->Tell(step);
+}
+
 void Tzappf::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  move(details_.mapToGlobal(kPlace));
+  move(details_.mapToGlobal(pitch_shown_ ? kPlaceWithPitch : kPlace));
   if (shown_once_) return;
   shown_once_ = true;
   FormShow();
@@ -170,9 +269,16 @@ void Tzappf::FormShow() {
     motiv_->show();
   }
 
-  mbc_ = IsUserClub(g_, 1) ? 1 : IsUserClub(g_, 2) ? 2 : 0;
-  db_->setText(Q(g_.zapastymy[1].nazev.str()));
-  hb_->setText(Q(g_.zapastymy[2].nazev.str()));
+  // The shirts in the colours of the clubs' crests.
+  const auto crest = [&](int t) {
+    const QPixmap pixmap = details_.znak(t)->pixmap();
+    return pixmap.isNull() ? QImage() : pixmap.toImage();
+  };
+  pitch_->SetTeams(KitColour(crest(1), look::kRed), KitColour(crest(2), look::kNavyLight));
+
+  mbc_ = IsUserClub(g_, g_.zapastymy[1]) ? 1 : IsUserClub(g_, g_.zapastymy[2]) ? 2 : 0;
+  SetTextToFit(*db_, Q(g_.zapastymy[1].nazev.str()), 12, 8, true);
+  SetTextToFit(*hb_, Q(g_.zapastymy[2].nazev.str()), 12, 8, true);
   db_->SetTextColour(mbc_ == 1 ? look::kRed.lighter(160) : look::kWhite);
   hb_->SetTextColour(mbc_ == 2 ? look::kRed.lighter(160) : look::kWhite);
   db_->setToolTip(QStringLiteral("Sestava týmu"));

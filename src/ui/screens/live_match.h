@@ -18,6 +18,7 @@
 namespace dux {
 
 class PictureSource;
+class MatchPitch;
 class Tdetailyf;
 
 // A panel that works as a button: white caption when enabled, silver when not.
@@ -52,6 +53,10 @@ class Tzappf : public QDialog, public MatchView {
   void Button2Click();
   // The line-up screen of side s (1 home, 2 away).
   void HbClick(int side);
+  // Shows or hides the pitch (remembered in the user's settings).
+  void PitchClick();
+  // Plays the last goal again on the pitch; the clock waits meanwhile.
+  void ReplayClick();
   // Writes the commentary as UTF-8 text; false when the file cannot be written.
   bool SaveTranscript(const QString& file);
   // The save dialog answers with this file instead of asking (tests, the tour); empty asks.
@@ -63,6 +68,10 @@ class Tzappf : public QDialog, public MatchView {
   TPanelButton* Hb() const { return hb_; }
   QTextEdit* Memo1() const { return memo_; }
   QLabel* motiv() const { return motiv_; }
+  MatchPitch* pitch() const { return pitch_; }
+  bool pitch_shown() const { return pitch_shown_; }
+  TPanelButton* PitchButton() const { return pitch_button_; }
+  TPanelButton* ReplayButton() const { return replay_button_; }
   QTimer& Timer1() { return timer_; }
   bool dohrano() const { return dohrano_; }
   int mbc() const { return mbc_; }
@@ -84,6 +93,7 @@ class Tzappf : public QDialog, public MatchView {
   void StartClock() override;
   void RequestSubstitution() override;
   void Pause(int milliseconds) override;
+  void PitchStep(const PitchEvent& event, const PitchShape* shape) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -95,6 +105,9 @@ class Tzappf : public QDialog, public MatchView {
   void FormShow();
   void Timer1Timer();
   void OpenPendingLineup();
+  // Places the window and its parts for the pitch shown or hidden.
+  void ArrangePitch();
+  void UpdatePitchButtons();
 
   const PictureSource& source_;
   Game& g_;
@@ -107,7 +120,12 @@ class Tzappf : public QDialog, public MatchView {
   TPanelButton* button2_;
   TPanelButton* db_;
   TPanelButton* hb_;
-  int mbc_ = 0;  // the user's side, 0 when he plays in neither
+  MatchPitch* pitch_;
+  TPanelButton* pitch_button_;
+  TPanelButton* replay_button_;
+  bool pitch_shown_ = true;
+  bool clock_before_replay_ = false;  // the clock ran when the replay began
+  int mbc_ = 0;                       // the user's side, 0 when he plays in neither
   bool shown_once_ = false;
   bool dohrano_ = false;
   bool in_minute_ = false;     // a minute is being played (its pauses wait in a nested loop)

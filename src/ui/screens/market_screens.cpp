@@ -21,7 +21,7 @@ struct Column {
 // Short club names run to about twenty letters: "Z týmu" holds them whole.
 constexpr Column kMarketColumns[] = {
     {"Jméno hráče", 146}, {"P", 26},       {"Stát", 42}, {"V", 30},
-    {"Cena", 92},         {"F", 30},       {"T", 30},    {"Z týmu", 132},
+    {"Cena", 92},         {"FS", 30},      {"TS", 30},   {"Z týmu", 132},
     {"Cena na trhu", 96}, {"Zájemce", 152}};
 
 constexpr Column kPurchaseColumns[] = {{"Jméno hráče", 160}, {"Nabídka", 104}, {"P", 26},
@@ -200,7 +200,7 @@ void Ttrhf::penClick() {
 Tobchodyf::Tobchodyf(const PictureSource& source, Game& g, int club, QWidget* parent)
     : GameScreen(source, QStringLiteral("obchody"), parent), g_(g), club_(club) {
   SetBackground(archives::kScreens, "obchody.jpg");
-  SetCaption(Q(g.tymy[club].nazev.str()) + QStringLiteral(" - Obchody"));
+  SetCaption(Q(g.tymy[club].nazev.str()) + QStringLiteral(" – Obchody"));
   const char* titles[] = {"Nákupy", "Prodeje", "Výměny"};
   const char* tips[] = {"Zrušit jednání o nákupu hráče",
                         "Stáhnout hráče z trhu nebo zrušit jednání", "Zrušit jednání o výměně"};
@@ -374,7 +374,7 @@ void Tprestf::obchodybClick() {
 
 void OpenDomesticMarket(const PictureSource& source, Game& g, QWidget* parent) {
   if (DomesticMarket(g).empty()) {
-    g.frontend->MessageDialog("Domácí trh hráčů", "Trh je prázdný.", "OK");
+    g.frontend->MessageDialog("Domácí trh hráčů", EmptyMarketText(g, false), "OK");
     return;
   }
   Ttrhf market(source, g, false, parent);
@@ -383,7 +383,7 @@ void OpenDomesticMarket(const PictureSource& source, Game& g, QWidget* parent) {
 
 void OpenEuropeanMarket(const PictureSource& source, Game& g, QWidget* parent) {
   if (ShortlistCount(g) == 0) {
-    g.frontend->MessageDialog("Evropský trh hráčů", "Trh je prázdný.", "OK");
+    g.frontend->MessageDialog("Evropský trh hráčů", EmptyMarketText(g, true), "OK");
     return;
   }
   Ttrhf market(source, g, true, parent);

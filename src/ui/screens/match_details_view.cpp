@@ -5,10 +5,13 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
+#include "engine/commentary.h"
 #include "engine/match_replay.h"
 #include "frontend/frontend.h"
 #include "model/file_error.h"
 #include "model/picture_archive.h"
+#include "model/user_club.h"
+#include "odds/match_verdict.h"
 #include "ui/kit/look.h"
 #include "ui/kit/picture_source.h"
 #include "ui/screens/live_match.h"
@@ -149,8 +152,35 @@ Tdetailyf::Tdetailyf(const PictureSource& source, Game& g, std::string key, QWid
   prehratb_->setAutoDefault(false);
   connect(prehratb_, &TKColButton::clicked, this, &Tdetailyf::prehratClick);
 
+  sance_ = MakeLabel(this, QRect(150, 506, 500, 42), 12, true, "#ffffff");
+  sance_->setWordWrap(true);
+  Plate(sance_);
+  sance_->hide();
+
   FormShow();
   opening_ms_ = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  if (details_.live && vysll_->text() == Q(kScoreBeforeKickOff)) StartOdds();
+}
+
+void Tdetailyf::StartOdds() {
+  const int own = IsUserClub(g_, g_.zapastymy[1]) ? 1 : IsUserClub(g_, g_.zapastymy[2]) ? 2 : 0;
+  auto job = std::make_shared<MatchOddsJob>(g_, g_.zapastymy[1], g_.zapastymy[2]);
+  sance_->setText(QStringLiteral("Šance se počítají…"));
+  sance_->show();
+  odds_task_.Start([this, job, own](const std::atomic<bool>& stop) {
+    const MatchOdds odds = job->Run(kOddsRuns, kOddsSeed, [&stop](int) { return !stop; });
+    if (stop) return;
+    odds_task_.Post([this, odds, own] {
+      odds_ = odds;
+      sance_->setText(Q(OddsCaption(odds, own)) + QStringLiteral("\n") +
+                      Q(LikeliestScoresText(odds)));
+    });
+  });
+}
+
+const MatchOdds* Tdetailyf::odds() {
+  odds_task_.Wait();
+  return odds_ ? &*odds_ : nullptr;
 }
 
 void Tdetailyf::ShowCrest(QLabel& label, const PictureRef& crest, const QString& name) {
@@ -204,8 +234,8 @@ void Tdetailyf::FormShow() {
   zpetb_->move(405, y);
   pokrb_->move(335, y);
 
-  tym1_->setText(Q(details_.sides[1].name));
-  tym2_->setText(Q(details_.sides[2].name));
+  SetTextToFit(*tym1_, Q(details_.sides[1].name), 15, 9, true);
+  SetTextToFit(*tym2_, Q(details_.sides[2].name), 15, 9, true);
   ShowCrest(*znak1_, details_.sides[1].crest, tym1_->text());
   ShowCrest(*znak2_, details_.sides[2].crest, tym2_->text());
   stadionl_->setText(Q(details_.stadium));
@@ -266,6 +296,7 @@ void Tdetailyf::ShowResult() {
     vysll_->setText(Q(ScoreText(m.strana[1].goly, m.strana[2].goly)));
   }
   popisp_->hide();
+  sance_->hide();
   statsb_->setVisible(vysll_->text() != Q(kScoreBeforeKickOff));
   statsb_->move(265, 556);
   pokrb_->move(405, 556);
@@ -302,8 +333,7 @@ void Tdetailyf::popispClick() {
   popis_->setChecked(!popis_->isChecked());
 }
 
-Tstatsf::Tstatsf(const PictureSource& source, const Game& g, const Tdetailyf& details,
-                 QWidget* parent)
+Tstatsf::Tstatsf(const PictureSource& source, const Game& g, Tdetailyf& details, QWidget* parent)
     : GameScreen(source, QStringLiteral("statistiky"), parent) {
   SetBackground(archives::kScreens2, "stats.jpg");
   SetCaption(QStringLiteral("Statistiky zápasu"));
@@ -340,6 +370,21 @@ Tstatsf::Tstatsf(const PictureSource& source, const Game& g, const Tdetailyf& de
   statsg_->setColumnWidth(2, 56);
   statsg_->setGeometry(266, 124, 268, static_cast<int>(rows.size()) * 21 + 6);
   statsg_->setCurrentCell(1, 1);
+
+  // What decided the match just watched: the engine's own view of it.
+  proc_ =
+      MakeLabel(this, QRect(8, 480, 784, 70), 11, false, "#ffffff", Qt::AlignLeft | Qt::AlignTop);
+  proc_->setWordWrap(true);
+  Plate(proc_);
+  proc_->hide();
+  if (details.key() == "zap" && g.engine.faze == WatchStage::kFinished) {
+    QString text;
+    for (const std::string& line : MatchVerdict(g, details.odds())) {
+      text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + Q(line);
+    }
+    proc_->setText(text);
+    proc_->show();
+  }
 
   auto* pen =
       new PictureButton(source, archives::kInterface, "i_penize.gif", QStringLiteral("Ł"), this);

@@ -6,12 +6,15 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QTableWidget>
+#include <optional>
 #include <string>
 
 #include "engine/match_details.h"
 #include "model/game.h"
+#include "odds/match_odds.h"
 #include "ui/kit/kcol_button.h"
 #include "ui/kit/match_events.h"
+#include "ui/screens/odds_task.h"
 #include "ui/screens/screen_base.h"
 
 namespace dux {
@@ -42,6 +45,8 @@ class Tdetailyf : public GameScreen {
   const MatchDetails& details() const { return details_; }
   QLabel* tym1() const { return tym1_; }
   QLabel* tym2() const { return tym2_; }
+  // The crest (or flag) of team 1 or 2.
+  QLabel* znak(int team) const { return team == 1 ? znak1_ : znak2_; }
   QLabel* vysll() const { return vysll_; }
   QLabel* Ivysl1() const { return ivysl1_; }
   QLabel* Ivysl2() const { return ivysl2_; }
@@ -61,6 +66,11 @@ class Tdetailyf : public GameScreen {
   const std::string& key() const { return key_; }
   // How long the window took from its construction to being filled, in milliseconds.
   double opening_ms() const { return opening_ms_; }
+  // The chances before kick-off of the watched match ("Šance: …"), empty until they are known.
+  QLabel* sance() const { return sance_; }
+  // The odds computed before kick-off (waiting for them if they are still being played), or
+  // none for a stored match.
+  const MatchOdds* odds();
 
  private:
   void FormShow();
@@ -94,14 +104,21 @@ class Tdetailyf : public GameScreen {
   TKColButton* prehratb_;
   int kept_ = -1;  // the shown match among the matches the game kept to be replayed
   double opening_ms_ = 0;
+  // The odds before kick-off: played on a worker thread from copies of the two clubs.
+  void StartOdds();
+  QLabel* sance_;
+  OddsTask odds_task_;
+  std::optional<MatchOdds> odds_;
 };
 
 class Tstatsf : public GameScreen {
   Q_OBJECT
  public:
   // The statistics of the match the details dialog shows, with its names and score.
-  Tstatsf(const PictureSource& source, const Game& g, const Tdetailyf& details,
+  Tstatsf(const PictureSource& source, const Game& g, Tdetailyf& details,
           QWidget* parent = nullptr);
+  // What decided the match just watched, empty for a stored match.
+  QLabel* proc() const { return proc_; }
 
   QTableWidget* hraci(int team) const { return team == 1 ? hraci1_ : hraci2_; }
   QTableWidget* statsg() const { return statsg_; }
@@ -114,6 +131,7 @@ class Tstatsf : public GameScreen {
   QTableWidget* hraci2_;
   QTableWidget* statsg_;
   QLabel* vysll_;
+  QLabel* proc_;
 };
 
 // Opens the details dialog of a stored match over `parent`: the key's match (`prohlizenyzapas`,

@@ -3,10 +3,10 @@
 
 #include <QHeaderView>
 
-#include "competitions/national_views.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
 #include "ui/screens/match_details_view.h"
+#include "views/national_views.h"
 
 namespace dux {
 namespace {
@@ -50,11 +50,16 @@ Treprezf::Treprezf(const PictureSource& source, Game& g, bool continue_button, Q
   missg_->setColumnCount(4);
   missg_->setHorizontalHeaderLabels({QStringLiteral("Mistr Světa"), QStringLiteral("Stát"),
                                      QStringLiteral("Mistr Evropy"), QStringLiteral("Stát")});
-  missg_->setColumnWidth(0, 78);
-  missg_->setColumnWidth(1, 36);
-  missg_->setColumnWidth(2, 84);
+  // The headings stand whole: "Mistr Světa" and "Mistr Evropy" take what the codes leave, in
+  // the grid's own smaller font, and no heading asks for more room than its column has.
+  missg_->horizontalHeader()->setFont(look::GameFont(11, true));
+  missg_->horizontalHeader()->setMinimumSectionSize(20);
+  missg_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  missg_->setColumnWidth(0, 84);
+  missg_->setColumnWidth(1, 38);
+  missg_->setColumnWidth(2, 98);
+  missg_->setColumnWidth(3, 42);
   missg_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  missg_->horizontalHeader()->setStretchLastSection(true);
   missg_->verticalHeader()->setDefaultSectionSize(25);
   missg_->setSelectionBehavior(QAbstractItemView::SelectRows);
   missg_->setRowCount(4);
@@ -108,6 +113,9 @@ Treprezf::Treprezf(const PictureSource& source, Game& g, bool continue_button, Q
   kvtabs_->setColumnWidth(1, 220);
   kvtabs_->setColumnWidth(2, 40);
   kvtabs_->horizontalHeader()->setStretchLastSection(true);
+  // A group of six fits under its heading: the rows keep their 16 pixels whatever the style's
+  // least height.
+  kvtabs_->verticalHeader()->setMinimumSectionSize(16);
   kvtabs_->verticalHeader()->setDefaultSectionSize(16);
   kvtabs_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   kvtabs_->horizontalHeader()->setFixedHeight(20);
@@ -160,7 +168,7 @@ void Treprezf::FillGroup() {
   kvzaps_->setRowCount(static_cast<int>(view.fixtures.size()));
   for (size_t k = 0; k < view.fixtures.size(); ++k) {
     const auto& f = view.fixtures[k];
-    kvzaps_->setItem(static_cast<int>(k), 0, Cell(f[0] + " - " + f[1]));
+    kvzaps_->setItem(static_cast<int>(k), 0, Cell(f[0] + " – " + f[1]));
     kvzaps_->setItem(static_cast<int>(k), 1, Cell(f[2], true));
   }
   kvtabs_->clearContents();

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "week/newspaper.h"
+#include "services/newspaper.h"
 
 namespace dux {
 

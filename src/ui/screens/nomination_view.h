@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "competitions/nomination_view.h"
 #include "model/game.h"
 #include "ui/screens/screen_base.h"
+#include "views/nomination_view.h"
 
 namespace dux {
 

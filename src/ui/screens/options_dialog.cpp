@@ -1,6 +1,7 @@
 // The options dialog of the hub.
 #include "ui/screens/options_dialog.h"
 
+#include <QButtonGroup>
 #include <QDateTime>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@
 #include "model/picture_archive.h"
 #include "ui/kit/kcol_button.h"
 #include "ui/kit/look.h"
+#include "ui/screens/match_pitch.h"
 #include "ui/screens/screen_base.h"
 #include "version.h"
 
@@ -53,10 +55,12 @@ Tnastavenif::Tnastavenif(const PictureSource& source, Game& g, QWidget* parent)
   auto* heading = new QLabel(QStringLiteral("Rychlost zápasu (sledované zápasy):"), this);
   heading->setFont(look::GameFont(13, true));
   body->addWidget(heading);
+  auto* speed_group = new QButtonGroup(this);
   for (const int32_t speed : kMatchSpeeds) {
     auto* button = new QRadioButton(MatchSpeedName(speed), this);
     button->setFont(look::GameFont(12));
     button->setChecked(g.nastaveni.rychlostzapasu == speed);
+    speed_group->addButton(button);
     speeds_.push_back(button);
     body->addWidget(button);
   }
@@ -69,6 +73,36 @@ Tnastavenif::Tnastavenif(const PictureSource& source, Game& g, QWidget* parent)
   komentar_->setFont(look::GameFont(12, true));
   komentar_->setChecked(g.engine.popisovat);
   body->addWidget(komentar_);
+  // A choice of the screen, not of the career: kept in the user's settings.
+  hriste_ = new QCheckBox(QStringLiteral("Ukazovat hřiště při sledovaném zápase"), this);
+  hriste_->setFont(look::GameFont(12, true));
+  hriste_->setChecked(PitchShownSetting());
+  body->addWidget(hriste_);
+
+  body->addSpacing(8);
+  auto* offers = new QLabel(QStringLiteral("Nabídky klubů na mé hráče:"), this);
+  offers->setFont(look::GameFont(13, true));
+  body->addWidget(offers);
+  auto* offer_group = new QButtonGroup(this);
+  for (const char* name : {"Ptát se", "Odmítat vše", "Rozhodne asistent"}) {
+    auto* button = new QRadioButton(QString::fromUtf8(name), this);
+    button->setFont(look::GameFont(12));
+    button->setChecked(static_cast<size_t>(g.nastaveni.nabidky) == nabidky_.size());
+    offer_group->addButton(button);
+    nabidky_.push_back(button);
+    body->addWidget(button);
+  }
+  nabidky_[static_cast<size_t>(OfferPolicy::kAssistant)]->setToolTip(
+      QStringLiteral("Prodá hráče, kterého tým postrádat nemusí, za víc, než je jeho cena"));
+  body->addSpacing(8);
+  novinky_ = new QCheckBox(QStringLiteral("Okna, která jen informují, jen do novinek"), this);
+  novinky_->setFont(look::GameFont(12, true));
+  novinky_->setToolTip(
+      QStringLiteral("Přehledy kol a výsledků, sestava před zápasem, když v ní všichni mohou hrát, "
+                     "a zprávy reprezentace se neotevírají; výsledky Vašeho týmu jsou v "
+                     "novinkách"));
+  novinky_->setChecked(g.nastaveni.zpravydonovinek);
+  body->addWidget(novinky_);
   body->addSpacing(8);
   auto* chyba = new TKColButton(QStringLiteral("Nahlásit chybu"), this);
   chyba->setFont(look::GameFont(12, true));
@@ -106,6 +140,11 @@ void Tnastavenif::Potvrdit() {
   }
   g_.engine.sledovatzapasy = sledovat_->isChecked();
   g_.engine.popisovat = komentar_->isChecked();
+  for (size_t i = 0; i < nabidky_.size(); ++i) {
+    if (nabidky_[i]->isChecked()) g_.nastaveni.nabidky = static_cast<OfferPolicy>(i);
+  }
+  g_.nastaveni.zpravydonovinek = novinky_->isChecked();
+  RememberPitchShown(hriste_->isChecked());
   accept();
 }
 

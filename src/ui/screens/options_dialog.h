@@ -1,5 +1,6 @@
 // The options dialog of the hub (Tnastavenif): how the user watches his matches, the speed of the
-// live view's clock and the commentary, kept with the career and in its saves.
+// live view's clock and the commentary, what becomes of the offers for his players and where the
+// messages that only inform go; kept with the career and in its saves.
 #pragma once
 
 #include <QCheckBox>
@@ -29,12 +30,19 @@ class Tnastavenif : public QDialog {
   const std::vector<QRadioButton*>& speeds() const { return speeds_; }
   QCheckBox* sledovat() const { return sledovat_; }
   QCheckBox* komentar() const { return komentar_; }
+  // The offer policies in the order of OfferPolicy.
+  const std::vector<QRadioButton*>& nabidky() const { return nabidky_; }
+  QCheckBox* novinky() const { return novinky_; }
+  QCheckBox* hriste() const { return hriste_; }
 
  private:
   Game& g_;
   std::vector<QRadioButton*> speeds_;
   QCheckBox* sledovat_;
   QCheckBox* komentar_;
+  std::vector<QRadioButton*> nabidky_;
+  QCheckBox* novinky_;
+  QCheckBox* hriste_;
 };
 
 // "Okamžitě", "Velmi rychle", … for a speed of kMatchSpeeds.

@@ -10,7 +10,7 @@
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
 #include "ui/screens/lineup_screen.h"
-#include "week/hub.h"
+#include "views/hub.h"
 
 namespace dux {
 
@@ -19,7 +19,7 @@ Tjinetymyf::Tjinetymyf(const PictureSource& source, Game& g, QWidget* parent, in
       g_(g),
       friendly_date_(friendly_date) {
   SetBackground(archives::kScreens, "prehled.jpg");
-  SetCaption(friendly_date_ > 0 ? QStringLiteral("Přátelský zápas - %1. termín").arg(friendly_date_)
+  SetCaption(friendly_date_ > 0 ? QStringLiteral("Přátelský zápas – %1. termín").arg(friendly_date_)
                                 : QStringLiteral("Ostatní týmy"));
 
   ligy_ = new QListWidget(this);

@@ -215,7 +215,7 @@ Tvyhlf::Tvyhlf(const PictureSource& source, Game& g, SearchForm& form, QWidget* 
   hraci_->setSelectionMode(QAbstractItemView::SingleSelection);
   hraci_->setColumnCount(9);
   hraci_->setHorizontalHeaderLabels({QStringLiteral("Jméno hráče"), "P", QStringLiteral("Stát"),
-                                     "V", "Cena", "F", "T", QStringLiteral("Z týmu"), "LIGA"});
+                                     "V", "Cena", "FS", "TS", QStringLiteral("Z týmu"), "LIGA"});
   const int widths[] = {160, 26, 40, 30, 90, 28, 28, 184, 150};
   for (int c = 0; c < 9; ++c) hraci_->setColumnWidth(c, widths[c]);
   hraci_->hide();

@@ -12,7 +12,7 @@
 
 #include "model/game.h"
 #include "ui/screens/screen_base.h"
-#include "week/player_search.h"
+#include "views/player_search.h"
 
 namespace dux {
 

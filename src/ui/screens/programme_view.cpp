@@ -5,8 +5,8 @@
 
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
-#include "week/club_matches.h"
-#include "week/programme.h"
+#include "views/club_matches.h"
+#include "views/programme.h"
 
 namespace dux {
 

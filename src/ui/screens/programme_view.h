@@ -6,7 +6,7 @@
 
 #include "model/game.h"
 #include "ui/screens/screen_base.h"
-#include "week/hub.h"
+#include "views/hub.h"
 
 namespace dux {
 

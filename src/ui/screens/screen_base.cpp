@@ -288,6 +288,15 @@ void GameScreen::StyleGrid(QTableWidget& grid) {
 
 namespace dux {
 
+void SetTextToFit(QLabel& label, const QString& text, int largest, int smallest, bool bold) {
+  const int room = label.contentsRect().width() - 6;
+  int px = largest;
+  while (px > smallest && QFontMetrics(look::GameFont(px, bold)).horizontalAdvance(text) > room)
+    --px;
+  label.setFont(look::GameFont(px, bold));
+  label.setText(text);
+}
+
 QLabel* WatchStateLabel(QWidget* parent, const PictureButton& button, int width) {
   auto* state = new QLabel(parent);
   state->setGeometry(button.x() + button.width() + 12, button.y(), width, button.height());

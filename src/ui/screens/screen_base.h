@@ -80,6 +80,10 @@ class PictureButton : public QWidget {
   bool keyboard_focus_ = false;  // focus came by Tab, so the button shows it
 };
 
+// Shows `text` in the label in the game's typeface at `largest` pixels, or smaller down to
+// `smallest` as far as it needs to fit the label's width: a long name never loses its ends.
+void SetTextToFit(QLabel& label, const QString& text, int largest, int smallest, bool bold);
+
 // The watch button of a match still to be played, alike in every view that has one: the button
 // names what pressing it does ("Sledovat" or "Nesledovat") and the line beside it says what
 // stands. `state` is the line made by WatchStateLabel.

@@ -24,7 +24,7 @@ constexpr int kValueLeft = 200;
 constexpr int kButtonLeft = 320;
 
 QString Money(int64_t amount) {
-  return Q(FormatMoney(amount)) + QStringLiteral(" Ł");
+  return Q(FormatAmount(amount));
 }
 
 // "1 týden", "3 týdny", "5 týdnů".

@@ -6,7 +6,7 @@
 
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
-#include "week/hub.h"
+#include "views/hub.h"
 
 namespace dux {
 

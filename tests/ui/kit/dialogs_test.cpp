@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <memory>
 
 #include "frontend/frontend.h"
 #include "kit_fixtures.h"
 #include "ui/kit/amount_dialog.h"
+#include "ui/kit/czech_translation.h"
 #include "ui/kit/message_dialog.h"
 #include "ui/kit/picture_source.h"
 #include "ui/kit/qt_frontend.h"
@@ -78,20 +84,45 @@ TEST_F(DialogsTest, MessageDialogLayoutsAndResults) {
   }
 }
 
-TEST_F(DialogsTest, EnterAnswersAOneButtonDialogOnly) {
-  Tzpravaf one(source_);
-  one.Setup("Zpráva", "Text", "OK", "", "");
-  one.show();
-  QTest::keyClick(&one, Qt::Key_Return);
-  EXPECT_EQ(one.result(), "OK");
+// Every dialog answers Enter with its first button and Escape with its refusal (button3); a
+// message's only button answers both.
+TEST_F(DialogsTest, EnterPressesTheDefaultAndEscapeTheCancelButton) {
+  const struct {
+    const char* buttons[3];
+    const char* enter;
+    const char* escape;
+  } cases[] = {
+      {{"OK", "", ""}, "OK", "OK"},
+      {{"Ano", "", "Ne"}, "Ano", "Ne"},
+      {{"Ano", "Počkat", "Ne"}, "Ano", "Ne"},
+      {{"Nabídnout", "", "Zrušit"}, "Nabídnout", "Zrušit"},
+  };
+  for (const auto& c : cases) {
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+      SCOPED_TRACE(std::string(c.buttons[0]) + "/" + c.buttons[2] + " key " + std::to_string(key));
+      Tzpravaf form(source_);
+      form.Setup("Otázka", "Text", c.buttons[0], c.buttons[1], c.buttons[2]);
+      form.show();
+      QTest::keyClick(&form, key);
+      EXPECT_EQ(form.result(), key == Qt::Key_Escape ? c.escape : c.enter);
+      EXPECT_FALSE(form.isVisible());
+    }
+  }
+}
 
-  Tzpravaf two(source_);
-  two.Setup("Otázka", "Text", "Ano", "", "Ne");
-  two.show();
-  QTest::keyClick(&two, Qt::Key_Return);
-  QTest::keyClick(&two, Qt::Key_Escape);
-  EXPECT_EQ(two.pressed(), 0);
-  EXPECT_TRUE(two.isVisible());
+// An amount's digits and its "Ł" stay on one line however narrow the text runs.
+TEST_F(DialogsTest, AnAmountNeverBreaksAcrossLines) {
+  Tzpravaf form(source_);
+  form.Setup("Koupit hráče",
+             "Tým AC Hvězda Praha odmítl Vaši nabídku 44 900 Ł za hráče jménem Rostislav "
+             "Novák. Tým si hráče cení alespoň na 1 110 000 Ł. Váš klub má 12 345 678 Ł.",
+             "Nabídnout", "", "Zrušit");
+  const QString shown = form.text->text();
+  for (const char* amount : {"44 900 Ł", "1 110 000 Ł", "12 345 678 Ł"}) {
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(amount).replace(u' ', QChar(0x00A0)))) << amount;
+  }
+  // The words around the amounts still wrap.
+  EXPECT_TRUE(shown.contains(QStringLiteral("Tým AC Hvězda")));
 }
 
 TEST_F(DialogsTest, OnlyAButtonEndsTheMessageDialog) {
@@ -232,6 +263,26 @@ TEST_F(DialogsTest, QtFrontendWaitWindowAndLog) {
     QTest::keyClick(form, Qt::Key_Enter);
   });
   EXPECT_EQ(frontend.MessageDialog("Zpráva", "Text", "OK"), "OK");
+}
+
+// Qt's own file dialog, which saves the transcript and the career file, speaks Czech.
+TEST_F(DialogsTest, QtsOwnFileDialogSpeaksCzech) {
+  std::unique_ptr<QTranslator> czech(InstallCzechQtTranslation(*QCoreApplication::instance()));
+  ASSERT_NE(czech, nullptr) << "qt6-translations-l10n is not installed";
+  QFileDialog dialog(nullptr, QStringLiteral("Uložit výpis zápasu"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.show();
+  QStringList texts;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+  for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+    texts << button->text();
+  for (const char* english :
+       {"Look in:", "File &name:", "File name:", "&Save", "Save", "Cancel", "Files of type:"}) {
+    EXPECT_FALSE(texts.contains(QString::fromLatin1(english))) << english;
+  }
+  EXPECT_TRUE(texts.contains(QCoreApplication::translate("QFileDialog", "Look in:")));
+  EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 }
 
 }  // namespace

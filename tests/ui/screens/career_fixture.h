@@ -57,7 +57,9 @@ class CareerFixture : public ::testing::Test {
       shown.push_back(name.toStdString());
       if (auto* dialog = qobject_cast<Tzpravaf*>(&w)) {
         dialogs.push_back(
-            {dialog->nadpis->text().toStdString(), dialog->text->text().toStdString()});
+            // As the game said it: the dialog keeps an amount's spaces from breaking.
+            {dialog->nadpis->text().toStdString(),
+             QString(dialog->text->text()).replace(QChar(0x00A0), u' ').toStdString()});
       }
       if (on_shown) on_shown(w, name);
       if (auto* screen = qobject_cast<GameScreen*>(&w); screen != nullptr && close_screens)

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "career_fixture.h"
-#include "competitions/cup_views.h"
 #include "competitions/dux_cup.h"
 #include "competitions/european_cups.h"
 #include "competitions/national_cup.h"
@@ -16,6 +15,7 @@
 #include "model/value_encoding.h"
 #include "ui/screens/match_details_view.h"
 #include "ui/screens/nomination_view.h"
+#include "views/cup_views.h"
 
 namespace dux {
 namespace {
@@ -41,7 +41,7 @@ TEST_F(CupViewScreen, TheNationalCupBeforeAndAfterItsFirstRound) {
   {
     Tpoharyf view(source, *game, true, hub.get());
     view.show();
-    EXPECT_EQ(view.napis()->text().toStdString(), game->aktliga.nazevpoharu.str() + " - 2. kolo");
+    EXPECT_EQ(view.napis()->text().toStdString(), game->aktliga.nazevpoharu.str() + " – 2. kolo");
     ASSERT_EQ(view.pohsg()->rowCount(), 16);
     for (int r = 0; r < 16; ++r) EXPECT_EQ(view.pohsg()->item(r, 4)->text(), QStringLiteral("-:-"));
     EXPECT_FALSE(view.strelcib()->isVisible());
@@ -72,7 +72,7 @@ TEST_F(CupViewScreen, TheNationalCupBeforeAndAfterItsFirstRound) {
   testing::SaveShot(view, "cup_np_results.png");
   view.StepRound(+1);
   EXPECT_EQ(game->pohledkolo, 2);
-  EXPECT_EQ(view.napis()->text().toStdString(), game->aktliga.nazevpoharu.str() + " - 3. kolo");
+  EXPECT_EQ(view.napis()->text().toStdString(), game->aktliga.nazevpoharu.str() + " – 3. kolo");
   const auto selected = view.pohsg()->selectedItems();
   ASSERT_FALSE(selected.isEmpty());
   EXPECT_TRUE(selected.front()->text().toStdString() == game->tymy[game->vastym].nazev.str() ||
@@ -121,7 +121,7 @@ TEST_F(CupViewScreen, TheEuropeanCupsAndTheGroupTables) {
   {
     Tpoharyf view(source, *game, false, hub.get());
     view.show();
-    EXPECT_EQ(view.napis()->text(), QStringLiteral("Pohár UEFA - 3. předkolo"));
+    EXPECT_EQ(view.napis()->text(), QStringLiteral("Pohár UEFA – 3. předkolo"));
     EXPECT_EQ(view.pohsg()->rowCount(), UefaCupMatches(*game, 1));
     EXPECT_FALSE(view.skupin1b()->isVisible());
     testing::SaveShot(view, "cup_pu.png");
@@ -130,14 +130,14 @@ TEST_F(CupViewScreen, TheEuropeanCupsAndTheGroupTables) {
   {
     Tpoharyf view(source, *game, false, hub.get());
     view.show();
-    EXPECT_EQ(view.napis()->text(), QStringLiteral("Liga mistrů - 1. předkolo"));
+    EXPECT_EQ(view.napis()->text(), QStringLiteral("Liga mistrů – 1. předkolo"));
     ASSERT_EQ(view.pohsg()->rowCount(), ChampionsLeagueMatches(*game, 1));
     EXPECT_EQ(view.pohsg()->item(0, 4)->text(), QStringLiteral("-:-"));
     EXPECT_EQ(view.pohsg()->item(0, 1)->text().size(), 3);  // the country code
     testing::SaveShot(view, "cup_lm.png");
     // The return leg is drawn with the first; the round after it is not.
     view.StepRound(+1);
-    EXPECT_EQ(view.napis()->text(), QStringLiteral("Liga mistrů - Odvety 1. předkola"));
+    EXPECT_EQ(view.napis()->text(), QStringLiteral("Liga mistrů – Odvety 1. předkola"));
     const size_t before = dialogs.size();
     view.StepRound(+1);
     ASSERT_EQ(dialogs.size(), before + 1);
@@ -149,7 +149,7 @@ TEST_F(CupViewScreen, TheEuropeanCupsAndTheGroupTables) {
   Open("lm", kFirstGroupRound);
   Tpoharyf view(source, *game, false, hub.get());
   view.show();
-  EXPECT_EQ(view.napis()->text(), QStringLiteral("Liga mistrů - Skupiny - 1. kolo"));
+  EXPECT_EQ(view.napis()->text(), QStringLiteral("Liga mistrů – Skupiny – 1. kolo"));
   EXPECT_NE(view.pohsg()->item(0, 4)->text(), QStringLiteral("-:-"));
   EXPECT_TRUE(view.skupin1b()->isVisible());
   EXPECT_TRUE(view.skupin2b()->isVisible());
@@ -157,7 +157,7 @@ TEST_F(CupViewScreen, TheEuropeanCupsAndTheGroupTables) {
   close_screens = false;
   Tlmtabsf groups(source, *game, "lm", 1, hub.get());
   groups.show();
-  EXPECT_EQ(groups.napis()->text(), QStringLiteral("Liga mistrů - Skupiny"));
+  EXPECT_EQ(groups.napis()->text(), QStringLiteral("Liga mistrů – Skupiny"));
   EXPECT_EQ(groups.table(0)->horizontalHeaderItem(0)->text(), QStringLiteral("A"));
   EXPECT_EQ(groups.table(0)->item(0, 0)->text(), QStringLiteral("1."));
   EXPECT_EQ(groups.table(0)->item(0, 1)->text().toStdString(),
@@ -187,7 +187,7 @@ TEST_F(CupViewScreen, TheTournamentWithItsGroupsAndSquads) {
   {
     Tpoharyf view(source, *game, false, hub.get());
     view.show();
-    EXPECT_EQ(view.napis()->text().toStdString(), title + " - Skupiny - 1. kolo");
+    EXPECT_EQ(view.napis()->text().toStdString(), title + " – Skupiny – 1. kolo");
     EXPECT_EQ(view.pohsg()->horizontalHeaderItem(0)->text(), QStringLiteral("První tým"));
     EXPECT_EQ(view.pohsg()->horizontalHeaderItem(2)->text(), QStringLiteral("Druhý tým"));
     EXPECT_EQ(view.pohsg()->rowCount(), 16);
@@ -215,7 +215,7 @@ TEST_F(CupViewScreen, TheTournamentWithItsGroupsAndSquads) {
   {
     Tlmtabsf groups(source, *game, "rt", 1, hub.get());
     groups.show();
-    EXPECT_EQ(groups.napis()->text().toStdString(), title + " - Skupiny");
+    EXPECT_EQ(groups.napis()->text().toStdString(), title + " – Skupiny");
     EXPECT_EQ(groups.pages(), 2);
     EXPECT_EQ(groups.table(0)->horizontalHeaderItem(0)->text(), QStringLiteral("A"));
     // Ranked: after one matchday the leader has the most points of his group.
@@ -242,7 +242,7 @@ TEST_F(CupViewScreen, TheTournamentWithItsGroupsAndSquads) {
   };
   view.nomcb()->setCurrentIndex(view.nomcb()->count() - 1);
   view.ShowNominations();
-  EXPECT_EQ(caption, "Soupiska - " + view.nomcb()->currentText().toStdString());
+  EXPECT_EQ(caption, "Soupiska – " + view.nomcb()->currentText().toStdString());
   EXPECT_GE(players, 11);
   EXPECT_LE(players, 25);
   EXPECT_EQ(goals, QStringLiteral("?")) << "a squad's file holds no season figures";

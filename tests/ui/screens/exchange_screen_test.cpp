@@ -16,7 +16,7 @@
 #include "ui/screens/exchange_dialog.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/market_screens.h"
-#include "week/other_clubs.h"
+#include "views/other_clubs.h"
 
 namespace dux {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "career_fixture.h"
-#include "week/hub.h"
+#include "views/hub.h"
 #include "week/league_round.h"
 
 namespace dux {

@@ -44,6 +44,12 @@ TEST_F(HelpWindows, TheGamesOwnTextsFillEveryWindow) {
   Tnavodf manual(pictures, kData / "help" / "navod.md");
   EXPECT_TRUE(manual.Find(QStringLiteral("sestava")));
   testing::SaveShot(manual, QStringLiteral("navod.png"));
+  // The manual names the buttons as they are captioned.
+  for (const char* button :
+       {"Nová kariéra", "Nahrát uloženou kariéru", "Do zápasu", "Rozhodne asistent", "Nastavení"}) {
+    Tnavodf search(pictures, kData / "help" / "navod.md");
+    EXPECT_TRUE(search.Find(QString::fromUtf8(button))) << button;
+  }
 
   Tnapovedaf help(pictures, kData / "help" / "tabs.zkr");
   ASSERT_GT(help.grid()->rowCount(), 5);

@@ -1,6 +1,6 @@
 // The hub over a new career in the Czech first league: three weeks continued, the information
 // panel, the news ticker and the menu's answers.
-#include "week/hub.h"
+#include "views/hub.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,19 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdlib>
+#include <iostream>
 
 #include "career_fixture.h"
 #include "frontend/headless_frontend.h"
 #include "frontend/record_message.h"
+#include "model/display_text.h"
 #include "model/save_game.h"
+#include "season/schedule.h"
 #include "support/saved_state.h"
 #include "ui/kit/scroll_label.h"
 #include "ui/screens/hub_menu.h"
-#include "week/schedule.h"
+#include "ui/screens/lineup_screen.h"
+#include "week/continue_to_match.h"
 #include "week/week.h"
 
 namespace dux {
@@ -41,6 +45,46 @@ TEST_F(Hub, ThreeWeeksContinuedFromANewCareer) {
 
 // The hub shows and asks: showing it, refreshing its panel and its menus changes nothing a save
 // keeps, at the career's start and in the season.
+// A season through the windows with the settings that spare the player's clicks: every press of
+// "Do zápasu" and every window that had to be closed is counted, the season change included.
+TEST_F(Hub, ASeasonWithTheFlowSettingsTakesAtMost100Presses) {
+  game->nastaveni.nabidky = OfferPolicy::kAssistant;
+  game->nastaveni.zpravydonovinek = true;
+  // A line-up screen that asks is answered as a player would: "Sestava" mends it.
+  on_shown = [](QWidget& w, const QString&) {
+    if (auto* lineup = qobject_cast<Tsestavaf*>(&w)) lineup->AutoLineup();
+  };
+  shown.clear();
+  dialogs.clear();
+  const int season = game->kariera.sezona;
+  int presses = 0;
+  while (game->kariera.sezona == season && presses < 400) {
+    QTest::mouseClick(hub->dozapasu(), Qt::LeftButton);
+    ++presses;
+  }
+  ASSERT_EQ(game->kariera.sezona, season + 1);
+  const int windows = static_cast<int>(shown.size());
+  std::cout << "A season through the hub: " << presses << " presses of the button and " << windows
+            << " windows closed\n";
+  EXPECT_LE(presses + windows, 100);
+  // The computer clubs' offers for his players never asked him.
+  for (const auto& d : dialogs) EXPECT_EQ(d.text.find("Chcete hráče prodat?"), std::string::npos);
+}
+
+// Pressing "Do zápasu" before a week without the user's match plays on to the week of his next
+// match and shows its opponent, where "Pokračovat" would have stopped after one week.
+TEST_F(Hub, DoZapasuStopsBeforeTheUsersNextMatch) {
+  game->nastaveni.zpravydonovinek = true;
+  for (int press = 0; press < 30; ++press) {
+    QTest::mouseClick(hub->dozapasu(), Qt::LeftButton);
+    if (!UserPlaysNextWeek(*game)) continue;
+    EXPECT_FALSE(hub->souperl()->text().isEmpty());
+    EXPECT_EQ(hub->pristikolol()->text().toStdString(), CurrentWeekLabel(*game, hub->programme()));
+    return;
+  }
+  ADD_FAILURE() << "thirty presses never stopped before a match of the user";
+}
+
 TEST_F(Hub, ShowingTheHubChangesNothingOfTheGame) {
   for (const int round : {1, 3}) {
     SCOPED_TRACE(round);
@@ -50,6 +94,20 @@ TEST_F(Hub, ShowingTheHubChangesNothingOfTheGame) {
     hub->InfoRefresh();
     EXPECT_EQ(SaveImage(*game), before);
   }
+}
+
+// A question asked in the middle of a week stands over the hub's header as the week has it
+// then: the money the week has already paid or taken shows beside the question.
+TEST_F(Hub, TheHeaderIsUpToDateUnderAQuestionOfTheWeek) {
+  hub->InfoRefresh();
+  Ttym& club = game->tymy[game->vastym];
+  club.penize += 1234567;  // what a transfer day would have paid before asking
+  std::string money_seen;
+  on_shown = [&](QWidget&, const QString& name) {
+    if (name == QStringLiteral("zprava")) money_seen = hub->penizel()->text().toStdString();
+  };
+  ui->MessageDialog("Nabídka na hráče", "Chcete hráče prodat?", "Ano", "", "Ne");
+  EXPECT_EQ(money_seen, FormatAmount(club.penize));
 }
 
 // The same seeded weeks played through the hub's "Pokračovat" and through the headless

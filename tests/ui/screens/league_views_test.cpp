@@ -17,8 +17,8 @@
 #include "ui/screens/formation_view.h"
 #include "ui/screens/league_table_view.h"
 #include "ui/screens/match_details_view.h"
-#include "week/career_record.h"
-#include "week/league_tables.h"
+#include "views/career_record.h"
+#include "views/league_tables.h"
 
 namespace dux {
 namespace {

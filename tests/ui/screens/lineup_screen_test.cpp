@@ -49,6 +49,20 @@ TEST_F(LineupScreen, TwoClicksSwapTwoPlayers) {
   EXPECT_EQ(form.pending_slot(), 0);
 }
 
+// "Sestava" mends a line-up with an injured starter, and says so when there is nothing to mend.
+TEST_F(LineupScreen, SestavaSaysSoWhenTheLineupIsAlreadyTheBest) {
+  g->sestavatym.hraci[2].nehraje = 2;
+  Tsestavaf form(source, *g, false);
+  form.show();
+  const QString before = form.hint()->text();
+  form.AutoLineup();
+  EXPECT_EQ(g->sestavatym.hraci[2].nehraje, 0);
+  EXPECT_EQ(form.hint()->text(), before);
+  form.AutoLineup();
+  EXPECT_EQ(form.hint()->text(),
+            QStringLiteral("Sestava je už nejlepší: všichni hráči v ní mohou hrát."));
+}
+
 TEST_F(LineupScreen, DraggingOnePlayerOntoAnotherSwapsThem) {
   Tsestavaf form(source, *g, false);
   form.show();
@@ -140,21 +154,15 @@ TEST_F(LineupScreen, AClubOfAnotherLeagueShowsWhatItsFileDoesNotHold) {
   testing::SaveShot(form, "lineup_other_league.png");
 }
 
-TEST_F(LineupScreen, AnEndedTrialistCanBeReleased) {
+// An ended trial is settled in its own question before the screen opens; a trialist the screen
+// still meets (an automatic career's) shows his state, and no button waits for him alone.
+TEST_F(LineupScreen, AnEndedTrialistShowsHisStateWithoutAButtonOfHisOwn) {
   g->sestavatym.hraci[20].cena = 49;
   Tsestavaf form(source, *g, true);
   form.show();
   EXPECT_EQ(form.hraci()->item(19, 8)->text(), QStringLiteral("Konec zkoušky"));
-  auto buttons = form.findChildren<PictureButton*>();
-  PictureButton* release = nullptr;
-  for (PictureButton* b : buttons) {
-    if (b->caption() == QStringLiteral("Propustit dorostence")) release = b;
-  }
-  ASSERT_NE(release, nullptr);
-  EXPECT_TRUE(release->isVisible());
-  emit release->clicked();
-  EXPECT_EQ(PlayerCount(g->sestavatym), 19);
-  EXPECT_FALSE(release->isVisible());
+  for (PictureButton* b : form.findChildren<PictureButton*>())
+    EXPECT_NE(b->caption(), QStringLiteral("Propustit dorostence"));
   EXPECT_EQ(form.zpetb()->caption(), QStringLiteral("Pokračovat"));
 }
 

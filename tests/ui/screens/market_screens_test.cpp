@@ -171,7 +171,7 @@ TEST_F(MarketScreens, AnotherClubsDealsOpenFromItsLineupScreen) {
                    hub.get());
   on_shown = nullptr;
   EXPECT_TRUE(button);
-  EXPECT_EQ(caption, game->tymy[club].nazev.str() + " - Obchody");
+  EXPECT_EQ(caption, game->tymy[club].nazev.str() + " – Obchody");
   ASSERT_EQ(applied, 1);
   const Text<8>& user = game->tymy[game->vastym].kod;
   EXPECT_TRUE(

@@ -6,6 +6,8 @@
 
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <iostream>
@@ -16,13 +18,14 @@
 #include "model/cp1250.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
+#include "services/lineup.h"
 #include "support/club_factory.h"
 #include "ui/screens/fixtures_view.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/live_match.h"
 #include "ui/screens/match_details_view.h"
+#include "ui/screens/match_pitch.h"
 #include "ui/screens/options_dialog.h"
-#include "week/lineup.h"
 
 namespace dux {
 namespace {
@@ -65,7 +68,11 @@ class MatchWindows : public testing::CareerFixture {
   void SetUp() override {
     CareerFixture::SetUp();
     close_screens = false;
+    // The pitch's setting goes to a settings file of the test's own.
+    ASSERT_TRUE(settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   }
+  QTemporaryDir settings;
 
   // The user's club at home against the next club of the league, marked for watching.
   void SetUpWatchedMatch() {
@@ -100,6 +107,8 @@ TEST_F(MatchWindows, AWholeMatchAtFullSpeedWithTwoSubstitutions) {
   QElapsedTimer opening;  // from a click to the window it opens
   double live_opening_ms = 0;
   double longest_tick_ms = 0;
+  double longest_frame_ms = 0;
+  int frames = 0;
   int ticks = 0;
   std::vector<std::string> transcript;
   const QString transcript_file = QString::fromStdString((dir.path() / "vypis.txt").string());
@@ -134,6 +143,16 @@ TEST_F(MatchWindows, AWholeMatchAtFullSpeedWithTwoSubstitutions) {
       if (step == Step::kDetails) {
         live_opening_ms = live->opening_ms();
         step = Step::kLive;
+        // The pitch is shown by default, above the commentary, and the score stays in sight.
+        EXPECT_TRUE(live->pitch_shown());
+        EXPECT_TRUE(live->pitch()->isVisible());
+        EXPECT_GE(live->pitch()->height(), 180);
+        EXPECT_LE(live->pitch()->geometry().bottom(), live->Memo1()->geometry().top());
+        auto* d = qobject_cast<Tdetailyf*>(live->parentWidget());
+        EXPECT_GE(d->mapFromGlobal(live->mapToGlobal(QPoint(0, 0))).y(),
+                  d->vysll()->geometry().bottom());
+        EXPECT_LE(d->mapFromGlobal(live->mapToGlobal(QPoint(0, live->height()))).y(), d->height());
+        SaveComposite(*d, *live, "zapas_hriste_vykop.png");
       }
       auto* details = qobject_cast<Tdetailyf*>(live->parentWidget());
       if (g.engine.konec) {
@@ -144,6 +163,8 @@ TEST_F(MatchWindows, AWholeMatchAtFullSpeedWithTwoSubstitutions) {
         live->Button2Click();  // the transcript
         transcript = live->lines();
         longest_tick_ms = live->longest_tick_ms();
+        longest_frame_ms = live->pitch()->longest_frame_ms();
+        frames = live->pitch()->frames();
         ticks = live->ticks();
         Post([live] { live->Button1Click(); });
         return;
@@ -208,6 +229,11 @@ TEST_F(MatchWindows, AWholeMatchAtFullSpeedWithTwoSubstitutions) {
       SaveShot(*stats, "statistiky.png");
       EXPECT_EQ(stats->statsg()->item(1, 1)->text(), QStringLiteral("Střely"));
       EXPECT_FALSE(stats->hraci(1)->item(0, 1)->text().isEmpty());
+      // What decided it, with the chance of the result before kick-off.
+      EXPECT_TRUE(stats->proc()->isVisible());
+      EXPECT_TRUE(stats->proc()->text().contains(QStringLiteral("Síla základních sestav: ")));
+      EXPECT_TRUE(
+          stats->proc()->text().contains(QStringLiteral("Takový výsledek měl před zápasem šanci")));
       Post([stats] { stats->CloseScreen(); });
     }
   });
@@ -221,7 +247,10 @@ TEST_F(MatchWindows, AWholeMatchAtFullSpeedWithTwoSubstitutions) {
   Log("live view, opening", live_opening_ms);
   Log("the whole watched match", static_cast<double>(whole.nsecsElapsed()) / 1e6);
   Log("the longest tick of the clock", longest_tick_ms);
-  std::cout << "[ timing ] ticks of the clock: " << ticks << std::endl;
+  Log("the pitch's longest frame", longest_frame_ms);
+  std::cout << "[ timing ] ticks of the clock: " << ticks << ", frames of the pitch: " << frames
+            << std::endl;
+  EXPECT_GT(frames, 0);
 
   EXPECT_EQ(step, Step::kDone);
   EXPECT_TRUE(viewed_other);
@@ -246,6 +275,106 @@ TEST_F(MatchWindows, AWholeMatchAtFullSpeedWithTwoSubstitutions) {
   EXPECT_NE(saved.find("KONEC ZÁPASU\n"), std::string::npos);
 }
 
+// At a speed that animates the pitch, without commentary: the pitch hidden as the settings say,
+// shown during the match (and remembered), and the last goal replayed while the clock waits.
+TEST_F(MatchWindows, ThePitchHiddenThenShownAndTheLastGoalReplayed) {
+  Game& g = *game;
+  g.nastaveni.rychlostzapasu = 100;
+  g.engine.popisovat = false;
+  RememberPitchShown(false);
+  SetUpWatchedMatch();
+
+  bool checked_hidden = false;
+  bool shown = false;
+  bool replay_asked = false;
+  bool replay_seen = false;
+  bool clock_back = false;
+  bool done = false;
+  double longest_tick_ms = 0;
+  double longest_frame_ms = 0;
+  QTimer driver;
+  driver.setInterval(2);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    QWidget* w = TopWindow();
+    if (auto* lineup = qobject_cast<Tsestavaf*>(w)) {
+      if (lineup->property("handled").toBool()) return;
+      lineup->setProperty("handled", true);
+      Post([lineup] { lineup->CloseScreen(); });
+      return;
+    }
+    if (auto* live = qobject_cast<Tzappf*>(w)) {
+      MatchPitch* pitch = live->pitch();
+      if (!checked_hidden) {
+        checked_hidden = true;
+        EXPECT_FALSE(live->pitch_shown());
+        EXPECT_FALSE(pitch->isVisible());
+        EXPECT_EQ(live->height(), 300);
+        EXPECT_FALSE(live->ReplayButton()->isVisible());
+        EXPECT_TRUE(live->motiv()->isVisible());  // no commentary: the motif instead
+      }
+      if (g.engine.konec) {
+        if (done) return;
+        done = true;
+        longest_tick_ms = live->longest_tick_ms();
+        longest_frame_ms = pitch->longest_frame_ms();
+        auto* details = qobject_cast<Tdetailyf*>(live->parentWidget());
+        SaveComposite(*details, *live, "zapas_hriste_konec.png");
+        Post([live] { live->Button1Click(); });
+        return;
+      }
+      if (g.engine.minuta >= 10 && !shown) {
+        shown = true;
+        live->PitchClick();
+        EXPECT_TRUE(live->pitch_shown());
+        EXPECT_TRUE(PitchShownSetting());
+        EXPECT_EQ(live->height(), 404);
+        EXPECT_TRUE(pitch->isVisible());
+        EXPECT_LE(pitch->geometry().bottom(), live->motiv()->geometry().top());
+        return;
+      }
+      if (shown && pitch->has_goal() && !replay_asked) {
+        replay_asked = true;
+        EXPECT_TRUE(live->ReplayButton()->is_enabled());
+        Post([live] { live->ReplayClick(); });
+        return;
+      }
+      if (pitch->replaying()) {
+        replay_seen = true;
+        // The match waits for the replay.
+        EXPECT_FALSE(live->Timer1().isActive());
+        EXPECT_FALSE(live->ReplayButton()->is_enabled());
+        return;
+      }
+      if (replay_seen && !clock_back) {
+        clock_back = true;
+        EXPECT_TRUE(live->Timer1().isActive() || live->Button1()->is_enabled());
+      }
+      if (live->Button1()->is_enabled()) live->Button1Click();
+      return;
+    }
+    if (auto* details = qobject_cast<Tdetailyf*>(w)) {
+      if (details->property("busy").toBool()) return;
+      details->setProperty("busy", true);
+      Post([details] {
+        details->zpetbClick();
+        details->setProperty("busy", false);
+      });
+      return;
+    }
+    if (auto* stats = qobject_cast<Tstatsf*>(w)) Post([stats] { stats->CloseScreen(); });
+  });
+  driver.start();
+  PlayMatch(g);
+  driver.stop();
+  Log("the longest tick of the clock (100 ms a minute, pitch shown)", longest_tick_ms);
+  Log("the pitch's longest frame (100 ms a minute)", longest_frame_ms);
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(replay_asked, replay_seen);
+  std::cout << "[ timing ] a goal replayed: " << (replay_seen ? "yes" : "no goal to replay")
+            << std::endl;
+}
+
 }  // namespace
 }  // namespace dux
 
@@ -254,6 +383,12 @@ namespace {
 
 class StoredMatches : public testing::CareerFixture {
  protected:
+  void SetUp() override {
+    CareerFixture::SetUp();
+    ASSERT_TRUE(settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  }
+  QTemporaryDir settings;
   Tzapas Match(int h, int a, int home_goals, int away_goals) {
     Game& g = *game;
     Tzapas m = g.prazdnyzapas;
@@ -382,17 +517,32 @@ TEST_F(StoredMatches, TheOptionsDialogKeepsTheChoicesOnlyWhenConfirmed) {
     options.show();
     options.speeds()[4]->setChecked(true);
     options.komentar()->setChecked(false);
+    options.nabidky()[2]->setChecked(true);
+    options.novinky()->setChecked(true);
     options.Zrusit();
   }
   EXPECT_EQ(g.nastaveni.rychlostzapasu, kDefaultMatchSpeed);
   EXPECT_TRUE(g.engine.popisovat);
+  EXPECT_EQ(g.nastaveni.nabidky, OfferPolicy::kAsk);
+  EXPECT_FALSE(g.nastaveni.zpravydonovinek);
   Tnastavenif options(source, g);
   options.show();
   SaveShot(options, "nastaveni.png");
   options.speeds()[0]->setChecked(true);
   options.komentar()->setChecked(false);
   options.sledovat()->setChecked(true);
+  // The speeds and the offer policies are two choices: one does not clear the other.
+  options.nabidky()[1]->setChecked(true);
+  EXPECT_TRUE(options.speeds()[0]->isChecked());
+  options.novinky()->setChecked(true);
   options.Potvrdit();
+  EXPECT_EQ(g.nastaveni.nabidky, OfferPolicy::kRejectAll);
+  EXPECT_TRUE(g.nastaveni.zpravydonovinek);
+  // The pitch is a choice of the screen, kept in the user's settings.
+  options.hriste()->setChecked(!PitchShownSetting());
+  const bool pitch = options.hriste()->isChecked();
+  options.Potvrdit();
+  EXPECT_EQ(PitchShownSetting(), pitch);
   EXPECT_EQ(g.nastaveni.rychlostzapasu, 0);
   EXPECT_FALSE(g.engine.popisovat);
   EXPECT_TRUE(g.engine.sledovatzapasy);

@@ -119,7 +119,7 @@ TEST_F(NationalScreens, TheNominationsOpenFromTheHub) {
   };
   hub->RunCommand(MenuCommand::kNomination);
   EXPECT_EQ(dialogs.size(), before) << "the window opens instead of a message";
-  EXPECT_EQ(caption, "Nominace - " + NationalTeamName(*game, game->aktliga.zeme).str());
+  EXPECT_EQ(caption, "Nominace – " + NationalTeamName(*game, game->aktliga.zeme).str());
   EXPECT_EQ(rows, 25);
   EXPECT_FALSE(first_club.isEmpty());
   EXPECT_EQ(country_choices, -1) << "the user's squad has no country choice";
@@ -132,7 +132,7 @@ TEST_F(NationalScreens, TheNominationsOpenFromTheHub) {
     return;
   }
   EXPECT_EQ(dialogs.size(), before);
-  EXPECT_EQ(caption.rfind("Soupiska - ", 0), 0u) << caption;
+  EXPECT_EQ(caption.rfind("Soupiska – ", 0), 0u) << caption;
   EXPECT_GE(country_choices, 1);
   EXPECT_GE(rows, 11);
 }

@@ -11,7 +11,7 @@
 #include "model/save_folder.h"
 #include "model/value_encoding.h"
 #include "support/save_fixture.h"
-#include "week/menu_commands.h"
+#include "views/menu_commands.h"
 
 namespace dux {
 namespace {

@@ -1,0 +1,185 @@
+// The live view's pitch on its own: an attack told step by step at the commentary's pace and at
+// once, a clock too fast for the steps, the replay of the last goal, and the shirts' colours.
+#include "ui/screens/match_pitch.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <iostream>
+
+#include "career_fixture.h"
+
+namespace dux {
+namespace {
+
+using testing::SaveShot;
+
+MatchPitch::Step Shape() {
+  // 4-4-2 for both sides, each in its own view, as the engine's formation grid places them.
+  MatchPitch::Step s;
+  s.event.kind = PitchEventKind::kShape;
+  for (size_t t = 0; t < 2; ++t) {
+    auto& c = s.shape.cells[t];
+    c[3][1] = 10;
+    c[5][1] = 11;
+    c[1][3] = 6;
+    c[3][3] = 7;
+    c[5][3] = 8;
+    c[7][3] = 9;
+    c[1][5] = 2;
+    c[3][5] = 3;
+    c[5][5] = 4;
+    c[7][5] = 5;
+  }
+  return s;
+}
+
+MatchPitch::Step Told(PitchEventKind kind, int slot, int other, PitchZone from, PitchZone to,
+                      PitchOutcome outcome = PitchOutcome::kNone, int team = 1) {
+  MatchPitch::Step s;
+  s.event.kind = kind;
+  s.event.team = static_cast<int8_t>(team);
+  s.event.slot = static_cast<int8_t>(slot);
+  s.event.other = static_cast<int8_t>(other);
+  s.event.from = from;
+  s.event.to = to;
+  s.event.outcome = outcome;
+  s.name = QStringLiteral("Novák");
+  s.other_name = QStringLiteral("Dvořák");
+  return s;
+}
+
+// A home attack from midfield: a pass forward, a duel won, a shot and a goal.
+std::vector<MatchPitch::Step> GoalAttack() {
+  return {Shape(),
+          Told(PitchEventKind::kAttack, 7, 0, {3, 3}, {3, 3}),
+          Told(PitchEventKind::kPass, 7, 10, {3, 3}, {3, 1}),
+          Told(PitchEventKind::kDuel, 10, 4, {3, 1}, {3, 1}, PitchOutcome::kKept),
+          Told(PitchEventKind::kShot, 10, 1, {3, 1}, {4, 0}),
+          Told(PitchEventKind::kAttackEnd, 0, 0, {3, 1}, {3, 1}, PitchOutcome::kGoal),
+          Shape()};
+}
+
+class MatchPitchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pitch.resize(328, 190);
+    pitch.show();
+  }
+  MatchPitch pitch;
+};
+
+TEST_F(MatchPitchTest, AnAttackIsPlayedStepByStepAndEndsWithTheBallInTheNet) {
+  pitch.SetPace(1.0);
+  std::vector<MatchPitch::Step> steps = GoalAttack();
+  steps.pop_back();  // the shape after the goal would take the ball to the centre spot
+  for (const MatchPitch::Step& s : steps) pitch.Tell(s);
+  // The steps wait their turn: at the commentary's pace nothing is shown at once.
+  EXPECT_GT(pitch.waiting(), 0u);
+  QTRY_COMPARE_WITH_TIMEOUT(pitch.waiting(), size_t{0}, 10000);
+  QTRY_COMPARE_WITH_TIMEOUT(pitch.caption(), QStringLiteral("GÓL!"), 5000);
+  QTest::qWait(700);
+  EXPECT_GT(pitch.ball().x(), 0.97);  // home attacks to the right
+  EXPECT_TRUE(pitch.has_goal());
+  EXPECT_GT(pitch.frames(), 5);
+  SaveShot(pitch, "hriste_gol.png");
+  std::cout << "[ timing ] the pitch's longest frame: " << pitch.longest_frame_ms() << " ms"
+            << std::endl;
+}
+
+TEST_F(MatchPitchTest, AtFullSpeedEachStepIsShownAtOnce) {
+  pitch.SetPace(0.0);
+  const std::vector<MatchPitch::Step> steps = GoalAttack();
+  for (size_t i = 0; i + 1 < steps.size(); ++i) pitch.Tell(steps[i]);
+  EXPECT_EQ(pitch.waiting(), 0u);
+  EXPECT_EQ(pitch.caption(), QStringLiteral("GÓL!"));
+  EXPECT_GT(pitch.ball().x(), 0.97);
+  // Back in the shape after the goal: the ball on the centre spot, nobody holds it.
+  pitch.Tell(steps.back());
+  EXPECT_EQ(pitch.ball(), QPointF(0.5, 0.5));
+  EXPECT_EQ(pitch.carrier_team(), 0);
+}
+
+TEST_F(MatchPitchTest, AClockFasterThanTheStepsNeverLetsThemPileUp) {
+  pitch.SetPace(1.0);
+  pitch.Tell(Shape());
+  pitch.Tell(Told(PitchEventKind::kAttack, 7, 0, {3, 3}, {3, 3}));
+  for (int i = 0; i < 40; ++i) {
+    pitch.Tell(Told(PitchEventKind::kPass, i % 2 == 0 ? 7 : 8, i % 2 == 0 ? 8 : 7,
+                    i % 2 == 0 ? PitchZone{3, 3} : PitchZone{5, 3},
+                    i % 2 == 0 ? PitchZone{5, 3} : PitchZone{3, 3}));
+    EXPECT_LE(pitch.waiting(), 8u);
+  }
+  // The last step told is the one that will stand.
+  pitch.Finish();
+  EXPECT_EQ(pitch.carrier_slot(), 7);
+}
+
+TEST_F(MatchPitchTest, TheLastGoalIsReplayedAndTheMatchComesBack) {
+  pitch.SetPace(0.0);
+  EXPECT_FALSE(pitch.ReplayLastGoal());  // no goal yet
+  QSignalSpy kept(&pitch, &MatchPitch::goalKept);
+  ASSERT_TRUE(kept.isValid());
+  for (const MatchPitch::Step& s : GoalAttack()) pitch.Tell(s);
+  EXPECT_EQ(kept.count(), 1);
+  // Another attack, saved, after the goal.
+  pitch.Tell(Told(PitchEventKind::kAttack, 7, 0, {3, 3}, {3, 3}, PitchOutcome::kNone, 2));
+  pitch.Tell(Told(PitchEventKind::kShot, 7, 1, {3, 3}, {4, 0}, PitchOutcome::kNone, 2));
+  pitch.Tell(Told(PitchEventKind::kAttackEnd, 0, 0, {3, 3}, {3, 3}, PitchOutcome::kSaved, 2));
+  const QString live_caption = pitch.caption();
+  EXPECT_EQ(live_caption, QStringLiteral("Brankář chytá"));
+
+  QSignalSpy finished(&pitch, &MatchPitch::replayFinished);
+  ASSERT_TRUE(finished.isValid());
+  ASSERT_TRUE(pitch.ReplayLastGoal());
+  EXPECT_TRUE(pitch.replaying());
+  EXPECT_FALSE(pitch.ReplayLastGoal());  // one replay at a time
+  // The replay runs at the commentary's pace whatever the clock, and shows it is a replay.
+  EXPECT_GT(pitch.waiting(), 0u);
+  QTRY_VERIFY_WITH_TIMEOUT(pitch.caption().startsWith(QStringLiteral("Záznam – Střela")), 10000);
+  SaveShot(pitch, "hriste_zaznam.png");
+  QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
+  EXPECT_FALSE(pitch.replaying());
+  EXPECT_EQ(pitch.caption(), live_caption);
+
+  // A step of the match during a replay ends the replay at once.
+  ASSERT_TRUE(pitch.ReplayLastGoal());
+  pitch.Tell(Told(PitchEventKind::kAttack, 9, 0, {7, 3}, {7, 3}));
+  EXPECT_FALSE(pitch.replaying());
+  EXPECT_EQ(finished.count(), 2);
+  EXPECT_EQ(pitch.carrier_slot(), 9);
+}
+
+TEST_F(MatchPitchTest, ThePitchIsDrawnCrispAtEverySize) {
+  pitch.SetPace(0.0);
+  for (const MatchPitch::Step& s : GoalAttack()) pitch.Tell(s);
+  pitch.Tell(Told(PitchEventKind::kAttack, 7, 0, {3, 3}, {3, 3}));
+  pitch.Tell(Told(PitchEventKind::kPass, 7, 10, {3, 3}, {3, 1}));
+  for (const QSize size : {QSize(328, 190), QSize(656, 380), QSize(164, 95)}) {
+    pitch.resize(size);
+    const QImage shot = pitch.grab().toImage();
+    EXPECT_EQ(shot.size(), size * shot.devicePixelRatio());
+    SaveShot(pitch, QStringLiteral("hriste_%1.png").arg(size.width()));
+  }
+}
+
+TEST(KitColour, TheCrestsStrongestColourOrTheFallback) {
+  QImage crest(60, 70, QImage::Format_ARGB32);
+  crest.fill(Qt::transparent);
+  QPainter p(&crest);
+  p.fillRect(0, 0, 60, 40, QColor(200, 20, 30));  // red field
+  p.fillRect(0, 40, 60, 30, Qt::white);
+  p.end();
+  const QColor red = KitColour(crest, Qt::blue);
+  EXPECT_GT(red.red(), 150);
+  EXPECT_LT(red.green(), 80);
+  QImage white(60, 70, QImage::Format_ARGB32);
+  white.fill(Qt::white);
+  EXPECT_EQ(KitColour(white, Qt::blue), QColor(Qt::blue));
+  EXPECT_EQ(KitColour(QImage(), Qt::green), QColor(Qt::green));
+}
+
+}  // namespace
+}  // namespace dux
