@@ -11,7 +11,7 @@
 
 #include "engine/attack_model.h"
 #include "engine/commentary.h"
-#include "engine/match_replay.h"
+#include "engine/kept_matches.h"
 #include "engine/simulation.h"
 #include "engine/tactics.h"
 #include "frontend/frontend.h"

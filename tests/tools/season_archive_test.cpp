@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/match_replay.h"
+#include "engine/kept_matches.h"
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
 #include "model/bug_report.h"
@@ -15,12 +15,12 @@
 #include "model/squad.h"
 #include "model/value_encoding.h"
 #include "season/new_career.h"
+#include "services/lineup.h"
 #include "support/test_dir.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/match_command.h"
 #include "tools/duxtool/simulate_command.h"
-#include "week/career_record.h"
-#include "week/lineup.h"
+#include "views/career_record.h"
 #include "week/week.h"
 
 namespace dux {
@@ -187,7 +187,7 @@ TEST(SeasonArchive, EveryKeptMatchReplaysWithEveryEventAndTheCareerDoesNotMove) 
   for (int i = 0; i < static_cast<int>(kept.size()); ++i) {
     SCOPED_TRACE(i);
     HeadlessFrontend view;
-    const MatchReplay r = ReplayKeptMatch(*c.g, i, &view);
+    const KeptMatchReplay r = ReplayKeptMatch(*c.g, i, &view);
     EXPECT_TRUE(r.same);
     EXPECT_EQ(MatchRecordBytes(r.replayed), MatchRecordBytes(r.record->po));
     EXPECT_EQ(r.replayed.strana[1].goly, r.record->po.strana[1].goly);

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/kept_matches.h"
 #include "engine/match_day.h"
-#include "engine/match_replay.h"
 #include "engine/names.h"
 #include "engine/tactics.h"
 #include "frontend/headless_frontend.h"
@@ -197,7 +197,7 @@ int ReplayFromSave(const MatchOptions& o, std::ostream& out, std::ostream& err) 
     }
     HeadlessFrontend frontend;
     const int index = o.index == 0 ? kept - 1 : o.index - 1;
-    const MatchReplay replay = ReplayKeptMatch(*g, index, &frontend);
+    const KeptMatchReplay replay = ReplayKeptMatch(*g, index, &frontend);
     out << "Replay of " << KeptMatchLine(*replay.record) << "\n\n";
     // The replay's own game holds the result; print it as a match played now is printed.
     auto shown = NewGame();

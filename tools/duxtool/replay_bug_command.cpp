@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/match_replay.h"
+#include "engine/kept_matches.h"
 #include "frontend/headless_frontend.h"
 #include "model/bug_report.h"
 #include "model/game.h"
@@ -34,7 +34,7 @@ int ReplayBugReport(const std::filesystem::path& file, const std::filesystem::pa
         << ", week " << int{g->pozice} << '\n'
         << "Season snapshot: " << (report.snapshot.empty() ? "none" : "included") << '\n';
     HeadlessFrontend frontend;
-    const std::vector<MatchReplay> replays = ReplayLastWeek(*g, &frontend);
+    const std::vector<KeptMatchReplay> replays = ReplayLastWeek(*g, &frontend);
     if (replays.empty()) {
       err << "error: " << file.string() << " keeps no match of its last week to play again\n";
       return kExitFailure;
@@ -43,7 +43,7 @@ int ReplayBugReport(const std::filesystem::path& file, const std::filesystem::pa
     const MatchReplayRecord& first = *replays.front().record;
     out << "Last week: season " << int{first.sezona} << ", week " << int{first.pozice} << " ("
         << first.tyden.str() << ")\n";
-    for (const MatchReplay& r : replays) {
+    for (const KeptMatchReplay& r : replays) {
       const Tzapas& z = r.record->po;
       out << "  " << z.strana[1].nazev.str() << " vs. " << z.strana[2].nazev.str() << "  recorded "
           << Score(z) << ", replayed " << Score(r.replayed) << "  "

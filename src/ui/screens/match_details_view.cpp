@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 
 #include "engine/commentary.h"
-#include "engine/match_replay.h"
+#include "engine/kept_matches.h"
 #include "frontend/frontend.h"
 #include "model/file_error.h"
 #include "model/picture_archive.h"
@@ -311,7 +311,7 @@ void Tdetailyf::prehratClick() {
   if (kept_ < 0 || g_.frontend == nullptr) return;
   Frontend& ui = *g_.frontend;
   try {
-    const MatchReplay replay = ReplayKeptMatch(g_, kept_, &ui);
+    const KeptMatchReplay replay = ReplayKeptMatch(g_, kept_, &ui);
     const Tzapas& z = replay.replayed;
     const std::string score = z.strana[1].nazev.str() + " – " + z.strana[2].nazev.str() + " " +
                               std::to_string(z.strana[1].goly) + ":" +

@@ -1,5 +1,5 @@
 // Keeping the user's matches and playing them again in a game of their own.
-#include "engine/match_replay.h"
+#include "engine/kept_matches.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -10,6 +10,7 @@
 #include "frontend/screens.h"
 #include "model/file_error.h"
 #include "model/game.h"
+#include "model/user_club.h"
 
 namespace dux {
 namespace {
@@ -19,7 +20,7 @@ constexpr const char* kKeptMatches = "zápasy kariéry";
 }  // namespace
 
 bool KeepsMatchForReplay(const Game& g) {
-  return IsUserClub(g, 1) || IsUserClub(g, 2) || g.aktzapas.sledovat == 1;
+  return IsUserClub(g, g.zapastymy[1]) || IsUserClub(g, g.zapastymy[2]) || g.aktzapas.sledovat == 1;
 }
 
 void CaptureMatchStart(Game& g) {
@@ -65,10 +66,10 @@ void KeepPlayedMatch(Game& g) {
   kept.push_back(WriteMatchReplayRecord(*r));
 }
 
-MatchReplay ReplayKeptMatch(const Game& g, int index, Frontend* frontend) {
+KeptMatchReplay ReplayKeptMatch(const Game& g, int index, Frontend* frontend) {
   if (index < 0 || index >= static_cast<int>(g.archiv.zapasy.size()))
     throw std::out_of_range("no kept match " + std::to_string(index));
-  MatchReplay out;
+  KeptMatchReplay out;
   out.record = ReadMatchReplayRecord(g.archiv.zapasy[static_cast<size_t>(index)], kKeptMatches);
   const MatchReplayRecord& r = *out.record;
 
@@ -156,8 +157,8 @@ std::vector<int> LastWeekKeptMatches(const Game& g) {
   return out;
 }
 
-std::vector<MatchReplay> ReplayLastWeek(const Game& g, Frontend* frontend) {
-  std::vector<MatchReplay> out;
+std::vector<KeptMatchReplay> ReplayLastWeek(const Game& g, Frontend* frontend) {
+  std::vector<KeptMatchReplay> out;
   for (const int i : LastWeekKeptMatches(g)) out.push_back(ReplayKeptMatch(g, i, frontend));
   return out;
 }

@@ -26,7 +26,7 @@ void CaptureMatchStart(Game& g);
 // the last kReplayMatches kept in the game.
 void KeepPlayedMatch(Game& g);
 
-struct MatchReplay {
+struct KeptMatchReplay {
   std::unique_ptr<MatchReplayRecord> record;
   Tzapas replayed;    // the match record the replay ended with
   bool same = false;  // every goal, scorer, minute, statistic and mark as recorded
@@ -35,7 +35,7 @@ struct MatchReplay {
 // The kept match at `index` (0 = the oldest kept) played again. `frontend` receives a watched
 // match's commentary through its live view (nullptr: played silently). Throws std::out_of_range
 // for an index outside the kept matches and SaveError for a damaged record.
-MatchReplay ReplayKeptMatch(const Game& g, int index, Frontend* frontend);
+KeptMatchReplay ReplayKeptMatch(const Game& g, int index, Frontend* frontend);
 
 // The index of the kept match that ended as `z` did (the one a details window shows), or -1.
 int FindKeptMatch(const Game& g, const Tzapas& z);
@@ -44,6 +44,6 @@ int FindKeptMatch(const Game& g, const Tzapas& z);
 std::vector<int> LastWeekKeptMatches(const Game& g);
 
 // Every kept match of that last week played again, in their order.
-std::vector<MatchReplay> ReplayLastWeek(const Game& g, Frontend* frontend);
+std::vector<KeptMatchReplay> ReplayLastWeek(const Game& g, Frontend* frontend);
 
 }  // namespace dux
