@@ -35,8 +35,11 @@ constexpr int32_t kSpecifiedLayoutVersion = 0;
 // The layouts of the game's own saves, one step each:
 //   1: the state sections, the blocks and the checksum;
 //   2: the settings block ends with the policy for offers for the user's players (a byte) and
-//      whether the messages that only inform go to the news (a boolean).
-constexpr int32_t kSaveVersion = 2;
+//      whether the messages that only inform go to the news (a boolean);
+//   3: the career archive block (the career's branch and the matches kept to be played again).
+constexpr int32_t kSaveVersion = 3;
+// The oldest layout this game still reads: it lacks the blocks added since, and still loads.
+constexpr int32_t kOldestReadVersion = 2;
 constexpr int kChecksumDigits = 16;
 constexpr std::string_view kOutputPrefix = "output\\";
 constexpr std::string_view kOutputPrefixSlash = "output/";
@@ -397,11 +400,12 @@ bool ParseSaveBody(SaveIn& in, std::string_view image, const fs::path& file, Gam
   if (extended) blocks = ReadBlocks(in, image, g);
   // A save of this version that lost its blocks, or some of them, would load with the generator,
   // the settings or the week's state of a fresh game, and without its checksum.
-  if (version == kSaveVersion) {
+  if (version >= kOldestReadVersion) {
     in.Section(kBlocksSection);
     if (!extended) in.Fail("soubor končí předčasně, chybí doplňky a kontrolní součet");
     for (const SaveSection& block : ExtensionBlocks()) {
-      if (std::find(blocks.begin(), blocks.end(), block.key) == blocks.end())
+      if (block.since <= version &&
+          std::find(blocks.begin(), blocks.end(), block.key) == blocks.end())
         in.Fail(std::string("chybí blok „") + block.name + "“");
     }
   }
@@ -424,7 +428,8 @@ bool ParseSave(std::string_view image, const fs::path& file, Game& g,
                     which + ", tato hra čte verzi " + std::to_string(kSaveVersion),
                     SaveFault::kOtherVersion);
   };
-  if (version != kSaveVersion && version != kSpecifiedLayoutVersion)
+  if ((version < kOldestReadVersion || version > kSaveVersion) &&
+      version != kSpecifiedLayoutVersion)
     other_version("verze " + std::to_string(version));
   try {
     return ParseSaveBody(in, image, file, g, files, version);
@@ -639,6 +644,10 @@ SaveSummary CheckSaveImage(std::string_view image, const fs::path& file) {
 SaveSummary CheckSave(const fs::path& file) {
   const std::string image = ReadSaveFile(file);
   return CheckSaveImage(image, file);
+}
+
+void ReadSaveState(std::string_view image, const fs::path& file, Game& fresh) {
+  ParseSave(image, file, fresh, nullptr);
 }
 
 void LoadGame(Game& g, const fs::path& file) {

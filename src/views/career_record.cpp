@@ -10,6 +10,8 @@
 #include "model/competition_key.h"
 #include "model/cp1250.h"
 #include "model/display_text.h"
+#include "model/file_error.h"
+#include "model/season_snapshot.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
 #include "views/info_panel.h"
@@ -99,6 +101,28 @@ int CareerCurrentSeason(const Game& g) {
 int CareerSeasonPlace(const Trocnik& season) {
   const int last = LastRecordedRound(season);
   return last > 0 ? season.prubeh[last] : 0;
+}
+
+CareerSquad CareerSeasonSquad(const Game& g, int season) {
+  CareerSquad out;
+  for (const SnapshotEntry& e : ListSeasonSnapshots(g)) {
+    if (e.season != season) continue;
+    if (!e.info) {
+      out.error = e.error;
+      return out;
+    }
+    try {
+      for (const Thrac& p : SnapshotSquad(e.file)) {
+        out.rows.push_back(
+            {FullName(p.jmeno), p.post.str(), p.vek, p.schopnost1, p.schopnost2, p.cena});
+      }
+    } catch (const FileError& err) {
+      out.error = err.what();
+    }
+    return out;
+  }
+  out.error = "Ze sezóny " + std::to_string(season) + " se nezachoval snímek.";
+  return out;
 }
 
 CareerSeasonView CareerSeason(const Game& g, int s) {
