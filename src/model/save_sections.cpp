@@ -298,6 +298,8 @@ void ReplayRecord(IO& io, R& r) {
   io.Txt(r.druhzapasu);
   io.Bool(r.domaci);
   io.Byte(r.maxstridani);
+  io.Bool(r.pravidlotaktiky1);
+  io.Bool(r.pravidlotaktiky2);
   MatchClub(io, r.tym1);
   MatchClub(io, r.tym2);
   Match(io, r.pred);
