@@ -463,6 +463,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     return kExitFailure;
   }
   g->automat = o.automatic ? 1 : 0;
+  if (o.autosave) g->nastaveni.autosave = *o.autosave;
   const std::string league(g->aktliga.klic.raw());
   const std::string club(g->tymy[g->vastym].kod.raw());
 
@@ -609,6 +610,11 @@ void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_flag("--own-tactics", o->own_tactics,
                 "The user's club keeps its style and attacking share instead of the automatic "
                 "manager's pick");
+  cmd->add_option_function<std::string>(
+         "--autosave", [o](const std::string& v) { o->autosave = v == "on"; },
+         "The career's autosave every ten weeks and before each season change (default: the "
+         "career's setting, on for a new one)")
+      ->check(CLI::IsMember({"on", "off"}));
   cmd->add_flag("--json", o->json, "Print one JSON document");
   cmd->add_option("--world", o->world, "Root of the generated world");
   cmd->add_option("--game", o->game, "Folder of the career (default: a temporary one)");
