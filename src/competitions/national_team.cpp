@@ -15,6 +15,7 @@
 #include "frontend/frontend.h"
 #include "frontend/record_message.h"
 #include "frontend/screens.h"
+#include "model/career_files.h"
 #include "model/club_file.h"
 #include "model/country_data.h"
 #include "model/national_formation_file.h"
@@ -508,8 +509,7 @@ void ClearTournament(NationalState& n) {
 }
 
 void RemoveSquadsFile(Game& g) {
-  std::error_code ignored;
-  std::filesystem::remove(g.paths.output(kSquadsFile), ignored);
+  RemoveCareerFile(g.paths.output(kSquadsFile));
   g.week.narodnisoubor = 0;
 }
 
