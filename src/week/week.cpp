@@ -414,11 +414,9 @@ void NominateNationalSquad(Game& g) {
       for (int c = 1; c <= g.aktliga.pocettymu; ++c) ConsiderClub(g, g.tymy[c], league.klic);
       continue;
     }
-    // One read of the league's club file serves all its clubs.
-    for (const Ttym& club :
-         ReadClubFile(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"))) {
-      ConsiderClub(g, club, league.klic);
-    }
+    // One read of the league's club file serves all its clubs, one club at a time.
+    ForEachClub(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"),
+                [&g, &league](const Ttym& club) { ConsiderClub(g, club, league.klic); });
   }
 
   g.random.Reseed();
