@@ -23,7 +23,7 @@ _duxtool() {
       _filedir -d
       return
       ;;
-    --save | --load)
+    --save | --load | --replay)
       _filedir
       return
       ;;
@@ -37,7 +37,7 @@ _duxtool() {
       ;;
     --count | --league | --club | --seed | --home | --away | --round | --first-leg | --repeat | \
       --home-attack | \
-      --seasons | --seeds | --save-at | --scenario | --runs)
+      --seasons | --seeds | --save-at | --scenario | --runs | --index | --reseed)
       return
       ;;
   esac
@@ -49,7 +49,7 @@ _duxtool() {
         COMPREPLY=($(compgen -W '--help --version' -- "$cur"))
       else
         COMPREPLY=($(compgen -W 'text clubs league new-game world archive match simulate stats
-          odds outlook save-check' -- "$cur"))
+          odds outlook save-check replay-bug' -- "$cur"))
       fi
       return
       ;;
@@ -75,6 +75,10 @@ _duxtool() {
       options="--help"
       arguments=files
       ;;
+    replay-bug)
+      options="--help --world"
+      arguments=files
+      ;;
     world)
       options="--help --world"
       ;;
@@ -83,11 +87,11 @@ _duxtool() {
       ;;
     match)
       options="--help --world --home --away --code --round --first-leg --watch --realistic --seed
-        --repeat --home-style --home-attack"
+        --repeat --home-style --home-attack --replay --index --list"
       ;;
     simulate)
       options="--help --league --club --seasons --seed --auto --realistic --json --world --game
-        --save-at --save --load --scenario --own-tactics"
+        --save-at --save --load --reseed --scenario --own-tactics"
       ;;
     stats)
       options="--help --league --seasons --seeds --realistic --watched --auto --json --world"

@@ -18,7 +18,7 @@ DUX_PACKAGES=(
   cmake ninja-build ccache g++ pkg-config python3
   qt6-base-dev qt6-charts-dev qt6-translations-l10n libjpeg-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libcli11-dev
+  nlohmann-json3-dev libcli11-dev zlib1g-dev
   clang libclang-rt-14-dev clang-format
   fonts-dejavu-core xvfb xauth
   desktop-file-utils

@@ -34,7 +34,13 @@ void BM_SeasonOutlook(benchmark::State& state) {
       static_cast<double>(state.iterations()) * kOutlookRuns * clubs * (clubs - 1),
       benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SeasonOutlook)->Arg(16)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Its runs are shared between the cores: the wall time is what a player waits.
+BENCHMARK(BM_SeasonOutlook)
+    ->Arg(16)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace dux

@@ -4,6 +4,7 @@
 // career without them keeps them. Wall time and peak memory of the same career from the command
 // line: bench/paired_career.sh, or
 // /usr/bin/time -v duxtool simulate --league CZE1 --club CZEHVEZD --seasons 16 [--auto].
+// Its counters give the size of the season snapshots the career kept.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "club/stadium.h"
 #include "frontend/headless_frontend.h"
 #include "model/career_files.h"
+#include "model/season_snapshot.h"
 #include "season/new_career.h"
 #include "season/season_end.h"
 #include "services/lineup.h"
@@ -37,8 +39,8 @@ void BM_SixteenSeasonCareer(benchmark::State& state) {
     auto g = NewGame();
     g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
     g->frontend = &ui;
-    std::optional<CareerFilesInMemory> files;
-    if (in_memory) files.emplace(g->paths.output());
+    std::optional<CareerFilesInMemory> held;
+    if (in_memory) held.emplace(g->paths.output());
     NewCareer(*g, Text<4>("CZE1"), Text<8>("CZEHVEZD"), seed++);
     g->automat = automatic ? 1 : 0;
     state.ResumeTiming();
@@ -63,6 +65,18 @@ void BM_SixteenSeasonCareer(benchmark::State& state) {
       }
     }
     benchmark::DoNotOptimize(g->kariera.sezona);
+    state.PauseTiming();
+    // The season snapshots the career kept, one a season change (the first is kept when a
+    // window or duxtool starts the career, which this loop does not).
+    uintmax_t bytes = 0;
+    int files = 0;
+    for (const SnapshotEntry& e : ListSeasonSnapshots(*g)) {
+      bytes += std::filesystem::file_size(e.file);
+      ++files;
+    }
+    state.counters["snapshots"] = files;
+    state.counters["snapshot_bytes"] = static_cast<double>(bytes);
+    state.ResumeTiming();
   }
   state.counters["weeks"] = static_cast<double>(weeks);
 }

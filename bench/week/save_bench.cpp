@@ -7,6 +7,7 @@
 #include "model/career_files.h"
 #include "model/folder_snapshot.h"
 #include "model/save_game.h"
+#include "model/season_snapshot.h"
 #include "model/value_encoding.h"
 #include "season/new_career.h"
 #include "services/lineup.h"
@@ -104,6 +105,55 @@ void BM_LoadGame(benchmark::State& state) {
   SetSize(state);
 }
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
+
+// The season snapshot the season change keeps: the save image, packed, written durably.
+void BM_SeasonSnapshot(benchmark::State& state) {
+  for (auto _ : state) WriteSeasonSnapshot(*Career().g);
+  const fs::path file =
+      SnapshotPath(Career().g->paths, Career().g->archiv.vetev, Career().g->kariera.sezona);
+  state.counters["bytes"] = static_cast<double>(fs::file_size(file));
+}
+BENCHMARK(BM_SeasonSnapshot)->Unit(benchmark::kMillisecond);
+
+// Reading a snapshot back and checking the save inside, as the list and a replay do.
+void BM_ReadSeasonSnapshot(benchmark::State& state) {
+  WriteSeasonSnapshot(*Career().g);
+  const fs::path file =
+      SnapshotPath(Career().g->paths, Career().g->archiv.vetev, Career().g->kariera.sezona);
+  for (auto _ : state) benchmark::DoNotOptimize(ReadSnapshotSave(file));
+}
+BENCHMARK(BM_ReadSeasonSnapshot)->Unit(benchmark::kMillisecond);
+
+// The change of season as the continue command makes it: the autosave, the season's end and
+// the new season, and the new season's snapshot.
+void BM_SeasonChange(benchmark::State& state) {
+  static const fs::path season_end = [] {
+    Week20& c = Career();
+    auto g = NewGame();
+    HeadlessFrontend ui;
+    ui.headless_screens().SetLineupPolicy(AutoManageLineup);
+    g->paths = GamePaths(DUX_GAMEDATA_DIR, c.dir / "season_end");
+    g->frontend = &ui;
+    LoadGame(*g, c.file);
+    while (Continue(*g) == ContinueResult::kWeekPlayed) ui.ClearLog();
+    const fs::path file = c.dir / "season_end.sav";
+    SaveGame(*g, file);
+    return file;
+  }();
+  HeadlessFrontend ui;
+  ui.headless_screens().SetLineupPolicy(AutoManageLineup);
+  auto g = NewGame();
+  g->paths = GamePaths(DUX_GAMEDATA_DIR, Career().dir / "season_change");
+  g->frontend = &ui;
+  for (auto _ : state) {
+    state.PauseTiming();
+    LoadGame(*g, season_end);
+    ui.ClearLog();
+    state.ResumeTiming();
+    Continue(*g);
+  }
+}
+BENCHMARK(BM_SeasonChange)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace dux

@@ -17,8 +17,12 @@
 #include <string>
 
 #include "career.h"
+#include "model/bug_report.h"
 #include "model/file_error.h"
+#include "model/save_folder.h"
+#include "model/save_game.h"
 #include "model/seed_text.h"
+#include "model/value_encoding.h"
 #include "tour.h"
 #include "ui/kit/czech_translation.h"
 #include "ui/kit/message_dialog.h"
@@ -148,6 +152,28 @@ class GameApplication : public QApplication {
 
 }  // namespace
 
+// The bug report without a window: the career as the newest autosave holds it.
+int WriteBugReportFromAutosave(const fs::path& file) {
+  const dux::GamePaths paths(fs::path(), CareerFolder());
+  const auto newest = dux::NewestAutosave(paths);
+  if (!newest) {
+    std::fprintf(stderr, "dux: hlášení chyby: žádná automaticky uložená hra v %s\n",
+                 paths.save().string().c_str());
+    return 1;
+  }
+  try {
+    auto g = dux::NewGame();
+    dux::ReadSaveState(dux::ReadFileBytes(*newest), *newest, *g);
+    g->paths = paths;
+    dux::WriteBugReport(*g, file, {dux::kVersion, dux::kBuild, {}});
+  } catch (const dux::FileError& e) {
+    std::fprintf(stderr, "dux: hlášení chyby nelze zapsat: %s\n", e.what());
+    return 1;
+  }
+  std::printf("dux: hlášení chyby zapsáno do %s\n", file.string().c_str());
+  return 0;
+}
+
 int main(int argc, char** argv) {
   // The help is the players' and speaks Czech, as the game does.
   CLI::App cli{"DUX – fotbalový manažer: vedete klub až šestnáct sezón.", "dux"};
@@ -182,7 +208,13 @@ int main(int argc, char** argv) {
       ->type_name("ČÍSLO");
   cli.add_flag("--no-scale", no_scale, "Na velké obrazovce nezvětšuje hrací plochu 800×600");
   cli.add_flag("--show-data", show_data, "Vypíše složku s daty, kterou by hra použila");
+  std::string bug_report;
+  cli.add_option("--bug-report", bug_report,
+                 "Zapíše hlášení chyby s poslední automaticky uloženou hrou do SOUBORU a skončí")
+      ->type_name("SOUBOR");
   CLI11_PARSE(cli, argc, argv);
+
+  if (!bug_report.empty()) return WriteBugReportFromAutosave(bug_report);
 
   const fs::path data = FindGameData(data_dir, argv[0]);
   const bool data_found = fs::exists(data / "ligy");

@@ -13,6 +13,7 @@
 #include "frontend/record_message.h"
 #include "frontend/screens.h"
 #include "model/club_file.h"
+#include "model/competition_key.h"
 #include "model/league_registry.h"
 #include "model/numeric.h"
 #include "model/squad.h"
@@ -211,7 +212,7 @@ std::string Score(int home, int away) {
 std::string UserCupResultNews(const Game& g, std::string_view key, int round) {
   std::vector<const Tzapas*> matches;
   std::string caption;
-  if (key == "np" && round >= 1 && round <= kCupRounds && round < g.cups.poharkolo) {
+  if (key == kNationalCupKey && round >= 1 && round <= kCupRounds && round < g.cups.poharkolo) {
     caption =
         g.aktliga.nazevpoharu.empty() ? std::string("Národní pohár") : g.aktliga.nazevpoharu.str();
     static constexpr const char* kRounds[] = {
@@ -219,20 +220,20 @@ std::string UserCupResultNews(const Game& g, std::string_view key, int round) {
     caption += std::string(", ") + kRounds[round];
     for (int k = 1; k <= NationalCupMatches(g, round); ++k)
       matches.push_back(&g.cups.pohar[round][k]);
-  } else if (key == "lm" && round >= 1 && round < g.europe.lmkolo) {
+  } else if (key == kChampionsLeagueKey && round >= 1 && round < g.europe.lmkolo) {
     caption = "Liga mistrů, " + ChampionsLeagueRoundName(round);
     for (int k = 1; k <= ChampionsLeagueMatches(g, round); ++k)
       matches.push_back(&g.europe.lm[round][k]);
-  } else if (key == "pu" && round >= 1 && round < g.europe.pukolo) {
+  } else if (key == kUefaCupKey && round >= 1 && round < g.europe.pukolo) {
     caption = "Pohár UEFA, " + UefaCupRoundName(round);
     for (int k = 1; k <= UefaCupMatches(g, round); ++k) matches.push_back(&g.europe.pu[round][k]);
-  } else if (key == "sp" && g.cups.superpoharkolo > round) {
+  } else if (key == kSuperCupKey && g.cups.superpoharkolo > round) {
     caption = "Evropský superpohár";
     matches.push_back(&g.cups.superpohar);
-  } else if (key == "pdux" && g.cups.pohardukolo > round) {
+  } else if (key == kDuxCupKey && g.cups.pohardukolo > round) {
     caption = "Pohár DUX";
     matches.push_back(&g.cups.pohardux);
-  } else if (key == "prat" && round >= 1 && round <= kMaxFriendlies && UserSlotValid(g)) {
+  } else if (key == kFriendliesKey && round >= 1 && round <= kMaxFriendlies && UserSlotValid(g)) {
     const Tpratelsky& f = g.tymy[g.vastym].pratelske[round];
     if (f.souperkod.empty() || f.vysledky[1].kod.empty()) return {};
     const bool home = f.domavenku == "Doma";

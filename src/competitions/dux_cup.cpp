@@ -6,6 +6,7 @@
 #include "competitions/cup_week.h"
 #include "competitions/national_selection.h"
 #include "frontend/frontend.h"
+#include "model/competition_key.h"
 #include "model/country_data.h"
 #include "model/display_text.h"
 #include "model/money_statement.h"
@@ -42,7 +43,7 @@ void PlayDuxCup(Game& g) {
   z.strana[2].zeme = zeme;
   z.strana[2].uroven = g.aktliga.uroven;
 
-  ShowCupView(g, "pdux", c.pohardukolo);
+  ShowCupView(g, kDuxCupKey, c.pohardukolo);
   if (leader == g.vastym)
     CupLineupCheck(g, "Pohár DUX", " nemůže do utkání nastoupit kvůli zranění.");
 
@@ -63,7 +64,7 @@ void PlayDuxCup(Game& g) {
   ++g.week.pohartyden;
 
   ++c.pohardukolo;
-  ShowCupView(g, "pdux", c.pohardukolo - 1);
+  ShowCupView(g, kDuxCupKey, c.pohardukolo - 1);
   ++g.pozice;
 
   const bool won = z.strana[2].goly > z.strana[1].goly;

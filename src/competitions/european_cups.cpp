@@ -9,6 +9,7 @@
 #include "competitions/european_data.h"
 #include "frontend/frontend.h"
 #include "model/career.h"
+#include "model/competition_key.h"
 #include "model/league_registry.h"
 #include "model/money_statement.h"
 #include "model/numeric.h"
@@ -668,7 +669,7 @@ void PlayChampionsLeagueRound(Game& g) {
     ++g.pozice;
     return;
   }
-  ShowCupView(g, "lm", round);
+  ShowCupView(g, kChampionsLeagueKey, round);
   const bool final = round == kChampionsLeagueRounds;
   PlayMatches(g, e.lm, round, matches, IsChampionsLeagueSecondLeg(round), e.finalelm, final,
               "Liga mistrů");
@@ -702,7 +703,7 @@ void PlayChampionsLeagueRound(Game& g) {
     SettleFinal(g, Cup::kChampions, e.lm, round, e.drzitellm, 10000000, 6000000);
   }
   e.lmkolo = static_cast<int8_t>(round + 1);
-  FinishRound(g, "lm", round, CupKind::kChampionsLeague);
+  FinishRound(g, kChampionsLeagueKey, round, CupKind::kChampionsLeague);
 }
 
 void PlayUefaCupRound(Game& g) {
@@ -719,7 +720,7 @@ void PlayUefaCupRound(Game& g) {
     ++g.pozice;
     return;
   }
-  ShowCupView(g, "pu", round);
+  ShowCupView(g, kUefaCupKey, round);
   const bool final = round == kUefaCupRounds;
   PlayMatches(g, e.pu, round, matches, IsUefaCupSecondLeg(round), e.finalepu, final, "Pohár UEFA");
   ++g.week.pohartyden;
@@ -735,7 +736,7 @@ void PlayUefaCupRound(Game& g) {
     SettleFinal(g, Cup::kUefa, e.pu, round, e.drzitelpu, 3000000, 1500000);
   }
   e.pukolo = static_cast<int8_t>(round + 1);
-  FinishRound(g, "pu", round, CupKind::kUefaCup);
+  FinishRound(g, kUefaCupKey, round, CupKind::kUefaCup);
 }
 
 }  // namespace dux

@@ -11,6 +11,7 @@
 #include "frontend/record_message.h"
 #include "frontend/screens.h"
 #include "model/club_file.h"
+#include "model/competition_key.h"
 #include "model/league_registry.h"
 #include "model/numeric.h"
 #include "model/week_code.h"
@@ -123,7 +124,7 @@ void PlayFriendlies(Game& g) {
   ui.TraceStep("POKR_P");
   const int date = std::clamp<int>(g.pratelskekolo, 1, kMaxFriendlies);
   g.engine.kolosouteze = date;
-  ShowCupView(g, "prat", date);
+  ShowCupView(g, kFriendliesKey, date);
   if (UserSlotValid(g)) {
     const Tpratelsky& own = g.tymy[g.vastym].pratelske[date];
     if (!own.souperkod.empty() && own.cekajici) {
@@ -137,7 +138,7 @@ void PlayFriendlies(Game& g) {
   }
   for (int c = 1; c <= g.aktliga.pocettymu; ++c) g.tymy[c].pratelske[date].cekajici = false;
   if (g.pratelskekolo <= kMaxFriendlies) g.pratelskekolo = SaturateI8(g.pratelskekolo + 1);
-  ShowCupView(g, "prat", date);
+  ShowCupView(g, kFriendliesKey, date);
   ++g.pozice;
 }
 

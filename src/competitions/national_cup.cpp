@@ -6,6 +6,7 @@
 
 #include "competitions/cup_week.h"
 #include "frontend/frontend.h"
+#include "model/competition_key.h"
 #include "model/country_data.h"
 #include "model/file_error.h"
 #include "model/league_registry.h"
@@ -193,7 +194,7 @@ void PlayNationalCupRound(Game& g) {
     ++g.pozice;
     return;
   }
-  ShowCupView(g, "np", round);
+  ShowCupView(g, kNationalCupKey, round);
   const int matches = NationalCupMatches(g, round);
   auto& table = c.pohar[round];
   for (int k = 1; k <= matches; ++k) {
@@ -256,7 +257,7 @@ void PlayNationalCupRound(Game& g) {
     }
   }
   c.poharkolo = static_cast<int8_t>(round + 1);
-  ShowCupView(g, "np", round);
+  ShowCupView(g, kNationalCupKey, round);
   ++g.pozice;
   AfterMatchUpkeep(g, CupKind::kNational);
 }

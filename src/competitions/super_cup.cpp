@@ -8,6 +8,7 @@
 #include "competitions/cup_week.h"
 #include "frontend/frontend.h"
 #include "frontend/record_message.h"
+#include "model/competition_key.h"
 #include "model/league_registry.h"
 #include "model/money_statement.h"
 #include "model/numeric.h"
@@ -97,7 +98,7 @@ void PlaySuperCup(Game& g) {
     ++g.pozice;
     return;
   }
-  ShowCupView(g, "sp", c.superpoharkolo);
+  ShowCupView(g, kSuperCupKey, c.superpoharkolo);
   for (int s = 1; s <= 2; ++s) {
     if (IsUserSide(g, z.strana[s]))
       CupLineupCheck(g, "Superpohár", " nemůže do utkání nastoupit kvůli zranění.");
@@ -123,7 +124,7 @@ void PlaySuperCup(Game& g) {
     AddSaturating(club.prijmy[kSponsorsAndCupCash], prize);
   }
   ++c.superpoharkolo;
-  ShowCupView(g, "sp", c.superpoharkolo - 1);
+  ShowCupView(g, kSuperCupKey, c.superpoharkolo - 1);
   ++g.pozice;
   AfterMatchUpkeep(g, CupKind::kSuper);
 }

@@ -3,6 +3,7 @@
 #include "engine/attack_model.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -340,11 +341,13 @@ void BuildFormationGrid(Game& g) {
     // A lone striker with more than two midfielders behind him gets a midfielder beside him.
     int pushed = 0;
     if (before.u == 1 && before.z > 2) {
-      std::vector<int> midfielders;
+      std::array<int, kStarters> midfielders{};
+      int size = 0;
       for (int i = 2; i <= kStarters; ++i) {
-        if (IsAvailable(club.hraci[i]) && club.hraci[i].post.raw() == "Z") midfielders.push_back(i);
+        if (IsAvailable(club.hraci[i]) && club.hraci[i].post.raw() == "Z")
+          midfielders[static_cast<size_t>(size++)] = i;
       }
-      pushed = midfielders[static_cast<size_t>(g.random(static_cast<int>(midfielders.size())))];
+      pushed = midfielders[static_cast<size_t>(g.random(size))];
     }
     auto line_of = [&](int i) -> int {
       const Thrac& p = club.hraci[i];
@@ -561,16 +564,11 @@ bool Duel(Game& g, int a, Tzona zone, int h, int action, int w) {
 
 namespace {
 
-// The attack's steps, and how the attack ended.
-PitchOutcome AttackSteps(Game& g, int a) {
+// The start zone: a cell of the attacking side in the drawn bands; with none there, any of its
+// cells. False with nobody on the grid: there is no attack.
+bool PlaceAttackStart(Game& g, int a) {
   EngineState& e = g.engine;
-  const int d = 3 - a;
-  const int w = HomeBonus(g, a);
-  const int h = HomeBonus(g, d);
   Tmrizka& grid = e.hriste[a];
-
-  // Start zone: a cell of the attacking side in the drawn bands; with none there, any of its
-  // cells; with nobody on the grid there is no attack.
   static constexpr int kRowBands[3][2] = {{0, 3}, {3, 5}, {5, 8}};
   const int row_band = g.random(3);
   const bool middle = g.random(3) == 0;
@@ -584,9 +582,101 @@ PitchOutcome AttackSteps(Game& g, int a) {
     }
   }
   if (cells.empty()) cells = OccupiedCells(grid);
-  if (cells.empty()) return PitchOutcome::kNone;
+  if (cells.empty()) return false;
   e.mic = cells[static_cast<size_t>(g.random(static_cast<int>(cells.size())))];
   TellPitch(g, PitchEventKind::kAttack, a, grid.at(e.mic.row, e.mic.column), 0, e.mic, e.mic);
+  return true;
+}
+
+// After a pass into the attacking third, a teammate of the passer's column runs forward there.
+void RunIntoAttackingThird(Game& g, int a, const Tzona& from, const Tzona& to) {
+  Tmrizka& grid = g.engine.hriste[a];
+  std::vector<Tzona> runners;
+  for (int r = 0; r < kGridRows; ++r) {
+    const Tzona z{r, from.column};
+    if (grid.at(r, from.column) != 0 && !(z == from) && !(z == to)) runners.push_back(z);
+  }
+  if (runners.empty()) return;
+  const Tzona runner = runners[static_cast<size_t>(g.random(static_cast<int>(runners.size())))];
+  const int target = runner.row <= 3 ? 2 : runner.row >= 5 ? 6 : 4;
+  const int runner_slot = grid.at(runner.row, runner.column);
+  SwapCells(grid, runner, {target, 1});
+  TellPitch(g, PitchEventKind::kSwap, a, runner_slot, 0, runner, {target, 1});
+}
+
+// A pass to a teammate the band allows. False when there is none: the carrier looks again.
+bool PassStep(Game& g, int a, int carrier, int band, std::string& letters) {
+  EngineState& e = g.engine;
+  Tmrizka& grid = e.hriste[a];
+  const Tzona from = e.mic;
+  letters = band == 3 ? "s" : band == 2 ? (g.random(2) == 0 ? "x" : "s") : "y";
+  FindTeammates(g, a, 2, e.mic.row, letters, e.mic.column);
+  if (e.pocetkandidatu == 0) {
+    letters = "q";
+    return false;
+  }
+  const Tzona to = e.kandidati[g.random(e.pocetkandidatu) + 1];
+  TellPitch(g, PitchEventKind::kPass, a, carrier, grid.at(to.row, to.column), from, to);
+  CommentDirection(g, a, from, to, "prihs", "prihz", "prihv");
+  e.mic = to;
+  if (ColumnBand(to.column) == 1 && letters == "x") RunIntoAttackingThird(g, a, from, to);
+  if (letters == "x" || letters == "s") MarkingShift(g, 3 - a);
+  return true;
+}
+
+// The cross that goes nowhere or does not arrive ends the attack.
+void CrossFails(Game& g, int a, int carrier) {
+  TellEnd(g, a, PitchOutcome::kFailed);
+  Comment(g, "cennep", SpokenPlayer(g, a, carrier));
+  Pause(g, 3);
+}
+
+// A cross to a teammate the band allows. False when it goes nowhere or fails to arrive.
+bool CrossStep(Game& g, int a, int carrier, int band, std::string& letters) {
+  EngineState& e = g.engine;
+  Tmrizka& grid = e.hriste[a];
+  const Tzona from = e.mic;
+  letters = band == 1 ? "y" : "s";
+  FindTeammates(g, a, 4, e.mic.row, letters, e.mic.column);
+  // Nobody to cross to: the cross goes nowhere.
+  if (e.pocetkandidatu == 0) {
+    TellPitch(g, PitchEventKind::kCross, a, carrier, 0, from, from, PitchOutcome::kFailed);
+    CrossFails(g, a, carrier);
+    return false;
+  }
+  const Tzona to = e.kandidati[g.random(e.pocetkandidatu) + 1];
+  // The ball is in the air as the cross is told; whether it arrives is told after.
+  TellPitch(g, PitchEventKind::kCross, a, carrier, grid.at(to.row, to.column), from, to);
+  CommentDirection(g, a, from, to, "cens", "cenz", "cenv");
+  const Thrac& crosser = Player(g, a, carrier);
+  if (!(g.random(10) + crosser.schopnost2 / 10.0 + (crosser.forma - 1) > 5)) {
+    CrossFails(g, a, carrier);
+    return false;
+  }
+  e.mic = to;
+  if (letters == "x" || letters == "s") MarkingShift(g, 3 - a);
+  return true;
+}
+
+// The carrier runs two columns ahead with the ball.
+void RunStep(Game& g, int a, int carrier) {
+  EngineState& e = g.engine;
+  const Tzona ahead{e.mic.row, e.mic.column - 2};
+  SwapCells(e.hriste[a], e.mic, ahead);
+  TellPitch(g, PitchEventKind::kRun, a, carrier, 0, e.mic, ahead);
+  Comment(g, "bezi", SpokenPlayer(g, a, carrier));
+  Pause(g, 2);
+  e.mic = ahead;
+  MarkingShift(g, 3 - a);
+}
+
+// The attack's steps, and how the attack ended.
+PitchOutcome AttackSteps(Game& g, int a) {
+  EngineState& e = g.engine;
+  const int w = HomeBonus(g, a);
+  const int h = HomeBonus(g, 3 - a);
+  const Tmrizka& grid = e.hriste[a];
+  if (!PlaceAttackStart(g, a)) return PitchOutcome::kNone;
 
   int previous = kNoAction;
   int in_attacking_third = 0;
@@ -609,72 +699,14 @@ PitchOutcome AttackSteps(Game& g, int a) {
     }
     e.volnykop = false;
 
-    if (action == kShot) {
-      in_attacking_third = 0;
-      return Shot(g, a, carrier);
-    }
-    const Tzona from = e.mic;
+    if (action == kShot) return Shot(g, a, carrier);
     if (action == kPass) {
-      letters = band == 3 ? "s" : band == 2 ? (g.random(2) == 0 ? "x" : "s") : "y";
-      FindTeammates(g, a, 2, e.mic.row, letters, e.mic.column);
-      if (e.pocetkandidatu == 0) {
-        letters = "q";
-        continue;
-      }
-      const Tzona to = e.kandidati[g.random(e.pocetkandidatu) + 1];
-      TellPitch(g, PitchEventKind::kPass, a, carrier, grid.at(to.row, to.column), from, to);
-      CommentDirection(g, a, from, to, "prihs", "prihz", "prihv");
-      e.mic = to;
-      if (ColumnBand(to.column) == 1 && letters == "x") {
-        // A teammate of the passer's column runs forward into the attacking third.
-        std::vector<Tzona> runners;
-        for (int r = 0; r < kGridRows; ++r) {
-          const Tzona z{r, from.column};
-          if (grid.at(r, from.column) != 0 && !(z == from) && !(z == to)) runners.push_back(z);
-        }
-        if (!runners.empty()) {
-          const Tzona runner =
-              runners[static_cast<size_t>(g.random(static_cast<int>(runners.size())))];
-          const int target = runner.row <= 3 ? 2 : runner.row >= 5 ? 6 : 4;
-          const int runner_slot = grid.at(runner.row, runner.column);
-          SwapCells(grid, runner, {target, 1});
-          TellPitch(g, PitchEventKind::kSwap, a, runner_slot, 0, runner, {target, 1});
-        }
-      }
-      if (letters == "x" || letters == "s") MarkingShift(g, d);
+      if (!PassStep(g, a, carrier, band, letters)) continue;
     } else if (action == kCross) {
-      letters = band == 1 ? "y" : "s";
-      FindTeammates(g, a, 4, e.mic.row, letters, e.mic.column);
-      // Nobody to cross to: the cross goes nowhere.
-      if (e.pocetkandidatu == 0) {
-        TellPitch(g, PitchEventKind::kCross, a, carrier, 0, from, from, PitchOutcome::kFailed);
-        TellEnd(g, a, PitchOutcome::kFailed);
-        Comment(g, "cennep", SpokenPlayer(g, a, carrier));
-        Pause(g, 3);
-        return PitchOutcome::kFailed;
-      }
-      const Tzona to = e.kandidati[g.random(e.pocetkandidatu) + 1];
-      // The ball is in the air as the cross is told; whether it arrives is told after.
-      TellPitch(g, PitchEventKind::kCross, a, carrier, grid.at(to.row, to.column), from, to);
-      CommentDirection(g, a, from, to, "cens", "cenz", "cenv");
-      const Thrac& crosser = Player(g, a, carrier);
-      if (!(g.random(10) + crosser.schopnost2 / 10.0 + (crosser.forma - 1) > 5)) {
-        TellEnd(g, a, PitchOutcome::kFailed);
-        Comment(g, "cennep", SpokenPlayer(g, a, carrier));
-        Pause(g, 3);
-        return PitchOutcome::kFailed;
-      }
-      e.mic = to;
-      if (letters == "x" || letters == "s") MarkingShift(g, d);
+      if (!CrossStep(g, a, carrier, band, letters)) return PitchOutcome::kFailed;
     } else {
       letters.clear();
-      const Tzona ahead{e.mic.row, e.mic.column - 2};
-      SwapCells(grid, e.mic, ahead);
-      TellPitch(g, PitchEventKind::kRun, a, carrier, 0, e.mic, ahead);
-      Comment(g, "bezi", SpokenPlayer(g, a, carrier));
-      Pause(g, 2);
-      e.mic = ahead;
-      MarkingShift(g, d);
+      RunStep(g, a, carrier);
     }
     previous = action;
     PitchOutcome end = PitchOutcome::kNone;

@@ -6,10 +6,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/attack_model.h"
 #include "engine/commentary.h"
+#include "engine/kept_matches.h"
 #include "engine/simulation.h"
 #include "engine/tactics.h"
 #include "frontend/frontend.h"
@@ -257,6 +259,7 @@ void QuickMatch(Game& g) {
 
 void StartWatchedMatch(Game& g) {
   EngineState& e = g.engine;
+  CaptureMatchStart(g);
   g.random.Reseed();
   e.rezim = e.popisovat ? 1 : 0;
   // At full speed the commentary runs on without its pauses.
@@ -329,6 +332,8 @@ void PlayMatch(Game& g) {
   SetDecider(g, code, round);
 
   if (user != 0 && e.sledovatzapasy) g.aktzapas.sledovat = 1;
+  e.zaznam.reset();
+  if (KeepsMatchForReplay(g)) e.zaznam = std::make_shared<MatchReplayRecord>();
   if (g.aktzapas.sledovat == 1) {
     if (user != 0) g.tymy[g.vastym].penize = g.zapastymy[user].penize;
     e.rezim = 1;
@@ -345,9 +350,11 @@ void PlayMatch(Game& g) {
   } else {
     e.rezim = 2;
     e.pauzy = false;
+    CaptureMatchStart(g);
     QuickMatch(g);
     FillMatchStatistics(g);
   }
+  KeepPlayedMatch(g);
 
   for (size_t k = 0; user != 0 && k < kSetPieces.size(); ++k)
     TakerField(g.zapastymy[user], kSetPieces[k]) = designated[k];

@@ -7,6 +7,7 @@
 
 #include "engine/commentary.h"
 #include "engine/names.h"
+#include "model/competition_key.h"
 #include "model/cp1250.h"
 #include "model/display_text.h"
 #include "model/file_error.h"
@@ -25,10 +26,15 @@ struct KeyCode {
   std::string_view key;
   char code;
 };
-constexpr KeyCode kKeyCodes[] = {
-    {"", kWeekLeague},          {"prat", kWeekFriendly},        {"repr", kWeekNationalTeam},
-    {"pohr", kWeekTournament},  {"pohs", kWeekSuperCup},        {"pdux", kWeekDuxCup},
-    {"pohn", kWeekNationalCup}, {"pohc", kWeekChampionsLeague}, {"pohu", kWeekUefaCup}};
+constexpr KeyCode kKeyCodes[] = {{"", kWeekLeague},
+                                 {kFriendliesKey, kWeekFriendly},
+                                 {kNationalMatchesKey, kWeekNationalTeam},
+                                 {kTournamentDetailsKey, kWeekTournament},
+                                 {kSuperCupDetailsKey, kWeekSuperCup},
+                                 {kDuxCupKey, kWeekDuxCup},
+                                 {kNationalCupDetailsKey, kWeekNationalCup},
+                                 {kChampionsLeagueDetailsKey, kWeekChampionsLeague},
+                                 {kUefaCupDetailsKey, kWeekUefaCup}};
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -254,7 +260,7 @@ MatchDetails BuildMatchDetails(Game& g, std::string_view key) {
   const char code = CompetitionOfKey(g, key);
   const int round = RoundOfKey(g, key, code);
   d.live = key == "zap";
-  d.attendance_shown = !(key == "prat" || (d.live && code == kWeekFriendly));
+  d.attendance_shown = !(key == kFriendliesKey || (d.live && code == kWeekFriendly));
 
   const std::string home_key = SideClubKey(g, key, m, 1);
   const std::string away_key = SideClubKey(g, key, m, 2);

@@ -13,6 +13,7 @@
 #include "frontend/frontend.h"
 #include "frontend/screens.h"
 #include "model/game.h"
+#include "model/lineup_mode.h"
 #include "model/squad.h"
 #include "model/user_club.h"
 #include "model/week_code.h"
@@ -75,7 +76,7 @@ void ShowMatchLineup(Game& g, int side) {
   if (screens == nullptr) return;
   EngineState& e = g.engine;
   if (!IsUserClub(g, g.zapastymy[side])) {
-    g.sestavaklic = "zapasjiny";
+    g.sestavaklic = kLineupMatchOpponent;
     g.sestavaliga = ViewedLeague(g, side);
     g.sestavatym = g.zapastymy[side];
     e.stridanitym = side;
@@ -83,7 +84,7 @@ void ShowMatchLineup(Game& g, int side) {
     ClearHandOver(g);
     return;
   }
-  g.sestavaklic = "zapas";
+  g.sestavaklic = kLineupMatch;
   g.sestavaliga = g.aktliga.klic;
   g.sestavatym = g.zapastymy[side];
   e.stridanitym = side;
@@ -104,7 +105,7 @@ int SubstitutionsLeft(const Game& g) {
 }
 
 bool CanSubstitute(const Game& g, int a, int b) {
-  if (g.sestavaklic != "zapas" || SubstitutionsLeft(g) <= 0) return false;
+  if (g.sestavaklic != kLineupMatch || SubstitutionsLeft(g) <= 0) return false;
   const int on_pitch = std::min(a, b);
   const int bench = std::max(a, b);
   if (on_pitch < 1 || on_pitch > kStarters || bench <= kStarters || bench > kLastSubstitute)

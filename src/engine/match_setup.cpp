@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -131,16 +132,20 @@ void DrawAttackMinutes(Game& g, int t, int count, int first, int last, int gap) 
   }
   int k = 1;
   while (k <= kMaxAttacks && e.utoky[t][k] != 0) ++k;
-  std::vector<int> free;
+  // The minutes still free, in order: each draw takes one and drops those within its gap. A
+  // fixed array, since the quick match draws this thousands of times for the odds.
+  std::array<int, 128> free{};
+  int size = 0;
+  for (int m = first; m <= last; ++m) {
+    if (!blocked[static_cast<size_t>(m)]) free[static_cast<size_t>(size++)] = m;
+  }
   for (int drawn = 0; drawn < count && k <= kMaxAttacks; ++drawn, ++k) {
-    free.clear();
-    for (int m = first; m <= last; ++m) {
-      if (!blocked[m]) free.push_back(m);
-    }
-    if (free.empty()) return;
-    const int minute = free[static_cast<size_t>(g.random(static_cast<int>(free.size())))];
+    if (size == 0) return;
+    const int minute = free[static_cast<size_t>(g.random(size))];
     e.utoky[t][k] = static_cast<int8_t>(minute);
-    block(minute);
+    size = static_cast<int>(std::remove_if(free.begin(), free.begin() + size,
+                                           [&](int m) { return std::abs(m - minute) <= gap; }) -
+                            free.begin());
   }
 }
 
@@ -232,16 +237,14 @@ void PrepareMatch(Game& g) {
   for (int t = 1; t <= 2; ++t) {
     for (int j = 1; j <= kMaxAttacks; ++j) attack[static_cast<size_t>(e.utoky[t][j] & 127)] = true;
   }
-  std::vector<int> free;
+  std::array<int8_t, 91> free{};
+  int size = 0;
   for (int m = 1; m <= 90; ++m) {
-    if (!attack[static_cast<size_t>(m)]) free.push_back(m);
+    if (!attack[static_cast<size_t>(m)]) free[static_cast<size_t>(size++)] = static_cast<int8_t>(m);
   }
   for (int t = 1; t <= 2; ++t) {
     const int count = std::min(g.random(cal.incident_range), kMaxIncidents);
-    for (int k = 1; k <= count; ++k) {
-      e.incidenty[t][k] =
-          static_cast<int8_t>(free[static_cast<size_t>(g.random(static_cast<int>(free.size())))]);
-    }
+    for (int k = 1; k <= count; ++k) e.incidenty[t][k] = free[static_cast<size_t>(g.random(size))];
   }
 
   BuildFormationGrid(g);

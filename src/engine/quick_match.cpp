@@ -1,6 +1,7 @@
 // The quick match: a match the user does not watch, played in one call, each attack minute a
 // single chance decided by the teams' ratings.
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engine/attack_model.h"
@@ -93,13 +94,15 @@ void SimulateQuick(Game& g) {
     Ttym& club = g.zapastymy[t];
     const int count = g.random(3);
     for (int n = 0; n < count; ++n) {
-      std::vector<int> bench;
+      std::array<int, kLastSubstitute> bench{};
+      int size = 0;
       for (int s = 12; s <= kLastSubstitute; ++s) {
         const Thrac& q = club.hraci[s];
-        if (q.occupied() && !(q.post.raw() == "B") && q.hral == 0) bench.push_back(s);
+        if (q.occupied() && !(q.post.raw() == "B") && q.hral == 0)
+          bench[static_cast<size_t>(size++)] = s;
       }
-      if (bench.empty()) break;
-      const int s = bench[static_cast<size_t>(g.random(static_cast<int>(bench.size())))];
+      if (size == 0) break;
+      const int s = bench[static_cast<size_t>(g.random(size))];
       club.hraci[s].hral = 1;
       club.hraci[s].stridani = "15";
       const int steps = 10 + g.random(21);

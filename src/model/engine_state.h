@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "model/text.h"
 
 namespace dux {
+
+struct MatchReplayRecord;
 
 inline constexpr int kMaxAttacks = 35;    // attack minutes per team
 inline constexpr int kMaxIncidents = 3;   // hard-foul minutes per team
@@ -70,6 +73,9 @@ struct EngineState {
   Text<4> obrazovka;               // "zap" while the match details dialog is open
   Arr<Tsestava, 0, 2> statistiky;  // the line-up blocks handed to the details dialog
   WatchStage faze = WatchStage::kNone;
+  // The record of the match being played that the driver keeps to be replayed, while it is
+  // played; empty for a match it does not keep.
+  std::shared_ptr<MatchReplayRecord> zaznam;
 
   // --- Hand-over values of the match details dialog and the live view ---
   Tzapas prohlizenyzapas;  // a stored match another screen shows in the details dialog

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/archive_state.h"
 #include "model/arr.h"
 #include "model/career.h"
 #include "model/career_settings.h"
@@ -106,6 +107,7 @@ struct Game {
   Tkariera kariera;
   CareerSettings nastaveni;
   Tscenar scenar;
+  ArchiveState archiv;
   // A scenario has ended the career (completed without going on, or failed): the week can no
   // longer go on, saving and quitting still can. Not saved: a loaded career may go on.
   bool scenario_over = false;

@@ -14,6 +14,7 @@
 #include "model/game_paths.h"
 #include "model/league_definition_file.h"
 #include "model/league_registry.h"
+#include "model/offer_state.h"
 #include "model/save_io.h"
 #include "model/save_sections.h"
 #include "model/value_encoding.h"
@@ -35,8 +36,11 @@ constexpr int32_t kSpecifiedLayoutVersion = 0;
 // The layouts of the game's own saves, one step each:
 //   1: the state sections, the blocks and the checksum;
 //   2: the settings block ends with the policy for offers for the user's players (a byte) and
-//      whether the messages that only inform go to the news (a boolean).
-constexpr int32_t kSaveVersion = 2;
+//      whether the messages that only inform go to the news (a boolean);
+//   3: the career archive block (the career's branch and the matches kept to be played again).
+constexpr int32_t kSaveVersion = 3;
+// The oldest layout this game still reads: it lacks the blocks added since, and still loads.
+constexpr int32_t kOldestReadVersion = 2;
 constexpr int kChecksumDigits = 16;
 constexpr std::string_view kOutputPrefix = "output\\";
 constexpr std::string_view kOutputPrefixSlash = "output/";
@@ -146,10 +150,9 @@ void CheckNationalState(const Game& g, const Fail& fail) {
   }
 }
 
-void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts) {
-  const auto fail = [&](const char* section, const std::string& reason) {
-    throw SaveError(file, section, starts.at(section), reason);
-  };
+// The registry, the current league and its clubs name files: every key must be a safe name.
+template <typename Fail>
+void CheckLeagueState(const Game& g, const Fail& fail) {
   if (g.pocetlig < 1 || g.pocetlig > kMaxLeagues)
     fail("Počítadla", "počet lig " + std::to_string(g.pocetlig));
   for (int k = 1; k <= kMaxLeagues; ++k) {
@@ -187,6 +190,11 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
   }
   if (g.vastym < 1 || g.vastym > a.pocettymu)
     fail("Počítadla", "klub hráče v pozici " + std::to_string(g.vastym));
+}
+
+// The cups' and the European competitions' rounds and entrants.
+template <typename Fail>
+void CheckCupState(const Game& g, const Fail& fail) {
   const CupState& cups = g.cups;
   if (cups.poharkolo < 0 || cups.poharkolo > kCupRounds + 1)
     fail("Počítadla", "kolo národního poháru " + std::to_string(cups.poharkolo));
@@ -223,6 +231,12 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
   };
   check_entrants(e.lmucast);
   check_entrants(e.puucast);
+}
+
+// The season's calendar: the position, the round, the draw and the friendlies' dates.
+template <typename Fail>
+void CheckCalendarState(const Game& g, const Fail& fail) {
+  const Tliga& a = g.aktliga;
   if (g.nastaveni.rychlostzapasu < 0 || g.nastaveni.rychlostzapasu > kSlowestMatchSpeed)
     fail("Sledování zápasů",
          "rychlost zápasu " + std::to_string(g.nastaveni.rychlostzapasu) + " ms za minutu");
@@ -245,7 +259,12 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
   }
   if (g.pratelskekolo < 1 || g.pratelskekolo > kMaxFriendlies + 1)
     fail("Počítadla", "termín přátelských zápasů " + std::to_string(g.pratelskekolo));
-  CheckNationalState(g, fail);
+}
+
+// The offers for players and the European market's picks point at real leagues and clubs.
+template <typename Fail>
+void CheckMarketState(const Game& g, const Fail& fail) {
+  const Tliga& a = g.aktliga;
   // An offer's league key names the club file the negotiation reads ("*" marks another league).
   for (int c = 1; c <= a.pocettymu; ++c) {
     for (const auto* list : {&g.tymy[c].nakupy, &g.tymy[c].prodeje}) {
@@ -253,7 +272,8 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
         const Tnabidka& o = (*list)[i];
         std::string key(o.liga.raw());
         if (!key.empty() && key.back() == '*') key.pop_back();
-        if (o.stav < 0 || o.stav > 4 || (!key.empty() && !IsSafeNamePart(key)))
+        if (o.stav < kFreeOffer || o.stav > kListingContractAgreed ||
+            (!key.empty() && !IsSafeNamePart(key)))
           fail("Kluby", "nabídka na hráče „" + o.hrac.str() + "“ není platná");
       }
     }
@@ -263,6 +283,17 @@ void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts
         (r.liga < 1 || r.liga > g.pocetlig || r.pozice < 1 || r.pozice > g.ligy[r.liga].pocettymu))
       fail("Evropský trh hráčů", "hráč „" + r.jmeno.str() + "“ nehraje v žádné lize seznamu");
   }
+}
+
+void CheckState(const Game& g, const fs::path& file, const SectionStarts& starts) {
+  const auto fail = [&](const char* section, const std::string& reason) {
+    throw SaveError(file, section, starts.at(section), reason);
+  };
+  CheckLeagueState(g, fail);
+  CheckCupState(g, fail);
+  CheckCalendarState(g, fail);
+  CheckNationalState(g, fail);
+  CheckMarketState(g, fail);
 }
 
 // One state section, read where `in` stands.
@@ -370,11 +401,12 @@ bool ParseSaveBody(SaveIn& in, std::string_view image, const fs::path& file, Gam
   if (extended) blocks = ReadBlocks(in, image, g);
   // A save of this version that lost its blocks, or some of them, would load with the generator,
   // the settings or the week's state of a fresh game, and without its checksum.
-  if (version == kSaveVersion) {
+  if (version >= kOldestReadVersion) {
     in.Section(kBlocksSection);
     if (!extended) in.Fail("soubor končí předčasně, chybí doplňky a kontrolní součet");
     for (const SaveSection& block : ExtensionBlocks()) {
-      if (std::find(blocks.begin(), blocks.end(), block.key) == blocks.end())
+      if (block.since <= version &&
+          std::find(blocks.begin(), blocks.end(), block.key) == blocks.end())
         in.Fail(std::string("chybí blok „") + block.name + "“");
     }
   }
@@ -397,7 +429,8 @@ bool ParseSave(std::string_view image, const fs::path& file, Game& g,
                     which + ", tato hra čte verzi " + std::to_string(kSaveVersion),
                     SaveFault::kOtherVersion);
   };
-  if (version != kSaveVersion && version != kSpecifiedLayoutVersion)
+  if ((version < kOldestReadVersion || version > kSaveVersion) &&
+      version != kSpecifiedLayoutVersion)
     other_version("verze " + std::to_string(version));
   try {
     return ParseSaveBody(in, image, file, g, files, version);
@@ -615,6 +648,10 @@ SaveSummary CheckSaveImage(std::string_view image, const fs::path& file) {
 SaveSummary CheckSave(const fs::path& file) {
   const std::string image = ReadSaveFile(file);
   return CheckSaveImage(image, file);
+}
+
+void ReadSaveState(std::string_view image, const fs::path& file, Game& fresh) {
+  ParseSave(image, file, fresh, nullptr);
 }
 
 void LoadGame(Game& g, const fs::path& file) {

@@ -91,6 +91,10 @@ bool ResealSaveImage(std::string& image);
 SaveSummary CheckSaveImage(std::string_view image, const std::filesystem::path& file);
 SaveSummary CheckSave(const std::filesystem::path& file);
 
+// Reads a save's state into a fresh game (NewGame(), its paths set as the caller likes) without
+// writing any file: for looking into a save, or playing something of it again. Throws SaveError.
+void ReadSaveState(std::string_view image, const std::filesystem::path& file, Game& fresh);
+
 // Loads a save into the running game. The whole file is first read and checked into a fresh
 // game and a fresh folder beside `output`; only then do they replace `output` and the game,
 // which keeps its paths, its frontend and its automatic mode. Throws SaveError for a damaged

@@ -2,9 +2,12 @@
 #include "model/save_sections.h"
 
 #include <array>
+#include <limits>
+#include <memory>
 
 #include "model/cup_records.h"
 #include "model/europe_records.h"
+#include "model/match_replay_record.h"
 #include "model/squad.h"
 
 namespace dux {
@@ -119,8 +122,9 @@ void Friendly(IO& io, T& f) {
   }
 }
 
+// A player's state without his seasons' history.
 template <typename IO, typename P>
-void Player(IO& io, P& p) {
+void PlayerCore(IO& io, P& p) {
   io.Txt(p.jmeno);
   io.Txt(p.post);
   io.Txt(p.stat);
@@ -158,6 +162,11 @@ void Player(IO& io, P& p) {
   io.Byte(p.forma);
   io.Num(p.znamky);
   io.Double(p.kondice);
+}
+
+template <typename IO, typename P>
+void Player(IO& io, P& p) {
+  PlayerCore(io, p);
   for (auto& h : p.historie) {
     for (int i = 1; i <= 2; ++i) {
       io.Txt(h.klub[i]);
@@ -224,6 +233,75 @@ void ClubState(IO& io, T& t) {
     io.Byte(count);
     for (int s = 1; s <= count; ++s) Player(io, t.hraci[s]);
   }
+}
+
+// A club as a match reads it: its own fields and players, without the offers, the friendlies
+// and the players' histories, which no match looks at.
+template <typename IO, typename T>
+void MatchClub(IO& io, T& t) {
+  io.Txt(t.nazev);
+  io.Txt(t.kratkynazev);
+  io.Txt(t.kod);
+  io.Txt(t.stadion);
+  io.Txt(t.zeme);
+  io.Byte(t.uroven);
+  io.Byte(t.poradi);
+  io.Num(t.body);
+  io.Byte(t.vybaveni);
+  io.Byte(t.travnik);
+  io.Num(t.penize);
+  io.Num(t.kapacita);
+  for (auto& v : t.vstupne) io.Num(v);
+  io.Byte(t.uspesnost);
+  io.Byte(t.utok);
+  io.Txt(t.styl);
+  io.Byte(t.kopacrohu);
+  io.Byte(t.kopacvolnych);
+  io.Byte(t.kopacpenalt);
+  if constexpr (IO::kReading) {
+    int count = 0;
+    io.Byte(count);
+    if (count < 0 || count > kMaxSquad) io.Fail("počet hráčů " + std::to_string(count));
+    for (int s = 1; s <= count; ++s) {
+      PlayerCore(io, t.hraci[s]);
+      if (!t.hraci[s].occupied()) io.Fail("hráč bez jména v kádru");
+    }
+  } else {
+    const int count = PlayerCount(t);
+    io.Byte(count);
+    for (int s = 1; s <= count; ++s) PlayerCore(io, t.hraci[s]);
+  }
+}
+
+template <typename IO, typename R>
+void ReplayRecord(IO& io, R& r) {
+  io.Byte(r.sezona);
+  io.Byte(r.pozice);
+  io.Txt(r.tyden);
+  io.Byte(r.kolo);
+  io.Txt(r.uzivatel);
+  io.Txt(r.liga);
+  io.U64(r.generator.state);
+  io.U64(r.generator.inc);
+  io.Bool(r.realisticke);
+  io.Bool(r.sledovany);
+  io.Bool(r.popisovat);
+  io.Byte(r.rychlost);
+  io.Num(r.kolosouteze);
+  io.Txt(r.turnaj);
+  io.Txt(r.hostitelms);
+  io.Txt(r.hostitelme);
+  io.Txt(r.prvninoha);
+  io.Txt(r.finalovystadion);
+  io.Num(r.finalovakapacita);
+  io.Txt(r.prvnizapas);
+  io.Txt(r.druhzapasu);
+  io.Bool(r.domaci);
+  io.Byte(r.maxstridani);
+  MatchClub(io, r.tym1);
+  MatchClub(io, r.tym2);
+  Match(io, r.pred);
+  Match(io, r.po);
 }
 
 template <typename IO, typename R>
@@ -725,6 +803,30 @@ void Shortlist(IO& io, G& g) {
   }
 }
 
+// The career's branch and the matches kept to be played again.
+template <typename IO, typename G>
+void Archive(IO& io, G& g) {
+  io.U64(g.archiv.vetev);
+  if constexpr (IO::kReading) {
+    const int32_t count = io.Count("počet uložených zápasů", kReplayMatches);
+    g.archiv.zapasy.clear();
+    for (int32_t i = 0; i < count; ++i) {
+      const int32_t size = io.Count("délka záznamu zápasu", std::numeric_limits<int32_t>::max());
+      const size_t base = io.offset();
+      const std::string_view bytes = io.Raw(static_cast<size_t>(size));
+      // A record that would not replay is damage like any other.
+      ReadMatchReplayRecord(bytes, io.file(), base);
+      g.archiv.zapasy.emplace_back(bytes);
+    }
+  } else {
+    io.Num(static_cast<int32_t>(g.archiv.zapasy.size()));
+    for (const std::string& record : g.archiv.zapasy) {
+      io.writer().WriteNumber(static_cast<int64_t>(record.size()));
+      io.writer().WriteRaw(record);
+    }
+  }
+}
+
 #define DUX_SECTION(key, name, fn)                            \
   SaveSection {                                               \
     key, name, [](SaveOut& io, const Game& g) { fn(io, g); }, \
@@ -760,6 +862,8 @@ const std::array kExtensionBlocks = {
     DUX_SECTION("strelcirepre", "Střelci reprezentace", NationalTenthScorers),
     DUX_SECTION("trh", "Evropský trh hráčů", Shortlist),
     DUX_SECTION("sledovani", "Sledování zápasů", Watching),
+    SaveSection{"archiv", "Archiv kariéry", [](SaveOut& io, const Game& g) { Archive(io, g); },
+                [](SaveIn& io, Game& g) { Archive(io, g); }, 3},
 };
 
 #undef DUX_SECTION
@@ -772,6 +876,32 @@ std::span<const SaveSection> StateSections() {
 
 std::span<const SaveSection> ExtensionBlocks() {
   return kExtensionBlocks;
+}
+
+std::string WriteMatchReplayRecord(const MatchReplayRecord& r) {
+  SaveOut out;
+  ReplayRecord(out, r);
+  return std::move(out.bytes());
+}
+
+std::unique_ptr<MatchReplayRecord> ReadMatchReplayRecord(std::string_view bytes,
+                                                         const std::filesystem::path& file,
+                                                         size_t base) {
+  auto r = std::make_unique<MatchReplayRecord>();
+  SaveIn in(bytes, file, base);
+  in.Section("Záznam zápasu");
+  ReplayRecord(in, *r);
+  if (!in.AtEnd()) in.Fail("záznam zápasu obsahuje víc dat, než hra čte");
+  if (!(r->tyden.size() == 1) || r->kolosouteze < 0 || r->maxstridani < 0 || r->maxstridani > 5)
+    in.Fail("záznam zápasu není platný");
+  return r;
+}
+
+std::string MatchRecordBytes(const Tzapas& z) {
+  SaveOut out;
+  Tzapas copy = z;
+  Match(out, copy);
+  return std::move(out.bytes());
 }
 
 }  // namespace dux

@@ -14,6 +14,7 @@ struct SaveSection {
   const char* name;  // Czech, as a message about a damaged save names it
   void (*write)(SaveOut&, const Game&);
   void (*read)(SaveIn&, Game&);
+  int since = 1;  // the save version that added the block; saves of that version on hold it
 };
 
 // The sections that follow the archived files, in the file's order.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <thread>
 
 #include "model/file_error.h"
 #include "model/week_code.h"
@@ -11,11 +12,20 @@
 namespace dux {
 namespace {
 
-enum Tally { kTitle, kChampions, kUefa, kPromotion, kRelegation, kTallies };
+enum Counted { kTitle, kChampions, kUefa, kPromotion, kRelegation, kTallies };
+
+// More workers than this gain nothing on the machines the game runs on.
+constexpr int kMaxOutlookWorkers = 4;
+// The seeds of successive runs lie this far apart (an odd number, so every run has its own).
+constexpr uint64_t kRunSeedStep = 0x9E3779B97F4A7C15ull;
 
 }  // namespace
 
-SeasonOutlookJob::SeasonOutlookJob(const Game& g) : replay_(g, kWeekLeague) {
+SeasonOutlookJob::SeasonOutlookJob(const Game& g) {
+  const int workers =
+      std::clamp<int>(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxOutlookWorkers);
+  for (int w = 0; w < workers; ++w)
+    replays_.push_back(std::make_unique<MatchReplay>(g, kWeekLeague));
   clubs_ = std::clamp<int>(g.aktliga.pocettymu, 0, kMaxLeagueClubs);
   tymy_.resize(static_cast<size_t>(clubs_) + 1);
   start_.resize(static_cast<size_t>(clubs_) + 1);
@@ -66,15 +76,14 @@ SeasonOutlookJob::SeasonOutlookJob(const Game& g) : replay_(g, kWeekLeague) {
   }
 }
 
-SeasonOutlook SeasonOutlookJob::Figures(const std::vector<std::array<int, kTallies>>& counts,
-                                        const std::vector<int64_t>& points, int runs) const {
+SeasonOutlook SeasonOutlookJob::Figures(const Tally& tally, int runs) const {
   SeasonOutlook out = base_;
   out.runs = runs;
   if (runs <= 0) return out;
   for (ClubOutlook& o : out.clubs) {
-    const auto& n = counts[static_cast<size_t>(o.slot)];
+    const auto& n = tally.counts[static_cast<size_t>(o.slot)];
     const double r = runs;
-    o.expected_points = static_cast<double>(points[static_cast<size_t>(o.slot)]) / r;
+    o.expected_points = static_cast<double>(tally.points[static_cast<size_t>(o.slot)]) / r;
     o.title = n[kTitle] / r;
     o.champions_league = n[kChampions] / r;
     o.uefa_cup = n[kUefa] / r;
@@ -84,22 +93,18 @@ SeasonOutlook SeasonOutlookJob::Figures(const std::vector<std::array<int, kTalli
   return out;
 }
 
-SeasonOutlook SeasonOutlookJob::Run(int runs, uint64_t seed,
-                                    const std::function<bool(const SeasonOutlook&)>& progress) {
-  replay_.Seed(seed);
-  const size_t n = static_cast<size_t>(clubs_) + 1;
-  std::vector<std::array<int, kTallies>> counts(n, std::array<int, kTallies>{});
-  std::vector<int64_t> points(n, 0);
-  std::vector<TableStanding> table(n);
+void SeasonOutlookJob::PlayRuns(MatchReplay& replay, int first, int last, uint64_t seed,
+                                Tally& tally) const {
+  std::vector<TableStanding> table;
   std::vector<int> order(static_cast<size_t>(clubs_));
-  // The first figures come soon, then less often: a window shows them while the rest is played.
-  int next_report = 25;
-  int done = 0;
-  for (int run = 1; run <= runs; ++run) {
+  for (int run = first; run < last; ++run) {
+    // Each season from a seed of its own: the figures are the same however many workers
+    // share the runs.
+    replay.Seed(seed + static_cast<uint64_t>(run) * kRunSeedStep);
     table = start_;
     for (const Fixture& f : fixtures_) {
       const ReplayScore s =
-          replay_.Play(tymy_[static_cast<size_t>(f.home)], tymy_[static_cast<size_t>(f.away)]);
+          replay.Play(tymy_[static_cast<size_t>(f.home)], tymy_[static_cast<size_t>(f.away)]);
       TableStanding& home = table[static_cast<size_t>(f.home)];
       TableStanding& away = table[static_cast<size_t>(f.away)];
       home.body += s.home > s.away ? 3 : s.home == s.away ? 1 : 0;
@@ -115,21 +120,65 @@ SeasonOutlook SeasonOutlookJob::Run(int runs, uint64_t seed,
     });
     for (int place = 1; place <= clubs_; ++place) {
       const size_t c = static_cast<size_t>(order[static_cast<size_t>(place - 1)]);
-      points[c] += table[c].body;
+      tally.points[c] += table[c].body;
       const std::string& mark = marks_[static_cast<size_t>(place)];
-      counts[c][kTitle] += place == 1;
-      counts[c][kChampions] += mark == "LM";
-      counts[c][kUefa] += mark == "PU";
-      counts[c][kPromotion] += mark == "1L";
-      counts[c][kRelegation] += mark == "2L";
-    }
-    done = run;
-    if (progress && (run == next_report || run == runs)) {
-      next_report += std::max(25, run / 4);
-      if (!progress(Figures(counts, points, done))) break;
+      auto& n = tally.counts[c];
+      n[kTitle] += place == 1;
+      n[kChampions] += mark == "LM";
+      n[kUefa] += mark == "PU";
+      n[kPromotion] += mark == "1L";
+      n[kRelegation] += mark == "2L";
     }
   }
-  return Figures(counts, points, done);
+}
+
+SeasonOutlook SeasonOutlookJob::Run(int runs, uint64_t seed,
+                                    const std::function<bool(const SeasonOutlook&)>& progress) {
+  const size_t n = static_cast<size_t>(clubs_) + 1;
+  const auto empty = [n] {
+    return Tally{std::vector<std::array<int, kTallies>>(n, std::array<int, kTallies>{}),
+                 std::vector<int64_t>(n, 0)};
+  };
+  Tally total = empty();
+  std::vector<Tally> parts(replays_.size(), empty());
+  // The first figures come soon, then less often: a window shows them while the rest is played.
+  int next_report = 25;
+  int done = 0;
+  while (done < runs) {
+    const int until = progress ? std::min(runs, next_report) : runs;
+    // The batch's runs in one share per worker; the last share is played on this thread.
+    const int workers = static_cast<int>(replays_.size());
+    const int share = (until - done + workers - 1) / workers;
+    std::vector<std::thread> threads;
+    for (int w = 0; w < workers; ++w) {
+      const int first = std::min(until, done + w * share);
+      const int last = std::min(until, first + share);
+      parts[static_cast<size_t>(w)] = empty();
+      if (first >= last) continue;
+      const auto play = [this, w, first, last, seed, &parts] {
+        PlayRuns(*replays_[static_cast<size_t>(w)], first, last, seed,
+                 parts[static_cast<size_t>(w)]);
+      };
+      if (w + 1 < workers) {
+        threads.emplace_back(play);
+      } else {
+        play();
+      }
+    }
+    for (std::thread& t : threads) t.join();
+    for (const Tally& part : parts) {
+      for (size_t c = 0; c < n; ++c) {
+        total.points[c] += part.points[c];
+        for (int k = 0; k < kTallies; ++k) total.counts[c][k] += part.counts[c][k];
+      }
+    }
+    done = until;
+    if (progress) {
+      next_report += std::max(25, done / 4);
+      if (!progress(Figures(total, done))) break;
+    }
+  }
+  return Figures(total, done);
 }
 
 SeasonOutlook PlaySeasonOutlook(const Game& g, int runs, uint64_t seed) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,10 +60,17 @@ class SeasonOutlookJob {
     int home = 0;
     int away = 0;
   };
-  SeasonOutlook Figures(const std::vector<std::array<int, 5>>& counts,
-                        const std::vector<int64_t>& points, int runs) const;
+  // What the runs so far counted: each club's final places and points.
+  struct Tally {
+    std::vector<std::array<int, 5>> counts;
+    std::vector<int64_t> points;
+  };
+  SeasonOutlook Figures(const Tally& tally, int runs) const;
+  // Runs first..last - 1, each from a seed of its own, into `tally`.
+  void PlayRuns(MatchReplay& replay, int first, int last, uint64_t seed, Tally& tally) const;
 
-  MatchReplay replay_;
+  // One scratch game per worker: the runs share the machine's cores.
+  std::vector<std::unique_ptr<MatchReplay>> replays_;
   int clubs_ = 0;
   std::vector<Ttym> tymy_;  // 1..clubs_, index 0 unused
   std::vector<TableStanding> start_;

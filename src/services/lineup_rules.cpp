@@ -3,19 +3,20 @@
 
 #include <algorithm>
 
+#include "model/lineup_mode.h"
 #include "model/squad.h"
 
 namespace dux {
 
 bool LineupEditable(const std::string& mode) {
-  return mode == "vastym" || mode == "zapas";
+  return mode == kLineupOwnClub || mode == kLineupMatch;
 }
 
 bool CanSwapSlots(const Ttym& club, const std::string& mode, int a, int b) {
   const int count = PlayerCount(club);
   if (a == b || a < 1 || b < 1 || a > count || b > count) return false;
-  if (mode == "vastym") return true;
-  if (mode == "zapas") {
+  if (mode == kLineupOwnClub) return true;
+  if (mode == kLineupMatch) {
     // During a match only a player on the pitch and one on the bench change places.
     const int lo = std::min(a, b);
     const int hi = std::max(a, b);

@@ -14,6 +14,7 @@
 #include "model/league_registry.h"
 #include "model/money_statement.h"
 #include "model/numeric.h"
+#include "model/offer_state.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
 #include "services/lineup.h"
@@ -106,21 +107,22 @@ Measures Measure(const Game& g, int c) {
     m.money_class = 2;
   }
   for (int i = 1; i <= kMaxOffers; ++i) {
-    m.open_purchases += club.nakupy[i].stav > 0;
-    m.open_sales += club.prodeje[i].stav > 1;
-    m.unsold += club.prodeje[i].stav == 1;
+    m.open_purchases += club.nakupy[i].stav > kFreeOffer;
+    m.open_sales += club.prodeje[i].stav > kListingOnMarket;
+    m.unsold += club.prodeje[i].stav == kListingOnMarket;
   }
-  for (int i = 1; i <= kMaxExchanges; ++i) m.open_exchanges += club.vymeny[i].stav > 0;
+  for (int i = 1; i <= kMaxExchanges; ++i) m.open_exchanges += club.vymeny[i].stav > kFreeOffer;
   for (int o = 1; o <= g.aktliga.pocettymu; ++o) {
     if (o == c) continue;
     for (int i = 1; i <= kMaxOffers; ++i) {
       const Tnabidka& l = g.tymy[o].prodeje[i];
-      if (l.stav > 0 && l.tym.raw() == club.kod.raw()) ++m.open_purchases;
+      if (l.stav > kFreeOffer && l.tym.raw() == club.kod.raw()) ++m.open_purchases;
       const Tnabidka& b = g.tymy[o].nakupy[i];
-      if (b.stav > 0 && b.tym.raw() == club.kod.raw() && IsCurrentLeague(g, b.liga)) ++m.open_sales;
+      if (b.stav > kFreeOffer && b.tym.raw() == club.kod.raw() && IsCurrentLeague(g, b.liga))
+        ++m.open_sales;
     }
     for (int i = 1; i <= kMaxExchanges; ++i) {
-      if (g.tymy[o].vymeny[i].stav > 0 && g.tymy[o].vymeny[i].tym.raw() == club.kod.raw())
+      if (g.tymy[o].vymeny[i].stav > kFreeOffer && g.tymy[o].vymeny[i].tym.raw() == club.kod.raw())
         ++m.open_exchanges;
     }
   }
@@ -133,7 +135,7 @@ Measures Measure(const Game& g, int c) {
 
 void WithdrawUnsold(Ttym& club) {
   for (int i = kMaxOffers; i >= 1; --i) {
-    if (club.prodeje[i].stav == 1) DropOffer(club.prodeje, i);
+    if (club.prodeje[i].stav == kListingOnMarket) DropOffer(club.prodeje, i);
   }
 }
 
@@ -191,7 +193,7 @@ void ListPlayer(Game& g, Ttym& club, int s) {
       SaturateI32(static_cast<int64_t>(PlayerValue(p.schopnost1, p.schopnost2, level) * factor) +
                   int64_t{p.prechod} * p.prechodkrok);
   l.hrac = p.jmeno;
-  l.stav = 1;
+  l.stav = kListingOnMarket;
 }
 
 void Sell(Game& g, int c, const Measures& m, const std::string& key) {
@@ -299,7 +301,7 @@ void MakePurchaseOffer(Game& g, LeagueFiles& files, int c, const Candidate& k) {
   o.liga = k.league == 0 ? g.aktliga.klic : g.ligy[k.league].klic;
   o.hrac = p.jmeno;
   o.castka = SaturateI32(static_cast<int64_t>(1.12 * cena));
-  o.stav = 1;
+  o.stav = kPurchaseOffered;
 }
 
 // Listings of the other clubs that a buyer may apply for.
@@ -322,7 +324,7 @@ std::vector<ListingRef> Listings(const Game& g, int except, Accept accept) {
     if (o == except) continue;
     for (int i = 1; i <= kMaxOffers; ++i) {
       const Tnabidka& l = g.tymy[o].prodeje[i];
-      if (l.stav != 1) continue;
+      if (l.stav != kListingOnMarket) continue;
       const Thrac* p = ListedPlayer(g, {o, i});
       if (p == nullptr || l.castka > 0.95 * p->cena || !accept(*p)) continue;
       out.push_back({o, i});
@@ -335,7 +337,7 @@ void Apply(Game& g, const ListingRef& r, const Text<40>& tym, const Text<10>& li
   Tnabidka& l = g.tymy[r.club].prodeje[r.slot];
   l.tym = tym;
   l.liga = liga;
-  l.stav = 2;
+  l.stav = kListingApplied;
 }
 
 void Buy(Game& g, LeagueFiles& files, int c, const Measures& m, const std::string& key) {
@@ -525,7 +527,7 @@ void ListForBuyerAbroad(Game& g, Ttym& seller, const Thrac& p, const Text<8>& bu
   l.castka = PriceFromAbroad(g, p);
   l.tym = buyer;
   l.liga = std::string(g.ligy[league].klic.raw()) + "*";
-  l.stav = 2;
+  l.stav = kListingApplied;
 }
 
 // A foreign club shows interest in one of the user's best players.
@@ -540,7 +542,7 @@ void OfferFromAbroad(Game& g, LeagueFiles& files) {
     if (p.occupied() && !IsPost(p, 'B') && MeanSkill(p) >= threshold && IsPlayerFree(g, user, s))
       found = s;
   }
-  if (found == 0 || user.prodeje[kMaxOffers].stav != 0 || !user.hraci[21].occupied() ||
+  if (found == 0 || user.prodeje[kMaxOffers].stav != kFreeOffer || !user.hraci[21].occupied() ||
       g.random(15) != 0)
     return;
   const int l = DrawLeague(
@@ -604,7 +606,8 @@ void OutsideBuyer(Game& g, LeagueFiles& files) {
     const int ci = g.random(count);
     Ttym& seller = seller_here ? g.tymy[ci + 1] : files.Clubs(sl)[static_cast<size_t>(ci)];
     if (seller.kod == buyer.kod) continue;
-    if (!keeps_cover(seller) || seller.prodeje[kMaxOffers].stav != 0 || PlayerCount(seller) <= 20)
+    if (!keeps_cover(seller) || seller.prodeje[kMaxOffers].stav != kFreeOffer ||
+        PlayerCount(seller) <= 20)
       continue;
     for (int draw = 0; draw < kDrawAttempts; ++draw) {
       const int s = 1 + g.random(kMaxSquad);
@@ -756,7 +759,7 @@ void MarketStep(Game& g, LeagueFiles& files, int c, bool last_call) {
   Measures m = Measure(g, c);
   for (int i = 1; i <= kMaxOffers; ++i) {
     const Tnabidka& l = club.prodeje[i];
-    if (l.stav != 1) continue;
+    if (l.stav != kListingOnMarket) continue;
     const int s = FindPlayer(club, l.hrac);
     if (s != 0 && (m.Needed(club.hraci[s]) || IsPost(club.hraci[s], 'B'))) {
       WithdrawUnsold(club);
@@ -870,9 +873,9 @@ void TransferDay(Game& g) {
   g.trh.faze.clear();
   for (int c = 1; c <= n; ++c) {
     for (int i = 1; i <= kMaxOffers; ++i) {
-      if (g.tymy[c].prodeje[i].stav > 1) ProcessListing(g, c, i);
-      if (g.tymy[c].nakupy[i].stav > 0) ProcessPurchase(g, c, i);
-      if (i <= kMaxExchanges && g.tymy[c].vymeny[i].stav > 0) ProcessExchange(g, c, i);
+      if (g.tymy[c].prodeje[i].stav > kListingOnMarket) ProcessListing(g, c, i);
+      if (g.tymy[c].nakupy[i].stav > kFreeOffer) ProcessPurchase(g, c, i);
+      if (i <= kMaxExchanges && g.tymy[c].vymeny[i].stav > kFreeOffer) ProcessExchange(g, c, i);
     }
   }
   g.trh.duvod.clear();

@@ -12,6 +12,7 @@
 #include "model/league_registry.h"
 #include "model/money_statement.h"
 #include "model/numeric.h"
+#include "model/offer_state.h"
 #include "model/squad.h"
 #include "model/user_club.h"
 #include "services/lineup.h"
@@ -136,7 +137,7 @@ void PartnerDecides(Game& g, int club, int slot) {
   const std::string name1 = Name(x.hrac1);
   const std::string name2 = Name(x.hrac2);
   if (accepts) {
-    x.stav = 2;
+    x.stav = kExchangeAccepted;
     if (user_offers) {
       Ok(g, "Tým " + partner_name + " přijal Vaši nabídku (" + name1 + " + " +
                 FormatAmount(x.doplatek1) + ") za hráče jménem " + name2 + " + " +
@@ -180,7 +181,7 @@ void UserDecides(Game& g, int club, int slot) {
   }
   x.cekal = answer == "Počkat" ? 1 : 0;
   if (answer == "Ano") {
-    x.stav = 2;
+    x.stav = kExchangeAccepted;
     const std::string user = g.tymy[g.vastym].nazev.str();
     Ok(g, name2 + " se rozhodne, zda chce přestoupit do týmu " + offerer + ".");
     Ok(g, name1 + " se rozhodne, zda chce přestoupit do týmu " + user + ".");
@@ -200,7 +201,7 @@ int PlayerJoins(Game& g, int buyer, const Text<40>& tym, const Text<10>& liga, c
   o.liga = liga;
   o.castka = castka;
   o.hrac = hrac;
-  o.stav = 2;
+  o.stav = kPurchasePriceAgreed;
   ProcessPurchase(g, buyer, 0);
   const int stav = g.tymy[buyer].nakupy[0].stav;
   roky = g.tymy[buyer].nakupy[0].roky;
@@ -223,7 +224,7 @@ void PlayersDecide(Game& g, int club, int slot) {
     g.trh.kupujiciliga.clear();
   };
   if (PlayerJoins(g, partner, g.tymy[club].kod, g.aktliga.klic, x.hrac1, x.doplatek1, roky, plat) !=
-      3) {
+      kPurchaseContractOffered) {
     release();
     return Drop(g, club, slot, user_party);
   }
@@ -232,14 +233,15 @@ void PlayersDecide(Game& g, int club, int slot) {
   live.plat1 = plat;
   // The offering club's purchase reads a partner of another league from its file itself.
   release();
-  if (PlayerJoins(g, club, x.tym, x.liga, x.hrac2, x.doplatek2, roky, plat) != 3) {
+  if (PlayerJoins(g, club, x.tym, x.liga, x.hrac2, x.doplatek2, roky, plat) !=
+      kPurchaseContractOffered) {
     release();
     return Drop(g, club, slot, user_party);
   }
   Tvymena& done = g.tymy[club].vymeny[slot];
   done.roky2 = roky;
   done.plat2 = plat;
-  done.stav = 3;
+  done.stav = kExchangeContractsAgreed;
   release();
 }
 
@@ -256,77 +258,59 @@ void RecordCareerExchange(Game& g, const Text<60>& left, const Text<60>& came, c
   }
 }
 
-// State 3: the confirmation, the payments and the swap.
-void Swap(Game& g, int club, int slot) {
-  Tvymena& x = g.tymy[club].vymeny[slot];
-  const bool user_offers = UserOffers(g, club);
-  const bool user_partner = UserIsPartner(g, x);
+enum class SwapResult { kAgreed, kFailed, kWaiting };
+
+// Whether the exchange goes ahead: both players accept their contracts, the user (when a party)
+// confirms it, and each club can afford what it pays in net.
+SwapResult AgreeOnSwap(Game& g, int club, Tvymena& x, const Ttym& offerer, const Ttym& partner,
+                       bool user_offers, bool user_partner) {
   const bool user_party = user_offers || user_partner;
-  const int pc = LoadPartner(g, x);
-  if (pc < 0) return Drop(g, club, slot, user_party);
-  Ttym& offerer = g.tymy[club];
-  Ttym& partner = g.tymy[pc];
-  const int level = PartnerLevel(g, x, partner);
-  if (pc == 0) {
-    partner.penize = kOutsidePartnerMoney;
-    for (Thrac& p : partner.hraci) {
-      if (p.occupied()) p.cena = PlayerValue(p.schopnost1, p.schopnost2, level, g.random);
-    }
-  }
-  const int xs = FindPlayer(offerer, x.hrac1);
-  const int ys = FindPlayer(partner, x.hrac2);
   const std::string name1 = Name(x.hrac1);
   const std::string name2 = Name(x.hrac2);
   const std::string offerer_name = offerer.nazev.str();
   const std::string partner_name = partner.nazev.str();
-  enum class Result { kNone, kFail, kWait } r = Result::kNone;
-  if (xs == 0 || ys == 0) r = Result::kFail;
-  if (r == Result::kNone && x.roky1 == 0) {
-    r = Result::kFail;
+  if (x.roky1 == 0) {
     if (user_party) Ok(g, name1 + " z týmu " + offerer_name + " nesouhlasí s nabídnutou smlouvou.");
+    return SwapResult::kFailed;
   }
-  if (r == Result::kNone && x.roky2 == 0) {
-    r = Result::kFail;
+  if (x.roky2 == 0) {
     if (user_party) Ok(g, name2 + " z týmu " + partner_name + " nesouhlasí s nabídnutou smlouvou.");
+    return SwapResult::kFailed;
   }
-  if (r == Result::kNone && user_party) {
+  if (user_party) {
     Ok(g, name1 + " z týmu " + offerer_name + " souhlasí s nabídnutou smlouvou.");
     Ok(g, name2 + " z týmu " + partner_name + " souhlasí s nabídnutou smlouvou.");
     const std::string answer = Ask(g, "Chcete uskutečnit výměnu?", club, partner, x, user_offers);
     x.cekal = answer == "Počkat" ? 1 : 0;
-    if (answer == "Počkat") r = Result::kWait;
-    if (answer != "Počkat" && answer != "Ano") r = Result::kFail;
+    if (answer == "Počkat") return SwapResult::kWaiting;
+    if (answer != "Ano") return SwapResult::kFailed;
   }
   // Each club must afford what it pays in net: a negative payment on one side is paid by the
   // other club.
   const int64_t offerer_pays = int64_t{x.doplatek1} - x.doplatek2;
-  if (r == Result::kNone && offerer_pays > 0 && offerer.penize < offerer_pays) {
-    r = Result::kFail;
+  if (offerer_pays > 0 && offerer.penize < offerer_pays) {
     if (user_offers) Ok(g, "Váš tým nemá dostatek peněz na dokončení transakce.");
     if (user_partner) Ok(g, "Tým " + offerer_name + " nemá dostatek peněz na dokončení transakce.");
+    return SwapResult::kFailed;
   }
-  if (r == Result::kNone && -offerer_pays > 0 && partner.penize < -offerer_pays) {
-    r = Result::kFail;
+  if (-offerer_pays > 0 && partner.penize < -offerer_pays) {
     if (user_partner) Ok(g, "Váš tým nemá dostatek peněz na dokončení transakce.");
     if (user_offers) Ok(g, "Tým " + partner_name + " nemá dostatek peněz na dokončení transakce.");
+    return SwapResult::kFailed;
   }
-  if (r == Result::kWait) {
-    g.tymy[0] = g.BlankClub;
-    g.trh.kupujiciliga.clear();
-    return;
-  }
-  if (r == Result::kFail) {
-    g.tymy[0] = g.BlankClub;
-    g.trh.kupujiciliga.clear();
-    return Drop(g, club, slot, user_party);
-  }
+  return SwapResult::kAgreed;
+}
 
-  if (!g.automat && user_party) {
+// The agreed exchange told, entered in the records, and paid for.
+void BookSwap(Game& g, const Tvymena& x, Ttym& offerer, Ttym& partner, int xs, int ys,
+              bool user_offers, bool user_partner) {
+  const int64_t offerer_pays = int64_t{x.doplatek1} - x.doplatek2;
+  if (!g.automat && (user_offers || user_partner)) {
     g.frontend->MessageDialog("Transakce",
-                              "Hráč " + name1 + "(" + offerer_name + ") + " +
+                              "Hráč " + Name(x.hrac1) + "(" + offerer.nazev.str() + ") + " +
                                   FormatAmount(x.doplatek1) + " byl vyměněn za hráče jménem " +
-                                  name2 + "(" + partner_name + ") + " + FormatAmount(x.doplatek2) +
-                                  ".",
+                                  Name(x.hrac2) + "(" + partner.nazev.str() + ") + " +
+                                  FormatAmount(x.doplatek2) + ".",
                               "OK");
   }
   offerer.kratkynazev = ShortClubName(offerer);
@@ -353,14 +337,19 @@ void Swap(Game& g, int club, int slot) {
   AddSaturating(offerer.prijmy[kTransferIncome], x.doplatek2);
   AddSaturating(offerer.penize, -int64_t{x.doplatek1});
   AddSaturating(offerer.prijmy[kTransferSpending], -int64_t{x.doplatek1});
+}
 
+// The two players change clubs on their new contracts; a player who comes from outside the
+// league starts his season's history at the club he leaves.
+void ExchangePlayers(Game& g, const Tvymena& x, Ttym& offerer, Ttym& partner, int xs, int ys,
+                     bool outside, int level) {
   Thrac leaving = offerer.hraci[xs];
   Thrac coming = partner.hraci[ys];
   leaving.smlouva = static_cast<int8_t>(std::clamp(x.roky1, 0, 127));
   leaving.plat = x.plat1;
   coming.smlouva = static_cast<int8_t>(std::clamp(x.roky2, 0, 127));
   coming.plat = x.plat2;
-  if (pc == 0) {
+  if (outside) {
     coming.urovenceny = static_cast<int8_t>(level);
     Tsezona& season = coming.historie[std::clamp<int>(g.kariera.sezona, 1, kMaxSeasons)];
     if (season.klub[1].empty()) {
@@ -372,6 +361,39 @@ void Swap(Game& g, int club, int slot) {
   }
   offerer.hraci[xs] = coming;
   partner.hraci[ys] = leaving;
+}
+
+// State 3: the confirmation, the payments and the swap.
+void Swap(Game& g, int club, int slot) {
+  Tvymena& x = g.tymy[club].vymeny[slot];
+  const bool user_offers = UserOffers(g, club);
+  const bool user_partner = UserIsPartner(g, x);
+  const bool user_party = user_offers || user_partner;
+  const int pc = LoadPartner(g, x);
+  if (pc < 0) return Drop(g, club, slot, user_party);
+  Ttym& offerer = g.tymy[club];
+  Ttym& partner = g.tymy[pc];
+  const int level = PartnerLevel(g, x, partner);
+  if (pc == 0) {
+    partner.penize = kOutsidePartnerMoney;
+    for (Thrac& p : partner.hraci) {
+      if (p.occupied()) p.cena = PlayerValue(p.schopnost1, p.schopnost2, level, g.random);
+    }
+  }
+  const int xs = FindPlayer(offerer, x.hrac1);
+  const int ys = FindPlayer(partner, x.hrac2);
+  const SwapResult r = xs == 0 || ys == 0
+                           ? SwapResult::kFailed
+                           : AgreeOnSwap(g, club, x, offerer, partner, user_offers, user_partner);
+  if (r != SwapResult::kAgreed) {
+    g.tymy[0] = g.BlankClub;
+    g.trh.kupujiciliga.clear();
+    if (r == SwapResult::kFailed) Drop(g, club, slot, user_party);
+    return;
+  }
+
+  BookSwap(g, x, offerer, partner, xs, ys, user_offers, user_partner);
+  ExchangePlayers(g, x, offerer, partner, xs, ys, pc == 0, level);
   if (pc == 0) {
     OrderLineup(partner, true);
     StoreOtherClub(g, x.liga, partner);
@@ -384,7 +406,7 @@ void Swap(Game& g, int club, int slot) {
 // The first free slot of the club's exchange offers, 0 when all five are in use.
 int FreeExchangeSlot(const Ttym& club) {
   for (int i = 1; i <= kMaxExchanges; ++i) {
-    if (club.vymeny[i].stav == 0) return i;
+    if (club.vymeny[i].stav == kFreeOffer) return i;
   }
   return 0;
 }
@@ -438,7 +460,7 @@ void WriteOffer(Game& g, int c, int xs, const Found& p, int32_t doplatek1, int32
   x.hrac2 = g.tymy[p.club].hraci[p.slot].jmeno;
   x.doplatek1 = doplatek1;
   x.doplatek2 = doplatek2;
-  x.stav = 1;
+  x.stav = kExchangeOffered;
 }
 
 int32_t OwnValue(const Thrac& p) {
@@ -468,17 +490,17 @@ void ProcessExchange(Game& g, int club, int slot) {
   if (club < 1 || club > g.aktliga.pocettymu || slot < 1 || slot > kMaxExchanges) return;
   const Tvymena& x = g.tymy[club].vymeny[slot];
   switch (x.stav) {
-    case 1:
+    case kExchangeOffered:
       if (UserIsPartner(g, x)) {
         UserDecides(g, club, slot);
       } else {
         PartnerDecides(g, club, slot);
       }
       break;
-    case 2:
+    case kExchangeAccepted:
       PlayersDecide(g, club, slot);
       break;
-    case 3:
+    case kExchangeContractsAgreed:
       Swap(g, club, slot);
       break;
     default:
@@ -592,7 +614,7 @@ bool ProposeExchange(Game& g, int own_slot, const Ttym& partner, const Text<10>&
   x.hrac2 = partner.hraci[partner_slot].jmeno;
   x.doplatek1 = doplatek1;
   x.doplatek2 = doplatek2;
-  x.stav = 1;
+  x.stav = kExchangeOffered;
   Ok(g,
      "Nabídka výměny byla podána. Tým " + partner.nazev.str() + " odpoví po nejbližším kole ligy.");
   return true;

@@ -6,6 +6,7 @@
 #include "model/file_error.h"
 #include "model/league_registry.h"
 #include "model/numeric.h"
+#include "model/offer_state.h"
 #include "model/squad.h"
 #include "valuation/valuation.h"
 
@@ -100,7 +101,7 @@ void DropExchange(Arr<Tvymena, 0, kMaxExchanges>& list, int s) {
 
 int FreeOfferSlot(const OfferList& list) {
   for (int i = 1; i <= kMaxOffers; ++i) {
-    if (list[i].stav == 0) return i;
+    if (list[i].stav == kFreeOffer) return i;
   }
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "model/league_registry.h"
 #include "model/money_statement.h"
 #include "model/numeric.h"
+#include "model/offer_state.h"
 #include "model/squad.h"
 #include "services/lineup.h"
 #include "transfers/asking_price.h"
@@ -224,7 +225,7 @@ void CompleteTransfer(Game& g, int club, int slot, int p, int seller_level) {
   }
   g.sestavatym = g.BlankClub;
   DropOffer(buyer.nakupy, slot);
-  if (slot == 0) buyer.nakupy[0].stav = 5;
+  if (slot == 0) buyer.nakupy[0].stav = kPurchaseCompleted;
 }
 
 // State 3: the contract answer, the user's confirmation and the completion.
@@ -323,7 +324,7 @@ void PlayerStep(Game& g, int club, int slot) {
       DropOffer(g.tymy[club].nakupy, slot);
     } else {
       Ok(g, kBuyTitle, "Nabídka smlouvy byla podána.");
-      o.stav = 3;
+      o.stav = kPurchaseContractOffered;
       if (std::abs(offer.roky - request.roky) < 2 && offer.plat > 0.97 * request.plat) {
         o.roky = offer.roky;
         o.plat = offer.plat;
@@ -339,7 +340,7 @@ void PlayerStep(Game& g, int club, int slot) {
     const int offered_years = wanted_years + g.random(2);
     const int d = g.random(7) - 3;
     const int32_t offered_wage = static_cast<int32_t>((1 + d / 100.0) * wanted_wage);
-    o.stav = 3;
+    o.stav = kPurchaseContractOffered;
     if (std::abs(offered_years - wanted_years) < 2 &&
         (offered_wage > 0.97 * wanted_wage || user_sells)) {
       o.roky = offered_years;
@@ -435,7 +436,7 @@ void ComputerSellerStep(Game& g, int club, int slot) {
       DropOffer(g.tymy[club].nakupy, slot);
     }
   } else {
-    o.stav = 2;
+    o.stav = kPurchasePriceAgreed;
     if (user_buys) {
       Ok(g, kBuyTitle,
          "Tým " + seller_name + " přijal Vaši nabídku " + FormatAmount(o.castka) +
@@ -475,7 +476,7 @@ void UserSellerStep(Game& g, int club, int slot) {
   if (!g.automat && OffersDecidedForUser(g))
     AddNews(g, DecidedOfferNews(g, buyer, name, o.castka, answer == "Ano"));
   if (answer == "Ano") {
-    o.stav = 2;
+    o.stav = kPurchasePriceAgreed;
     SellerOk(g, kOfferTitle, name + " se rozhodne, zda chce přestoupit do týmu " + buyer + ".");
   } else if (answer != "Počkat") {
     if (!g.automat) SellerOk(g, kOfferTitle, name + " zůstává ve Vašem týmu.");
@@ -509,9 +510,9 @@ bool KeepsCover(const Ttym& seller, int slot) {
 void ProcessPurchase(Game& g, int club, int slot) {
   if (club < 0 || club > g.aktliga.pocettymu || slot < 0 || slot > kMaxOffers) return;
   const auto state = [&] { return g.tymy[club].nakupy[slot].stav; };
-  if (state() == 3) ContractStep(g, club, slot);
-  if (state() == 2) PlayerStep(g, club, slot);
-  if (state() == 1) {
+  if (state() == kPurchaseContractOffered) ContractStep(g, club, slot);
+  if (state() == kPurchasePriceAgreed) PlayerStep(g, club, slot);
+  if (state() == kPurchaseOffered) {
     if (IsUserSeller(g, g.tymy[club].nakupy[slot])) {
       UserSellerStep(g, club, slot);
     } else {
@@ -560,18 +561,18 @@ void ReturnToMarket(OfferList& listings, int slot, bool from_another_league) {
   ClearRecord(l);
   l.hrac = kept.hrac;
   l.castka = kept.castka;
-  l.stav = 1;
+  l.stav = kListingOnMarket;
 }
 
 }  // namespace
 
 void ProcessListing(Game& g, int club, int slot) {
   if (club < 1 || club > g.aktliga.pocettymu || slot < 1 || slot > kMaxOffers) return;
-  for (const int8_t handled : {4, 3, 2}) {
+  for (const int8_t handled : {kListingContractAgreed, kListingPriceAgreed, kListingApplied}) {
     Tnabidka& l = g.tymy[club].prodeje[slot];
     if (l.stav != handled) continue;
     const bool marked = IsMarkedLeague(l.liga);
-    const int b = PrepareListingBuyer(g, l, handled == 3);
+    const int b = PrepareListingBuyer(g, l, handled == kListingPriceAgreed);
     if (b < 0) {
       // The buyer is gone.
       ReturnToMarket(g.tymy[club].prodeje, slot, marked);
@@ -585,40 +586,40 @@ void ProcessListing(Game& g, int club, int slot) {
     offer.castka = l.castka;
     offer.hrac = l.hrac;
     offer.liga = g.aktliga.klic;
-    if (handled == 2) {
+    if (handled == kListingApplied) {
       offer.cekal = l.cekal;
-      offer.stav = 1;
+      offer.stav = kPurchaseOffered;
       g.trh.jinaliga = marked;
-    } else if (handled == 3) {
-      offer.stav = 2;
+    } else if (handled == kListingPriceAgreed) {
+      offer.stav = kPurchasePriceAgreed;
     } else {
       offer.cekal = l.cekal;
       offer.roky = l.roky;
       offer.plat = l.plat;
-      offer.stav = 3;
+      offer.stav = kPurchaseContractOffered;
     }
     ProcessPurchase(g, b, 0);
     g.trh.jinaliga = false;
 
     Tnabidka& listing = g.tymy[club].prodeje[slot];
     const Tnabidka result = g.tymy[b].nakupy[0];
-    if (result.stav == 0) {
+    if (result.stav == kFreeOffer) {
       ReturnToMarket(g.tymy[club].prodeje, slot, marked);
-    } else if (handled == 2 && result.stav == 1) {
+    } else if (handled == kListingApplied && result.stav == kPurchaseOffered) {
       listing.castka = result.castka;
       listing.cekal = result.cekal;
-    } else if (handled == 2 && result.stav == 2) {
-      listing.stav = 3;
+    } else if (handled == kListingApplied && result.stav == kPurchasePriceAgreed) {
+      listing.stav = kListingPriceAgreed;
       listing.cekal = 0;
       listing.castka = result.castka;
-    } else if (handled == 3 && result.stav == 3) {
+    } else if (handled == kListingPriceAgreed && result.stav == kPurchaseContractOffered) {
       listing.cekal = result.cekal;
       listing.roky = result.roky;
       listing.plat = result.plat;
-      listing.stav = 4;
-    } else if (handled == 4 && result.stav == 3) {
+      listing.stav = kListingContractAgreed;
+    } else if (handled == kListingContractAgreed && result.stav == kPurchaseContractOffered) {
       listing.cekal = result.cekal;
-    } else if (handled == 4 && result.stav == 5) {
+    } else if (handled == kListingContractAgreed && result.stav == kPurchaseCompleted) {
       if (b == 0 && !(listing.liga == kLowerDivisionLeague)) {
         OrderLineup(g.tymy[0], true);
         StoreOtherClub(g, listing.liga, g.tymy[0]);
@@ -636,7 +637,7 @@ void SettlePendingDeals(Game& g) {
     for (int i = 1; i <= kMaxOffers; ++i) {
       // Each offer that moves into the slot gets its own allowance of steps.
       int steps = 0;
-      while (g.tymy[c].nakupy[i].stav != 0) {
+      while (g.tymy[c].nakupy[i].stav != kFreeOffer) {
         const Text<60> before = g.tymy[c].nakupy[i].hrac;
         if (steps++ == kSweepSteps) {
           DropOffer(g.tymy[c].nakupy, i);
@@ -646,9 +647,9 @@ void SettlePendingDeals(Game& g) {
         if (!(g.tymy[c].nakupy[i].hrac == before)) steps = 0;
       }
       steps = 0;
-      while (g.tymy[c].prodeje[i].stav != 0) {
+      while (g.tymy[c].prodeje[i].stav != kFreeOffer) {
         const Text<60> before = g.tymy[c].prodeje[i].hrac;
-        if (g.tymy[c].prodeje[i].stav == 1 || steps++ == kSweepSteps) {
+        if (g.tymy[c].prodeje[i].stav == kListingOnMarket || steps++ == kSweepSteps) {
           DropOffer(g.tymy[c].prodeje, i);
         } else {
           ProcessListing(g, c, i);
@@ -656,7 +657,7 @@ void SettlePendingDeals(Game& g) {
         if (!(g.tymy[c].prodeje[i].hrac == before)) steps = 0;
       }
       steps = 0;
-      while (i <= kMaxExchanges && g.tymy[c].vymeny[i].stav != 0) {
+      while (i <= kMaxExchanges && g.tymy[c].vymeny[i].stav != kFreeOffer) {
         const Text<60> before = g.tymy[c].vymeny[i].hrac1;
         if (steps++ == kSweepSteps) {
           DropExchange(g.tymy[c].vymeny, i);

@@ -10,6 +10,7 @@
 #include "model/file_error.h"
 #include "model/league_registry.h"
 #include "model/market_calendar.h"
+#include "model/offer_state.h"
 #include "model/squad.h"
 #include "model/user_club.h"
 #include "transfers/asking_price.h"
@@ -70,7 +71,7 @@ std::vector<MarketEntry> DomesticMarket(const Game& g) {
   std::vector<MarketEntry> out;
   for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
     const Ttym& club = g.tymy[c];
-    for (int i = 1; i <= kMaxOffers && club.prodeje[i].stav != 0; ++i) {
+    for (int i = 1; i <= kMaxOffers && club.prodeje[i].stav != kFreeOffer; ++i) {
       const Tnabidka& l = club.prodeje[i];
       if (IsMarkedLeague(l.liga)) continue;
       out.push_back({c, i, FindPlayer(club, l.hrac)});
@@ -109,7 +110,7 @@ void SortMarket(const Game& g, std::vector<MarketEntry>& entries, MarketSort key
 }
 
 std::string ApplicantName(Game& g, const Tnabidka& listing) {
-  if (listing.stav <= 1 || listing.tym.empty()) return {};
+  if (listing.stav <= kListingOnMarket || listing.tym.empty()) return {};
   if (listing.liga == kLowerDivisionLeague) return listing.tym.str();
   auto other = std::make_unique<Ttym>();
   const Ttym* club = OfferClub(g, listing.liga, listing.tym, *other);
@@ -134,7 +135,7 @@ MarketCells DomesticMarketCells(Game& g, const MarketEntry& e) {
 
 bool CanApply(const Game& g, const MarketEntry& e) {
   const Tnabidka& l = g.tymy[e.club].prodeje[e.listing];
-  return e.club != g.vastym && l.stav == 1 && l.tym.empty();
+  return e.club != g.vastym && l.stav == kListingOnMarket && l.tym.empty();
 }
 
 std::string EmptyMarketText(const Game& g, bool european) {
@@ -196,13 +197,14 @@ bool InUserDeal(const Game& g, const Text<60>& jmeno) {
     const bool own = c == g.vastym;
     for (int i = 1; i <= kMaxOffers; ++i) {
       const Tnabidka& o = club.nakupy[i];
-      if (o.stav > 0 && o.hrac == jmeno && (own || NamesUser(g, o.tym))) return true;
+      if (o.stav > kFreeOffer && o.hrac == jmeno && (own || NamesUser(g, o.tym))) return true;
       const Tnabidka& l = club.prodeje[i];
-      if (l.stav > 0 && l.hrac == jmeno && (own || NamesUser(g, l.tym))) return true;
+      if (l.stav > kFreeOffer && l.hrac == jmeno && (own || NamesUser(g, l.tym))) return true;
     }
     for (int i = 1; i <= kMaxExchanges; ++i) {
       const Tvymena& x = club.vymeny[i];
-      if (x.stav > 0 && (own || NamesUser(g, x.tym)) && (x.hrac1 == jmeno || x.hrac2 == jmeno))
+      if (x.stav > kFreeOffer && (own || NamesUser(g, x.tym)) &&
+          (x.hrac1 == jmeno || x.hrac2 == jmeno))
         return true;
     }
   }
@@ -214,14 +216,14 @@ bool ApplyForListing(Game& g, int club, int listing) {
       listing > kMaxOffers)
     return false;
   const Tnabidka& l = g.tymy[club].prodeje[listing];
-  if (club == g.vastym || l.stav != 1 || !l.tym.empty()) return false;
+  if (club == g.vastym || l.stav != kListingOnMarket || !l.tym.empty()) return false;
   if (InUserDeal(g, l.hrac)) {
     Ok(g, kOfferTitle, "O hráče jménem " + FullName(l.hrac) + " už jednáte.");
     return false;
   }
   if (!Confirm(g, kOfferTitle, "Skutečně chcete podat nabídku na tohoto hráče?")) return false;
   Tnabidka& target = g.tymy[club].prodeje[listing];
-  target.stav = 2;
+  target.stav = kListingApplied;
   target.tym = g.tymy[g.vastym].kod;
   target.liga = g.aktliga.klic;
   return true;
@@ -247,7 +249,7 @@ bool OfferForShortlisted(Game& g, int r) {
   o.tym = g.ligy[l].kluby[record.pozice].kod;
   o.liga = Text<10>::FromRaw(std::string(g.ligy[l].klic.raw()) + "*");
   o.castka = record.cena;
-  o.stav = 1;
+  o.stav = kPurchaseOffered;
   Ok(g, kBuyTitle, "Nabídka na hráče byla podána.");
   // The record leaves the shortlist and the rest close up behind it.
   for (int i = r; i < kShortlistSize; ++i) g.trh.evropskytrh[i] = g.trh.evropskytrh[i + 1];
@@ -279,7 +281,8 @@ bool OfferForPlayer(Game& g, const Ttym& seller, const Text<10>& liga, int slot)
     const int c = FindTeam(g, seller.kod);
     for (int i = 1; c != 0 && i <= kMaxOffers; ++i) {
       const Tnabidka& l = g.tymy[c].prodeje[i];
-      if (l.stav == 1 && l.tym.empty() && l.hrac == p.jmeno) return ApplyForListing(g, c, i);
+      if (l.stav == kListingOnMarket && l.tym.empty() && l.hrac == p.jmeno)
+        return ApplyForListing(g, c, i);
     }
   }
   if (InUserDeal(g, p.jmeno)) {
@@ -308,7 +311,7 @@ bool OfferForPlayer(Game& g, const Ttym& seller, const Text<10>& liga, int slot)
   o.liga = UnmarkedLeague(liga);
   o.hrac = p.jmeno;
   o.castka = amount;
-  o.stav = 1;
+  o.stav = kPurchaseOffered;
   Ok(g, kBuyTitle, "Nabídka na hráče byla podána.");
   return true;
 }
@@ -324,7 +327,7 @@ bool ListUserPlayer(Game& g, Ttym& club, int slot) {
   }
   bool listed = false;
   for (int i = 1; i <= kMaxOffers; ++i)
-    listed = listed || (club.prodeje[i].stav > 0 && club.prodeje[i].hrac == p.jmeno);
+    listed = listed || (club.prodeje[i].stav > kFreeOffer && club.prodeje[i].hrac == p.jmeno);
   if (listed || InUserDeal(g, p.jmeno)) {
     Ok(g, kSellTitle, "O hráče jménem " + name + " už se jedná.");
     return false;
@@ -342,17 +345,17 @@ bool ListUserPlayer(Game& g, Ttym& club, int slot) {
   ClearRecord(l);
   l.hrac = p.jmeno;
   l.castka = amount;
-  l.stav = 1;
+  l.stav = kListingOnMarket;
   return true;
 }
 
 std::string PurchaseStateText(int stav) {
   switch (stav) {
-    case 1:
+    case kPurchaseOffered:
       return "Čeká na odpověď klubu";
-    case 2:
+    case kPurchasePriceAgreed:
       return "Hráč se rozhoduje";
-    case 3:
+    case kPurchaseContractOffered:
       return "Smlouva nabídnuta";
     default:
       return {};
@@ -361,13 +364,13 @@ std::string PurchaseStateText(int stav) {
 
 std::string ListingStateText(int stav) {
   switch (stav) {
-    case 1:
+    case kListingOnMarket:
       return "Na trhu";
-    case 2:
+    case kListingApplied:
       return "Zájemce čeká na odpověď";
-    case 3:
+    case kListingPriceAgreed:
       return "Cena dohodnuta";
-    case 4:
+    case kListingContractAgreed:
       return "Smlouva dohodnuta";
     default:
       return {};
@@ -376,11 +379,11 @@ std::string ListingStateText(int stav) {
 
 std::string ExchangeStateText(int stav) {
   switch (stav) {
-    case 1:
+    case kExchangeOffered:
       return "Čeká na odpověď klubu";
-    case 2:
+    case kExchangeAccepted:
       return "Hráči se rozhodují";
-    case 3:
+    case kExchangeContractsAgreed:
       return "Smlouvy dohodnuty";
     default:
       return {};
@@ -425,14 +428,14 @@ DealsView Deals(Game& g, int club) {
   const bool user = UserSlotValid(g) && club == g.vastym;
   auto other = std::make_unique<Ttym>();
   const Ttym& shown = g.tymy[club];
-  for (int k = 1; k <= kMaxOffers && shown.nakupy[k].stav != 0; ++k) {
+  for (int k = 1; k <= kMaxOffers && shown.nakupy[k].stav != kFreeOffer; ++k) {
     const Tnabidka o = shown.nakupy[k];
     const Ttym* seller = OfferClub(g, UnmarkedLeague(o.liga), o.tym, *other);
     DealRow row = PurchaseRow(g, DealPlace::kPurchase, club, k, o, seller);
     if (user || NamesUser(g, o.tym)) row.cancel = kCancelDeal;
     view.nakupy.push_back(std::move(row));
   }
-  for (int k = 1; k <= kMaxOffers && shown.prodeje[k].stav != 0; ++k) {
+  for (int k = 1; k <= kMaxOffers && shown.prodeje[k].stav != kFreeOffer; ++k) {
     const Tnabidka& l = shown.prodeje[k];
     DealRow row{DealPlace::kListing, club, k, {}, ListingStateText(l.stav), {}, false};
     row.cells = {FullName(l.hrac), Money(l.castka)};
@@ -441,12 +444,12 @@ DealsView Deals(Game& g, int club) {
     if (user) {
       row.cancel = l.tym.empty() ? kWithdraw : kCancelDeal;
     } else {
-      row.can_apply = l.stav == 1 && l.tym.empty();
+      row.can_apply = l.stav == kListingOnMarket && l.tym.empty();
       if (NamesUser(g, l.tym)) row.cancel = kCancelDeal;
     }
     view.prodeje.push_back(std::move(row));
   }
-  for (int k = 1; k <= kMaxExchanges && shown.vymeny[k].stav != 0; ++k) {
+  for (int k = 1; k <= kMaxExchanges && shown.vymeny[k].stav != kFreeOffer; ++k) {
     const Tvymena& x = shown.vymeny[k];
     DealRow row = ExchangeRow(g, DealPlace::kExchange, club, k, x, PartnerName(g, x.liga, x.tym));
     if (user || NamesUser(g, x.tym)) row.cancel = kCancelDeal;
@@ -459,14 +462,14 @@ DealsView Deals(Game& g, int club) {
     const Ttym& holder = g.tymy[c];
     for (int k = 1; k <= kMaxOffers; ++k) {
       const Tnabidka& l = holder.prodeje[k];
-      if (l.stav >= 2 && NamesUser(g, l.tym) && IsCurrentLeague(g, l.liga)) {
+      if (l.stav >= kListingApplied && NamesUser(g, l.tym) && IsCurrentLeague(g, l.liga)) {
         DealRow row = PurchaseRow(g, DealPlace::kAppliedListing, c, k, l, &holder);
         row.stav = ListingStateText(l.stav);
         row.cancel = kCancelDeal;
         view.nakupy.push_back(std::move(row));
       }
       const Tnabidka& o = holder.nakupy[k];
-      if (o.stav > 0 && NamesUser(g, o.tym) && IsCurrentLeague(g, o.liga)) {
+      if (o.stav > kFreeOffer && NamesUser(g, o.tym) && IsCurrentLeague(g, o.liga)) {
         DealRow row{DealPlace::kOfferForPlayer, c, k, {}, PurchaseStateText(o.stav), {}, false};
         row.cells = {FullName(o.hrac), Money(o.castka)};
         AddPlayerCells(row.cells, &shown, o.hrac);
@@ -477,7 +480,7 @@ DealsView Deals(Game& g, int club) {
     }
     for (int k = 1; k <= kMaxExchanges; ++k) {
       const Tvymena& x = holder.vymeny[k];
-      if (x.stav > 0 && NamesUser(g, x.tym) && IsCurrentLeague(g, x.liga)) {
+      if (x.stav > kFreeOffer && NamesUser(g, x.tym) && IsCurrentLeague(g, x.liga)) {
         DealRow row = ExchangeRow(g, DealPlace::kOfferedExchange, c, k, x, holder.nazev.str());
         row.cancel = kCancelDeal;
         view.vymeny.push_back(std::move(row));
@@ -498,28 +501,30 @@ bool CancelDeal(Game& g, const DealRow& row) {
   switch (row.place) {
     case DealPlace::kPurchase:
     case DealPlace::kOfferForPlayer:
-      if (row.slot < 1 || row.slot > kMaxOffers || holder.nakupy[row.slot].stav == 0) return false;
+      if (row.slot < 1 || row.slot > kMaxOffers || holder.nakupy[row.slot].stav == kFreeOffer)
+        return false;
       DropOffer(holder.nakupy, row.slot);
       return true;
     case DealPlace::kListing:
-      if (row.slot < 1 || row.slot > kMaxOffers || holder.prodeje[row.slot].stav == 0) return false;
+      if (row.slot < 1 || row.slot > kMaxOffers || holder.prodeje[row.slot].stav == kFreeOffer)
+        return false;
       DropOffer(holder.prodeje, row.slot);
       return true;
     case DealPlace::kAppliedListing: {
       if (row.slot < 1 || row.slot > kMaxOffers) return false;
       Tnabidka& l = holder.prodeje[row.slot];
-      if (l.stav < 2 || !NamesUser(g, l.tym)) return false;
+      if (l.stav < kListingApplied || !NamesUser(g, l.tym)) return false;
       // Another club's player goes back on its market.
       const Tnabidka kept = l;
       ClearRecord(l);
       l.hrac = kept.hrac;
       l.castka = kept.castka;
-      l.stav = 1;
+      l.stav = kListingOnMarket;
       return true;
     }
     case DealPlace::kExchange:
     case DealPlace::kOfferedExchange:
-      if (row.slot < 1 || row.slot > kMaxExchanges || holder.vymeny[row.slot].stav == 0)
+      if (row.slot < 1 || row.slot > kMaxExchanges || holder.vymeny[row.slot].stav == kFreeOffer)
         return false;
       DropExchange(holder.vymeny, row.slot);
       return true;

@@ -7,8 +7,11 @@
 
 #include "engine/match_day.h"
 #include "engine/names.h"
+#include "model/competition_key.h"
 #include "model/cp1250.h"
 #include "model/display_text.h"
+#include "model/file_error.h"
+#include "model/season_snapshot.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
 #include "views/info_panel.h"
@@ -100,6 +103,28 @@ int CareerSeasonPlace(const Trocnik& season) {
   return last > 0 ? season.prubeh[last] : 0;
 }
 
+CareerSquad CareerSeasonSquad(const Game& g, int season) {
+  CareerSquad out;
+  for (const SnapshotEntry& e : ListSeasonSnapshots(g)) {
+    if (e.season != season) continue;
+    if (!e.info) {
+      out.error = e.error;
+      return out;
+    }
+    try {
+      for (const Thrac& p : SnapshotSquad(e.file)) {
+        out.rows.push_back(
+            {FullName(p.jmeno), p.post.str(), p.vek, p.schopnost1, p.schopnost2, p.cena});
+      }
+    } catch (const FileError& err) {
+      out.error = err.what();
+    }
+    return out;
+  }
+  out.error = "Ze sezóny " + std::to_string(season) + " se nezachoval snímek.";
+  return out;
+}
+
 CareerSeasonView CareerSeason(const Game& g, int s) {
   CareerSeasonView v;
   const int current = CareerCurrentSeason(g);
@@ -157,7 +182,8 @@ std::optional<CareerFinalDetails> CareerFinal(const Game& g, int season, int k) 
   if (k < 1 || k > 4 || season < 1 || season > CareerCurrentSeason(g)) return std::nullopt;
   const Tzapas& m = g.kariera.rocniky[season].finale[k];
   if (m.strana[1].nazev.empty()) return std::nullopt;
-  static constexpr const char* kKeys[] = {"pohs", "pohu", "pohn", "pohc"};
+  static constexpr const char* kKeys[] = {kSuperCupDetailsKey, kUefaCupDetailsKey,
+                                          kNationalCupDetailsKey, kChampionsLeagueDetailsKey};
   // The last rounds of the UEFA cup, the national cup and the Champions League.
   static constexpr int kRounds[] = {0, kUefaCupRounds, kCupRounds, kChampionsLeagueRounds};
   return CareerFinalDetails{kKeys[k - 1], kRounds[k - 1], m};

@@ -68,6 +68,21 @@ CareerSeasonView CareerSeason(const Game& g, int season);
 // The place the user's club held at the season's last recorded round; 0 before the first round.
 int CareerSeasonPlace(const Trocnik& season);
 
+// A player of the squad the user's club began a season with, from the season's snapshot.
+struct CareerSquadRow {
+  std::string jmeno;
+  std::string post;
+  int vek = 0;
+  int schopnost1 = 0;
+  int schopnost2 = 0;
+  int32_t cena = 0;
+};
+struct CareerSquad {
+  std::vector<CareerSquadRow> rows;
+  std::string error;  // why the season's squad cannot be shown (no snapshot, a damaged one)
+};
+CareerSquad CareerSeasonSquad(const Game& g, int season);
+
 // Final k (1..4) of a season as the match details show it: the details' key ("pohs" the super
 // cup, "pohu" the UEFA cup, "pohn" the national cup, "pohc" the Champions League), the round the
 // final is of its cup (0 for the super cup) and the stored match. None for a final without a

@@ -8,6 +8,7 @@
 #include "competitions/national_cup.h"
 #include "competitions/national_team.h"
 #include "engine/names.h"
+#include "model/competition_key.h"
 #include "model/display_text.h"
 #include "views/national_views.h"
 
@@ -15,15 +16,15 @@ namespace dux {
 namespace {
 
 bool IsNational(std::string_view key) {
-  return key == "np";
+  return key == kNationalCupKey;
 }
 
 bool IsChampions(std::string_view key) {
-  return key == "lm";
+  return key == kChampionsLeagueKey;
 }
 
 bool IsUefa(std::string_view key) {
-  return key == "pu";
+  return key == kUefaCupKey;
 }
 
 bool IsEuropean(std::string_view key) {
@@ -48,10 +49,10 @@ const Tzapas& EuropeanMatch(const Game& g, std::string_view key, int round, int 
 
 // The super cup's and the DUX cup's single record, with its counter.
 const Tzapas& SingleMatch(const Game& g, std::string_view key) {
-  return key == "sp" ? g.cups.superpohar : g.cups.pohardux;
+  return key == kSuperCupKey ? g.cups.superpohar : g.cups.pohardux;
 }
 int SingleCounter(const Game& g, std::string_view key) {
-  return key == "sp" ? g.cups.superpoharkolo : g.cups.pohardukolo;
+  return key == kSuperCupKey ? g.cups.superpoharkolo : g.cups.pohardukolo;
 }
 
 bool Played(const Game& g, std::string_view key, int round) {
@@ -78,7 +79,7 @@ const char* RoundName(int round) {
 
 // Every played match of the competition.
 std::vector<const Tzapas*> PlayedMatches(const Game& g, std::string_view key) {
-  if (key == "rt") return TournamentPlayedMatches(g);
+  if (key == kTournamentKey) return TournamentPlayedMatches(g);
   std::vector<const Tzapas*> matches;
   if (IsNational(key)) {
     for (int r = 1; r < g.cups.poharkolo && r <= kCupRounds; ++r) {
@@ -103,34 +104,34 @@ std::string NationalCupRoundName(int round) {
 }
 
 std::string CupDetailsKey(std::string_view key) {
-  if (IsNational(key)) return "pohn";
-  if (key == "sp") return "pohs";
-  if (IsChampions(key)) return "pohc";
-  if (IsUefa(key)) return "pohu";
-  if (key == "rt") return "pohr";
+  if (IsNational(key)) return kNationalCupDetailsKey;
+  if (key == kSuperCupKey) return kSuperCupDetailsKey;
+  if (IsChampions(key)) return kChampionsLeagueDetailsKey;
+  if (IsUefa(key)) return kUefaCupDetailsKey;
+  if (key == kTournamentKey) return kTournamentDetailsKey;
   return std::string(key);
 }
 
 bool IsCupViewKey(std::string_view key) {
-  return key == "np" || key == "sp" || key == "pdux" || key == "rt" || key == "prat" ||
-         IsEuropean(key);
+  return key == kNationalCupKey || key == kSuperCupKey || key == kDuxCupKey ||
+         key == kTournamentKey || key == kFriendliesKey || IsEuropean(key);
 }
 
 std::string CupName(const Game& g, std::string_view key) {
-  if (key == "rt") return TournamentName(g.repre.faze);
-  if (key == "prat") return "Přátelská utkání";
+  if (key == kTournamentKey) return TournamentName(g.repre.faze);
+  if (key == kFriendliesKey) return "Přátelská utkání";
   if (IsNational(key)) {
     return g.aktliga.nazevpoharu.empty() ? std::string("Národní pohár")
                                          : g.aktliga.nazevpoharu.str();
   }
   if (IsChampions(key)) return "Liga mistrů";
   if (IsUefa(key)) return "Pohár UEFA";
-  return key == "sp" ? "Evropský superpohár" : "Pohár DUX";
+  return key == kSuperCupKey ? "Evropský superpohár" : "Pohár DUX";
 }
 
 CupView BuildCupView(const Game& g, std::string_view key, int round) {
-  if (key == "rt") return BuildTournamentView(g, round);
-  if (key == "prat") return BuildFriendlyView(g, round);
+  if (key == kTournamentKey) return BuildTournamentView(g, round);
+  if (key == kFriendliesKey) return BuildFriendlyView(g, round);
   CupView view;
   if (!IsCupViewKey(key)) return view;
   const bool played = Played(g, key, round);
@@ -175,7 +176,7 @@ CupView BuildCupView(const Game& g, std::string_view key, int round) {
     if (!z.strana[1].nazev.empty()) add_row(1, z, z.strana[1].zeme.str(), z.strana[2].zeme.str());
     view.scorers_button = SingleCounter(g, key) > 1;
     // The DUX cup is one match with no extra time and no shoot-out: a draw is its result.
-    if (key == "pdux" && Played(g, key, 1) && !z.strana[1].nazev.empty() &&
+    if (key == kDuxCupKey && Played(g, key, 1) && !z.strana[1].nazev.empty() &&
         z.strana[1].goly == z.strana[2].goly)
       view.caption += " – remíza platí, o vítězi se nerozhoduje";
   }
@@ -186,8 +187,8 @@ CupView BuildCupView(const Game& g, std::string_view key, int round) {
 }
 
 int CupViewOpeningRound(const Game& g, std::string_view key) {
-  if (key == "rt") return TournamentOpeningStage(g);
-  if (key == "prat") return std::clamp<int>(g.pratelskekolo, 1, kMaxFriendlies);
+  if (key == kTournamentKey) return TournamentOpeningStage(g);
+  if (key == kFriendliesKey) return std::clamp<int>(g.pratelskekolo, 1, kMaxFriendlies);
   if (IsNational(key)) return std::clamp<int>(g.cups.poharkolo, 1, kCupRounds);
   if (IsEuropean(key)) return std::clamp(EuropeanCounter(g, key), 1, EuropeanRounds(key));
   return std::max(1, SingleCounter(g, key) - 1);
@@ -196,8 +197,8 @@ int CupViewOpeningRound(const Game& g, std::string_view key) {
 int StepCupRound(const Game& g, std::string_view key, int round, int step, bool& refused) {
   refused = false;
   if (step < 0) return std::max(1, round - 1);
-  if (key == "prat") return std::min(kMaxFriendlies, round + 1);
-  if (key == "rt") {
+  if (key == kFriendliesKey) return std::min(kMaxFriendlies, round + 1);
+  if (key == kTournamentKey) {
     // The three group matchdays are drawn at once; a knock-out stage once it is played into.
     if (round >= LastStage(g.repre.faze)) return round;
     if (round < g.repre.turnajkolo || round < kTournamentGroupStages) return round + 1;
@@ -224,8 +225,8 @@ int StepCupRound(const Game& g, std::string_view key, int round, int step, bool&
 }
 
 bool ToggleCupWatch(Game& g, std::string_view key, int round, int match) {
-  if (key == "rt") return ToggleTournamentWatch(g, round, match);
-  if (key == "prat") return ToggleFriendlyWatch(g, round, match);
+  if (key == kTournamentKey) return ToggleTournamentWatch(g, round, match);
+  if (key == kFriendliesKey) return ToggleFriendlyWatch(g, round, match);
   if (!IsCupViewKey(key) || Played(g, key, round)) return false;
   Tzapas* z = nullptr;
   if (IsNational(key)) {
@@ -238,7 +239,7 @@ bool ToggleCupWatch(Game& g, std::string_view key, int round, int match) {
     z = IsChampions(key) ? &g.europe.lm[round][match] : &g.europe.pu[round][match];
   } else {
     if (match != 1) return false;
-    z = key == "sp" ? &g.cups.superpohar : &g.cups.pohardux;
+    z = key == kSuperCupKey ? &g.cups.superpohar : &g.cups.pohardux;
   }
   if (z->strana[1].nazev.empty() || UserNamed(g, z->strana[1]) || UserNamed(g, z->strana[2]))
     return false;
@@ -247,8 +248,8 @@ bool ToggleCupWatch(Game& g, std::string_view key, int round, int match) {
 }
 
 const Tzapas* CupMatch(const Game& g, std::string_view key, int round, int match) {
-  if (key == "rt") return TournamentMatch(g, round, match);
-  if (key == "prat") return nullptr;
+  if (key == kTournamentKey) return TournamentMatch(g, round, match);
+  if (key == kFriendliesKey) return nullptr;
   if (!IsCupViewKey(key) || !Played(g, key, round)) return nullptr;
   if (IsNational(key)) {
     if (match < 1 || match > NationalCupMatches(g, round)) return nullptr;
@@ -264,17 +265,17 @@ const Tzapas* CupMatch(const Game& g, std::string_view key, int round, int match
 
 int GroupTablePages(const Game& g, std::string_view key) {
   if (IsChampions(key)) return 2;
-  if (key == "rt") return TournamentGroups(g.repre) > 4 ? 2 : 1;
+  if (key == kTournamentKey) return TournamentGroups(g.repre) > 4 ? 2 : 1;
   return 0;
 }
 
 std::string GroupTablesCaption(const Game& g, std::string_view key) {
-  if (key == "rt") return TournamentTitle(g) + " – Skupiny";
+  if (key == kTournamentKey) return TournamentTitle(g) + " – Skupiny";
   return kGroupTablesCaption;
 }
 
 std::vector<GroupTable> GroupTables(const Game& g, std::string_view key, int page) {
-  if (key == "rt") return TournamentGroupTables(g, page);
+  if (key == kTournamentKey) return TournamentGroupTables(g, page);
   if (IsChampions(key)) return ChampionsLeagueGroupTables(g, page);
   return {};
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "model/competition_key.h"
+
 namespace dux {
 
 std::optional<MenuCommand> MenuCommandOfTag(int tag) {
@@ -145,7 +147,7 @@ HubAnswer AnswerMenuCommand(const Game& g, MenuCommand command) {
     case MenuCommand::kTransferList:
       return {HubAction::kTransferList, {}, {}};
     case MenuCommand::kNationalCup:
-      return {HubAction::kCupView, {}, "np"};
+      return {HubAction::kCupView, {}, kNationalCupKey};
     case MenuCommand::kFriendlies:
       return {HubAction::kFriendlies, {}, {}};
     case MenuCommand::kNationalMatches:
@@ -153,20 +155,20 @@ HubAnswer AnswerMenuCommand(const Game& g, MenuCommand command) {
     case MenuCommand::kChampionship:
       if (!(g.repre.faze == "ms" || g.repre.faze == "me") || g.repre.turnajkolo < 1)
         return message("V této sezóně se mistrovství nehraje.");
-      return {HubAction::kCupView, {}, "rt"};
+      return {HubAction::kCupView, {}, kTournamentKey};
     case MenuCommand::kChampionsLeague:
-      return {HubAction::kCupView, {}, "lm"};
+      return {HubAction::kCupView, {}, kChampionsLeagueKey};
     case MenuCommand::kUefaCup:
-      return {HubAction::kCupView, {}, "pu"};
+      return {HubAction::kCupView, {}, kUefaCupKey};
     case MenuCommand::kSuperCup:
       if (g.cups.superpohar.strana[1].nazev.empty())
         return message("Superpohár se v této sezóně nehraje.");
-      return {HubAction::kCupView, {}, "sp"};
+      return {HubAction::kCupView, {}, kSuperCupKey};
     case MenuCommand::kDuxCup:
       if (!g.aktliga.vyssi.empty()) return message("O tento pohár se hraje pouze v první lize.");
       if (g.kolo <= LeagueRounds(g.aktliga))
         return message("Liga ještě nebyla dohrána, toto menu tedy ještě není přístupné.");
-      return {HubAction::kCupView, {}, "pdux"};
+      return {HubAction::kCupView, {}, kDuxCupKey};
     case MenuCommand::kNomination:
       return g.week.narodnivyber == 0 ? message("Reprezentační tým zatím nebyl nominován.")
                                       : HubAnswer{HubAction::kNominations, {}, {}};

@@ -6,6 +6,7 @@
 #include "competitions/friendlies.h"
 #include "competitions/national_data.h"
 #include "competitions/national_team.h"
+#include "model/competition_key.h"
 #include "model/league_registry.h"
 
 namespace dux {
@@ -167,7 +168,7 @@ std::optional<Tzapas> NationalMatchRecord(const Game& g, int match) {
 }
 
 std::optional<Tzapas> CupMatchRecord(const Game& g, std::string_view key, int round, int match) {
-  if (key == "prat") return FriendlyMatchRecord(g, round, match);
+  if (key == kFriendliesKey) return FriendlyMatchRecord(g, round, match);
   if (const Tzapas* z = CupMatch(g, key, round, match)) return *z;
   return {};
 }

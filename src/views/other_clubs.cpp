@@ -6,6 +6,7 @@
 #include "model/club_file.h"
 #include "model/game_paths.h"
 #include "model/league_registry.h"
+#include "model/lineup_mode.h"
 #include "model/squad.h"
 #include "valuation/valuation.h"
 
@@ -26,7 +27,7 @@ std::string LoadClubForView(Game& g, int league, int club, Ttym& out) {
     const int slot = FindTeam(g, kod);
     if (slot == 0) return {};
     out = g.tymy[slot];
-    return slot == g.vastym ? "vastym" : "jinytym";
+    return slot == g.vastym ? kLineupOwnClub : kLineupLeagueClub;
   }
   if (!IsSafeNamePart(info.klic.raw())) return {};
   if (!LoadClub(g.paths.output(std::string(info.klic.raw()) + "tymy.dux"), kod, out)) return {};
@@ -37,7 +38,7 @@ std::string LoadClubForView(Game& g, int league, int club, Ttym& out) {
       p.cena = PlayerValue(p.schopnost1, p.schopnost2, level, g.random);
     }
   }
-  return "jinytymv";
+  return kLineupOtherLeagueClub;
 }
 
 std::string LoadOpponentForView(Game& g, const NextMatchInfo& next, Ttym& out) {

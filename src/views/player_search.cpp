@@ -11,6 +11,7 @@
 #include "model/display_text.h"
 #include "model/game_paths.h"
 #include "model/league_registry.h"
+#include "model/lineup_mode.h"
 #include "model/squad.h"
 #include "valuation/valuation.h"
 #include "views/other_clubs.h"
@@ -214,7 +215,7 @@ ListedClub LoadListedClub(Game& g, const SearchRow& row) {
     const int slot = FindTeam(g, row.kod);
     if (slot == 0) return listed;
     listed.slot = slot;
-    listed.mode = slot == g.vastym ? "vastym" : "jinytymd";
+    listed.mode = slot == g.vastym ? kLineupOwnClub : kLineupLeagueClubInPlace;
     g.sestavahrac = static_cast<int8_t>(FindPlayer(g.tymy[slot], row.jmeno));
     g.sestavaliga = g.aktliga.klic;
     return listed;

@@ -10,4 +10,12 @@ namespace dux {
 // stop the game: it is entered in the message log.
 void Autosave(Game& g);
 
+// Keeps the snapshot of the season's first week (model/season_snapshot.h). A failure does not
+// stop the game: it is entered in the message log.
+void KeepSeasonSnapshot(Game& g);
+
+// The same at a career's start or load: only in a season's first week, and only when the
+// branch has no snapshot of the season yet (a loaded save of a later week keeps none).
+void KeepFirstSeasonSnapshot(Game& g);
+
 }  // namespace dux

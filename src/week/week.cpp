@@ -133,6 +133,7 @@ ContinueResult PlayOn(Game& g) {
     Autosave(g);
     EndSeason(g);
     AfterWeek(g);
+    KeepSeasonSnapshot(g);
     return ContinueResult::kNewSeason;
   }
   const int before = g.pozice;
@@ -197,6 +198,7 @@ void AfterCareerStart(Game& g, int today_year, int today_month) {
   RepairAttendanceFactors(g);
   SetCareerYear(g, today_year, today_month);
   AfterWeek(g);
+  KeepFirstSeasonSnapshot(g);
 }
 
 void AfterStadiumWindow(Game& g) {

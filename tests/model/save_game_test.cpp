@@ -48,6 +48,16 @@ std::string Sign(const std::string& body) {
   return body + Encoded("kontrola") + Number(16) + digits;
 }
 
+// The position of a block among the blocks after the sections.
+size_t BlockIndex(std::string_view key) {
+  const auto blocks = ExtensionBlocks();
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    if (blocks[i].key == key) return i;
+  }
+  ADD_FAILURE() << "no block " << key;
+  return blocks.size();
+}
+
 struct Entry {
   std::string path;
   std::string size;  // as written, so a test can put any number there
@@ -58,7 +68,7 @@ struct Entry {
 struct Layout {
   // The layout version the game writes; 0 is the specified layout, which may end after the
   // state sections.
-  std::string version = Number(2);
+  std::string version = Number(3);
   std::string count;
   std::vector<Entry> entries;
   std::vector<std::string> sections;
@@ -345,7 +355,7 @@ TEST(SaveGame, OnlyASaveOfTheSpecifiedLayoutMayEndAfterTheSections) {
 
 TEST(SaveGame, ASaveOfAnotherVersionIsRefusedAsSuch) {
   SaveFixture f;
-  EXPECT_EQ(SaveImage(*f.g).substr(0, (Encoded(".") + Number(2)).size()), Encoded(".") + Number(2));
+  EXPECT_EQ(SaveImage(*f.g).substr(0, (Encoded(".") + Number(3)).size()), Encoded(".") + Number(3));
   const auto expect_other_version = [](const std::string& image, const std::string& why) {
     SCOPED_TRACE(why);
     try {
@@ -357,7 +367,7 @@ TEST(SaveGame, ASaveOfAnotherVersionIsRefusedAsSuch) {
           << e.what();
     }
   };
-  for (int64_t version : {1, 3, 99, -1}) {
+  for (int64_t version : {1, 4, 99, -1}) {
     Layout layout(*f.g);
     layout.version = Number(version);
     expect_other_version(layout.Image(), "version " + std::to_string(version));
@@ -528,10 +538,10 @@ TEST(SaveGame, TheCurrentLeagueMustFitItsRecords) {
 TEST(SaveGame, ASaveWithoutTheWatchingBlockKeepsTheDefaults) {
   SaveFixture f;
   Layout layout(*f.g);
-  // The block of how matches are watched is the last; a save of an earlier version, written
-  // before saves gave their version, lacks it.
+  // A save of an earlier version, written before saves gave their version, lacks the block of
+  // how matches are watched and the blocks after it.
   layout.version = Number(0);
-  layout.blocks.pop_back();
+  layout.blocks.resize(BlockIndex("sledovani"));
   const fs::path file = f.dir.path() / "starsi.sav";
   testing::WriteBytes(file, layout.Image());
   auto loaded = NewGame();
@@ -539,6 +549,24 @@ TEST(SaveGame, ASaveWithoutTheWatchingBlockKeepsTheDefaults) {
   LoadGame(*loaded, file);
   EXPECT_EQ(loaded->nastaveni.rychlostzapasu, kDefaultMatchSpeed);
   EXPECT_TRUE(loaded->engine.popisovat);
+}
+
+TEST(SaveGame, ASaveOfTheOldestReadVersionLoadsWithoutTheCareersArchive) {
+  SaveFixture f;
+  f.g->archiv.vetev = 77;
+  Layout layout(*f.g);
+  layout.version = Number(2);
+  layout.blocks.erase(layout.blocks.begin() + static_cast<std::ptrdiff_t>(BlockIndex("archiv")));
+  const fs::path file = f.dir.path() / "verze2.sav";
+  testing::WriteBytes(file, layout.Image());
+  auto loaded = NewGame();
+  loaded->paths = GamePaths(f.dir.path() / "data", f.dir.path() / "other");
+  LoadGame(*loaded, file);
+  EXPECT_EQ(loaded->archiv.vetev, 0u);
+  EXPECT_TRUE(loaded->archiv.zapasy.empty());
+  // The same save saying it is of this version lacks a block.
+  layout.version = Number(3);
+  ExpectRefused(layout.Image(), "version 3 without its archive");
 }
 
 TEST(SaveGame, ADamagedSaveLeavesTheRunningGameAndItsFilesAlone) {

@@ -58,6 +58,9 @@ inline std::vector<ByteRange> UnsavedState(const Game& g) {
       RangeOf(g, g.trh.kupujiciliga, "trh.kupujiciliga"),
       RangeOf(g, g.trh.dotaz, "trh.dotaz"),
       RangeOf(g, g.trh.evropskytrh[0], "trh.evropskytrh[0]"),
+      // Saved, but its kept matches live on the heap: SavedStateDifference compares them by
+      // value instead.
+      RangeOf(g, g.archiv, "archiv"),
   };
   for (int k = 1; k <= kMaxLeagues; ++k) {
     r.push_back(RangeOf(g, g.ligy[k].kluby[0], "ligy[].kluby[0]"));  // a slot for swaps
@@ -125,47 +128,20 @@ inline std::vector<ByteRange> UnsavedState(const Game& g) {
 // Every member of Game by name, to say where a difference lies.
 inline std::vector<ByteRange> NamedMembers(const Game& g) {
 #define DUX_MEMBER(m) RangeOf(g, g.m, #m)
-  return {DUX_MEMBER(paths),
-          DUX_MEMBER(frontend),
-          DUX_MEMBER(random),
-          DUX_MEMBER(BlankClub),
-          DUX_MEMBER(prazdnyzapas),
-          DUX_MEMBER(tymy),
-          DUX_MEMBER(vastym),
-          DUX_MEMBER(aktliga),
-          DUX_MEMBER(ligy),
-          DUX_MEMBER(pocetlig),
-          DUX_MEMBER(rezimsouboru),
-          DUX_MEMBER(sestavatym),
-          DUX_MEMBER(sestavaklic),
-          DUX_MEMBER(sestavaliga),
-          DUX_MEMBER(sestavahrac),
-          DUX_MEMBER(zapastymy),
-          DUX_MEMBER(aktzapas),
-          DUX_MEMBER(engine),
-          DUX_MEMBER(rozlosovani),
-          DUX_MEMBER(souperi),
-          DUX_MEMBER(ligovezapasy),
-          DUX_MEMBER(week),
-          DUX_MEMBER(tyden),
-          DUX_MEMBER(dalsityden),
-          DUX_MEMBER(pozice),
-          DUX_MEMBER(kolo),
-          DUX_MEMBER(automat),
-          DUX_MEMBER(novinky),
-          DUX_MEMBER(kariera),
-          DUX_MEMBER(nastaveni),
-          DUX_MEMBER(konecneporadi),
-          DUX_MEMBER(evropskamista),
-          DUX_MEMBER(pohledklic),
-          DUX_MEMBER(pohledkolo),
-          DUX_MEMBER(tabulkarezim),
-          DUX_MEMBER(cups),
-          DUX_MEMBER(repre),
-          DUX_MEMBER(pratelskekolo),
-          DUX_MEMBER(europe),
-          DUX_MEMBER(scenar),
-          DUX_MEMBER(trh)};
+  return {DUX_MEMBER(paths),         DUX_MEMBER(frontend),      DUX_MEMBER(random),
+          DUX_MEMBER(BlankClub),     DUX_MEMBER(prazdnyzapas),  DUX_MEMBER(tymy),
+          DUX_MEMBER(vastym),        DUX_MEMBER(aktliga),       DUX_MEMBER(ligy),
+          DUX_MEMBER(pocetlig),      DUX_MEMBER(rezimsouboru),  DUX_MEMBER(sestavatym),
+          DUX_MEMBER(sestavaklic),   DUX_MEMBER(sestavaliga),   DUX_MEMBER(sestavahrac),
+          DUX_MEMBER(zapastymy),     DUX_MEMBER(aktzapas),      DUX_MEMBER(engine),
+          DUX_MEMBER(rozlosovani),   DUX_MEMBER(souperi),       DUX_MEMBER(ligovezapasy),
+          DUX_MEMBER(week),          DUX_MEMBER(tyden),         DUX_MEMBER(dalsityden),
+          DUX_MEMBER(pozice),        DUX_MEMBER(kolo),          DUX_MEMBER(automat),
+          DUX_MEMBER(novinky),       DUX_MEMBER(kariera),       DUX_MEMBER(nastaveni),
+          DUX_MEMBER(konecneporadi), DUX_MEMBER(evropskamista), DUX_MEMBER(pohledklic),
+          DUX_MEMBER(pohledkolo),    DUX_MEMBER(tabulkarezim),  DUX_MEMBER(cups),
+          DUX_MEMBER(repre),         DUX_MEMBER(pratelskekolo), DUX_MEMBER(europe),
+          DUX_MEMBER(scenar),        DUX_MEMBER(archiv),        DUX_MEMBER(trh)};
 #undef DUX_MEMBER
 }
 
@@ -181,6 +157,8 @@ inline constexpr bool kGameBytesComparable = true;
 // Empty when `a` and `b` agree on every byte a save keeps; otherwise where they first differ.
 // Both games must come from NewGame() (which zeroes them) so that padding compares equal.
 inline std::string SavedStateDifference(const Game& a, const Game& b) {
+  if (a.archiv.vetev != b.archiv.vetev) return "Game::archiv.vetev differs";
+  if (a.archiv.zapasy != b.archiv.zapasy) return "Game::archiv.zapasy differs";
   std::vector<unsigned char> x(sizeof(Game)), y(sizeof(Game));
   std::memcpy(x.data(), static_cast<const void*>(&a), sizeof(Game));
   std::memcpy(y.data(), static_cast<const void*>(&b), sizeof(Game));

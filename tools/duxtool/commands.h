@@ -42,6 +42,7 @@ void RegisterMatchCommand(CLI::App& app, ToolContext& ctx);
 void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx);
 void RegisterStatsCommand(CLI::App& app, ToolContext& ctx);
 void RegisterSaveCheckCommand(CLI::App& app, ToolContext& ctx);
+void RegisterReplayBugCommand(CLI::App& app, ToolContext& ctx);
 void RegisterOddsCommands(CLI::App& app, ToolContext& ctx);
 
 // text encode: the UTF-8 text as the game stores it (length character and scrambled
@@ -62,6 +63,10 @@ int WriteClubs(const std::filesystem::path& file, ClubFileMode mode, std::istrea
 // damaged (status 1).
 int CheckSaveFile(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
 
+// replay-bug: the bug report's last week played again; status 1 when a match ends otherwise than
+// recorded or the report is damaged.
+int ReplayBugReport(const std::filesystem::path& file, const std::filesystem::path& world,
+                    std::ostream& out, std::ostream& err);
 // league: the league definition file as a JSON object.
 int PrintLeague(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
 

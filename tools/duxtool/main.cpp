@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   dux::tool::RegisterSimulateCommand(app, ctx);
   dux::tool::RegisterStatsCommand(app, ctx);
   dux::tool::RegisterSaveCheckCommand(app, ctx);
+  dux::tool::RegisterReplayBugCommand(app, ctx);
   dux::tool::RegisterOddsCommands(app, ctx);
   return dux::tool::RunTool(app, argc, argv, ctx);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/kept_matches.h"
 #include "engine/match_day.h"
 #include "engine/names.h"
 #include "engine/tactics.h"
@@ -18,6 +19,8 @@
 #include "model/file_error.h"
 #include "model/game.h"
 #include "model/league_definition_file.h"
+#include "model/save_game.h"
+#include "model/value_encoding.h"
 #include "tools/duxtool/close_match.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/seed_option.h"
@@ -162,6 +165,52 @@ void PrintMatch(const Game& g, const RecordingMatchView& view, bool watch, std::
   }
 }
 
+std::string KeptMatchLine(const MatchReplayRecord& r) {
+  return "season " + std::to_string(r.sezona) + ", week " + std::to_string(r.pozice) + " (" +
+         r.tyden.str() + "), " + r.po.strana[1].nazev.str() + " vs. " + r.po.strana[2].nazev.str() +
+         "  " + Score(r.po) + (r.sledovany ? ", watched" : "");
+}
+
+// A match kept in a saved game, played again in a game of its own.
+int ReplayFromSave(const MatchOptions& o, std::ostream& out, std::ostream& err) {
+  try {
+    const std::filesystem::path world = o.world.empty() ? DefaultWorld() : o.world;
+    const std::string image = ReadFileBytes(o.replay);
+    auto g = NewGame();
+    ReadSaveState(image, o.replay, *g);
+    g->paths = GamePaths(world);
+    const int kept = static_cast<int>(g->archiv.zapasy.size());
+    if (kept == 0) {
+      err << "error: " << o.replay.string() << " keeps no match to play again\n";
+      return kExitFailure;
+    }
+    if (o.list) {
+      for (int i = 0; i < kept; ++i) {
+        const auto r = ReadMatchReplayRecord(g->archiv.zapasy[static_cast<size_t>(i)], o.replay);
+        out << i + 1 << ". " << KeptMatchLine(*r) << '\n';
+      }
+      return kExitOk;
+    }
+    if (o.index < 0 || o.index > kept) {
+      err << "error: --index " << o.index << " is outside 1.." << kept << '\n';
+      return kExitFailure;
+    }
+    HeadlessFrontend frontend;
+    const int index = o.index == 0 ? kept - 1 : o.index - 1;
+    const KeptMatchReplay replay = ReplayKeptMatch(*g, index, &frontend);
+    out << "Replay of " << KeptMatchLine(*replay.record) << "\n\n";
+    // The replay's own game holds the result; print it as a match played now is printed.
+    auto shown = NewGame();
+    shown->aktzapas = replay.replayed;
+    PrintMatch(*shown, frontend.recorded_match(), o.watch && replay.record->sledovany, out);
+    out << "Same as recorded: " << (replay.same ? "yes" : "no") << '\n';
+    return replay.same ? kExitOk : kExitFailure;
+  } catch (const FileError& e) {
+    err << "error: " << e.what() << '\n';
+    return kExitFailure;
+  }
+}
+
 }  // namespace
 
 bool FindWorldClub(const std::filesystem::path& world, const std::string& key, WorldClub& found,
@@ -200,6 +249,11 @@ bool FindMatchClubs(const std::filesystem::path& world, const std::string& home_
 }
 
 int PlayMatches(const MatchOptions& o, std::ostream& out, std::ostream& err) {
+  if (!o.replay.empty()) return ReplayFromSave(o, out, err);
+  if (o.home.empty() || o.away.empty()) {
+    err << "error: --home and --away name the clubs, or --replay a saved game\n";
+    return kExitFailure;
+  }
   static const std::string kCodes = "lncusoprm";
   if (o.code.size() != 1 || kCodes.find(o.code) == std::string::npos) {
     err << "error: unknown competition code \"" << o.code << "\" (one of l n c u s o p r m)\n";
@@ -282,8 +336,8 @@ void RegisterMatchCommand(CLI::App& app, ToolContext& ctx) {
       app.add_subcommand("match", "Play a match between two clubs of the generated world");
   cmd->add_option("--world", o->world,
                   "Root of the generated world (default: the one beside duxtool)");
-  cmd->add_option("--home", o->home, "Key of the home club")->required();
-  cmd->add_option("--away", o->away, "Key of the away club")->required();
+  cmd->add_option("--home", o->home, "Key of the home club");
+  cmd->add_option("--away", o->away, "Key of the away club");
   cmd->add_option("--code", o->code, "Competition: l n c u s o p r m");
   cmd->add_option("--round", o->round, "League round, cup round or tournament stage");
   cmd->add_option("--first-leg", o->first_leg,
@@ -298,6 +352,11 @@ void RegisterMatchCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_option("--repeat", o->repeat,
                   "Play N matches with seeds from --seed on and print a summary")
       ->check(CLI::Range(1, 1000000));
+  cmd->add_option("--replay", o->replay,
+                  "Play again a match kept in this saved game (the newest, or --index N)");
+  cmd->add_option("--index", o->index, "With --replay: the kept match (1 the oldest)")
+      ->check(CLI::Range(1, 1000));
+  cmd->add_flag("--list", o->list, "With --replay: list the kept matches");
   cmd->callback([&ctx, o] { ctx.status = PlayMatches(*o, ctx.out, ctx.err); });
 }
 

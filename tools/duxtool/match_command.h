@@ -23,6 +23,11 @@ struct MatchOptions {
   bool realistic = false;  // the career's "Realistické výsledky" setting
   uint64_t seed = 1;
   int repeat = 0;  // 0: one match in full; N: N matches and a summary
+  // A match kept in this saved game played again instead: the one at `index` (1 the oldest
+  // kept, 0 the newest), checked against the result it had.
+  std::filesystem::path replay;
+  int index = 0;
+  bool list = false;  // with `replay`: list the kept matches instead
   // The home club plays as the user's club with these tactics (empty / 0: the user's defaults)
   // instead of drawing them as a computer club does.
   std::string home_style;

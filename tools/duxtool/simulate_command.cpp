@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -20,10 +21,13 @@
 #include "frontend/headless_frontend.h"
 #include "model/career_files.h"
 #include "model/club_file.h"
+#include "model/competition_key.h"
 #include "model/game.h"
 #include "model/money_statement.h"
 #include "model/save_game.h"
 #include "model/scenario_file.h"
+#include "model/season_snapshot.h"
+#include "model/seed_text.h"
 #include "model/week_code.h"
 #include "season/job_offers.h"
 #include "season/new_career.h"
@@ -113,7 +117,7 @@ ordered_json CupsJson(const Game& g) {
   }
   const bool finished = g.cups.poharkolo > kCupRounds;
   ordered_json national = {
-      {"name", CupName(g, "np")},
+      {"name", CupName(g, kNationalCupKey)},
       {"rounds", std::move(rounds)},
       {"winner", finished ? ordered_json(g.cups.drzitelpoharu.nazev.str()) : ordered_json()}};
   return {{"national_cup", std::move(national)},
@@ -407,6 +411,14 @@ ordered_json ScenarioJson(const Game& g) {
   return {{"key", g.scenar.klic.str()}, {"state", state}, {"goals", goals}};
 }
 
+bool IsSeasonSnapshot(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string head(64, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return LooksPacked(kSnapshotKind, head);
+}
+
 // Headless careers begin in the game's first season year, whatever today's date is.
 constexpr int kStartYear = 2001;
 constexpr int kStartMonth = 8;
@@ -441,6 +453,8 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
   } else if (o.load.empty()) {
     NewCareer(*g, Text<4>::FromRaw(o.league), Text<8>::FromRaw(o.club), o.seed,
               CareerSettings{.realisticke_vysledky = o.realistic});
+  } else if (IsSeasonSnapshot(o.load)) {
+    PlaySeasonAgain(*g, o.load, o.reseed);
   } else {
     LoadGame(*g, o.load);
   }
@@ -569,6 +583,10 @@ int Simulate(const SimulateOptions& o, std::ostream& out, std::ostream& err) {
            "choose a new one and cannot go with it\n";
     return kExitFailure;
   }
+  if (o.reseed && (o.load.empty() || !IsSeasonSnapshot(o.load))) {
+    err << "error: --reseed plays a season snapshot (--load sezona-NN.dxs) with a new seed\n";
+    return kExitFailure;
+  }
   if ((o.save_at > 0) != !o.save.empty() || o.save_at < 0) {
     err << "error: --save-at WEEK and --save FILE go together\n";
     return kExitFailure;
@@ -601,10 +619,19 @@ void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_option("--game", o->game, "Folder of the career (default: a temporary one)");
   cmd->add_option("--save-at", o->save_at, "Save the career after this many weeks of the run");
   cmd->add_option("--save", o->save, "The file --save-at saves into");
-  cmd->add_option("--load", o->load, "Continue the career of this saved game");
+  cmd->add_option("--load", o->load,
+                  "Continue the career of this saved game, or play again from this season "
+                  "snapshot");
+  auto reseed = std::make_shared<std::string>();
+  cmd->add_option("--reseed", *reseed,
+                  "With a season snapshot: seed the generator afresh with this seed")
+      ->check(SeedText());
   cmd->add_option("--scenario", o->scenario,
                   "Play a new career as this scenario (its key), starting at its club");
-  cmd->callback([&ctx, o] { ctx.status = Simulate(*o, ctx.out, ctx.err); });
+  cmd->callback([&ctx, o, reseed] {
+    if (!reseed->empty()) o->reseed = ParseSeed(*reseed);
+    ctx.status = Simulate(*o, ctx.out, ctx.err);
+  });
 }
 
 }  // namespace dux::tool

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace dux::tool {
@@ -14,17 +15,19 @@ struct SimulateOptions {
   std::string club;
   int seasons = 1;
   uint64_t seed = 2001;
-  bool automatic = false;       // the automatic mode: only league rounds, nobody stays injured
-  bool realistic = false;       // the setting "Realistické výsledky" for a new career
-  bool own_tactics = false;     // the user's club keeps its style and share all career
-  bool json = false;            // one JSON document instead of the text report
-  std::filesystem::path world;  // the generated world; empty = the one beside duxtool
-  std::filesystem::path game;   // the career's folder; empty = a temporary one, removed after
-  int save_at = 0;              // after this many weeks of the run the career is saved …
-  std::filesystem::path save;   // … into this file, and the run goes on
-  std::filesystem::path load;   // the career continues from this save instead of a new one
-  std::string scenario;         // key of a scenario the new career is played as (its league and
-                                // club replace --league and --club)
+  bool automatic = false;          // the automatic mode: only league rounds, nobody stays injured
+  bool realistic = false;          // the setting "Realistické výsledky" for a new career
+  bool own_tactics = false;        // the user's club keeps its style and share all career
+  bool json = false;               // one JSON document instead of the text report
+  std::filesystem::path world;     // the generated world; empty = the one beside duxtool
+  std::filesystem::path game;      // the career's folder; empty = a temporary one, removed after
+  int save_at = 0;                 // after this many weeks of the run the career is saved …
+  std::filesystem::path save;      // … into this file, and the run goes on
+  std::filesystem::path load;      // the career continues from this save instead of a new one,
+                                   // or plays its season again from this season snapshot
+  std::optional<uint64_t> reseed;  // with a snapshot: the generator seeded afresh
+  std::string scenario;            // key of a scenario the new career is played as (its league and
+                                   // club replace --league and --club)
 };
 
 // Plays the career and reports every season (text or JSON on `out`); progress goes to `err`.

@@ -125,8 +125,10 @@ WorldPictureCount AddWorldPictures(const fs::path& world, ArchiveSet& archives) 
     archives[archives::MotifArchive("repmots")].Add(
         "ir_" + code + ".jpg",
         EncodeJpeg(DrawCountryMotif(QStringLiteral("Reprezentace – ") + team, flags[code], 0)));
-    const QString titles[] = {QStringLiteral("Fotbal – ") + name, QStringLiteral("Ligový den"),
-                              QStringLiteral("Národní pohár")};
+    // A country's motifs stand behind its league matches and its cup's early rounds alike, so
+    // none of them names a competition.
+    const QString titles[] = {QStringLiteral("Fotbal – ") + name, QStringLiteral("Den zápasu"),
+                              QStringLiteral("Fotbalový svátek")};
     for (int v = 0; v < 3; ++v) {
       archives[archives::MotifArchive(code + "mots")].Add(
           code + "_" + std::to_string(v + 1) + ".jpg",

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "frontend/frontend.h"
+#include "model/competition_key.h"
 #include "model/file_error.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
@@ -22,12 +23,12 @@ const QColor kWatched{0xe3, 0xb2, 0x3c};
 const QColor kUserRow{0xc9, 0xd9, 0xef};
 
 std::string CompetitionPicture(const Game& g, const std::string& key) {
-  if (key == "np") return "i_cup_" + g.aktliga.zeme.str() + ".jpg";
-  if (key == "sp") return "i_supercup.jpg";
-  if (key == "lm") return "i_lm.jpg";
-  if (key == "pu") return "i_uefa.jpg";
-  if (key == "rt") return "i_fifa.jpg";
-  if (key == "prat") return "i_friendly.jpg";
+  if (key == kNationalCupKey) return "i_cup_" + g.aktliga.zeme.str() + ".jpg";
+  if (key == kSuperCupKey) return "i_supercup.jpg";
+  if (key == kChampionsLeagueKey) return "i_lm.jpg";
+  if (key == kUefaCupKey) return "i_uefa.jpg";
+  if (key == kTournamentKey) return "i_fifa.jpg";
+  if (key == kFriendliesKey) return "i_friendly.jpg";
   return "i_dux.jpg";
 }
 
@@ -64,7 +65,7 @@ Tpoharyf::Tpoharyf(const PictureSource& source, Game& g, bool continue_button, Q
   connect(left, &PictureButton::clicked, this, [this] { StepRound(-1); });
   connect(right, &PictureButton::clicked, this, [this] { StepRound(+1); });
   // The super cup and the DUX cup are one match each: nothing to browse.
-  const bool rounds = key_ != "sp" && key_ != "pdux";
+  const bool rounds = key_ != kSuperCupKey && key_ != kDuxCupKey;
   left->setVisible(rounds);
   right->setVisible(rounds);
 
@@ -91,7 +92,7 @@ Tpoharyf::Tpoharyf(const PictureSource& source, Game& g, bool continue_button, Q
   QString legend_text = QStringLiteral(
       "Zlatě označené zápasy budete sledovat. Vyberte nehraný zápas jiných týmů a "
       "tlačítkem změňte jeho sledování.");
-  if (rounds && key_ != "prat")
+  if (rounds && key_ != kFriendliesKey)
     legend_text += QStringLiteral(" „(P)“ označuje tým, který postoupil.");
   legend->setText(legend_text);
 
@@ -108,7 +109,7 @@ Tpoharyf::Tpoharyf(const PictureSource& source, Game& g, bool continue_button, Q
   // The watch state stands where the scorers button stood while a match to be played is chosen.
   stavl_ = WatchStateLabel(this, *ukazatb_, 300);
 
-  if (key_ == "rt") {
+  if (key_ == kTournamentKey) {
     // A tournament: its groups, and the squads of its countries one at a time.
     skupin1b_ = new PictureButton(source, archives::kButtons, "b_skupiny.gif",
                                   QStringLiteral("Skupiny"), this);
@@ -194,7 +195,7 @@ void Tpoharyf::Fill() {
   if (!view.rows.empty()) pohsg_->selectRow(view.selected);
   strelcib_->setVisible(view.scorers_button);
   skupin1b_->setVisible(view.group_buttons);
-  if (key_ != "rt") skupin2b_->setVisible(view.group_buttons);
+  if (key_ != kTournamentKey) skupin2b_->setVisible(view.group_buttons);
   row_ = -1;
   ukazatb_->hide();
   stavl_->hide();

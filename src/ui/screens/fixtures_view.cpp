@@ -4,6 +4,7 @@
 #include <QHeaderView>
 
 #include "frontend/frontend.h"
+#include "model/lineup_mode.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
 #include "ui/screens/lineup_screen.h"
@@ -178,7 +179,8 @@ void Trozlosf::Show() {
     return;
   }
   const int slot = column_ == 0 ? r.home : r.away;
-  OpenLineupScreen(source(), g_, g_.tymy[slot], slot == g_.vastym ? "vastym" : "jinytymd",
+  OpenLineupScreen(source(), g_, g_.tymy[slot],
+                   slot == g_.vastym ? kLineupOwnClub : kLineupLeagueClubInPlace,
                    g_.aktliga.klic.str(), this);
   Fill();
 }

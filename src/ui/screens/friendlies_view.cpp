@@ -5,6 +5,7 @@
 
 #include "competitions/friendlies.h"
 #include "frontend/frontend.h"
+#include "model/competition_key.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
 #include "ui/screens/match_details_view.h"
@@ -125,7 +126,7 @@ void Tpratelf::Act() {
     if (const std::optional<Tzapas> match = FriendlyMatchRecord(g_, date, g_.vastym)) {
       g_.engine.prohlizenyzapas = *match;
       g_.engine.detailkolo = date;
-      ShowStoredMatch(source(), g_, "prat", this);
+      ShowStoredMatch(source(), g_, kFriendliesKey, this);
     }
   }
   Fill();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "model/competition_key.h"
 #include "ui/kit/message_dialog.h"
 #include "ui/screens/contract_form.h"
 #include "ui/screens/cup_view.h"
@@ -17,7 +18,7 @@
 namespace dux {
 
 void QtScreens::ShowFixtures(Game& g, std::string_view key, bool results) {
-  if (key == "repr") {
+  if (key == kNationalMatchesKey) {
     Treprezf view(source_, g, true, parent_);
     view.exec();
     return;

@@ -13,10 +13,12 @@
 #include <QSpinBox>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "frontend/frontend.h"
 #include "model/display_text.h"
 #include "model/file_error.h"
+#include "model/lineup_mode.h"
 #include "model/picture_archive.h"
 #include "model/schedule_file.h"
 #include "ui/kit/anim_gif.h"
@@ -50,6 +52,17 @@
 
 namespace dux {
 namespace {
+
+// Opens a window of the hub as a modal dialog and waits until it is closed.
+template <typename Window, typename... Args>
+void ExecWindow(Args&&... args) {
+  Window window(std::forward<Args>(args)...);
+  window.exec();
+}
+
+// The panel's text colours: ink on the paper, navy for the headings.
+const QString kInk = QStringLiteral("#1b2430");
+const QString kNavyInk = QStringLiteral("#1f314d");
 
 QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, int size, bool bold,
                   const QString& colour) {
@@ -129,40 +142,45 @@ Thlmenuf::Thlmenuf(const PictureSource& source, Game& g, QWidget* parent)
 }
 
 void Thlmenuf::BuildPanel() {
-  const QString ink = QStringLiteral("#1b2430");
-  const QString navy = QStringLiteral("#1f314d");
+  BuildClubPanel();
+  BuildProgramme();
+  BuildButtons();
+  BuildNews();
+}
+
+void Thlmenuf::BuildClubPanel() {
   // Left: the club.
   znak_ = new QLabel(this);
   znak_->setGeometry(28, 138, 56, 56);
   znak_->setAlignment(Qt::AlignCenter);
-  tyml_ = MakeLabel(this, 92, 136, 294, 26, 19, true, navy);
-  lsezona_ = MakeLabel(this, 92, 162, 294, 18, 12, false, ink);
+  tyml_ = MakeLabel(this, 92, 136, 294, 26, 19, true, kNavyInk);
+  lsezona_ = MakeLabel(this, 92, 162, 294, 18, 12, false, kInk);
   pristikolol_ = MakeLabel(this, 92, 180, 294, 18, 12, true, QStringLiteral("#b33636"));
 
-  auto* money = MakeLabel(this, 28, 204, 80, 18, 12, false, ink);
+  auto* money = MakeLabel(this, 28, 204, 80, 18, 12, false, kInk);
   money->setText(QStringLiteral("Peníze:"));
-  penizel_ = MakeLabel(this, 108, 204, 278, 18, 13, true, ink);
-  auto* stadium = MakeLabel(this, 28, 222, 80, 18, 12, false, ink);
+  penizel_ = MakeLabel(this, 108, 204, 278, 18, 13, true, kInk);
+  auto* stadium = MakeLabel(this, 28, 222, 80, 18, 12, false, kInk);
   stadium->setText(QStringLiteral("Stadion:"));
-  stadionl_ = MakeLabel(this, 108, 222, 278, 18, 12, true, ink);
+  stadionl_ = MakeLabel(this, 108, 222, 278, 18, 12, true, kInk);
 
-  label1_ = MakeLabel(this, 28, 246, 80, 18, 12, false, ink);
-  souperl_ = MakeLabel(this, 108, 244, 278, 20, 14, true, navy);
+  label1_ = MakeLabel(this, 28, 246, 80, 18, 12, false, kInk);
+  souperl_ = MakeLabel(this, 108, 244, 278, 20, 14, true, kNavyInk);
   souperl_->setCursor(Qt::PointingHandCursor);
   souperl_->setToolTip(QStringLiteral("Soupiska příštího soupeře"));
   souperl_->installEventFilter(this);
-  souptabl_ = MakeLabel(this, 108, 264, 278, 18, 12, false, ink);
+  souptabl_ = MakeLabel(this, 108, 264, 278, 18, 12, false, kInk);
 
-  auto* season = MakeLabel(this, 28, 290, 110, 16, 11, false, ink);
+  auto* season = MakeLabel(this, 28, 290, 110, 16, 11, false, kInk);
   season->setText(QStringLiteral("Průběh sezóny"));
   guplnost_ = MakeGauge(this, 138, 290, 244);
-  auto* success = MakeLabel(this, 28, 310, 110, 16, 11, false, ink);
+  auto* success = MakeLabel(this, 28, 310, 110, 16, 11, false, kInk);
   success->setText(QStringLiteral("Úspěšnost"));
   guspesnost_ = MakeGauge(this, 138, 310, 244);
   guspesnost_->setRange(0, 100);
   guspesnost_->setFormat(QStringLiteral("%v %"));
 
-  tabll_ = MakeLabel(this, 28, 332, 354, 20, 13, true, navy);
+  tabll_ = MakeLabel(this, 28, 332, 354, 20, 13, true, kNavyInk);
   tab_ = new QTableWidget(this);
   tab_->setGeometry(28, 354, 354, 5 * 19 + 4);
   tab_->setColumnCount(3);
@@ -182,9 +200,11 @@ void Thlmenuf::BuildPanel() {
   tab_->setStyleSheet(
       QStringLiteral("QTableWidget { background: rgba(244,239,223,235); color: #1b2430;"
                      " border: 2px solid #1f314d; }"));
+}
 
+void Thlmenuf::BuildProgramme() {
   // Right: the season programme.
-  auto* program_title = MakeLabel(this, 418, 136, 354, 20, 13, true, navy);
+  auto* program_title = MakeLabel(this, 418, 136, 354, 20, 13, true, kNavyInk);
   program_title->setText(QStringLiteral("Program sezóny"));
   program_ = new QTableWidget(this);
   program_->setGeometry(418, 158, 354, 266);
@@ -221,7 +241,9 @@ void Thlmenuf::BuildPanel() {
       "  selection-background-color: #e3b23c; selection-color: #1b2430; }"
       "QHeaderView::section { background: #1f314d; color: #f6d77a; border: none; padding: 2px 4px; "
       "}"));
+}
 
+void Thlmenuf::BuildButtons() {
   // The four picture buttons and the picture that names what they open.
   buts_ = new QLabel(this);
   buts_->setGeometry(282, 474, 240, 56);
@@ -279,7 +301,9 @@ void Thlmenuf::BuildPanel() {
     next_->move(610 + (170 - next_->width()) / 2, 480);
     connect(next_, &TAnimGif::clicked, this, &Thlmenuf::Pokracovat);
   }
+}
 
+void Thlmenuf::BuildNews() {
   // The club's advertising pictures in the title band, right of the game's name.
   rekl_banner_ = new QLabel(this);
   rekl_banner_->setGeometry(330, 20, 300, 50);
@@ -289,7 +313,7 @@ void Thlmenuf::BuildPanel() {
   rekl_www_->hide();
 
   // The news.
-  lnews_ = MakeLabel(this, 20, 548, 200, 18, 12, true, navy);
+  lnews_ = MakeLabel(this, 20, 548, 200, 18, 12, true, kNavyInk);
   lnews_->setCursor(Qt::PointingHandCursor);
   lnews_->setToolTip(QStringLiteral("Všechny zprávy"));
   lnews_->installEventFilter(this);
@@ -460,7 +484,7 @@ void Thlmenuf::Message(const std::string& caption, const std::string& text) {
 
 void Thlmenuf::OpenLineup() {
   if (g_.vastym < 1 || g_.vastym > g_.aktliga.pocettymu) return;
-  OpenLineupScreen(source_, g_, g_.tymy[g_.vastym], "vastym", g_.aktliga.klic.str(), this);
+  OpenLineupScreen(source_, g_, g_.tymy[g_.vastym], kLineupOwnClub, g_.aktliga.klic.str(), this);
   InfoRefresh();
 }
 
@@ -471,32 +495,20 @@ void Thlmenuf::RunCommand(MenuCommand command) {
     case HubAction::kLineup:
       OpenLineup();
       break;
-    case HubAction::kOtherClubs: {
-      {
-        Tjinetymyf view(source_, g_, this);
-        view.exec();
-      }
+    case HubAction::kOtherClubs:
+      ExecWindow<Tjinetymyf>(source_, g_, this);
       InfoRefresh();
       break;
-    }
-    case HubAction::kPlayerSearch: {
-      {
-        Tvyhlf view(source_, g_, search_form_, this);
-        view.exec();
-      }
+    case HubAction::kPlayerSearch:
+      ExecWindow<Tvyhlf>(source_, g_, search_form_, this);
       InfoRefresh();
       break;
-    }
-    case HubAction::kFixtures: {
-      Trozlosf view(source_, g_, false, false, this);
-      view.exec();
+    case HubAction::kFixtures:
+      ExecWindow<Trozlosf>(source_, g_, false, false, this);
       break;
-    }
-    case HubAction::kProgramme: {
-      Trozpisf view(source_, g_, programme_, this);
-      view.exec();
+    case HubAction::kProgramme:
+      ExecWindow<Trozpisf>(source_, g_, programme_, this);
       break;
-    }
     case HubAction::kTable:
     case HubAction::kAttendance:
     case HubAction::kAllStars:
@@ -524,48 +536,32 @@ void Thlmenuf::RunCommand(MenuCommand command) {
       OpenTransferList(source_, g_, this);
       InfoRefresh();
       break;
-    case HubAction::kCupView: {
+    case HubAction::kCupView:
       g_.pohledklic = answer.text;
       g_.pohledkolo = static_cast<int8_t>(CupViewOpeningRound(g_, answer.text));
-      {
-        Tpoharyf view(source_, g_, false, this);
-        view.exec();
-      }
+      ExecWindow<Tpoharyf>(source_, g_, false, this);
       g_.pohledklic.clear();
       g_.pohledkolo = 0;
       break;
-    }
-    case HubAction::kFriendlies: {
-      {
-        Tpratelf view(source_, g_, this);
-        view.exec();
-      }
+    case HubAction::kFriendlies:
+      ExecWindow<Tpratelf>(source_, g_, this);
       InfoRefresh();
       break;
-    }
-    case HubAction::kNationalFixtures: {
-      Treprezf view(source_, g_, false, this);
-      view.exec();
+    case HubAction::kNationalFixtures:
+      ExecWindow<Treprezf>(source_, g_, false, this);
       break;
-    }
     case HubAction::kQuit:
       QuitGame();
       break;
-    case HubAction::kManual: {
-      Tnavodf manual(source_, g_.paths.help() / "navod.md", this);
-      manual.exec();
+    case HubAction::kManual:
+      ExecWindow<Tnavodf>(source_, g_.paths.help() / "navod.md", this);
       break;
-    }
-    case HubAction::kCredits: {
-      Tautorif credits(source_, g_.paths.root, this);
-      credits.exec();
+    case HubAction::kCredits:
+      ExecWindow<Tautorif>(source_, g_.paths.root, this);
       break;
-    }
-    case HubAction::kNominations: {
-      Tnominacf view(source_, g_, answer.text, {}, this);
-      view.exec();
+    case HubAction::kNominations:
+      ExecWindow<Tnominacf>(source_, g_, answer.text, Text<3>(), this);
       break;
-    }
     case HubAction::kSubMenu:
       menu_->OpenSubMenu(static_cast<int>(command));
       break;
@@ -577,7 +573,7 @@ void Thlmenuf::RunCommand(MenuCommand command) {
 
 void Thlmenuf::ShowOpponent() {
   if (next_match_ && next_match_->opponent_slot != 0) {
-    OpenLineupScreen(source_, g_, g_.tymy[next_match_->opponent_slot], "jinytym",
+    OpenLineupScreen(source_, g_, g_.tymy[next_match_->opponent_slot], kLineupLeagueClub,
                      g_.aktliga.klic.str(), this);
     return;
   }

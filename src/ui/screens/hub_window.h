@@ -83,6 +83,10 @@ class Thlmenuf : public QWidget {
 
  private:
   void BuildPanel();
+  void BuildClubPanel();
+  void BuildProgramme();
+  void BuildButtons();
+  void BuildNews();
   void PointButton(int which);
   void OpenLineup();
   void Message(const std::string& caption, const std::string& text);

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "model/file_error.h"
+#include "model/lineup_mode.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
 #include "ui/screens/help_windows.h"
@@ -242,7 +243,8 @@ void Ttabf::ShowSquad() {
   if (table_.empty() || r < 0 || r >= static_cast<int>(table_.size())) return;
   const int slot = table_[static_cast<size_t>(r)].slot;
   if (slot < 1) return;
-  OpenLineupScreen(source(), g_, g_.tymy[slot], slot == g_.vastym ? "vastym" : "jinytymd",
+  OpenLineupScreen(source(), g_, g_.tymy[slot],
+                   slot == g_.vastym ? kLineupOwnClub : kLineupLeagueClubInPlace,
                    g_.aktliga.klic.str(), this);
 }
 

@@ -14,6 +14,7 @@
 #include "frontend/frontend.h"
 #include "model/display_text.h"
 #include "model/file_error.h"
+#include "model/lineup_mode.h"
 #include "model/picture_archive.h"
 #include "model/squad.h"
 #include "model/user_club.h"
@@ -91,9 +92,9 @@ QString ValueText(const Thrac& p) {
 }  // namespace
 
 QString LineupModeTitle(const std::string& mode) {
-  if (mode == "vastym") return QStringLiteral("Můj tým");
-  if (mode == "zapas") return QStringLiteral("Střídání");
-  if (mode == "zapasjiny") return QStringLiteral("Sestava soupeře");
+  if (mode == kLineupOwnClub) return QStringLiteral("Můj tým");
+  if (mode == kLineupMatch) return QStringLiteral("Střídání");
+  if (mode == kLineupMatchOpponent) return QStringLiteral("Sestava soupeře");
   return QStringLiteral("Soupiska týmu");
 }
 
@@ -213,11 +214,11 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
       QStringLiteral("color: #1b2430; background: rgba(244,239,223,200); padding: 3px;"));
   hint_->setText(
       LineupEditable(mode_)
-          ? (mode_ == "zapas"
+          ? (mode_ == kLineupMatch
                  ? QStringLiteral("Střídání: klikněte na hráče na hřišti a pak na náhradníka.")
                  : QStringLiteral("Výměna: přetáhněte hráče na jiného, nebo klikněte na dva "
                                   "hráče po sobě."))
-      : mode_ == "jinytymv"
+      : mode_ == kLineupOtherLeagueClub
           // A club file keeps no form, wage or contract: the game keeps them only for the
           // clubs of the user's league.
           ? QStringLiteral("Soupisku cizího týmu si můžete jen prohlédnout. Formu, plat a "
@@ -229,7 +230,7 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
       continue_button ? QStringLiteral("Pokračovat") : QStringLiteral("Zpět"), this);
   zpetb_->move(800 - zpetb_->width() - 10, 560);
   connect(zpetb_, &PictureButton::clicked, this, &Tsestavaf::CloseScreen);
-  if (mode_ == "vastym") {
+  if (mode_ == kLineupOwnClub) {
     autob_ = new PictureButton(source, archives::kButtons, "b_sestava.gif",
                                QStringLiteral("Sestava"), this);
     autob_->setToolTip(
@@ -248,11 +249,11 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
     taktikab_->move(800 - taktikab_->width() - 10, 22);
     connect(taktikab_, &PictureButton::clicked, this, &Tsestavaf::ShowTactics);
   }
-  if (mode_ == "vastym") {
+  if (mode_ == kLineupOwnClub) {
     prodatb_ = new PictureButton(source, "", "", QStringLiteral("Prodat hráče"), this);
     prodatb_->setToolTip(QStringLiteral("Nabídne vybraného hráče k prodeji na trhu."));
     connect(prodatb_, &PictureButton::clicked, this, &Tsestavaf::ListChosenPlayer);
-  } else if (mode_.starts_with("jinytym") && !IsUserClub(g, g.sestavatym)) {
+  } else if (mode_.starts_with(kLineupLeagueClub) && !IsUserClub(g, g.sestavatym)) {
     nabidkab_ = new PictureButton(source, "", "", QStringLiteral("Podat nabídku"), this);
     nabidkab_->setToolTip(QStringLiteral("Nabídne klubu částku za vybraného hráče."));
     connect(nabidkab_, &PictureButton::clicked, this, &Tsestavaf::OfferForChosenPlayer);
@@ -260,7 +261,7 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
     vymenab_->setToolTip(
         QStringLiteral("Nabídne klubu jednoho z vašich hráčů za vybraného hráče, s doplatkem."));
     connect(vymenab_, &PictureButton::clicked, this, &Tsestavaf::OfferExchangeForChosenPlayer);
-    hint_->setText((mode_ == "jinytymv"
+    hint_->setText((mode_ == kLineupOtherLeagueClub
                         ? QStringLiteral("Forma, plat a smlouva jsou známy jen u klubů vaší ligy. ")
                         : QStringLiteral("Soupisku cizího týmu nelze měnit. ")) +
                    QStringLiteral("Klikněte na hráče a pak na jedno z tlačítek níže."));
@@ -276,7 +277,8 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
     b->move(602, 498);
   }
   // A club of the user's league (his own too) has its deals, out of a match.
-  if (LeagueSlotOfShownClub(g) >= 1 && (mode_ == "vastym" || mode_.starts_with("jinytym"))) {
+  if (LeagueSlotOfShownClub(g) >= 1 &&
+      (mode_ == kLineupOwnClub || mode_.starts_with(kLineupLeagueClub))) {
     obchodyb_ = new PictureButton(source, "", "", QStringLiteral("Obchody klubu"), this);
     obchodyb_->setToolTip(QStringLiteral("Nákupy, prodeje a výměny, které klub právě jedná."));
     obchodyb_->resize(190, 26);
@@ -307,7 +309,7 @@ Tsestavaf::Tsestavaf(const PictureSource& source, Game& g, bool continue_button,
   // The opener may name a player to show first (a search result).
   if (g.sestavahrac >= 1 && g.sestavahrac <= PlayerCount(g.sestavatym))
     preselected_ = g.sestavahrac;
-  if (mode_ == "vastym") {
+  if (mode_ == kLineupOwnClub) {
     sance_ = new QLabel(this);
     sance_->setGeometry(8, 50, 784, 22);
     sance_->setFont(look::GameFont(11, true));
@@ -364,7 +366,7 @@ void Tsestavaf::Fill() {
     // Form is unset until the club's first match day, and a club of another league has no
     // wage or contract in its file: those show as unknown, not as 0.
     const QString unknown = QStringLiteral("–");
-    const bool other_league = mode_ == "jinytymv";
+    const bool other_league = mode_ == kLineupOtherLeagueClub;
     const QStringList cells = {
         SlotLabel(s), Q(DisplayName(p.jmeno)), Q(p.post.str()), QString::number(p.vek),
         QString::number(p.schopnost1), QString::number(p.schopnost2),
@@ -387,12 +389,15 @@ void Tsestavaf::Fill() {
       if (c >= 2) item->setTextAlignment(Qt::AlignCenter);
       if (c >= 9) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (c == 0 || c == 1) item->setFont(look::GameFont(11, s <= kLastSubstitute));
-      // A long name shrinks to fit its column rather than losing its end.
+      // A long name shrinks to fit its column rather than losing its end; one that fits at no
+      // size is given with the initial of its given name ("W. Nascimento").
       if (c == 1) {
         const int room = kColumns[1].width - 8;
         for (int px = 10; px >= 8 && QFontMetrics(item->font()).horizontalAdvance(cells[c]) > room;
              --px)
           item->setFont(look::GameFont(px, s <= kLastSubstitute));
+        if (QFontMetrics(item->font()).horizontalAdvance(cells[c]) > room)
+          item->setText(Q(ShortName(p.jmeno)));
         item->setToolTip(cells[c]);
       }
       if (unfit && (c == 1 || c == 8)) item->setForeground(kUnfitText);
@@ -408,7 +413,7 @@ void Tsestavaf::Fill() {
           .arg(count)
           .arg(starters_fit)
           .arg(Q(club.stadion.str())));
-  if (mode_ == "zapas") {
+  if (mode_ == kLineupMatch) {
     hint_->setText(QStringLiteral("Střídání: klikněte na hráče na hřišti a pak na náhradníka. "
                                   "Zbývá střídání: %1.")
                        .arg(SubstitutionsLeft(g_)));
@@ -449,13 +454,13 @@ void Tsestavaf::UpdateOdds() {
 
 void Tsestavaf::Swap(int a, int b) {
   // During a watched match an exchange is a substitution, with the match's own rules.
-  const bool done =
-      mode_ == "zapas" ? MakeSubstitution(g_, a, b) : SwapSquadSlots(g_.sestavatym, mode_, a, b);
+  const bool done = mode_ == kLineupMatch ? MakeSubstitution(g_, a, b)
+                                          : SwapSquadSlots(g_.sestavatym, mode_, a, b);
   if (done) Fill();
 }
 
 bool Tsestavaf::CanSwap(int a, int b) const {
-  return mode_ == "zapas" ? CanSubstitute(g_, a, b) : CanSwapSlots(g_.sestavatym, mode_, a, b);
+  return mode_ == kLineupMatch ? CanSubstitute(g_, a, b) : CanSwapSlots(g_.sestavatym, mode_, a, b);
 }
 
 void Tsestavaf::ClickRow(int row) {

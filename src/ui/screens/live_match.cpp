@@ -277,8 +277,10 @@ void Tzappf::FormShow() {
   pitch_->SetTeams(KitColour(crest(1), look::kRed), KitColour(crest(2), look::kNavyLight));
 
   mbc_ = IsUserClub(g_, g_.zapastymy[1]) ? 1 : IsUserClub(g_, g_.zapastymy[2]) ? 2 : 0;
-  SetTextToFit(*db_, Q(g_.zapastymy[1].nazev.str()), 12, 8, true);
-  SetTextToFit(*hb_, Q(g_.zapastymy[2].nazev.str()), 12, 8, true);
+  SetTextToFit(*db_, Q(g_.zapastymy[1].nazev.str()), 12, 8, true,
+               Q(g_.zapastymy[1].kratkynazev.str()));
+  SetTextToFit(*hb_, Q(g_.zapastymy[2].nazev.str()), 12, 8, true,
+               Q(g_.zapastymy[2].kratkynazev.str()));
   db_->SetTextColour(mbc_ == 1 ? look::kRed.lighter(160) : look::kWhite);
   hb_->SetTextColour(mbc_ == 2 ? look::kRed.lighter(160) : look::kWhite);
   db_->setToolTip(QStringLiteral("Sestava týmu"));

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "engine/commentary.h"
+#include "engine/kept_matches.h"
 #include "frontend/frontend.h"
 #include "model/file_error.h"
 #include "model/picture_archive.h"
@@ -144,6 +145,12 @@ Tdetailyf::Tdetailyf(const PictureSource& source, Game& g, std::string key, QWid
   connect(zpetb_, &PictureButton::clicked, this, &Tdetailyf::zpetbClick);
   connect(pokrb_, &PictureButton::clicked, this, &Tdetailyf::zpetbClick);
   connect(statsb_, &PictureButton::clicked, this, &Tdetailyf::statsbClick);
+  prehratb_ = new TKColButton(QStringLiteral("Přehrát znovu"), this);
+  prehratb_->setGeometry(600, 560, 150, 28);
+  prehratb_->setFont(look::GameFont(12, true));
+  prehratb_->SetColor(look::kFaceDefault);
+  prehratb_->setAutoDefault(false);
+  connect(prehratb_, &TKColButton::clicked, this, &Tdetailyf::prehratClick);
 
   sance_ = MakeLabel(this, QRect(150, 506, 500, 42), 12, true, "#ffffff");
   sance_->setWordWrap(true);
@@ -216,6 +223,9 @@ void Tdetailyf::FormShow() {
   motiv_->setPixmap(Fitted(motif, motiv_->size() - QSize(4, 4)));
   popis_->setChecked(g_.engine.popisovat);
   popisp_->setVisible(live);
+  const Tzapas* shown = live ? nullptr : ShownMatch(g_, key_);
+  kept_ = shown != nullptr ? FindKeptMatch(g_, *shown) : -1;
+  prehratb_->setVisible(kept_ >= 0);
   statsb_->setVisible(!live);
   zpetb_->setVisible(!live);
   pokrb_->setVisible(live);
@@ -295,6 +305,24 @@ void Tdetailyf::ShowResult() {
 void Tdetailyf::statsbClick() {
   Tstatsf stats(source(), g_, *this, this);
   stats.exec();
+}
+
+void Tdetailyf::prehratClick() {
+  if (kept_ < 0 || g_.frontend == nullptr) return;
+  Frontend& ui = *g_.frontend;
+  try {
+    const KeptMatchReplay replay = ReplayKeptMatch(g_, kept_, &ui);
+    const Tzapas& z = replay.replayed;
+    const std::string score = z.strana[1].nazev.str() + " – " + z.strana[2].nazev.str() + " " +
+                              std::to_string(z.strana[1].goly) + ":" +
+                              std::to_string(z.strana[2].goly);
+    ui.MessageDialog("Přehrát znovu",
+                     replay.same ? "Zápas skončil přesně jako poprvé: " + score + "."
+                                 : "Zápas tentokrát skončil jinak: " + score + ".",
+                     "OK");
+  } catch (const FileError& e) {
+    ui.MessageDialog("Přehrát znovu", std::string("Zápas nelze přehrát: ") + e.what(), "OK");
+  }
 }
 
 void Tdetailyf::penClick() {

@@ -12,6 +12,7 @@
 #include "engine/match_details.h"
 #include "model/game.h"
 #include "odds/match_odds.h"
+#include "ui/kit/kcol_button.h"
 #include "ui/kit/match_events.h"
 #include "ui/screens/odds_task.h"
 #include "ui/screens/screen_base.h"
@@ -38,6 +39,9 @@ class Tdetailyf : public GameScreen {
   // After the live view: the result, the statistics button beside continue.
   void ShowResult();
 
+  // A stored match the game kept plays again exactly: watched with its commentary as it was.
+  void prehratClick();
+
   const MatchDetails& details() const { return details_; }
   QLabel* tym1() const { return tym1_; }
   QLabel* tym2() const { return tym2_; }
@@ -58,6 +62,7 @@ class Tdetailyf : public GameScreen {
   PictureButton* zpetb() const { return zpetb_; }
   PictureButton* statsb() const { return statsb_; }
   PictureButton* pokrb() const { return pokrb_; }
+  TKColButton* prehratb() const { return prehratb_; }
   const std::string& key() const { return key_; }
   // How long the window took from its construction to being filled, in milliseconds.
   double opening_ms() const { return opening_ms_; }
@@ -96,6 +101,8 @@ class Tdetailyf : public GameScreen {
   PictureButton* zpetb_;
   PictureButton* statsb_;
   PictureButton* pokrb_;
+  TKColButton* prehratb_;
+  int kept_ = -1;  // the shown match among the matches the game kept to be replayed
   double opening_ms_ = 0;
   // The odds before kick-off: played on a worker thread from copies of the two clubs.
   void StartOdds();

@@ -318,7 +318,6 @@ void MatchPitch::Apply(const Step& step) {
   const PitchEvent& e = step.event;
   State& s = state_;
   const int t = e.team;
-  const int d = 3 - t;
   const bool side = t == 1 || t == 2;
   switch (e.kind) {
     case PitchEventKind::kShape:
@@ -330,35 +329,6 @@ void MatchPitch::Apply(const Step& step) {
     case PitchEventKind::kFormation:
       s.shape = step.shape;
       if (s.carrier_team == 0) s.grid = step.shape;
-      break;
-    case PitchEventKind::kAttack:
-      if (!side) break;
-      s.goal = false;
-      s.carrier_team = t;
-      s.carrier_slot = e.slot;
-      s.marker_slot = 0;
-      s.ball = BallAt(t, e.from);
-      s.caption = QStringLiteral("Míč má ") + step.name;
-      break;
-    case PitchEventKind::kPass:
-      if (!side) break;
-      s.carrier_slot = e.other;
-      s.marker_slot = 0;
-      s.ball = BallAt(t, e.to);
-      s.caption = QStringLiteral("Přihrávka: ") + Names(step.name, step.other_name);
-      break;
-    case PitchEventKind::kCross:
-      if (!side) break;
-      s.marker_slot = 0;
-      s.ball = BallAt(t, e.to);
-      if (e.outcome == PitchOutcome::kFailed) {
-        s.carrier_slot = 0;
-        s.caption = QStringLiteral("Nepřesný centr: ") + step.name;
-      } else {
-        // Whether the cross arrives is told next; until then its man is waiting for it.
-        s.carrier_slot = e.other;
-        s.caption = QStringLiteral("Centr: ") + Names(step.name, step.other_name);
-      }
       break;
     case PitchEventKind::kRun:
       if (!side || !InGrid(e.from) || !InGrid(e.to)) break;
@@ -376,29 +346,51 @@ void MatchPitch::Apply(const Step& step) {
       if (!side || !InGrid(e.from) || !InGrid(e.to)) break;
       std::swap(Cell(s.grid, t, e.from.row, e.from.column), Cell(s.grid, t, e.to.row, e.to.column));
       break;
-    case PitchEventKind::kDuel:
-      if (!side) break;
-      s.marker_slot = e.other;
-      switch (e.outcome) {
-        case PitchOutcome::kTackled:
-          s.caption = QStringLiteral("Souboj: míč získal ") + step.other_name;
-          s.carrier_team = d;
-          s.carrier_slot = e.other;
-          s.marker_slot = 0;
-          break;
-        case PitchOutcome::kAttackerFoul:
-          s.caption = QStringLiteral("Faul: ") + step.name;
-          break;
-        case PitchOutcome::kDefenderFoul:
-          s.caption = QStringLiteral("Faul: ") + step.other_name;
-          break;
-        default:
-          s.caption = QStringLiteral("Souboj: ") + step.name + QStringLiteral(" si míč udržel");
-          break;
+    default:
+      if (side) ApplyBallEvent(s, step);
+      break;
+  }
+  carrier_team_ = s.carrier_team;
+  carrier_slot_ = s.carrier_slot;
+  marker_slot_ = s.marker_slot;
+  caption_ =
+      replaying_ && !s.caption.isEmpty() ? QStringLiteral("Záznam – ") + s.caption : s.caption;
+  goal_flash_ = s.goal;
+}
+
+// What happens to the ball: who has it, where it is, and the line that tells it.
+void MatchPitch::ApplyBallEvent(State& s, const Step& step) {
+  const PitchEvent& e = step.event;
+  const int t = e.team;
+  const int d = 3 - t;
+  switch (e.kind) {
+    case PitchEventKind::kAttack:
+      s.goal = false;
+      s.carrier_team = t;
+      s.carrier_slot = e.slot;
+      s.marker_slot = 0;
+      s.ball = BallAt(t, e.from);
+      s.caption = QStringLiteral("Míč má ") + step.name;
+      break;
+    case PitchEventKind::kPass:
+      s.carrier_slot = e.other;
+      s.marker_slot = 0;
+      s.ball = BallAt(t, e.to);
+      s.caption = QStringLiteral("Přihrávka: ") + Names(step.name, step.other_name);
+      break;
+    case PitchEventKind::kCross:
+      s.marker_slot = 0;
+      s.ball = BallAt(t, e.to);
+      if (e.outcome == PitchOutcome::kFailed) {
+        s.carrier_slot = 0;
+        s.caption = QStringLiteral("Nepřesný centr: ") + step.name;
+      } else {
+        // Whether the cross arrives is told next; until then its man is waiting for it.
+        s.carrier_slot = e.other;
+        s.caption = QStringLiteral("Centr: ") + Names(step.name, step.other_name);
       }
       break;
     case PitchEventKind::kFreeKick:
-      if (!side) break;
       s.carrier_team = t;
       s.carrier_slot = e.slot;
       s.marker_slot = 0;
@@ -406,7 +398,6 @@ void MatchPitch::Apply(const Step& step) {
       s.caption = QStringLiteral("Volný kop: ") + step.name;
       break;
     case PitchEventKind::kPenalty:
-      if (!side) break;
       s.carrier_team = t;
       s.carrier_slot = e.slot;
       s.marker_slot = 0;
@@ -418,14 +409,12 @@ void MatchPitch::Apply(const Step& step) {
                                                        : QStringLiteral(" – mimo"));
       break;
     case PitchEventKind::kShot:
-      if (!side) break;
       s.carrier_slot = e.slot;
       s.marker_slot = 0;
       s.ball = GoalMouth(t);
       s.caption = QStringLiteral("Střela: ") + step.name;
       break;
     case PitchEventKind::kCorner:
-      if (!side) break;
       s.carrier_team = t;
       s.carrier_slot = e.slot;
       s.marker_slot = 0;
@@ -435,56 +424,83 @@ void MatchPitch::Apply(const Step& step) {
       s.caption = QStringLiteral("Roh: ") + step.name;
       break;
     case PitchEventKind::kHeader:
-      if (!side) break;
       s.carrier_slot = e.slot;
       s.marker_slot = e.outcome == PitchOutcome::kCleared ? e.other : 0;
       s.caption = QStringLiteral("Hlavička: ") + step.name;
       if (e.outcome == PitchOutcome::kCleared) s.ball = BallAt(t, {4, 3});
       break;
+    case PitchEventKind::kDuel:
+      ApplyDuel(s, step);
+      break;
     case PitchEventKind::kAttackEnd:
-      if (!side) break;
-      switch (e.outcome) {
-        case PitchOutcome::kGoal:
-          s.goal = true;
-          s.ball = Net(t);
-          s.caption = QStringLiteral("GÓL!");
-          break;
-        case PitchOutcome::kSaved:
-          s.ball = KeeperOf(d);
-          s.caption = QStringLiteral("Brankář chytá");
-          break;
-        case PitchOutcome::kOffTarget:
-          s.ball = Wide(t);
-          s.caption = QStringLiteral("Střela mimo");
-          break;
-        case PitchOutcome::kCaught:
-          s.ball = KeeperOf(d);
-          s.caption = QStringLiteral("Brankář chytá roh");
-          break;
-        case PitchOutcome::kCleared:
-          s.caption = QStringLiteral("Obrana odvrací roh");
-          break;
-        case PitchOutcome::kMissed:
-          s.ball = Wide(t);
-          s.caption = QStringLiteral("Penalta mimo");
-          break;
-        case PitchOutcome::kFailed:
-          s.caption = QStringLiteral("Nepřesný míč");
-          break;
-        default:
-          break;
-      }
-      s.carrier_team = 0;
-      s.carrier_slot = 0;
-      s.marker_slot = 0;
+      ApplyAttackEnd(s, step);
+      break;
+    default:
       break;
   }
-  carrier_team_ = s.carrier_team;
-  carrier_slot_ = s.carrier_slot;
-  marker_slot_ = s.marker_slot;
-  caption_ =
-      replaying_ && !s.caption.isEmpty() ? QStringLiteral("Záznam – ") + s.caption : s.caption;
-  goal_flash_ = s.goal;
+}
+
+void MatchPitch::ApplyDuel(State& s, const Step& step) {
+  const PitchEvent& e = step.event;
+  const int d = 3 - e.team;
+  s.marker_slot = e.other;
+  switch (e.outcome) {
+    case PitchOutcome::kTackled:
+      s.caption = QStringLiteral("Souboj: míč získal ") + step.other_name;
+      s.carrier_team = d;
+      s.carrier_slot = e.other;
+      s.marker_slot = 0;
+      break;
+    case PitchOutcome::kAttackerFoul:
+      s.caption = QStringLiteral("Faul: ") + step.name;
+      break;
+    case PitchOutcome::kDefenderFoul:
+      s.caption = QStringLiteral("Faul: ") + step.other_name;
+      break;
+    default:
+      s.caption = QStringLiteral("Souboj: ") + step.name + QStringLiteral(" si míč udržel");
+      break;
+  }
+}
+
+void MatchPitch::ApplyAttackEnd(State& s, const Step& step) {
+  const PitchEvent& e = step.event;
+  const int t = e.team;
+  const int d = 3 - t;
+  switch (e.outcome) {
+    case PitchOutcome::kGoal:
+      s.goal = true;
+      s.ball = Net(t);
+      s.caption = QStringLiteral("GÓL!");
+      break;
+    case PitchOutcome::kSaved:
+      s.ball = KeeperOf(d);
+      s.caption = QStringLiteral("Brankář chytá");
+      break;
+    case PitchOutcome::kOffTarget:
+      s.ball = Wide(t);
+      s.caption = QStringLiteral("Střela mimo");
+      break;
+    case PitchOutcome::kCaught:
+      s.ball = KeeperOf(d);
+      s.caption = QStringLiteral("Brankář chytá roh");
+      break;
+    case PitchOutcome::kCleared:
+      s.caption = QStringLiteral("Obrana odvrací roh");
+      break;
+    case PitchOutcome::kMissed:
+      s.ball = Wide(t);
+      s.caption = QStringLiteral("Penalta mimo");
+      break;
+    case PitchOutcome::kFailed:
+      s.caption = QStringLiteral("Nepřesný míč");
+      break;
+    default:
+      break;
+  }
+  s.carrier_team = 0;
+  s.carrier_slot = 0;
+  s.marker_slot = 0;
 }
 
 MatchPitch::Layout MatchPitch::LayoutOf(const State& s) const {

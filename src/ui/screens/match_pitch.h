@@ -102,6 +102,9 @@ class MatchPitch : public QWidget {
   void RestoreLive();
   void Start(const Step& step);
   void Apply(const Step& step);
+  static void ApplyBallEvent(State& s, const Step& step);
+  static void ApplyDuel(State& s, const Step& step);
+  static void ApplyAttackEnd(State& s, const Step& step);
   Layout LayoutOf(const State& s) const;
   void DrawPitch(QPainter& p, const QRectF& r) const;
   double DurationOf(const Step& step) const;

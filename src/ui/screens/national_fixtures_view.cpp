@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 
+#include "model/competition_key.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
 #include "ui/screens/match_details_view.h"
@@ -212,7 +213,7 @@ void Treprezf::Show() {
   if (const std::optional<Tzapas> match = NationalMatchRecord(g_, row + 1)) {
     g_.engine.prohlizenyzapas = *match;
     g_.engine.detailkolo = row + 1;
-    ShowStoredMatch(source(), g_, "repr", this);
+    ShowStoredMatch(source(), g_, kNationalMatchesKey, this);
     return;
   }
   ToggleNationalWatch(g_, row + 1);

@@ -2,13 +2,19 @@
 #include "ui/screens/options_dialog.h"
 
 #include <QButtonGroup>
+#include <QDateTime>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "frontend/frontend.h"
+#include "model/bug_report.h"
+#include "model/file_error.h"
 #include "model/picture_archive.h"
+#include "ui/kit/kcol_button.h"
 #include "ui/kit/look.h"
 #include "ui/screens/match_pitch.h"
 #include "ui/screens/screen_base.h"
+#include "version.h"
 
 namespace dux {
 
@@ -97,6 +103,15 @@ Tnastavenif::Tnastavenif(const PictureSource& source, Game& g, QWidget* parent)
                      "novinkách"));
   novinky_->setChecked(g.nastaveni.zpravydonovinek);
   body->addWidget(novinky_);
+  body->addSpacing(8);
+  auto* chyba = new TKColButton(QStringLiteral("Nahlásit chybu"), this);
+  chyba->setFont(look::GameFont(12, true));
+  chyba->SetColor(look::kFaceDefault);
+  chyba->setAutoDefault(false);
+  chyba->setFixedHeight(26);
+  chyba->setToolTip(QStringLiteral("Zapíše hlášení chyby s uloženou hrou do jednoho souboru"));
+  connect(chyba, &TKColButton::clicked, this, &Tnastavenif::NahlasitChybu);
+  body->addWidget(chyba);
   layout->addLayout(body);
 
   auto* buttons = new QHBoxLayout();
@@ -131,6 +146,25 @@ void Tnastavenif::Potvrdit() {
   g_.nastaveni.zpravydonovinek = novinky_->isChecked();
   RememberPitchShown(hriste_->isChecked());
   accept();
+}
+
+void Tnastavenif::NahlasitChybu() {
+  if (g_.frontend == nullptr) return;
+  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const std::filesystem::path file =
+      g_.paths.career / "hlaseni" / ("chyba-" + stamp.toStdString() + kBugReportExtension);
+  try {
+    WriteBugReport(g_, file, {kVersion, kBuild, {}});
+  } catch (const FileError& e) {
+    g_.frontend->MessageDialog(
+        "Nahlásit chybu", std::string("Hlášení chyby se nepodařilo zapsat: ") + e.what(), "OK");
+    return;
+  }
+  g_.frontend->MessageDialog("Nahlásit chybu",
+                             "Hlášení chyby je zapsáno v souboru " + file.string() +
+                                 ". Pošlete jej prosím jako přílohu nového hlášení na domovské "
+                                 "stránce hry.",
+                             "OK");
 }
 
 void Tnastavenif::Zrusit() {

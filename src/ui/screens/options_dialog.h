@@ -22,6 +22,9 @@ class Tnastavenif : public QDialog {
   // Confirms: the choices go into the game. Cancelling leaves it as it was.
   void Potvrdit();
   void Zrusit();
+  // "Nahlásit chybu": the bug report of the career as it stands, written into the career
+  // folder's "hlaseni"; the player is told where.
+  void NahlasitChybu();
 
   // The speed buttons in the order of kMatchSpeeds.
   const std::vector<QRadioButton*>& speeds() const { return speeds_; }

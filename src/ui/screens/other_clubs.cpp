@@ -7,6 +7,7 @@
 #include "frontend/frontend.h"
 #include "model/file_error.h"
 #include "model/league_registry.h"
+#include "model/lineup_mode.h"
 #include "model/picture_archive.h"
 #include "ui/kit/look.h"
 #include "ui/screens/lineup_screen.h"
@@ -119,7 +120,7 @@ void Tjinetymyf::ShowClub(int league, int club) {
     return;
   }
   // The user's own club is edited in place; other clubs are shown as they are.
-  Ttym& shown = mode == "vastym" ? g_.tymy[g_.vastym] : view;
+  Ttym& shown = mode == kLineupOwnClub ? g_.tymy[g_.vastym] : view;
   OpenLineupScreen(source(), g_, shown, mode, g_.sestavaliga.str(), this);
 }
 

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <chrono>
 
 #include "frontend/frontend.h"
@@ -49,6 +50,34 @@ void FillSaves(QTableWidget& grid, const std::vector<SaveListEntry>& saves) {
       grid.setItem(row, 1, damaged);
     }
     grid.setItem(row, 4, new QTableWidgetItem(SavedAt(e.time)));
+  }
+}
+
+// Below the saves: each season snapshot of the career folder, to play its season again.
+void AddSnapshots(QTableWidget& grid, const std::vector<SnapshotEntry>& snapshots) {
+  const int first = grid.rowCount();
+  grid.setRowCount(first + static_cast<int>(snapshots.size()));
+  for (size_t i = 0; i < snapshots.size(); ++i) {
+    const int row = first + static_cast<int>(i);
+    const SnapshotEntry& e = snapshots[i];
+    grid.setItem(
+        row, 0,
+        new QTableWidgetItem(QStringLiteral("Hrát znovu od sezóny ") + QString::number(e.season)));
+    if (e.info) {
+      grid.setItem(row, 1, new QTableWidgetItem(Q(e.info->club)));
+      SaveSummary s;
+      s.season = e.info->season;
+      s.year = e.info->year;
+      grid.setItem(row, 2, new QTableWidgetItem(SeasonText(s)));
+      grid.setItem(row, 3, new QTableWidgetItem(QStringLiteral("1")));
+    } else {
+      auto* damaged = new QTableWidgetItem(QStringLiteral("poškozený"));
+      damaged->setToolTip(Q(e.error));
+      grid.setItem(row, 1, damaged);
+    }
+    std::error_code ec;
+    grid.setItem(row, 4,
+                 new QTableWidgetItem(SavedAt(std::filesystem::last_write_time(e.file, ec))));
   }
 }
 
@@ -131,13 +160,17 @@ void Tulozitf::Save() {
 
 Tnahratf::Tnahratf(const PictureSource& source, const GamePaths& paths, Frontend& ui,
                    QWidget* parent)
-    : GameScreen(source, QStringLiteral("nahrat"), parent), ui_(ui), saves_(ListSaves(paths)) {
+    : GameScreen(source, QStringLiteral("nahrat"), parent),
+      ui_(ui),
+      saves_(ListSaves(paths)),
+      snapshots_(ListAllSeasonSnapshots(paths)) {
   SetBackground(archives::kScreens, "program.jpg");
   SetCaption(QStringLiteral("Nahrát hru"));
   hry_ = new QTableWidget(this);
   hry_->setGeometry(60, kContentTop, 680, 544 - kContentTop);
   StyleGrid(*hry_);
   FillSaves(*hry_, saves_);
+  AddSnapshots(*hry_, snapshots_);
   if (!saves_.empty()) hry_->selectRow(0);
   connect(hry_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
     Select(row);
@@ -159,7 +192,26 @@ void Tnahratf::Select(int row) {
 
 void Tnahratf::Load() {
   const int row = hry_->currentRow();
-  if (saves_.empty() || row < 0 || row >= static_cast<int>(saves_.size())) {
+  const int saves = static_cast<int>(saves_.size());
+  if (row >= saves && row < saves + static_cast<int>(snapshots_.size())) {
+    const SnapshotEntry& e = snapshots_[static_cast<size_t>(row - saves)];
+    const std::string caption = "Hrát znovu od sezóny " + std::to_string(e.season);
+    if (!e.info) {
+      ui_.MessageDialog(caption, "Tuto sezónu nelze hrát znovu: " + e.error, "OK");
+      return;
+    }
+    const std::string answer = ui_.MessageDialog(
+        caption,
+        "Sezóna se nahraje jako nová větev kariéry, původní kariéra zůstane. Se stejným semínkem "
+        "náhody se sezóna opakuje, dokud se nerozhodnete jinak; s novým se odehraje jinak.",
+        "Stejné semínko", "Nové semínko", "Zpět");
+    if (answer != "Stejné semínko" && answer != "Nové semínko") return;
+    reseed_ = answer == "Nové semínko";
+    snapshot_ = e.file;
+    CloseScreen();
+    return;
+  }
+  if (saves_.empty() || row < 0 || row >= saves) {
     ui_.MessageDialog("Nahrát hru", "Není vybrána žádná uložená hra.", "OK");
     return;
   }
@@ -206,6 +258,21 @@ bool LoadCareerFile(Game& g, const std::filesystem::path& file) {
 bool LoadCareerWithDialog(const PictureSource& source, Game& g, QWidget* parent) {
   Tnahratf dialog(source, g.paths, *g.frontend, parent);
   dialog.exec();
+  if (dialog.snapshot()) {
+    Frontend& ui = *g.frontend;
+    ui.ShowWait();
+    try {
+      std::optional<uint64_t> seed;
+      if (dialog.reseed()) seed = QRandomGenerator::global()->generate64();
+      PlaySeasonAgain(g, *dialog.snapshot(), seed);
+    } catch (const FileError& e) {
+      ui.CloseWait();
+      ui.MessageDialog("Hrát znovu", std::string("Sezónu nelze hrát znovu: ") + e.what(), "OK");
+      return false;
+    }
+    ui.CloseWait();
+    return true;
+  }
   if (!dialog.chosen()) return false;
   return LoadCareerFile(g, *dialog.chosen());
 }

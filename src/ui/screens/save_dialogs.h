@@ -11,6 +11,7 @@
 
 #include "model/game.h"
 #include "model/save_folder.h"
+#include "model/season_snapshot.h"
 #include "ui/screens/screen_base.h"
 
 namespace dux {
@@ -47,6 +48,10 @@ class Tnahratf : public GameScreen {
            QWidget* parent = nullptr);
 
   const std::optional<std::filesystem::path>& chosen() const { return chosen_; }
+  // A season snapshot chosen to play its season again ("Hrát znovu od sezóny X"), below the
+  // saves in the list; with `reseed` the season is played with a new seed.
+  const std::optional<std::filesystem::path>& snapshot() const { return snapshot_; }
+  bool reseed() const { return reseed_; }
   void Select(int row);
   void Load();
 
@@ -55,8 +60,11 @@ class Tnahratf : public GameScreen {
  private:
   Frontend& ui_;
   std::vector<SaveListEntry> saves_;
+  std::vector<SnapshotEntry> snapshots_;
   QTableWidget* hry_;
   std::optional<std::filesystem::path> chosen_;
+  std::optional<std::filesystem::path> snapshot_;
+  bool reseed_ = false;
 };
 
 // The save command: the save dialog, then the save under the wait window. True when the game

@@ -288,11 +288,16 @@ void GameScreen::StyleGrid(QTableWidget& grid) {
 
 namespace dux {
 
-void SetTextToFit(QLabel& label, const QString& text, int largest, int smallest, bool bold) {
+void SetTextToFit(QLabel& label, const QString& text, int largest, int smallest, bool bold,
+                  const QString& shorter) {
   const int room = label.contentsRect().width() - 6;
+  const auto width = [&](int px) {
+    return QFontMetrics(look::GameFont(px, bold)).horizontalAdvance(text);
+  };
+  if (width(smallest) > room && !shorter.isEmpty())
+    return SetTextToFit(label, shorter, largest, smallest, bold, {});
   int px = largest;
-  while (px > smallest && QFontMetrics(look::GameFont(px, bold)).horizontalAdvance(text) > room)
-    --px;
+  while (px > smallest && width(px) > room) --px;
   label.setFont(look::GameFont(px, bold));
   label.setText(text);
 }

@@ -81,8 +81,10 @@ class PictureButton : public QWidget {
 };
 
 // Shows `text` in the label in the game's typeface at `largest` pixels, or smaller down to
-// `smallest` as far as it needs to fit the label's width: a long name never loses its ends.
-void SetTextToFit(QLabel& label, const QString& text, int largest, int smallest, bool bold);
+// `smallest` as far as it needs to fit the label's width: a long name never loses its ends. A
+// text that fits at no size gives way to `shorter` (a club's short name), when there is one.
+void SetTextToFit(QLabel& label, const QString& text, int largest, int smallest, bool bold,
+                  const QString& shorter = {});
 
 // The watch button of a match still to be played, alike in every view that has one: the button
 // names what pressing it does ("Sledovat" or "Nesledovat") and the line beside it says what

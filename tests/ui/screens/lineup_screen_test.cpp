@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTest>
+#include <filesystem>
 
 #include "career_fixture.h"
 #include "engine/names.h"
+#include "model/cp1250.h"
+#include "model/name_file.h"
 #include "model/squad.h"
 #include "support/club_factory.h"
+#include "ui/kit/look.h"
 
 namespace dux {
 namespace {
@@ -131,6 +136,45 @@ TEST_F(LineupScreen, HeadersExplainThemselvesAndNothingIsCutOff) {
             grid->viewport()->width());
   EXPECT_EQ(grid->item(2, 10)->text(), QStringLiteral("12 500 Ł"));
   testing::SaveShot(form, "lineup_vastym.png");
+}
+
+// The widest name any country's name lists can make stands in the name column, for a starter
+// (bold) and for a reserve: shrunk as far as it needs, or with the initial of the given name;
+// never cut at its end.
+TEST_F(LineupScreen, TheWidestNameOfAnyCountryFitsTheNameColumn) {
+  const QFontMetrics bold(look::GameFont(8, true));
+  const auto width = [&](const std::string& utf8) {
+    return bold.horizontalAdvance(QString::fromStdString(utf8));
+  };
+  const auto widest = [&](const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) {
+      if (width(Cp1250ToUtf8(n)) > width(out)) out = Cp1250ToUtf8(n);
+    }
+    return out;
+  };
+  std::string name;  // as stored: the given name, " ," and the surname
+  for (const auto& file : std::filesystem::directory_iterator(testing::kGameData / "jmena")) {
+    const NameLists lists = ReadNameLists(file.path());
+    const std::string candidate = widest(lists.krestni) + " ," + widest(lists.prijmeni);
+    if (width(candidate) > width(name)) name = candidate;
+  }
+  ASSERT_FALSE(name.empty());
+  for (const int slot : {1, kLastSubstitute + 1}) {
+    g->sestavatym.hraci[slot].jmeno = Text<60>(name);
+    Tsestavaf form(source, *g, false);
+    form.show();
+    const QTableWidgetItem* cell = form.hraci()->item(slot - 1, 1);
+    ASSERT_NE(cell, nullptr);
+    SCOPED_TRACE(cell->text().toStdString());
+    // The whole name, or at the least the initial and the whole surname.
+    const std::string shown = cell->text().toStdString();
+    EXPECT_TRUE(shown == DisplayName(Text<60>(name)) || shown == ShortName(Text<60>(name)))
+        << shown;
+    EXPECT_EQ(cell->toolTip().toStdString(), DisplayName(Text<60>(name)));
+    EXPECT_LE(QFontMetrics(cell->font()).horizontalAdvance(cell->text()) + 8,
+              form.hraci()->columnWidth(1));
+  }
 }
 
 // A club read from another league's file has no form, wage or contract: the grid says it does

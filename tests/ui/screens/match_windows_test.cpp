@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <iostream>
 
 #include "career_fixture.h"
@@ -17,9 +18,11 @@
 #include "engine/match_details.h"
 #include "model/cp1250.h"
 #include "model/squad.h"
+#include "model/user_club.h"
 #include "model/value_encoding.h"
 #include "services/lineup.h"
 #include "support/club_factory.h"
+#include "ui/kit/look.h"
 #include "ui/screens/fixtures_view.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/live_match.h"
@@ -277,6 +280,51 @@ TEST_F(MatchWindows, AWholeMatchAtFullSpeedWithTwoSubstitutions) {
 
 // At a speed that animates the pitch, without commentary: the pitch hidden as the settings say,
 // shown during the match (and remembered), and the last goal replayed while the clock waits.
+// The two widest club names of the world stand whole on the details dialog and on the live
+// view's team buttons: shrunk as far as they need, never cut at either end.
+TEST_F(MatchWindows, TheWidestClubNamesOfTheWorldFitTheMatchScreens) {
+  Game& g = *game;
+  SetUpWatchedMatch();
+  const QFontMetrics metrics(look::GameFont(9, true));
+  std::vector<std::string> names;
+  for (int l = 1; l <= g.pocetlig; ++l) {
+    for (int k = 1; k <= g.ligy[l].pocettymu; ++k) names.push_back(g.ligy[l].kluby[k].nazev.str());
+  }
+  const auto width = [&](const std::string& name) {
+    return metrics.horizontalAdvance(QString::fromStdString(CzechUpper(name)));
+  };
+  std::sort(names.begin(), names.end(),
+            [&](const std::string& a, const std::string& b) { return width(a) > width(b); });
+  ASSERT_GE(names.size(), 2u);
+  // Two clubs other than the user's: the live view then opens no line-up of his before kick-off.
+  for (int t = 1; t <= 2; ++t) {
+    g.zapastymy[t] = g.tymy[(g.vastym + t - 1) % g.aktliga.pocettymu + 1];
+    g.zapastymy[t].nazev = names[static_cast<size_t>(t - 1)];
+    g.aktzapas.strana[t].nazev = names[static_cast<size_t>(t - 1)];
+  }
+  ASSERT_FALSE(IsUserClub(g, g.zapastymy[1]) || IsUserClub(g, g.zapastymy[2]));
+  const auto expect_whole = [](const QLabel& label, const std::string& name,
+                               const std::string& shorter = {}) {
+    SCOPED_TRACE(name);
+    const std::string shown = label.text().toStdString();
+    EXPECT_TRUE(shown == name || (!shorter.empty() && shown == shorter)) << shown;
+    EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.text()),
+              label.contentsRect().width());
+  };
+  Tdetailyf details(source, g, "zap");
+  details.show();
+  expect_whole(*details.tym1(), CzechUpper(names[0]));
+  expect_whole(*details.tym2(), CzechUpper(names[1]));
+  Tzappf live(source, g, details);
+  live.show();
+  // The live view's buttons are narrower: a name that fits at no size gives way to the short name.
+  expect_whole(*live.Db(), names[0], g.zapastymy[1].kratkynazev.str());
+  expect_whole(*live.Hb(), names[1], g.zapastymy[2].kratkynazev.str());
+  SaveComposite(details, live, "zapas_dlouhe_nazvy.png");
+  live.hide();
+  details.CloseScreen();
+}
+
 TEST_F(MatchWindows, ThePitchHiddenThenShownAndTheLastGoalReplayed) {
   Game& g = *game;
   g.nastaveni.rychlostzapasu = 100;
