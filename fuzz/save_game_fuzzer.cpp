@@ -41,8 +41,9 @@ using dux::fuzz::Check;
 // A career that goes back to its loaded state before every input. It lies in a private mapping
 // of a memory file that holds the loaded state, so dropping the pages an input wrote restores
 // it: a game is eighteen megabytes, and copying it back would cost more than reading a part.
-// The game owns no memory outside the mapping (no paths, no commentary), so nothing it points to
-// can change under a restored page.
+// Nothing the mapped game points to may change under a restored page, and the leak checker does
+// not look into the mapping: so it holds no paths and no commentary, and its one part on the heap,
+// the kept matches, is kept beside it, copied in by Restored() and freed by Release().
 class SnapshotGame {
  public:
   SnapshotGame(std::string name, std::string_view save) : name_(std::move(name)) {
@@ -60,21 +61,29 @@ class SnapshotGame {
     Check(shared != MAP_FAILED);
     game_ = new (shared) dux::Game();
     dux::RestoreStateImage(*game_, dux::StateImage(*loaded));
+    kept_ = std::move(game_->archiv.zapasy);
+    Release();
     // The same address from now on, so the pages written from here are the input's own.
     Check(mmap(shared, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, fd, 0) == shared);
     close(fd);
-    Check(dux::StateImage(*game_) == dux::StateImage(*loaded));
+    Check(dux::StateImage(Restored()) == dux::StateImage(*loaded));
     const int8_t week = game_->pozice;
     game_->pozice = static_cast<int8_t>(week + 1);
     Check(Restored().pozice == week);
+    Release();
   }
   SnapshotGame(const SnapshotGame&) = delete;
   SnapshotGame& operator=(const SnapshotGame&) = delete;
+  ~SnapshotGame() { Release(); }
 
   dux::Game& Restored() {
+    Release();
     Check(madvise(game_, size_, MADV_DONTNEED) == 0);
+    game_->archiv.zapasy = kept_;
     return *game_;
   }
+  // Frees what the game holds on the heap; every input ends with it.
+  void Release() { std::vector<std::string>().swap(game_->archiv.zapasy); }
   // The career files a save of the loaded career archives.
   const std::vector<std::string>& archived() const { return archived_; }
   const std::string& name() const { return name_; }  // its save's, without the extension
@@ -84,6 +93,7 @@ class SnapshotGame {
   dux::Game* game_ = nullptr;
   size_t size_ = 0;
   std::vector<std::string> archived_;
+  std::vector<std::string> kept_;  // the loaded career's kept matches
 };
 
 std::vector<std::unique_ptr<SnapshotGame>>& Careers() {
@@ -113,6 +123,10 @@ void Run(std::string_view input) {
   const size_t part = choice % parts;
   const std::string_view values = input.substr(1);
 
+  struct Released {
+    SnapshotGame& career;
+    ~Released() { career.Release(); }
+  } released{career};
   dux::Game& g = career.Restored();
   try {
     dux::ReadSavePart(g, part, values, career.archived(), "input.sav");
@@ -139,6 +153,7 @@ void WriteSeeds(const fs::path& folder) {
   for (size_t c = 0; c < careers.size(); ++c) {
     for (size_t part = 0; part < parts; ++part) {
       std::string values = dux::SavePartValues(careers[c]->Restored(), part);
+      careers[c]->Release();
       if (values.size() > kLargestWholeSeed) values.resize(kSeedPrefix);
       char number[8];
       std::snprintf(number, sizeof number, "%02zu", part);

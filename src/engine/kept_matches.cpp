@@ -6,11 +6,13 @@
 
 #include "engine/commentary.h"
 #include "engine/match_day.h"
+#include "engine/tactics.h"
 #include "frontend/frontend.h"
 #include "frontend/screens.h"
 #include "model/file_error.h"
 #include "model/game.h"
 #include "model/user_club.h"
+#include "model/week_code.h"
 
 namespace dux {
 namespace {
@@ -38,7 +40,9 @@ void CaptureMatchStart(Game& g) {
   r.sledovany = e.rezim != 2;
   r.popisovat = e.popisovat;
   r.rychlost = static_cast<int8_t>(std::min<int>(g.nastaveni.rychlostzapasu, 127));
-  r.kolosouteze = e.kolosouteze;
+  // A league match reads the league's round; the competition round an earlier match left in the
+  // engine is no part of it (and a loaded game does not have it).
+  r.kolosouteze = WeekCode(g.tyden) == kWeekLeague ? 0 : e.kolosouteze;
   r.turnaj = e.turnaj;
   r.hostitelms = e.hostitelms;
   r.hostitelme = e.hostitelme;
@@ -49,6 +53,8 @@ void CaptureMatchStart(Game& g) {
   r.druhzapasu = e.druhzapasu;
   r.domaci = e.domaci;
   r.maxstridani = static_cast<int8_t>(e.maxstridani);
+  r.pravidlotaktiky1 = TacticsByComputerRule(g, 1);
+  r.pravidlotaktiky2 = TacticsByComputerRule(g, 2);
   r.tym1 = g.zapastymy[1];
   r.tym2 = g.zapastymy[2];
   r.pred = g.aktzapas;
@@ -82,6 +88,9 @@ KeptMatchReplay ReplayKeptMatch(const Game& g, int index, Frontend* frontend) {
   s.ligy = g.ligy;
   s.pocetlig = g.pocetlig;
   s.aktliga.klic = r.liga;
+  // The user's club is slot 1 of a league of one, so that the rules which ask whether a side is
+  // his answer as they did in the career.
+  s.aktliga.pocettymu = 1;
   s.vastym = 1;
   s.tymy[1].kod = r.uzivatel;
   s.kariera.sezona = r.sezona;
@@ -105,6 +114,10 @@ KeptMatchReplay ReplayKeptMatch(const Game& g, int index, Frontend* frontend) {
   e.popisovat = r.popisovat;
   s.zapastymy[1] = r.tym1;
   s.zapastymy[2] = r.tym2;
+  // The user's side that took the computer clubs' rule takes it again: as no club of his.
+  if ((r.pravidlotaktiky1 && IsUserClub(s, s.zapastymy[1])) ||
+      (r.pravidlotaktiky2 && IsUserClub(s, s.zapastymy[2])))
+    s.tymy[1].kod.clear();
   s.aktzapas = r.pred;
   s.random.set_state(r.generator);
   if (r.sledovany) {

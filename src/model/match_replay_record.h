@@ -39,6 +39,11 @@ struct MatchReplayRecord {
   Text<1> druhzapasu;
   bool domaci = false;
   int8_t maxstridani = 3;
+  // Whether each side took its style and share by the computer clubs' rule: for the user's own
+  // club that was the choice of whoever ran the career (the automatic manager does), which the
+  // replay's own frontend does not know.
+  bool pravidlotaktiky1 = true;
+  bool pravidlotaktiky2 = true;
   Ttym tym1;    // home, as the match began
   Ttym tym2;    // away
   Tzapas pred;  // the match record before kick-off

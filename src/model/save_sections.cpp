@@ -180,6 +180,27 @@ void Player(IO& io, P& p) {
   }
 }
 
+// A club's squad: its count, then each player as `player` reads or writes him.
+template <typename IO, typename T, typename PlayerFn>
+void Squad(IO& io, T& t, PlayerFn player) {
+  if constexpr (IO::kReading) {
+    int count = 0;
+    io.Byte(count);
+    if (count < 0 || count > kMaxSquad) io.Fail("počet hráčů " + std::to_string(count));
+    for (int s = 1; s <= count; ++s) {
+      player(io, t.hraci[s]);
+      if (!t.hraci[s].occupied()) io.Fail("hráč bez jména v kádru");
+    }
+    // The slots after the count are empty whatever the club held before, so a section read into
+    // a game that already holds a state leaves it exactly as a read into a fresh one.
+    for (int s = count + 1; s <= kMaxSquad; ++s) t.hraci[s] = {};
+  } else {
+    const int count = PlayerCount(t);
+    io.Byte(count);
+    for (int s = 1; s <= count; ++s) player(io, t.hraci[s]);
+  }
+}
+
 template <typename IO, typename T>
 void ClubState(IO& io, T& t) {
   io.Txt(t.nazev);
@@ -217,22 +238,7 @@ void ClubState(IO& io, T& t) {
     Offer(io, t.prodeje[k]);
     Friendly(io, t.pratelske[k]);
   }
-  if constexpr (IO::kReading) {
-    int count = 0;
-    io.Byte(count);
-    if (count < 0 || count > kMaxSquad) io.Fail("počet hráčů " + std::to_string(count));
-    for (int s = 1; s <= count; ++s) {
-      Player(io, t.hraci[s]);
-      if (!t.hraci[s].occupied()) io.Fail("hráč bez jména v kádru");
-    }
-    // The slots after the count are empty whatever the club held before, so a section read into
-    // a game that already holds a state leaves it exactly as a read into a fresh one.
-    for (int s = count + 1; s <= kMaxSquad; ++s) t.hraci[s] = {};
-  } else {
-    const int count = PlayerCount(t);
-    io.Byte(count);
-    for (int s = 1; s <= count; ++s) Player(io, t.hraci[s]);
-  }
+  Squad(io, t, [](IO& in_out, auto& p) { Player(in_out, p); });
 }
 
 // A club as a match reads it: its own fields and players, without the offers, the friendlies
@@ -258,19 +264,7 @@ void MatchClub(IO& io, T& t) {
   io.Byte(t.kopacrohu);
   io.Byte(t.kopacvolnych);
   io.Byte(t.kopacpenalt);
-  if constexpr (IO::kReading) {
-    int count = 0;
-    io.Byte(count);
-    if (count < 0 || count > kMaxSquad) io.Fail("počet hráčů " + std::to_string(count));
-    for (int s = 1; s <= count; ++s) {
-      PlayerCore(io, t.hraci[s]);
-      if (!t.hraci[s].occupied()) io.Fail("hráč bez jména v kádru");
-    }
-  } else {
-    const int count = PlayerCount(t);
-    io.Byte(count);
-    for (int s = 1; s <= count; ++s) PlayerCore(io, t.hraci[s]);
-  }
+  Squad(io, t, [](IO& in_out, auto& p) { PlayerCore(in_out, p); });
 }
 
 template <typename IO, typename R>
@@ -298,6 +292,8 @@ void ReplayRecord(IO& io, R& r) {
   io.Txt(r.druhzapasu);
   io.Bool(r.domaci);
   io.Byte(r.maxstridani);
+  io.Bool(r.pravidlotaktiky1);
+  io.Bool(r.pravidlotaktiky2);
   MatchClub(io, r.tym1);
   MatchClub(io, r.tym2);
   Match(io, r.pred);

@@ -25,8 +25,17 @@ uint64_t Mix(uint64_t x) {  // splitmix64's finaliser
   return x ^ (x >> 31);
 }
 
-// A new branch: from the clock and the game's state, without drawing from its generator, so
-// the career's draws stay as they were.
+// A career's first branch: from the game's state, without drawing from its generator, so the
+// career's draws stay as they were, and a career of a given seed (the window seeds a new one
+// from the clock) has the same branch whether a window or a headless run plays it.
+uint64_t FirstBranch(const Game& g) {
+  const Random::State s = g.random.state();
+  const uint64_t id = Mix(Mix(s.state) ^ s.inc);
+  return id == 0 ? 1 : id;
+}
+
+// A branch played again from a snapshot: also from the clock, since it may start from the very
+// state of the branch it leaves.
 uint64_t NewBranch(const Game& g) {
   const auto now = std::chrono::system_clock::now().time_since_epoch().count();
   const Random::State s = g.random.state();
@@ -81,7 +90,7 @@ fs::path SnapshotPath(const GamePaths& paths, uint64_t branch, int season) {
 
 void WriteSeasonSnapshot(Game& g) {
   const std::string image = SaveImage(g);  // before the branch: a failure changes nothing
-  const uint64_t branch = g.archiv.vetev != 0 ? g.archiv.vetev : NewBranch(g);
+  const uint64_t branch = g.archiv.vetev != 0 ? g.archiv.vetev : FirstBranch(g);
   // The snapshot's own save names its branch, so a season played again knows where it came from.
   const uint64_t before = g.archiv.vetev;
   g.archiv.vetev = branch;

@@ -101,7 +101,9 @@ TEST_F(SaveDialogs, TheLoadDialogListsTheSavesAndLoadsTheChosenOne) {
   on_shown = [](QWidget& w, const QString&) {
     auto* dialog = qobject_cast<Tnahratf*>(&w);
     if (dialog == nullptr) return;
-    ASSERT_EQ(dialog->hry()->rowCount(), 2);
+    // The two saves first; the career's season snapshots, to play a season again, below them.
+    EXPECT_GE(dialog->hry()->rowCount(), 2);
+    if (dialog->hry()->rowCount() < 2) return dialog->reject();  // a failure, not a hang
     EXPECT_EQ(dialog->hry()->item(0, 0)->text(), QStringLiteral("Starší"));
     EXPECT_EQ(dialog->hry()->item(1, 1)->text(), QStringLiteral("poškozená"));
     testing::SaveShot(*dialog, QStringLiteral("load_dialog.png"));
