@@ -13,7 +13,6 @@
 #include "competitions/national_data.h"
 #include "competitions/national_selection.h"
 #include "competitions/national_team_parts.h"
-#include "engine/match_day.h"
 #include "frontend/frontend.h"
 #include "frontend/record_message.h"
 #include "frontend/screens.h"

@@ -1,10 +1,11 @@
 // Attendance of a match and the ticket price's effect on it.
+#include "engine/attendance.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "engine/match_day.h"
 #include "model/game.h"
 #include "model/week_code.h"
 #include "valuation/valuation.h"

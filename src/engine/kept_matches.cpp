@@ -6,6 +6,7 @@
 
 #include "engine/commentary.h"
 #include "engine/match_day.h"
+#include "engine/match_statistics.h"
 #include "engine/tactics.h"
 #include "frontend/frontend.h"
 #include "frontend/screens.h"

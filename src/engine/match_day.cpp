@@ -10,10 +10,15 @@
 #include <string>
 
 #include "engine/attack_model.h"
+#include "engine/attendance.h"
 #include "engine/commentary.h"
 #include "engine/kept_matches.h"
-#include "engine/simulation.h"
+#include "engine/match_incidents.h"
+#include "engine/match_setup.h"
+#include "engine/match_statistics.h"
+#include "engine/quick_match.h"
 #include "engine/tactics.h"
+#include "engine/watched_minute.h"
 #include "frontend/frontend.h"
 #include "frontend/match_view.h"
 #include "frontend/screens.h"

@@ -36,34 +36,7 @@ void CompleteWatchedMatch(Game& g);
 // substitution swaps undone, statistics and marks.
 void PlayWatchedMatch(Game& g);
 
-// Set-up shared by the quick and the watched match: player values of clubs without them,
-// styles, counters, team strength, attack and incident minutes, grids and attacking shares.
-void PrepareMatch(Game& g);
-
-// Statistics and marks after the match.
-void FillMatchStatistics(Game& g);
-
-// A player's condition at his first match, estimated from a simulated match at his age.
-double EstimateCondition(Game& g, int age, int slot);
-
-// Form 1..20 as a class: 1 poor, 2 normal, 3 excellent.
-int FormClass(int forma);
-
-// (Σ over the starters of both skills) div 22.
-int TeamRating(const Game& g, int t);
-
 // For a score text "a:b": k = 1 gives a, k = 2 gives b; 0 for a part that is not a number.
 int ScorePart(int k, std::string_view text);
-
-// Attendance of a league or national cup match before the ticket price is applied.
-int LeagueAttendance(Game& g, int round, int level, int rating1, int capacity, int position2,
-                     int position1, int rating2);
-int CupAttendance(Game& g, int round, int level, int rating1, int capacity, int rating2);
-
-// The reference ticket price of a home side rated F for the competition code at the level.
-int ReferencePrice(const Game& g, int level, int rating, char code);
-
-// Attendance after the price P against the reference price R.
-int PriceAdjustedAttendance(int divaci, int price, int reference);
 
 }  // namespace dux

@@ -1,5 +1,7 @@
 // The incidents of a match: hard fouls, cards and send-offs, injuries, substitutions and the
 // players' fatigue.
+#include "engine/match_incidents.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -9,7 +11,6 @@
 #include "engine/commentary.h"
 #include "engine/match_calibration.h"
 #include "engine/names.h"
-#include "engine/simulation.h"
 #include "engine/simulation_internal.h"
 #include "frontend/match_view.h"
 #include "model/game.h"

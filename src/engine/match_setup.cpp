@@ -1,5 +1,7 @@
 // Match set-up: team strength, attack and incident minutes, the attacking shares, and the
 // players' starting condition and form classes.
+#include "engine/match_setup.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,8 +12,6 @@
 #include "engine/attack_model.h"
 #include "engine/commentary.h"
 #include "engine/match_calibration.h"
-#include "engine/match_day.h"
-#include "engine/simulation.h"
 #include "engine/tactics.h"
 #include "model/game.h"
 #include "model/user_club.h"

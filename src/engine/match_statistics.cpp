@@ -1,10 +1,12 @@
 // Statistics and marks after a match: estimates where the quick match counts nothing, then a
 // mark for every player who took part.
+#include "engine/match_statistics.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string>
 
-#include "engine/match_day.h"
+#include "engine/match_setup.h"
 #include "engine/simulation_internal.h"
 #include "model/game.h"
 

@@ -1,11 +1,14 @@
 // The quick match: a match the user does not watch, played in one call, each attack minute a
 // single chance decided by the teams' ratings.
+#include "engine/quick_match.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
 
 #include "engine/attack_model.h"
 #include "engine/match_calibration.h"
+#include "engine/match_incidents.h"
 #include "engine/simulation.h"
 #include "engine/simulation_internal.h"
 #include "model/game.h"

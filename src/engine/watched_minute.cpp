@@ -1,11 +1,15 @@
 // The watched match, minute by minute: kick-offs, the attacks of the minute on the pitch grid,
 // the ends of the periods, penalty kicks and the shoot-out.
+#include "engine/watched_minute.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/attack_model.h"
 #include "engine/commentary.h"
+#include "engine/match_incidents.h"
+#include "engine/match_setup.h"
 #include "engine/names.h"
 #include "engine/simulation.h"
 #include "engine/simulation_internal.h"

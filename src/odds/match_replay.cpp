@@ -3,7 +3,7 @@
 #include "odds/match_replay.h"
 
 #include "engine/match_day.h"
-#include "engine/simulation.h"
+#include "engine/quick_match.h"
 #include "model/week_code.h"
 
 namespace dux {

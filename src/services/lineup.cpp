@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/match_day.h"
+#include "engine/match_setup.h"
 #include "frontend/frontend.h"
 #include "frontend/screens.h"
 #include "model/display_text.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/match_day.h"
+#include "engine/match_setup.h"
 #include "engine/names.h"
 #include "model/competition_key.h"
 #include "model/cp1250.h"

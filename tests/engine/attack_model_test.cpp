@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/match_day.h"
+#include "engine/match_setup.h"
 #include "engine/simulation.h"
 #include "engine_fixture.h"
 

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/attendance.h"
+#include "engine/match_setup.h"
+#include "engine/match_statistics.h"
 #include "engine_fixture.h"
 #include "model/money_statement.h"
 #include "model/week_code.h"

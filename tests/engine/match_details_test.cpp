@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/match_day.h"
 #include "engine_fixture.h"
 #include "model/picture_archive.h"
 #include "model/value_encoding.h"

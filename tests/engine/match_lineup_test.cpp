@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/match_day.h"
-#include "engine/simulation.h"
+#include "engine/watched_minute.h"
 #include "engine_fixture.h"
 
 namespace dux {

@@ -10,6 +10,9 @@
 
 #include "engine/attack_model.h"
 #include "engine/match_day.h"
+#include "engine/match_incidents.h"
+#include "engine/match_setup.h"
+#include "engine/watched_minute.h"
 #include "engine_fixture.h"
 
 namespace dux::testing {

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/match_day.h"
-#include "engine/simulation.h"
 #include "engine_fixture.h"
 
 namespace dux::testing {

@@ -9,7 +9,6 @@
 #include "engine/attack_model.h"
 #include "engine/match_day.h"
 #include "engine/match_lineup.h"
-#include "engine/simulation.h"
 #include "engine_fixture.h"
 
 namespace dux {

@@ -15,7 +15,7 @@
 #include "engine/match_day.h"
 #include "engine/match_lineup.h"
 #include "engine/names.h"
-#include "engine/simulation.h"
+#include "engine/watched_minute.h"
 #include "model/file_error.h"
 #include "model/picture_archive.h"
 #include "model/user_club.h"
