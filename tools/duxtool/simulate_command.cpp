@@ -19,6 +19,7 @@
 #include "competitions/national_team.h"
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
+#include "model/career_files.h"
 #include "model/club_file.h"
 #include "model/competition_key.h"
 #include "model/game.h"
@@ -434,6 +435,8 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
   auto g = NewGame();
   g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, game);
   g->frontend = &ui;
+  // The career's files stay in memory for the whole run: the saves write them to the folder.
+  CareerFilesInMemory career_files(g->paths.output());
   ui.SetPolicy([&g](const DialogRequest& r) { return AutoTransferAnswer(*g, r.buttons); });
   if (!o.scenario.empty()) {
     std::optional<ScenarioDefinition> chosen;
@@ -541,6 +544,8 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     seasons.push_back(record);
     if (result == ContinueResult::kCareerOver || result == ContinueResult::kScenarioOver) break;
   }
+  // A folder the user named keeps the career as it ended.
+  if (!o.game.empty()) FlushCareerFiles(g->paths.output());
   if (o.save_at > 0 && !saved) {
     err << "error: the career ended after " << played << " weeks, before --save-at " << o.save_at
         << '\n';
