@@ -35,6 +35,10 @@ _duxtool() {
       COMPREPLY=($(compgen -W 'n p l b' -- "$cur"))
       return
       ;;
+    --autosave)
+      COMPREPLY=($(compgen -W 'on off' -- "$cur"))
+      return
+      ;;
     --count | --league | --club | --seed | --home | --away | --round | --first-leg | --repeat | \
       --home-attack | \
       --seasons | --seeds | --save-at | --scenario | --runs | --index | --reseed)
@@ -91,7 +95,7 @@ _duxtool() {
       ;;
     simulate)
       options="--help --league --club --seasons --seed --auto --realistic --json --world --game
-        --save-at --save --load --reseed --scenario --own-tactics"
+        --save-at --save --load --reseed --scenario --own-tactics --autosave"
       ;;
     stats)
       options="--help --league --seasons --seeds --realistic --watched --auto --json --world"

@@ -16,12 +16,4 @@ void Random::Reseed() {
   Seed((hi << 32) | Next());
 }
 
-uint32_t Random::Next() {
-  const uint64_t old = state_;
-  state_ = old * 6364136223846793005ULL + inc_;
-  const auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
-  const auto rot = static_cast<uint32_t>(old >> 59u);
-  return (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));
-}
-
 }  // namespace dux

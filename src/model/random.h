@@ -20,7 +20,14 @@ class Random {
     if (n <= 0) return 0;
     return static_cast<int32_t>((uint64_t{Next()} * static_cast<uint32_t>(n)) >> 32);
   }
-  uint32_t Next();
+  // Inline: a quick match draws two thousand times, most of them in its fatigue steps.
+  uint32_t Next() {
+    const uint64_t old = state_;
+    state_ = old * 6364136223846793005ULL + inc_;
+    const auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+    const auto rot = static_cast<uint32_t>(old >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));
+  }
 
   // The whole state, so a saved game continues with the same draws as an uninterrupted one.
   struct State {

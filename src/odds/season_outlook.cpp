@@ -21,9 +21,10 @@ constexpr uint64_t kRunSeedStep = 0x9E3779B97F4A7C15ull;
 
 }  // namespace
 
-SeasonOutlookJob::SeasonOutlookJob(const Game& g) {
-  const int workers =
-      std::clamp<int>(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxOutlookWorkers);
+SeasonOutlookJob::SeasonOutlookJob(const Game& g, int workers) {
+  if (workers <= 0)
+    workers = std::clamp<int>(static_cast<int>(std::thread::hardware_concurrency()), 1,
+                              kMaxOutlookWorkers);
   for (int w = 0; w < workers; ++w)
     replays_.push_back(std::make_unique<MatchReplay>(g, kWeekLeague));
   clubs_ = std::clamp<int>(g.aktliga.pocettymu, 0, kMaxLeagueClubs);

@@ -49,7 +49,8 @@ struct SeasonOutlook {
 // Run may then go on on any thread.
 class SeasonOutlookJob {
  public:
-  explicit SeasonOutlookJob(const Game& g);
+  // `workers` threads share the runs; 0 takes one a core, up to four.
+  explicit SeasonOutlookJob(const Game& g, int workers = 0);
   // `runs` seasons from `seed`. `progress` (may be empty) gets the figures so far every few
   // runs and stops the job by returning false; the result then holds the runs played.
   SeasonOutlook Run(int runs, uint64_t seed,

@@ -100,6 +100,17 @@ TEST(SeasonOutlook, TheStrongestClubLeadsAndTheFiguresRepeatWithTheSeed) {
   EXPECT_EQ(best->slot, 5);
   EXPECT_GT(best->title, 0.5);
 
+  // However many workers share them, the runs are the same seasons.
+  for (const int workers : {1, 3}) {
+    SCOPED_TRACE(workers);
+    const SeasonOutlook shared = SeasonOutlookJob(g, workers).Run(300, 9);
+    for (size_t i = 0; i < a.clubs.size(); ++i) {
+      EXPECT_EQ(shared.clubs[i].title, a.clubs[i].title);
+      EXPECT_EQ(shared.clubs[i].relegation, a.clubs[i].relegation);
+      EXPECT_EQ(shared.clubs[i].expected_points, a.clubs[i].expected_points);
+    }
+  }
+
   // Stopped by its window, a job keeps the seasons it has played.
   SeasonOutlookJob stopped(g);
   const SeasonOutlook part = stopped.Run(300, 9, [](const SeasonOutlook&) { return false; });
