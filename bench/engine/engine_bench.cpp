@@ -29,7 +29,9 @@ void WritePhrases(const std::filesystem::path& file) {
   WriteFileAtomic(file, w.bytes());
 }
 
-void PlayMatches(benchmark::State& state, bool watched) {
+// The user's club plays the home side unless `users_match` is false: his matches are also kept
+// for their replay, most matches of a career are the computer clubs'.
+void PlayMatches(benchmark::State& state, bool watched, bool users_match = true) {
   testing::TestDir dir;
   WritePhrases(dir / "data/komentar.dux");
   HeadlessFrontend frontend;
@@ -46,7 +48,7 @@ void PlayMatches(benchmark::State& state, bool watched) {
   for (Ttym* club : {&home, &away}) {
     for (int i = 1; i <= 18; ++i) club->hraci[i].cena = 100000;
   }
-  g->tymy[1] = home;
+  g->tymy[1] = users_match ? home : testing::MakeClub("UZI", kPosts, 30);
   g->vastym = 1;
   g->engine.sledovatzapasy = watched;
   int64_t goals = 0;
@@ -67,11 +69,15 @@ void PlayMatches(benchmark::State& state, bool watched) {
 void BM_QuickMatch(benchmark::State& state) {
   PlayMatches(state, false);
 }
+void BM_QuickMatchOfComputerClubs(benchmark::State& state) {
+  PlayMatches(state, false, false);
+}
 void BM_WatchedMatchWithCommentary(benchmark::State& state) {
   PlayMatches(state, true);
 }
 
 BENCHMARK(BM_QuickMatch);
+BENCHMARK(BM_QuickMatchOfComputerClubs);
 BENCHMARK(BM_WatchedMatchWithCommentary);
 
 }  // namespace

@@ -1,12 +1,21 @@
 // Benchmark of a whole career: sixteen seasons of the Czech first league in the generated world,
-// headless, with every season change. Wall time and peak memory of the same career from the
-// command line: /usr/bin/time -v duxtool simulate --league CZE1 --club CZEHVEZD --seasons 16.
+// headless, as `duxtool simulate` plays them: every competition with every season change, or
+// the automatic mode's league rounds alone; the career's files in memory, or on the disk as a
+// career without them keeps them. Wall time and peak memory of the same career from the command
+// line: bench/paired_career.sh, or
+// /usr/bin/time -v duxtool simulate --league CZE1 --club CZEHVEZD --seasons 16 [--auto].
 // Its counters give the size of the season snapshots the career kept.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <optional>
+
+#include "club/stadium.h"
 #include "frontend/headless_frontend.h"
+#include "model/career_files.h"
 #include "model/season_snapshot.h"
 #include "season/new_career.h"
+#include "season/season_end.h"
 #include "services/lineup.h"
 #include "support/test_dir.h"
 #include "week/week.h"
@@ -14,8 +23,14 @@
 namespace dux {
 namespace {
 
+constexpr int kSeasons = 16;
+
+// Arguments: the automatic mode (0 or 1) and the files in memory (0 or 1).
 void BM_SixteenSeasonCareer(benchmark::State& state) {
+  const bool automatic = state.range(0) != 0;
+  const bool in_memory = state.range(1) != 0;
   uint64_t seed = 5;
+  int64_t weeks = 0;
   for (auto _ : state) {
     state.PauseTiming();
     testing::TestDir dir;
@@ -24,10 +39,31 @@ void BM_SixteenSeasonCareer(benchmark::State& state) {
     auto g = NewGame();
     g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
     g->frontend = &ui;
+    std::optional<CareerFilesInMemory> held;
+    if (in_memory) held.emplace(g->paths.output());
     NewCareer(*g, Text<4>("CZE1"), Text<8>("CZEHVEZD"), seed++);
+    g->automat = automatic ? 1 : 0;
     state.ResumeTiming();
     // As simulate plays it: a failure would end the run, so no week keeps the state to undo.
-    while (Continue(*g, WeekFailure::kStop) != ContinueResult::kCareerOver) ui.ClearLog();
+    if (automatic) {
+      for (int season = 1; season <= kSeasons; ++season) {
+        while (g->kolo <= LeagueRounds(g->aktliga)) {
+          ManageStadiumAutomatically(*g);
+          Continue(*g, WeekFailure::kStop);
+          ui.ClearLog();
+          ++weeks;
+        }
+        if (season < kSeasons) EndSeason(*g);  // the automatic mode plays no season-end week
+      }
+    } else {
+      while (true) {
+        ManageStadiumAutomatically(*g);
+        const ContinueResult result = Continue(*g, WeekFailure::kStop);
+        ui.ClearLog();
+        ++weeks;
+        if (result == ContinueResult::kCareerOver) break;
+      }
+    }
     benchmark::DoNotOptimize(g->kariera.sezona);
     state.PauseTiming();
     // The season snapshots the career kept, one a season change (the first is kept when a
@@ -42,8 +78,16 @@ void BM_SixteenSeasonCareer(benchmark::State& state) {
     state.counters["snapshot_bytes"] = static_cast<double>(bytes);
     state.ResumeTiming();
   }
+  state.counters["weeks"] = static_cast<double>(weeks);
 }
-BENCHMARK(BM_SixteenSeasonCareer)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_SixteenSeasonCareer)
+    ->ArgNames({"auto", "in_memory"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace dux

@@ -1,7 +1,11 @@
 // Benchmarks of saved games: saving and loading a career of the generated world in week 20.
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "frontend/headless_frontend.h"
+#include "model/career_files.h"
+#include "model/folder_snapshot.h"
 #include "model/save_game.h"
 #include "model/season_snapshot.h"
 #include "model/value_encoding.h"
@@ -57,6 +61,24 @@ void BM_StateImage(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(StateImage(*Career().g).size());
 }
 BENCHMARK(BM_StateImage)->Unit(benchmark::kMillisecond);
+
+// What every week keeps to undo its files with: a hard link to every file of the career folder
+// (and their removal), or, with the files in memory, a copy of the list of their shared bytes.
+void BM_WeekFilesUndo(benchmark::State& state) {
+  const fs::path output = Career().g->paths.output();
+  std::optional<CareerFilesInMemory> held;
+  if (state.range(0) != 0) held.emplace(output);
+  for (auto _ : state) {
+    if (held) {
+      CareerFilesUndo undo(output);
+      benchmark::DoNotOptimize(undo.held());
+    } else {
+      FolderSnapshot files(output);
+      benchmark::DoNotOptimize(&files);
+    }
+  }
+}
+BENCHMARK(BM_WeekFilesUndo)->ArgName("in_memory")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The whole save command: the image, the temporary file, fsync and the rename.
 void BM_SaveGame(benchmark::State& state) {

@@ -70,6 +70,11 @@ GameSession::GameSession(std::filesystem::path data_root, std::filesystem::path 
                          uint64_t seed, bool remember_place)
     : source_(data_root), game_(NewGame()), seed_(seed), remember_place_(remember_place) {
   game_->paths = GamePaths(std::move(data_root), std::move(career_root));
+  try {
+    career_files_ = std::make_unique<CareerFilesInMemory>(game_->paths.output());
+  } catch (const FileError&) {
+    // A folder left behind that cannot be read: the career's files stay on the disk.
+  }
   hub_ = std::make_unique<Thlmenuf>(source_, *game_);
   frontend_ = std::make_unique<GameFrontend>(source_, hub_.get());
   game_->frontend = frontend_.get();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "model/career_files.h"
 #include "model/game.h"
 #include "ui/kit/picture_source.h"
 #include "ui/screens/game_frontend.h"
@@ -48,6 +49,8 @@ class GameSession : public QObject {
   void ShowHub();
 
   std::unique_ptr<Game> game_;
+  // The career's files live in memory while the session runs; saves write them to its folder.
+  std::unique_ptr<CareerFilesInMemory> career_files_;
   std::unique_ptr<Thlmenuf> hub_;
   std::unique_ptr<GameFrontend> frontend_;
   std::unique_ptr<Tuvodf> title_;

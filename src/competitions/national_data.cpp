@@ -5,6 +5,7 @@
 
 #include "model/country_data.h"
 #include "model/file_error.h"
+#include "model/parsed_file.h"
 #include "model/value_encoding.h"
 
 namespace dux {
@@ -41,11 +42,9 @@ std::vector<Text<3>> ReadCodeList(const std::filesystem::path& path) {
   return codes;
 }
 
-}  // namespace
-
-std::vector<NationalTeamData> ReadNationalTeams(const GamePaths& paths) {
-  ValueFile file(paths.repre(kNationalTeamsFile));
-  ValueReader& in = file.reader();
+std::vector<NationalTeamData> ParseNationalTeams(std::string_view bytes,
+                                                 const std::filesystem::path& path) {
+  ValueReader in(bytes, path);
   in.SkipHeader();
   const int lines = in.ReadCount("lines");
   std::vector<NationalTeamData> teams;
@@ -61,6 +60,17 @@ std::vector<NationalTeamData> ReadNationalTeams(const GamePaths& paths) {
     teams.push_back(t);
   }
   return teams;
+}
+
+// The national teams of the fixed data, decoded once while the file stays the same.
+const std::vector<NationalTeamData>& NationalTeams(const GamePaths& paths) {
+  return ParsedFile<ParseNationalTeams>(paths.repre(kNationalTeamsFile));
+}
+
+}  // namespace
+
+std::vector<NationalTeamData> ReadNationalTeams(const GamePaths& paths) {
+  return NationalTeams(paths);
 }
 
 std::vector<QualificationPot> ReadQualificationPots(const GamePaths& paths, const char* file) {
@@ -158,7 +168,7 @@ void CheckNationalData(const GamePaths& paths) {
 }
 
 std::optional<NationalTeamData> FindNationalTeam(const GamePaths& paths, const Text<3>& kod) {
-  for (const NationalTeamData& t : ReadNationalTeams(paths)) {
+  for (const NationalTeamData& t : NationalTeams(paths)) {
     if (t.kod == kod) return t;
   }
   return std::nullopt;
@@ -170,7 +180,7 @@ Text<40> CountryName(const Game& g, const Text<3>& kod) {
 }
 
 Text<3> CountryCode(const Game& g, const Text<40>& nazev) {
-  for (const NationalTeamData& t : ReadNationalTeams(g.paths)) {
+  for (const NationalTeamData& t : NationalTeams(g.paths)) {
     if (t.nazev == nazev) return t.kod;
   }
   return {};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/names.h"
 #include "frontend/record_message.h"
 #include "model/club_file.h"
 #include "model/country_data.h"
@@ -17,11 +18,10 @@
 namespace dux {
 namespace {
 
-// A candidate and where to find him: his club in `clubs` and his slot there.
+// A candidate and where to find him: his place among his country's players.
 struct Candidate {
   int rating = 0;
   int club = -1;
-  int slot = 0;
   bool empty() const { return club < 0; }
 };
 
@@ -92,22 +92,26 @@ std::string JoinNames(const std::vector<std::string>& names) {
 
 NationalPool ReadNationalPool(Game& g) {
   // Every club of every loaded league, the user's league from `tymy`, the others from their
-  // files (read once per league).
+  // files (read once per league); a club's players are kept, not the club.
   NationalPool pool;
+  const auto add = [&pool](const Ttym& club, bool current) {
+    for (int s = 1; s <= kMaxSquad; ++s) {
+      const Thrac& p = club.hraci[s];
+      if (!p.occupied() || p.zraneni != 0 || PositionIndex(p.post) < 0) continue;
+      pool.countries[std::string(Text<3>(p.stat).raw())].push_back(
+          NationalCandidate{p.jmeno, p.post, p.stat, p.cena, p.schopnost1, p.schopnost2, p.vek,
+                            p.forma, club.kod, current});
+    }
+  };
   for (int l = 1; l <= g.pocetlig; ++l) {
     const Tligainfo& league = g.ligy[l];
     if (league.klic == g.aktliga.klic) {
-      for (int c = 1; c <= g.aktliga.pocettymu; ++c) {
-        pool.clubs.push_back(g.tymy[c]);
-        pool.current.push_back(true);
-      }
+      for (int c = 1; c <= g.aktliga.pocettymu; ++c) add(g.tymy[c], true);
       continue;
     }
     if (!IsSafeNamePart(league.klic.raw())) continue;
-    for (Ttym& club : ReadClubFile(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"))) {
-      pool.clubs.push_back(std::move(club));
-      pool.current.push_back(false);
-    }
+    ForEachClub(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"),
+                [&add](const Ttym& club) { add(club, false); });
   }
   return pool;
 }
@@ -117,19 +121,16 @@ Ttym BuildNationalSelection(Game& g, const Text<3>& zeme) {
 }
 
 Ttym BuildNationalSelection(Game& g, const NationalPool& source, const Text<3>& zeme) {
-  const std::vector<Ttym>& clubs = source.clubs;
-  const std::vector<bool>& current = source.current;
+  static const std::vector<NationalCandidate> kNobody;
+  const auto found = source.countries.find(std::string(zeme.raw()));
+  const std::vector<NationalCandidate>& players =
+      found == source.countries.end() ? kNobody : found->second;
   std::vector<std::vector<Candidate>> pools;
   for (int size : kPoolSize) pools.emplace_back(static_cast<size_t>(size));
-  for (size_t c = 0; c < clubs.size(); ++c) {
-    for (int s = 1; s <= kMaxSquad; ++s) {
-      const Thrac& p = clubs[c].hraci[s];
-      if (!p.occupied() || p.zraneni != 0 || !(Text<3>(p.stat) == zeme)) continue;
-      const int position = PositionIndex(p.post);
-      if (position < 0) continue;
-      Offer(pools[static_cast<size_t>(position)],
-            Candidate{p.schopnost1 + p.schopnost2, static_cast<int>(c), s});
-    }
+  for (size_t i = 0; i < players.size(); ++i) {
+    const NationalCandidate& p = players[i];
+    Offer(pools[static_cast<size_t>(PositionIndex(p.post))],
+          Candidate{p.schopnost1 + p.schopnost2, static_cast<int>(i)});
   }
 
   Ttym team = g.BlankClub;
@@ -152,8 +153,7 @@ Ttym BuildNationalSelection(Game& g, const NationalPool& source, const Text<3>& 
         !TakeBestOfAny(pools, chosen)) {
       break;  // nobody is left: a shorter squad
     }
-    const Ttym& club = clubs[static_cast<size_t>(chosen.club)];
-    const Thrac& source = club.hraci[chosen.slot];
+    const NationalCandidate& source = players[static_cast<size_t>(chosen.club)];
     Thrac& p = team.hraci[++filled];
     p.jmeno = source.jmeno;
     p.schopnost1 = source.schopnost1;
@@ -167,9 +167,8 @@ Ttym BuildNationalSelection(Game& g, const NationalPool& source, const Text<3>& 
       const int base = filled <= kStarters ? 8 : filled <= kLastSubstitute ? 7 : 6;
       p.forma = static_cast<int8_t>(g.random(11) + base);
     }
-    if (current[static_cast<size_t>(chosen.club)] && g.vastym >= 1 &&
-        club.kod == g.tymy[g.vastym].kod) {
-      own_players.push_back(PlayerDisplayName(source));
+    if (source.current && g.vastym >= 1 && source.club == g.tymy[g.vastym].kod) {
+      own_players.push_back(DisplayName(source.jmeno));
     }
   }
   OrderLineup(team);

@@ -12,6 +12,7 @@
 #include "competitions/national_team.h"
 #include "competitions/national_team_parts.h"
 #include "frontend/frontend.h"
+#include "model/career_files.h"
 #include "model/club_file.h"
 #include "model/competition_key.h"
 #include "model/country_data.h"
@@ -298,8 +299,7 @@ void ClearTournament(NationalState& n) {
 }
 
 void RemoveSquadsFile(Game& g) {
-  std::error_code ignored;
-  std::filesystem::remove(g.paths.output(kSquadsFile), ignored);
+  RemoveCareerFile(g.paths.output(kSquadsFile));
   g.week.narodnisoubor = 0;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/match_incidents.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ void SendOff(Game& g, int t, int slot) {
   LeavePitch(g, t);
 }
 
-double Fatigue(int slot, int age) {
+constexpr double Fatigue(int slot, int age) {
   if (slot == 1) return 0.3;
   if (age >= 14 && age <= 16) return 0.7;
   if (age == 17) return 0.5;
@@ -46,6 +47,22 @@ double Fatigue(int slot, int age) {
   if (age >= 36 && age <= 100) return 0.5;
   return 0;
 }
+
+// A quick match takes two thousand fatigue steps, most of its work: the outfield player's
+// fatigue by age and the step's random drift (the same quotients as computed each time) are
+// looked up instead of branched and divided.
+constexpr int kAges = 128;
+constexpr auto kOutfieldFatigue = [] {
+  std::array<double, kAges> by_age{};
+  for (int age = 0; age < kAges; ++age) by_age[static_cast<size_t>(age)] = Fatigue(2, age);
+  return by_age;
+}();
+constexpr int kDrifts = 61;
+constexpr auto kDrift = [] {
+  std::array<double, kDrifts> drift{};
+  for (int r = 0; r < kDrifts; ++r) drift[static_cast<size_t>(r)] = (30 - r) / 100.0;
+  return drift;
+}();
 
 int ParseMinutes(const Text<255>& text) {
   const std::string_view raw = text.raw();
@@ -84,8 +101,10 @@ void LateSubstitution(Game& g, int t) {
 
 void FatigueStep(Game& g, int t, int slot) {
   Thrac& p = g.zapastymy[t].hraci[slot];
-  if (!IsAvailable(p)) return;
-  p.kondice -= Fatigue(slot, p.vek) + (30 - g.random(61)) / 100.0;
+  if (!CanStillPlay(p)) return;
+  const double fatigue =
+      slot == 1 || p.vek < 0 ? Fatigue(slot, p.vek) : kOutfieldFatigue[static_cast<size_t>(p.vek)];
+  p.kondice -= fatigue + kDrift[static_cast<size_t>(g.random(kDrifts))];
 }
 
 void YellowCard(Game& g, int t, int slot) {

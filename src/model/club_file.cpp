@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "model/career_files.h"
 #include "model/file_error.h"
 #include "model/game.h"
 #include "model/squad.h"
@@ -169,11 +170,78 @@ void RewriteClubFile(const std::filesystem::path& path, const std::string& bytes
   WriteFileAtomic(path, out.bytes(), kRewriteTemp);
 }
 
+// The blocks of the club files a career keeps in memory, by the bytes they were found in: a file
+// searched again and again between two of its rewrites is scanned once. Bytes held in memory
+// never change, and an entry whose bytes are gone is never taken for new bytes at its address.
+struct ScannedFile {
+  std::weak_ptr<const std::string> bytes;
+  const std::string* address = nullptr;
+  ClubFileMode mode = ClubFileMode::kPlain;
+  std::shared_ptr<const std::vector<ClubBlock>> blocks;
+};
+
+constexpr size_t kScannedFiles = 64;  // more than the files of every league and country
+
+std::shared_ptr<const std::vector<ClubBlock>> HeldBlocks(const FileBytes& bytes,
+                                                         const std::filesystem::path& path,
+                                                         ClubFileMode mode) {
+  thread_local std::vector<ScannedFile> scanned;
+  for (const ScannedFile& f : scanned) {
+    if (f.address == bytes.get() && f.mode == mode && !f.bytes.expired()) return f.blocks;
+  }
+  auto blocks = std::make_shared<const std::vector<ClubBlock>>(ScanClubBlocks(*bytes, path, mode));
+  std::erase_if(scanned, [](const ScannedFile& f) { return f.bytes.expired(); });
+  if (scanned.size() >= kScannedFiles) scanned.erase(scanned.begin());
+  scanned.push_back({bytes, bytes.get(), mode, blocks});
+  return blocks;
+}
+
 const ClubBlock* FindBlock(const std::vector<ClubBlock>& blocks, const Text<8>& kod) {
   for (const ClubBlock& b : blocks) {
     if (b.kod == kod) return &b;
   }
   return nullptr;
+}
+
+// LoadClub of a file held in memory: the blocks its bytes were scanned into, and the one block
+// that starts with the key read. The scan refuses what a search of the whole file refuses.
+bool LoadHeldClub(const std::string& bytes, const FileBytes& held,
+                  const std::filesystem::path& path, const Text<8>& kod, Ttym& out,
+                  ClubFileMode mode) {
+  if (kod.empty()) {
+    ValueReader in(bytes, path);
+    in.SkipHeader();
+    return false;
+  }
+  const std::string pattern = EncodedKey(kod);
+  const std::string_view view(bytes);
+  for (const ClubBlock& block : *HeldBlocks(held, path, mode)) {
+    if (view.substr(block.begin, pattern.size()) != pattern) continue;
+    ValueReader in(bytes, path);
+    in.Seek(block.begin);
+    ReadClubInto(in, mode, out);
+    return true;
+  }
+  return false;
+}
+
+// The bytes of a club file and its blocks, for a rewrite: scanned again from the disk, or
+// found among the scans of the bytes memory holds.
+struct ScannedBytes {
+  FileBytes held;
+  std::string read;
+  std::shared_ptr<const std::vector<ClubBlock>> blocks;
+  const std::string& bytes() const { return held ? *held : read; }
+};
+
+void Scan(const std::filesystem::path& path, ClubFileMode mode, ScannedBytes& out) {
+  out.held = HeldFileBytes(path);
+  if (out.held) {
+    out.blocks = HeldBlocks(out.held, path, mode);
+    return;
+  }
+  out.read = ReadFileBytes(path);
+  out.blocks = std::make_shared<const std::vector<ClubBlock>>(ScanClubBlocks(out.read, path, mode));
 }
 
 }  // namespace
@@ -232,6 +300,24 @@ std::vector<Ttym> ReadClubFile(const std::filesystem::path& path, ClubFileMode m
   return clubs;
 }
 
+void ForEachClub(const std::filesystem::path& path, const std::function<void(const Ttym&)>& visit,
+                 ClubFileMode mode) {
+  const std::string bytes = ReadFileBytes(path);
+  ValueReader in(bytes, path);
+  in.SkipHeader();
+  std::vector<Text<8>> keys;
+  // A block sets every field of the club the file holds, and its players' slots are blanked
+  // after it, so one record serves every block as a blank one would.
+  const auto club = std::make_unique<Ttym>();
+  while (true) {
+    const size_t begin = in.position();
+    if (!ReadClubInto(in, mode, *club)) break;
+    RefuseRepeatedKey(in, keys, club->kod, begin);
+    visit(*club);
+    for (int s = 1; s <= kMaxSquad && club->hraci[s].occupied(); ++s) club->hraci[s] = Thrac{};
+  }
+}
+
 void WriteClubFile(const std::filesystem::path& path, const std::vector<Ttym>& clubs,
                    ClubFileMode mode) {
   std::vector<Text<8>> keys;
@@ -248,6 +334,8 @@ void WriteClubFile(const std::filesystem::path& path, const std::vector<Ttym>& c
 
 bool LoadClub(const std::filesystem::path& path, const Text<8>& kod, Ttym& out, ClubFileMode mode) {
   out = BlankClub();
+  if (const FileBytes held = HeldFileBytes(path))
+    return LoadHeldClub(*held, held, path, kod, out, mode);
   const std::string bytes = ReadFileBytes(path);
   ValueReader in(bytes, path);
   in.SkipHeader();
@@ -283,28 +371,28 @@ bool LoadClub(const std::filesystem::path& path, const Text<8>& kod, Ttym& out, 
 }
 
 bool ReplaceClub(const std::filesystem::path& path, const Ttym& club, ClubFileMode mode) {
-  const std::string bytes = ReadFileBytes(path);
-  const auto blocks = ScanClubBlocks(bytes, path, mode);
-  const ClubBlock* target = FindBlock(blocks, club.kod);
+  ScannedBytes file;
+  Scan(path, mode, file);
+  const ClubBlock* target = FindBlock(*file.blocks, club.kod);
   if (target == nullptr) return false;
-  RewriteClubFile(path, bytes, blocks, mode, target, &club, nullptr);
+  RewriteClubFile(path, file.bytes(), *file.blocks, mode, target, &club, nullptr);
   return true;
 }
 
 void AppendClub(const std::filesystem::path& path, const Ttym& club, ClubFileMode mode) {
-  const std::string bytes = ReadFileBytes(path);
-  const auto blocks = ScanClubBlocks(bytes, path, mode);
-  if (!club.kod.empty() && FindBlock(blocks, club.kod) != nullptr)
+  ScannedBytes file;
+  Scan(path, mode, file);
+  if (!club.kod.empty() && FindBlock(*file.blocks, club.kod) != nullptr)
     throw FileError(path, "already holds a club with the key \"" + club.kod.str() + "\"");
-  RewriteClubFile(path, bytes, blocks, mode, nullptr, nullptr, &club);
+  RewriteClubFile(path, file.bytes(), *file.blocks, mode, nullptr, nullptr, &club);
 }
 
 bool RemoveClub(const std::filesystem::path& path, const Text<8>& kod, ClubFileMode mode) {
-  const std::string bytes = ReadFileBytes(path);
-  const auto blocks = ScanClubBlocks(bytes, path, mode);
-  const ClubBlock* target = FindBlock(blocks, kod);
+  ScannedBytes file;
+  Scan(path, mode, file);
+  const ClubBlock* target = FindBlock(*file.blocks, kod);
   if (target == nullptr) return false;
-  RewriteClubFile(path, bytes, blocks, mode, target, nullptr, nullptr);
+  RewriteClubFile(path, file.bytes(), *file.blocks, mode, target, nullptr, nullptr);
   return true;
 }
 

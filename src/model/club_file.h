@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ std::vector<Ttym> ReadClubFile(const std::filesystem::path& path,
                                ClubFileMode mode = ClubFileMode::kPlain);
 void WriteClubFile(const std::filesystem::path& path, const std::vector<Ttym>& clubs,
                    ClubFileMode mode = ClubFileMode::kPlain);
+// Every club of a club file in turn, as ReadClubFile reads them, each in one club record that
+// `visit` may read until it returns: for a reader that keeps only a little of every club.
+void ForEachClub(const std::filesystem::path& path, const std::function<void(const Ttym&)>& visit,
+                 ClubFileMode mode = ClubFileMode::kPlain);
 
 // Finds the club with this key by searching the file for the marker followed by the encoded key.
 // Returns false and leaves `out` blank when the file does not hold the key.

@@ -1,6 +1,10 @@
 // Reading the country data.
 #include "model/country_data.h"
 
+#include <exception>
+
+#include "model/file_error.h"
+#include "model/parsed_file.h"
 #include "model/value_encoding.h"
 
 namespace dux {
@@ -25,22 +29,46 @@ void WriteCountryData(const std::filesystem::path& path,
   WriteFileAtomic(path, out.bytes());
 }
 
+namespace {
+
+// The countries of the file up to its end, or up to the first value that cannot be read.
+struct CountryList {
+  std::vector<CountryData> countries;
+  std::exception_ptr failure;  // why the list ends early
+};
+
+CountryList ParseCountries(std::string_view bytes, const std::filesystem::path& path) {
+  CountryList list;
+  try {
+    ValueReader in(bytes, path);
+    in.SkipHeader();
+    const int count = in.ReadCount("countries");
+    for (int i = 0; i < count && !in.eof(); ++i) {
+      CountryData c;
+      c.kod = in.ReadTextField<3>();
+      c.nazev = in.ReadTextField<40>();
+      c.reprezentace = in.ReadTextField<25>();
+      c.pohar = in.ReadTextField<30>();
+      c.stadion = in.ReadTextField<40>();
+      c.kapacita = in.ReadNumber();
+      if (in.eof()) break;
+      list.countries.push_back(c);
+    }
+  } catch (const FileError&) {
+    list.failure = std::current_exception();
+  }
+  return list;
+}
+
+}  // namespace
+
 std::optional<CountryData> FindCountry(const GamePaths& paths, const Text<3>& kod) {
-  ValueFile file(paths.repre(kCountryDataFile));
-  ValueReader& in = file.reader();
-  in.SkipHeader();
-  const int count = in.ReadCount("countries");
-  for (int i = 0; i < count && !in.eof(); ++i) {
-    CountryData c;
-    c.kod = in.ReadTextField<3>();
-    c.nazev = in.ReadTextField<40>();
-    c.reprezentace = in.ReadTextField<25>();
-    c.pohar = in.ReadTextField<30>();
-    c.stadion = in.ReadTextField<40>();
-    c.kapacita = in.ReadNumber();
-    if (in.eof()) break;
+  // As a search of the file would: a country before a damaged value is found, one after is not.
+  const CountryList& list = ParsedFile<ParseCountries>(paths.repre(kCountryDataFile));
+  for (const CountryData& c : list.countries) {
     if (c.kod == kod) return c;
   }
+  if (list.failure) std::rethrow_exception(list.failure);
   return std::nullopt;
 }
 

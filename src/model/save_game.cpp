@@ -7,6 +7,7 @@
 #include <limits>
 #include <new>
 
+#include "model/career_files.h"
 #include "model/cup_records.h"
 #include "model/durable_file.h"
 #include "model/europe_records.h"
@@ -614,6 +615,9 @@ void ReadSavePart(Game& g, size_t part, std::string_view values,
 
 void SaveGame(const Game& g, const fs::path& file) {
   const std::string image = SaveImage(g);
+  // A career kept in memory has its folder brought up to date with every save, so that the
+  // folder is never older than the newest save.
+  FlushCareerFiles(g.paths.output());
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
   if (ec) throw FileError(file.parent_path(), "složku pro uložené hry nelze vytvořit");
@@ -686,6 +690,8 @@ void LoadGameImage(Game& g, std::string_view image, const fs::path& file) {
   }
   fs::remove_all(staging, ec);  // the previous career's files
   SyncFolder(output.parent_path());
+  // A career kept in memory goes on from the loaded files, not from those it had.
+  ReloadCareerFiles(output);
 
   // The image has passed every check: reading it again into the running game cannot fail.
   ResetGame(g);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "model/career_files.h"
 #include "model/file_error.h"
 
 namespace dux {
@@ -154,6 +155,17 @@ char ValueReader::ReadMarker() {
 }
 
 std::string ReadFileBytes(const std::filesystem::path& path) {
+  if (const FileBytes held = HeldFileBytes(path)) return *held;
+  return ReadFileBytesFromDisk(path);
+}
+
+void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                     std::string_view temp_name) {
+  if (WriteHeldFile(path, bytes)) return;
+  WriteFileAtomicToDisk(path, bytes, temp_name);
+}
+
+std::string ReadFileBytesFromDisk(const std::filesystem::path& path) {
   // Read through the descriptor rather than a stream: a stream reports a folder in the file's
   // place, or a failing disk, by an exception of its own that names no file.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -183,8 +195,8 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
   return bytes;
 }
 
-void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
-                     std::string_view temp_name) {
+void WriteFileAtomicToDisk(const std::filesystem::path& path, std::string_view bytes,
+                           std::string_view temp_name) {
   std::filesystem::path temp = path;
   if (temp_name.empty()) {
     temp += ".tmp";

@@ -95,11 +95,16 @@ class ValueReader {
 };
 
 // Whole-file helpers. ReadFileBytes throws FileError when the file is missing or unreadable.
+// Both work on memory for a file of a career folder kept there (model/career_files.h).
 std::string ReadFileBytes(const std::filesystem::path& path);
 // Writes a temporary file in the same folder, then renames it over the target, so a failure
 // leaves the old file whole.
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                      std::string_view temp_name = {});
+// The same on the disk whatever memory keeps: for the code that keeps it.
+std::string ReadFileBytesFromDisk(const std::filesystem::path& path);
+void WriteFileAtomicToDisk(const std::filesystem::path& path, std::string_view bytes,
+                           std::string_view temp_name = {});
 
 // A file image loaded from disk together with a reader over it.
 class ValueFile {

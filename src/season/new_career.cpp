@@ -12,6 +12,7 @@
 #include "competitions/national_cup.h"
 #include "competitions/national_data.h"
 #include "competitions/national_team.h"
+#include "model/career_files.h"
 #include "model/club_file.h"
 #include "model/file_error.h"
 #include "model/fixture_pattern.h"
@@ -42,13 +43,6 @@ int32_t ClampMoney(double v) {
 
 void CopyWorldFile(const std::filesystem::path& from, const std::filesystem::path& to) {
   WriteFileAtomic(to, ReadFileBytes(from));
-}
-
-void ClearFolder(const std::filesystem::path& folder) {
-  std::filesystem::create_directories(folder);
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.is_regular_file()) std::filesystem::remove(entry.path());
-  }
 }
 
 // The fixed data a season needs, checked before a career starts rather than in the middle of a
@@ -215,7 +209,7 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
       g.paths.data(FixturePatternFileName(definition.pocettymu)), definition.pocettymu, rounds);
 
   // Then write the output folder.
-  ClearFolder(g.paths.output());
+  ClearCareerFolder(g.paths.output());
   for (size_t k = 0; k < world.size(); ++k) {
     const std::string key(keys[k].raw());
     CopyWorldFile(g.paths.ligy(key + "info.dux"), g.paths.output(key + "info.dux"));
@@ -269,6 +263,9 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
   SetUpEuropeanCompetitions(g);
   DrawFinalVenues(g);
   RecordSeasonStart(g);
+  // A career kept in memory has its folder written once at its start, so that a crash leaves
+  // the folder that tells the next start a career was lost.
+  FlushCareerFiles(g.paths.output());
 }
 
 }  // namespace dux

@@ -9,6 +9,7 @@
 #include "competitions/european_setup.h"
 #include "frontend/frontend.h"
 #include "frontend/screens.h"
+#include "model/career_files.h"
 #include "model/club_file.h"
 #include "model/display_text.h"
 #include "model/file_error.h"
@@ -509,8 +510,7 @@ void WorldClubs::Write(const Game& g) const {
   for (int l = 1; l <= g.pocetlig; ++l) {
     if (!IsCurrentLeague(g, l)) WriteClubFile(ClubFilePath(g, l), leagues_[static_cast<size_t>(l)]);
   }
-  std::error_code ignored;
-  std::filesystem::remove(ClubFilePath(g, LeagueIndex(g, g.aktliga.klic)), ignored);
+  RemoveCareerFile(ClubFilePath(g, LeagueIndex(g, g.aktliga.klic)));
 }
 
 PlayerNames::PlayerNames(const Game& g) {

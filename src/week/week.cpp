@@ -19,6 +19,7 @@
 #include "frontend/frontend.h"
 #include "frontend/record_message.h"
 #include "frontend/screens.h"
+#include "model/career_files.h"
 #include "model/club_file.h"
 #include "model/file_error.h"
 #include "model/folder_snapshot.h"
@@ -147,7 +148,8 @@ ContinueResult PlayOn(Game& g) {
 
 // Puts the game and its career folder back as they were when the week began, then says so with
 // the failure that stopped the week.
-[[noreturn]] void UndoWeek(Game& g, FolderSnapshot& files, const std::string& state,
+template <typename Files>
+[[noreturn]] void UndoWeek(Game& g, Files& files, const std::string& state,
                            const FileError& failure) {
   RestoreStateImage(g, state);
   try {
@@ -169,8 +171,17 @@ ContinueResult Continue(Game& g, WeekFailure on_failure) {
   if (on_failure == WeekFailure::kStop) return PlayOn(g);
   // The week is all or nothing: the career's files and the game's state as the week found them
   // are what a failed read or write anywhere in the week returns to.
-  FolderSnapshot files(g.paths.output());
   const std::string state = StateImage(g);
+  if (CareerFilesHeld(g.paths.output())) {
+    // Files kept in memory are kept for the undo by sharing their bytes: no file is touched.
+    CareerFilesUndo files(g.paths.output());
+    try {
+      return PlayOn(g);
+    } catch (const FileError& failure) {
+      UndoWeek(g, files, state, failure);
+    }
+  }
+  FolderSnapshot files(g.paths.output());
   try {
     return PlayOn(g);
   } catch (const FileError& failure) {
@@ -197,8 +208,7 @@ void AfterStadiumWindow(Game& g) {
 void EndCareer(Game& g) {
   // The career lives in its output folder, which goes with it; a folder that cannot be removed
   // is left for the next start to replace.
-  std::error_code ec;
-  std::filesystem::remove_all(g.paths.output(), ec);
+  RemoveCareerFolder(g.paths.output());
 }
 
 void PlayWeek(Game& g) {
@@ -301,8 +311,7 @@ void TakeSeasonSnapshot(Game& g) {
 void EndNationalWeek(Game& g) {
   g.week.narodnivyber = 0;
   if (g.week.narodnisoubor) {
-    std::error_code ignored;
-    std::filesystem::remove(g.paths.output("repre.dux"), ignored);
+    RemoveCareerFile(g.paths.output("repre.dux"));
   }
   g.week.narodnisoubor = 0;
   g.week.kandidati = {};
@@ -407,11 +416,9 @@ void NominateNationalSquad(Game& g) {
       for (int c = 1; c <= g.aktliga.pocettymu; ++c) ConsiderClub(g, g.tymy[c], league.klic);
       continue;
     }
-    // One read of the league's club file serves all its clubs.
-    for (const Ttym& club :
-         ReadClubFile(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"))) {
-      ConsiderClub(g, club, league.klic);
-    }
+    // One read of the league's club file serves all its clubs, one club at a time.
+    ForEachClub(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"),
+                [&g, &league](const Ttym& club) { ConsiderClub(g, club, league.klic); });
   }
 
   g.random.Reseed();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "model/career_files.h"
 #include "model/file_error.h"
 #include "model/game.h"
 #include "model/squad.h"
@@ -344,6 +345,65 @@ TEST(ClubFile, ReadingMoreClubsThanTheFileHoldsGivesBlankClubs) {
   const Ttym past = ReadClub(r);
   EXPECT_TRUE(r.eof());
   EXPECT_TRUE(past.kod.empty());
+}
+
+// The club files of a career kept in memory answer every reader and writer as the disk does,
+// however often a file is searched between its rewrites; a visit of every club sees what a
+// read of the whole file gives, even after a larger squad.
+TEST(ClubFile, AFileInMemoryAnswersAsTheSameFileOnTheDisk) {
+  TestDir dir;
+  const std::filesystem::path disk = dir / "disk" / "SVK1tymy.dux";
+  const std::filesystem::path held = dir / "held" / "SVK1tymy.dux";
+  std::filesystem::create_directories(disk.parent_path());
+  std::filesystem::create_directories(held.parent_path());
+  const std::vector<Ttym> clubs = {MakeClub("SPA", std::string(30, 'Z')), MakeClub("SLA", "BOZU"),
+                                   MakeClub("BAN", std::string(12, 'O')), MakeClub("PLZ", "B")};
+  WriteClubFile(disk, clubs);
+  WriteClubFile(held, clubs);
+  CareerFilesInMemory memory(held.parent_path());
+  const auto same = [&](const char* step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(ReadFileBytes(disk), ReadFileBytes(held));
+    for (const char* key : {"SPA", "SLA", "BAN", "PLZ", "OLO", "XXX"}) {
+      Ttym a;
+      Ttym b;
+      EXPECT_EQ(LoadClub(disk, key, a), LoadClub(held, key, b)) << key;
+      ExpectSameFileFields(a, b, ClubFileMode::kPlain);
+    }
+    const std::vector<Ttym> read = ReadClubFile(held);
+    size_t visited = 0;
+    ForEachClub(held, [&](const Ttym& club) {
+      ASSERT_LT(visited, read.size());
+      ExpectSameFileFields(club, read[visited++], ClubFileMode::kPlain);
+    });
+    EXPECT_EQ(visited, read.size());
+  };
+  same("as written");
+  const std::pair<const char*, std::function<void(const std::filesystem::path&)>> steps[] = {
+      {"replace", [](const auto& f) { ReplaceClub(f, MakeClub("BAN", "BOOZZU", 70)); }},
+      {"append", [](const auto& f) { AppendClub(f, MakeClub("OLO", std::string(29, 'U'))); }},
+      {"remove", [](const auto& f) { RemoveClub(f, "SPA"); }},
+      {"replace the last", [](const auto& f) { ReplaceClub(f, MakeClub("OLO", "B")); }},
+  };
+  for (const auto& [name, step] : steps) {
+    step(disk);
+    step(held);
+    same(name);
+  }
+  // Nothing reached the folder: the disk under the memory holds the file as written.
+  EXPECT_NE(ReadFileBytesFromDisk(held), ReadFileBytes(held));
+
+  // A key held twice is refused in memory as on the disk.
+  ValueWriter w;
+  w.WriteHeader();
+  for (const Ttym& club : {MakeClub("SPA", "BOZ"), MakeClub("SLA", "BO"), MakeClub("SPA", "B")})
+    WriteClub(w, club);
+  WriteFileAtomic(held, w.bytes());
+  Ttym club;
+  EXPECT_THROW(LoadClub(held, "SLA", club), FileError);
+  EXPECT_TRUE(club.kod.empty());
+  EXPECT_THROW(ReplaceClub(held, MakeClub("SLA", "B")), FileError);
+  EXPECT_THROW(ForEachClub(held, [](const Ttym&) {}), FileError);
 }
 
 }  // namespace

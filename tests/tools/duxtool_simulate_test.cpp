@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "competitions/friendlies.h"
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
+#include "model/save_folder.h"
 #include "season/new_career.h"
 #include "services/lineup.h"
 #include "support/test_dir.h"
@@ -259,6 +261,22 @@ TEST(DuxtoolSimulate, TheAutomaticModePlaysTheLeagueRoundsOnly) {
   for (const auto& row : doc["seasons"][0]["table"]) EXPECT_EQ(row["played"].get<int>(), 30);
 }
 
+// A batch of careers can leave the autosaves out; the career's setting says so in the JSON.
+TEST(DuxtoolSimulate, AutosaveOffWritesNoAutosaves) {
+  for (const std::optional<bool> autosave : {std::optional<bool>{}, std::optional<bool>{false}}) {
+    SCOPED_TRACE(autosave ? "off" : "default");
+    testing::TestDir dir;
+    SimulateOptions o = Czech(3);
+    o.autosave = autosave;
+    o.game = dir.path();
+    const SimulateRun run = Simulate(o);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const bool on = autosave.value_or(true);
+    EXPECT_EQ(nlohmann::json::parse(run.out)["settings"]["autosave"].get<bool>(), on);
+    EXPECT_EQ(NewestAutosave(GamePaths(DUX_GAMEDATA_DIR, dir.path())).has_value(), on);
+  }
+}
+
 TEST(DuxtoolSimulate, SeasonsFollowEachOtherThroughTheSeasonChange) {
   SimulateOptions o = Czech(6);
   o.seasons = 3;
@@ -387,6 +405,7 @@ TEST(DuxtoolSimulate, BadChoicesAreReportedWithStatusOne) {
       {"--league", "CZE1", "--club", "NIKDO"},
       {"--league", "SVK1", "--club", "CZEHVEZD"},
       {"--league", "CZE1", "--club", "CZEHVEZD", "--seasons", "0"},
+      {"--league", "CZE1", "--club", "CZEHVEZD", "--autosave", "maybe"},
       {"--league", "CZE1"},
   };
   for (const auto& args : cases) {

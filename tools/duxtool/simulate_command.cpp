@@ -19,6 +19,7 @@
 #include "competitions/national_team.h"
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
+#include "model/career_files.h"
 #include "model/club_file.h"
 #include "model/competition_key.h"
 #include "model/game.h"
@@ -434,6 +435,8 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
   auto g = NewGame();
   g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, game);
   g->frontend = &ui;
+  // The career's files stay in memory for the whole run: the saves write them to the folder.
+  CareerFilesInMemory career_files(g->paths.output());
   ui.SetPolicy([&g](const DialogRequest& r) { return AutoTransferAnswer(*g, r.buttons); });
   if (!o.scenario.empty()) {
     std::optional<ScenarioDefinition> chosen;
@@ -463,6 +466,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     return kExitFailure;
   }
   g->automat = o.automatic ? 1 : 0;
+  if (o.autosave) g->nastaveni.autosave = *o.autosave;
   const std::string league(g->aktliga.klic.raw());
   const std::string club(g->tymy[g->vastym].kod.raw());
 
@@ -540,6 +544,8 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     seasons.push_back(record);
     if (result == ContinueResult::kCareerOver || result == ContinueResult::kScenarioOver) break;
   }
+  // A folder the user named keeps the career as it ended.
+  if (!o.game.empty()) FlushCareerFiles(g->paths.output());
   if (o.save_at > 0 && !saved) {
     err << "error: the career ended after " << played << " weeks, before --save-at " << o.save_at
         << '\n';
@@ -609,6 +615,11 @@ void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_flag("--own-tactics", o->own_tactics,
                 "The user's club keeps its style and attacking share instead of the automatic "
                 "manager's pick");
+  cmd->add_option_function<std::string>(
+         "--autosave", [o](const std::string& v) { o->autosave = v == "on"; },
+         "The career's autosave every ten weeks and before each season change (default: the "
+         "career's setting, on for a new one)")
+      ->check(CLI::IsMember({"on", "off"}));
   cmd->add_flag("--json", o->json, "Print one JSON document");
   cmd->add_option("--world", o->world, "Root of the generated world");
   cmd->add_option("--game", o->game, "Folder of the career (default: a temporary one)");

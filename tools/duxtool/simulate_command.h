@@ -18,6 +18,8 @@ struct SimulateOptions {
   bool automatic = false;          // the automatic mode: only league rounds, nobody stays injured
   bool realistic = false;          // the setting "Realistické výsledky" for a new career
   bool own_tactics = false;        // the user's club keeps its style and share all career
+  std::optional<bool> autosave;    // "on"/"off": the career's autosave setting (a batch of
+                                   // careers has no use for a save every ten weeks)
   bool json = false;               // one JSON document instead of the text report
   std::filesystem::path world;     // the generated world; empty = the one beside duxtool
   std::filesystem::path game;      // the career's folder; empty = a temporary one, removed after

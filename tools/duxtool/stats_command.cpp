@@ -12,6 +12,7 @@
 #include <string>
 
 #include "frontend/headless_frontend.h"
+#include "model/career_files.h"
 #include "model/club_file.h"
 #include "model/game.h"
 #include "season/new_career.h"
@@ -69,6 +70,7 @@ void PlaySeason(const StatsOptions& o, const Text<8>& club, uint64_t seed, Total
   TemporaryCareer folder("dux-stats", seed);
   g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, folder.path());
   g->frontend = &ui;
+  CareerFilesInMemory career_files(g->paths.output());  // the folder is thrown away unread
   NewCareer(*g, Text<4>::FromRaw(o.league), club, seed,
             CareerSettings{.realisticke_vysledky = o.realistic});
   g->automat = o.automatic ? 1 : 0;
