@@ -347,10 +347,10 @@ TEST_F(MatchWindows, ThePitchHiddenThenShownAndTheLastGoalReplayed) {
   for (int i = 1; i <= kMaxSquad; ++i) {
     Thrac& p = g.zapastymy[1].hraci[i];
     if (!p.occupied()) continue;
-    p.schopnost1 = 99;
-    p.schopnost2 = 99;
+    p.schopnost1 = 80;
+    p.schopnost2 = 80;
     Thrac& q = g.zapastymy[2].hraci[i];
-    if (q.occupied()) q.schopnost1 = q.schopnost2 = 5;
+    if (q.occupied()) q.schopnost1 = q.schopnost2 = 20;
   }
 
   bool checked_hidden = false;
