@@ -199,6 +199,8 @@ class Tour {
   bool kickoff_shot_ = false;
   bool attack_shot_ = false;
   bool goal_shot_ = false;
+  bool pass_told_ = false;  // a pass has begun on the pitch; its line comes next
+  bool goal_told_ = false;
 };
 
 void Tour::WatchTick() {
@@ -213,17 +215,22 @@ void Tour::WatchTick() {
   if (live != nullptr) {
     if (!pitch_watched_) {
       pitch_watched_ = true;
-      QObject::connect(live->pitch(), &MatchPitch::stepStarted, live,
-                       [this, live](const PitchEvent& e) {
-                         if (attack_shot_ || e.minute < 5 || e.kind != PitchEventKind::kPass)
-                           return;
-                         attack_shot_ = true;
-                         camera_.Shoot(*live, QStringLiteral("zapas_hriste_utok"));
-                       });
-      QObject::connect(live->pitch(), &MatchPitch::goalKept, live, [this, live] {
-        if (goal_shot_) return;
-        goal_shot_ = true;
-        camera_.Shoot(*live, QStringLiteral("zapas_hriste_gol"));
+      // Each picture is taken as the commentary tells the step, so both say the same.
+      QObject::connect(live->pitch(), &MatchPitch::stepStarted, live, [this](const PitchEvent& e) {
+        if (!attack_shot_ && e.minute >= 5 && e.kind == PitchEventKind::kPass) pass_told_ = true;
+      });
+      QObject::connect(live->pitch(), &MatchPitch::goalKept, live, [this] {
+        if (!goal_shot_) goal_told_ = true;
+      });
+      QObject::connect(live, &Tzappf::lineWritten, live, [this, live] {
+        if (pass_told_ && !attack_shot_) {
+          attack_shot_ = true;
+          camera_.Shoot(*live, QStringLiteral("zapas_hriste_utok"));
+        }
+        if (goal_told_ && !goal_shot_) {
+          goal_shot_ = true;
+          camera_.Shoot(*live, QStringLiteral("zapas_hriste_gol"));
+        }
       });
     }
     if (!kickoff_shot_ && g_.engine.faze == WatchStage::kSetUp && live->Button1()->is_enabled()) {

@@ -360,13 +360,22 @@ bool Tzappf::SaveTranscript(const QString& file) {
 void Tzappf::Timer1Timer() {
   // A minute's pauses wait in a nested loop; the clock never starts a minute inside another.
   if (in_minute_ || in_lineup_ || g_.engine.konec) return;
+  // The pitch plays the minute before to its end first, so that it never falls behind the
+  // clock, the score and the commentary (the steps are as long as the speed allows).
+  if (pitch_shown_ && pitch_->busy()) {
+    ++ticks_waited_;
+    return;
+  }
   QElapsedTimer clock;
   clock.start();
+  const double cpu_start = ThreadCpuMs();
   in_minute_ = true;
   PlayMinute(g_);
   in_minute_ = false;
+  // A minute with pauses waits on purpose; only one without them says what a tick costs.
   if (!g_.engine.pauzy) {
     longest_tick_ms_ = std::max(longest_tick_ms_, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    longest_tick_cpu_ms_ = std::max(longest_tick_cpu_ms_, ThreadCpuMs() - cpu_start);
   }
   ++ticks_;
   if (g_.engine.konec) {
@@ -415,6 +424,8 @@ void Tzappf::closeEvent(QCloseEvent* event) {
 }
 
 void Tzappf::AddLine(std::string_view text, CommentaryColour colour) {
+  // The line tells the step told just before it: the pitch shows that step now.
+  if (pitch_shown_) pitch_->CatchUp();
   lines_.emplace_back(text);
   QTextCursor cursor(memo_->document());
   cursor.movePosition(QTextCursor::End);
@@ -423,9 +434,11 @@ void Tzappf::AddLine(std::string_view text, CommentaryColour colour) {
   if (!memo_->document()->isEmpty()) cursor.insertBlock();
   cursor.insertText(Q(text), format);
   memo_->verticalScrollBar()->setValue(memo_->verticalScrollBar()->maximum());
+  emit lineWritten();
 }
 
 void Tzappf::ShowScore(int home, int away) {
+  if (pitch_shown_) pitch_->CatchUp();
   details_.ShowScore(QString::number(home), QString::number(away));
   details_.vysll()->setText(Q(ScoreText(home, away)));
 }

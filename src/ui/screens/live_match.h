@@ -80,7 +80,10 @@ class Tzappf : public QDialog, public MatchView {
   double opening_ms() const { return opening_ms_; }
   // The longest tick of the clock, in milliseconds, and the number of ticks.
   double longest_tick_ms() const { return longest_tick_ms_; }
+  double longest_tick_cpu_ms() const { return longest_tick_cpu_ms_; }
   int ticks() const { return ticks_; }
+  // Ticks the clock let pass while the pitch was still playing the minute before.
+  int ticks_waited() const { return ticks_waited_; }
 
   // MatchView.
   void AddLine(std::string_view text, CommentaryColour colour) override;
@@ -94,6 +97,10 @@ class Tzappf : public QDialog, public MatchView {
   void RequestSubstitution() override;
   void Pause(int milliseconds) override;
   void PitchStep(const PitchEvent& event, const PitchShape* shape) override;
+
+ signals:
+  // A commentary line has been written (and the pitch shows its moment).
+  void lineWritten();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -136,7 +143,9 @@ class Tzappf : public QDialog, public MatchView {
   QElapsedTimer opening_;
   double opening_ms_ = 0;
   double longest_tick_ms_ = 0;
+  double longest_tick_cpu_ms_ = 0;
   int ticks_ = 0;
+  int ticks_waited_ = 0;
 };
 
 }  // namespace dux

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <map>
 #include <numbers>
 
@@ -24,6 +25,13 @@ constexpr double kReplayHoldMs = 1200;
 constexpr size_t kMostWaiting = 8;
 // Home and away players of one zone stand side by side.
 constexpr double kSideOffset = 0.024;
+// The grass's two stripes, and the plain shirts a side wears when its own would not stand out.
+const QColor kGrass[2] = {QColor(0x2f, 0x7d, 0x32), QColor(0x38, 0x8e, 0x3c)};
+const QColor kWhiteShirt(0xf4, 0xf4, 0xf4);
+const QColor kDarkShirt(0x20, 0x20, 0x28);
+// Below these distances two colours are hard to tell apart on a small marker.
+constexpr double kGrassDistance = 150;
+constexpr double kShirtDistance = 180;
 
 QSettings Settings() {
   return QSettings(QStringLiteral("dux"), QStringLiteral("dux"));
@@ -60,15 +68,35 @@ QPointF KeeperOf(int team) {
   return {team == 1 ? 0.035 : 0.965, 0.5};
 }
 
-// The goal team attacks: its mouth, its net, and a place wide of it.
+// The goal team attacks: its mouth, its net, and a place wide of it. The ball stays inside the
+// picture, drawn over the keeper it has beaten.
 QPointF GoalMouth(int team) {
   return {team == 1 ? 0.955 : 0.045, 0.5};
 }
 QPointF Net(int team) {
-  return {team == 1 ? 1.0 : 0.0, 0.47};
+  return {team == 1 ? 0.985 : 0.015, 0.47};
 }
 QPointF Wide(int team) {
-  return {team == 1 ? 1.0 : 0.0, 0.30};
+  return {team == 1 ? 0.985 : 0.015, 0.30};
+}
+// The corner flag of the side of the pitch the zone lies on.
+QPointF Flag(int team, const QPointF& zone) {
+  return {team == 1 ? 0.985 : 0.015, zone.y() < 0.5 ? 0.025 : 0.975};
+}
+
+// How far apart two colours look: the weighted distance that follows the eye's red and blue.
+double ColourDistance(const QColor& a, const QColor& b) {
+  const double mean_red = (a.red() + b.red()) / 2.0;
+  const double dr = a.red() - b.red();
+  const double dg = a.green() - b.green();
+  const double db = a.blue() - b.blue();
+  return std::sqrt((2 + mean_red / 256) * dr * dr + 4 * dg * dg +
+                   (2 + (255 - mean_red) / 256) * db * db);
+}
+
+bool OnGrass(const QColor& c) {
+  return ColourDistance(c, kGrass[0]) < kGrassDistance ||
+         ColourDistance(c, kGrass[1]) < kGrassDistance;
 }
 
 QPointF Lerp(const QPointF& a, const QPointF& b, double t) {
@@ -80,6 +108,12 @@ QString Names(const QString& a, const QString& b) {
 }
 
 }  // namespace
+
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 bool PitchShownSetting() {
   return Settings().value(QString::fromLatin1(kPitchKey), true).toBool();
@@ -121,14 +155,13 @@ MatchPitch::MatchPitch(QWidget* parent) : QWidget(parent) {
 }
 
 void MatchPitch::SetTeams(const QColor& home, const QColor& away) {
-  kit_[0] = home;
-  kit_[1] = away;
-  // Two shirts that look alike: the away side plays in white.
-  const auto distance = [](const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-           std::abs(a.blue() - b.blue());
-  };
-  if (distance(kit_[0], kit_[1]) < 120) kit_[1] = QColor(0xf4, 0xf4, 0xf4);
+  kit_[0] = OnGrass(home) ? kWhiteShirt : home;
+  kit_[1] = OnGrass(away) ? kWhiteShirt : away;
+  // Two shirts that look alike: the away side changes into white, or into dark shirts when the
+  // home side already plays in white.
+  if (ColourDistance(kit_[0], kit_[1]) < kShirtDistance) {
+    kit_[1] = ColourDistance(kit_[0], kWhiteShirt) < kShirtDistance ? kDarkShirt : kWhiteShirt;
+  }
   for (int t = 0; t < 2; ++t) {
     ink_[t] = kit_[t].lightnessF() > 0.6 ? QColor(0x10, 0x10, 0x10) : QColor(0xff, 0xff, 0xff);
   }
@@ -211,6 +244,26 @@ void MatchPitch::Finish() {
   update();
 }
 
+void MatchPitch::CatchUp() {
+  if (replaying_ || queue_.empty()) return;
+  while (queue_.size() > 1) {
+    Apply(queue_.front());
+    queue_.pop_front();
+  }
+  // The last step goes from what is on the screen now to where it ends.
+  const Step last = queue_.front();
+  queue_.pop_front();
+  Start(last);
+}
+
+std::optional<QPointF> MatchPitch::PlayerAt(int team, int slot) const {
+  if (team < 1 || team > 2 || slot < 1 || slot > 16) return std::nullopt;
+  const size_t k = static_cast<size_t>(team - 1);
+  const size_t i = static_cast<size_t>(slot);
+  if (!to_.on[k][i]) return std::nullopt;
+  return to_.at[k][i];
+}
+
 bool MatchPitch::ReplayLastGoal() {
   if (last_goal_.empty() || replaying_) return false;
   Finish();
@@ -242,8 +295,7 @@ void MatchPitch::Start(const Step& step) {
   if (e.kind == PitchEventKind::kPenalty) {
     from_.ball = BallAt(e.team, {4, 1});
   } else if (e.kind == PitchEventKind::kCorner) {
-    const QPointF flag = Spot(e.team, e.from);
-    from_.ball = {e.team == 1 ? 0.995 : 0.005, flag.y() < 0.5 ? 0.01 : 0.99};
+    from_.ball = Flag(e.team, Spot(e.team, e.from));
   }
   lofted_ = e.kind == PitchEventKind::kCross || e.kind == PitchEventKind::kCorner;
   emit stepStarted(e);
@@ -309,7 +361,8 @@ void MatchPitch::RestoreLive() {
   carrier_slot_ = state_.carrier_slot;
   marker_slot_ = state_.marker_slot;
   caption_ = state_.caption;
-  goal_flash_ = state_.goal;
+  goal_caption_ = state_.goal;
+  goal_flash_ = state_.celebrate;
   update();
   emit replayFinished();
 }
@@ -325,6 +378,8 @@ void MatchPitch::Apply(const Step& step) {
       if (s.carrier_team == 0 || s.caption.isEmpty() || s.goal) {
         s.ball = {0.5, 0.5};
       }
+      // Back in their shape, the teams are ready to play on: the goal stays in the caption.
+      s.celebrate = false;
       break;
     case PitchEventKind::kFormation:
       s.shape = step.shape;
@@ -355,7 +410,8 @@ void MatchPitch::Apply(const Step& step) {
   marker_slot_ = s.marker_slot;
   caption_ =
       replaying_ && !s.caption.isEmpty() ? QStringLiteral("Záznam – ") + s.caption : s.caption;
-  goal_flash_ = s.goal;
+  goal_caption_ = s.goal;
+  goal_flash_ = s.celebrate;
 }
 
 // What happens to the ball: who has it, where it is, and the line that tells it.
@@ -366,6 +422,7 @@ void MatchPitch::ApplyBallEvent(State& s, const Step& step) {
   switch (e.kind) {
     case PitchEventKind::kAttack:
       s.goal = false;
+      s.celebrate = false;
       s.carrier_team = t;
       s.carrier_slot = e.slot;
       s.marker_slot = 0;
@@ -401,7 +458,8 @@ void MatchPitch::ApplyBallEvent(State& s, const Step& step) {
       s.carrier_team = t;
       s.carrier_slot = e.slot;
       s.marker_slot = 0;
-      s.goal = e.outcome == PitchOutcome::kGoal;
+      s.goal = s.celebrate = e.outcome == PitchOutcome::kGoal;
+      s.shooter = step.name;
       s.ball = s.goal ? Net(t) : e.outcome == PitchOutcome::kSaved ? KeeperOf(d) : Wide(t);
       s.caption = QStringLiteral("Penalta: ") + step.name +
                   (s.goal                              ? QStringLiteral(" – GÓL!")
@@ -412,6 +470,7 @@ void MatchPitch::ApplyBallEvent(State& s, const Step& step) {
       s.carrier_slot = e.slot;
       s.marker_slot = 0;
       s.ball = GoalMouth(t);
+      s.shooter = step.name;
       s.caption = QStringLiteral("Střela: ") + step.name;
       break;
     case PitchEventKind::kCorner:
@@ -426,6 +485,7 @@ void MatchPitch::ApplyBallEvent(State& s, const Step& step) {
     case PitchEventKind::kHeader:
       s.carrier_slot = e.slot;
       s.marker_slot = e.outcome == PitchOutcome::kCleared ? e.other : 0;
+      s.shooter = step.name;
       s.caption = QStringLiteral("Hlavička: ") + step.name;
       if (e.outcome == PitchOutcome::kCleared) s.ball = BallAt(t, {4, 3});
       break;
@@ -469,9 +529,10 @@ void MatchPitch::ApplyAttackEnd(State& s, const Step& step) {
   const int d = 3 - t;
   switch (e.outcome) {
     case PitchOutcome::kGoal:
-      s.goal = true;
+      s.goal = s.celebrate = true;
       s.ball = Net(t);
-      s.caption = QStringLiteral("GÓL!");
+      s.caption =
+          s.shooter.isEmpty() ? QStringLiteral("GÓL!") : QStringLiteral("GÓL! ") + s.shooter;
       break;
     case PitchOutcome::kSaved:
       s.ball = KeeperOf(d);
@@ -562,6 +623,7 @@ void MatchPitch::DrawPitch(QPainter& p, const QRectF& r) const {
 void MatchPitch::paintEvent(QPaintEvent*) {
   QElapsedTimer frame;
   frame.start();
+  const double cpu_start = ThreadCpuMs();
   QPainter p(this);
   const QRectF r = rect();
   const qreal dpr = devicePixelRatioF();
@@ -634,7 +696,7 @@ void MatchPitch::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 150));
     p.drawRect(strip);
-    p.setPen(goal_flash_ ? look::kGoldLight : QColor(0xff, 0xff, 0xff));
+    p.setPen(goal_caption_ ? look::kGoldLight : QColor(0xff, 0xff, 0xff));
     p.drawText(strip.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft,
                QFontMetricsF(font).elidedText(caption_, Qt::ElideRight, strip.width() - 12));
   }
@@ -653,6 +715,7 @@ void MatchPitch::paintEvent(QPaintEvent*) {
   p.end();
   ++frames_;
   longest_frame_ms_ = std::max(longest_frame_ms_, static_cast<double>(frame.nsecsElapsed()) / 1e6);
+  longest_frame_cpu_ms_ = std::max(longest_frame_cpu_ms_, ThreadCpuMs() - cpu_start);
 }
 
 }  // namespace dux

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "frontend/pitch_event.h"
@@ -21,6 +22,10 @@ namespace dux {
 // Whether the live view shows its pitch, kept in the user's settings (shown by default).
 bool PitchShownSetting();
 void RememberPitchShown(bool shown);
+
+// The processor time this thread has used, in milliseconds: what drawing costs, apart from the
+// time other programs take the processor away.
+double ThreadCpuMs();
 
 // The colour of a club's shirts taken from its crest: the most common strong colour in it, or
 // `fallback` when the crest has none.
@@ -40,8 +45,10 @@ class MatchPitch : public QWidget {
 
   explicit MatchPitch(QWidget* parent = nullptr);
 
-  // The sides' shirt colours and short names.
+  // The sides' shirt colours. A shirt that would melt into the grass, or an away shirt like the
+  // home one, gives way to a plain one, so that the sides stay apart on the pitch.
   void SetTeams(const QColor& home, const QColor& away);
+  QColor kit(int team) const { return kit_[team == 2 ? 1 : 0]; }
   // How long a step takes, as a share of its full length: 1 with the commentary's pauses, less
   // on a fast clock, 0 shows each step at once.
   void SetPace(double pace);
@@ -57,17 +64,28 @@ class MatchPitch : public QWidget {
   bool replaying() const { return replaying_; }
   // Every step told so far shown at once (the window is hidden, or a replay is to start).
   void Finish();
+  // The commentary is about to say what the last step told did: the steps before it are shown
+  // at once and the last one begins, so the pitch never shows another moment than the line.
+  void CatchUp();
+  // A step is still being played or waits its turn.
+  bool busy() const { return animating_ || !queue_.empty(); }
 
-  // For tests and the log: the steps waiting, the longest frame painted in milliseconds and the
-  // frames painted.
+  // For tests and the log: the steps waiting, the longest frame painted in milliseconds (wall
+  // time, and the processor time the painting took) and the frames painted.
   size_t waiting() const { return queue_.size(); }
   double longest_frame_ms() const { return longest_frame_ms_; }
+  double longest_frame_cpu_ms() const { return longest_frame_cpu_ms_; }
   int frames() const { return frames_; }
   // Where the ball is drawn now and who has it (team 0 when nobody), for tests.
   QPointF ball() const { return ball_now_; }
   int carrier_team() const { return carrier_team_; }
   int carrier_slot() const { return carrier_slot_; }
   const QString& caption() const { return caption_; }
+  // Where a player stands when the step being played has ended (0..1 along and across the
+  // pitch, home attacking right), or nothing when he is not on the pitch; for tests.
+  std::optional<QPointF> PlayerAt(int team, int slot) const;
+  // The big "GÓL!" over the pitch is shown.
+  bool celebrating() const { return goal_flash_ && !animating_; }
 
  signals:
   void replayFinished();
@@ -94,7 +112,9 @@ class MatchPitch : public QWidget {
     QPointF ball{0.5, 0.5};
     int carrier_team = 0, carrier_slot = 0, marker_slot = 0;
     QString caption;
-    bool goal = false;
+    QString shooter;         // who took the last shot, header or penalty
+    bool goal = false;       // the attack ended in a goal: the caption is gold
+    bool celebrate = false;  // and the teams are not back in their shape yet
   };
 
   void Tick();
@@ -123,6 +143,7 @@ class MatchPitch : public QWidget {
   QTimer frame_timer_;
   int carrier_team_ = 0, carrier_slot_ = 0, marker_slot_ = 0;
   QString caption_;
+  bool goal_caption_ = false;
   bool goal_flash_ = false;
 
   std::vector<Step> attack_;     // the steps of the attack being played (from its last shape)
@@ -132,6 +153,7 @@ class MatchPitch : public QWidget {
 
   QPixmap pitch_cache_;
   double longest_frame_ms_ = 0;
+  double longest_frame_cpu_ms_ = 0;
   int frames_ = 0;
 };
 

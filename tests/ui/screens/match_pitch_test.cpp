@@ -1,5 +1,6 @@
 // The live view's pitch on its own: an attack told step by step at the commentary's pace and at
-// once, a clock too fast for the steps, the replay of the last goal, and the shirts' colours.
+// once, a clock too fast for the steps, catching up with the commentary, the replay of the last
+// goal, and the shirts' colours.
 #include "ui/screens/match_pitch.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,9 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <iostream>
+#include <optional>
 
 #include "career_fixture.h"
 
@@ -79,9 +82,12 @@ TEST_F(MatchPitchTest, AnAttackIsPlayedStepByStepAndEndsWithTheBallInTheNet) {
   // The steps wait their turn: at the commentary's pace nothing is shown at once.
   EXPECT_GT(pitch.waiting(), 0u);
   QTRY_COMPARE_WITH_TIMEOUT(pitch.waiting(), size_t{0}, 10000);
-  QTRY_COMPARE_WITH_TIMEOUT(pitch.caption(), QStringLiteral("GÓL!"), 5000);
+  QTRY_COMPARE_WITH_TIMEOUT(pitch.caption(), QStringLiteral("GÓL! Novák"), 5000);
   QTest::qWait(700);
-  EXPECT_GT(pitch.ball().x(), 0.97);  // home attacks to the right
+  // Home attacks to the right; the ball lies in the net, inside the picture.
+  EXPECT_GT(pitch.ball().x(), 0.97);
+  EXPECT_LT(pitch.ball().x(), 0.99);
+  EXPECT_TRUE(pitch.celebrating());
   EXPECT_TRUE(pitch.has_goal());
   EXPECT_GT(pitch.frames(), 5);
   SaveShot(pitch, "hriste_gol.png");
@@ -94,12 +100,41 @@ TEST_F(MatchPitchTest, AtFullSpeedEachStepIsShownAtOnce) {
   const std::vector<MatchPitch::Step> steps = GoalAttack();
   for (size_t i = 0; i + 1 < steps.size(); ++i) pitch.Tell(steps[i]);
   EXPECT_EQ(pitch.waiting(), 0u);
-  EXPECT_EQ(pitch.caption(), QStringLiteral("GÓL!"));
+  EXPECT_FALSE(pitch.busy());
+  EXPECT_EQ(pitch.caption(), QStringLiteral("GÓL! Novák"));
   EXPECT_GT(pitch.ball().x(), 0.97);
-  // Back in the shape after the goal: the ball on the centre spot, nobody holds it.
+  EXPECT_TRUE(pitch.celebrating());
+  // Back in the shape after the goal: the ball on the centre spot, nobody holds it, and the
+  // big "GÓL!" no longer hides the players (the caption still tells the goal).
   pitch.Tell(steps.back());
   EXPECT_EQ(pitch.ball(), QPointF(0.5, 0.5));
   EXPECT_EQ(pitch.carrier_team(), 0);
+  EXPECT_FALSE(pitch.celebrating());
+  EXPECT_EQ(pitch.caption(), QStringLiteral("GÓL! Novák"));
+}
+
+TEST_F(MatchPitchTest, TheCommentaryNeverRunsAheadOfThePitch) {
+  pitch.SetPace(1.0);
+  const std::vector<MatchPitch::Step> steps = GoalAttack();
+  // The shape, the attack's start and the pass are told; the pass's line is about to come.
+  for (size_t i = 0; i < 3; ++i) pitch.Tell(steps[i]);
+  EXPECT_GT(pitch.waiting(), 0u);
+  pitch.CatchUp();
+  EXPECT_EQ(pitch.waiting(), 0u);
+  EXPECT_EQ(pitch.carrier_slot(), 10);
+  EXPECT_EQ(pitch.caption(), QStringLiteral("Přihrávka: Novák → Dvořák"));
+  // The pass itself is still played from where the picture stood.
+  EXPECT_TRUE(pitch.busy());
+  QTRY_VERIFY_WITH_TIMEOUT(!pitch.busy(), 3000);
+  // The ball at the receiver's feet: forward 10 stands in row 3, column 1 of the home view.
+  const std::optional<QPointF> receiver = pitch.PlayerAt(1, 10);
+  ASSERT_TRUE(receiver.has_value());
+  EXPECT_LT(std::abs(pitch.ball().x() - receiver->x()), 0.05);
+  EXPECT_LT(std::abs(pitch.ball().y() - receiver->y()), 0.05);
+  // Nothing waiting: catching up changes nothing.
+  pitch.CatchUp();
+  EXPECT_FALSE(pitch.busy());
+  EXPECT_EQ(pitch.carrier_slot(), 10);
 }
 
 TEST_F(MatchPitchTest, AClockFasterThanTheStepsNeverLetsThemPileUp) {
@@ -163,6 +198,49 @@ TEST_F(MatchPitchTest, ThePitchIsDrawnCrispAtEverySize) {
     EXPECT_EQ(shot.size(), size * shot.devicePixelRatio());
     SaveShot(pitch, QStringLiteral("hriste_%1.png").arg(size.width()));
   }
+}
+
+// Whatever the crests give, the two sides' shirts stay apart from each other and from the grass.
+TEST_F(MatchPitchTest, TheShirtsStandApartFromEachOtherAndFromTheGrass) {
+  const auto apart = [](const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+  };
+  const QColor grass[] = {QColor(0x2f, 0x7d, 0x32), QColor(0x38, 0x8e, 0x3c)};
+  std::vector<QColor> colours;
+  for (int r = 0; r <= 256; r += 64) {
+    for (int g = 0; g <= 256; g += 64) {
+      for (int b = 0; b <= 256; b += 64)
+        colours.emplace_back(std::min(r, 255), std::min(g, 255), std::min(b, 255));
+    }
+  }
+  for (const QColor& home : colours) {
+    for (const QColor& away : colours) {
+      pitch.SetTeams(home, away);
+      const QColor h = pitch.kit(1);
+      const QColor a = pitch.kit(2);
+      SCOPED_TRACE(home.name().toStdString() + " " + away.name().toStdString() + " -> " +
+                   h.name().toStdString() + " " + a.name().toStdString());
+      ASSERT_GE(apart(h, a), 100);
+      for (const QColor& stripe : grass) {
+        ASSERT_GE(apart(h, stripe), 80);
+        ASSERT_GE(apart(a, stripe), 80);
+      }
+    }
+  }
+  // Shirts that stand apart already are kept.
+  pitch.SetTeams(QColor(0xb3, 0x36, 0x36), QColor(0x3b, 0x56, 0x80));
+  EXPECT_EQ(pitch.kit(1), QColor(0xb3, 0x36, 0x36));
+  EXPECT_EQ(pitch.kit(2), QColor(0x3b, 0x56, 0x80));
+  // Two reds: the guests change into white; two greens on the grass: white at home, dark away.
+  pitch.SetTeams(QColor(0xb3, 0x36, 0x36), QColor(0x90, 0x10, 0x10));
+  EXPECT_EQ(pitch.kit(1), QColor(0xb3, 0x36, 0x36));
+  EXPECT_GT(pitch.kit(2).lightnessF(), 0.9);
+  pitch.SetTeams(QColor(0x30, 0x90, 0x30), QColor(0x40, 0xa0, 0x40));
+  EXPECT_GT(pitch.kit(1).lightnessF(), 0.9);
+  EXPECT_LT(pitch.kit(2).lightnessF(), 0.2);
+  pitch.Tell(Shape());
+  SaveShot(pitch, "hriste_zelene_dresy.png");
 }
 
 TEST(KitColour, TheCrestsStrongestColourOrTheFallback) {

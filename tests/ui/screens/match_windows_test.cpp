@@ -106,11 +106,14 @@ TEST_F(MatchWindows, AWholeMatchAtFullSpeedWithTwoSubstitutions) {
   int lineups = 0;
   bool viewed_other = false;
   bool during_shot = false;
+  bool second_asked = false;
   bool end_seen = false;
   QElapsedTimer opening;  // from a click to the window it opens
   double live_opening_ms = 0;
   double longest_tick_ms = 0;
+  double longest_tick_cpu_ms = 0;
   double longest_frame_ms = 0;
+  double longest_frame_cpu_ms = 0;
   int frames = 0;
   int ticks = 0;
   std::vector<std::string> transcript;
@@ -166,7 +169,9 @@ TEST_F(MatchWindows, AWholeMatchAtFullSpeedWithTwoSubstitutions) {
         live->Button2Click();  // the transcript
         transcript = live->lines();
         longest_tick_ms = live->longest_tick_ms();
+        longest_tick_cpu_ms = live->longest_tick_cpu_ms();
         longest_frame_ms = live->pitch()->longest_frame_ms();
+        longest_frame_cpu_ms = live->pitch()->longest_frame_cpu_ms();
         frames = live->pitch()->frames();
         ticks = live->ticks();
         Post([live] { live->Button1Click(); });
@@ -181,7 +186,9 @@ TEST_F(MatchWindows, AWholeMatchAtFullSpeedWithTwoSubstitutions) {
         during_shot = true;
         SaveComposite(*details, *live, "zapas_prubeh.png");
       }
-      if (g.engine.minuta >= 60 && lineups == 1) {
+      // Asked once: a second request posted before the screen opens would open it again.
+      if (g.engine.minuta >= 60 && lineups == 1 && !second_asked) {
+        second_asked = true;
         Post([live] { live->HbClick(1); });
         return;
       }
@@ -249,15 +256,20 @@ TEST_F(MatchWindows, AWholeMatchAtFullSpeedWithTwoSubstitutions) {
 
   Log("live view, opening", live_opening_ms);
   Log("the whole watched match", static_cast<double>(whole.nsecsElapsed()) / 1e6);
-  Log("the longest tick of the clock", longest_tick_ms);
-  Log("the pitch's longest frame", longest_frame_ms);
+  // At full speed: the wall time includes what other programs of the machine take; the
+  // processor time is what the tick and the frame cost themselves.
+  Log("the longest tick of the clock (full speed, pitch shown)", longest_tick_ms);
+  Log("the longest tick of the clock, processor time", longest_tick_cpu_ms);
+  Log("the pitch's longest frame (full speed)", longest_frame_ms);
+  Log("the pitch's longest frame, processor time", longest_frame_cpu_ms);
   std::cout << "[ timing ] ticks of the clock: " << ticks << ", frames of the pitch: " << frames
             << std::endl;
   EXPECT_GT(frames, 0);
 
   EXPECT_EQ(step, Step::kDone);
   EXPECT_TRUE(viewed_other);
-  EXPECT_EQ(lineups, 2);
+  // A player of his sent off or injured opens the screen once more, left as it is.
+  EXPECT_GE(lineups, 2);
   EXPECT_EQ(g.engine.faze, WatchStage::kNone);
   // The two substitutions were made and announced, and undone after the match.
   EXPECT_EQ(g.engine.pocetstridani[1], 2);
@@ -278,8 +290,6 @@ TEST_F(MatchWindows, AWholeMatchAtFullSpeedWithTwoSubstitutions) {
   EXPECT_NE(saved.find("KONEC ZÁPASU\n"), std::string::npos);
 }
 
-// At a speed that animates the pitch, without commentary: the pitch hidden as the settings say,
-// shown during the match (and remembered), and the last goal replayed while the clock waits.
 // The two widest club names of the world stand whole on the details dialog and on the live
 // view's team buttons: shrunk as far as they need, never cut at either end.
 TEST_F(MatchWindows, TheWidestClubNamesOfTheWorldFitTheMatchScreens) {
@@ -325,12 +335,23 @@ TEST_F(MatchWindows, TheWidestClubNamesOfTheWorldFitTheMatchScreens) {
   details.CloseScreen();
 }
 
+// At a speed that animates the pitch, without commentary: the pitch hidden as the settings say,
+// shown during the match (and remembered), and the last goal replayed while the clock waits.
 TEST_F(MatchWindows, ThePitchHiddenThenShownAndTheLastGoalReplayed) {
   Game& g = *game;
   g.nastaveni.rychlostzapasu = 100;
   g.engine.popisovat = false;
   RememberPitchShown(false);
   SetUpWatchedMatch();
+  // A home side far above its guests scores, so that there is a goal to replay.
+  for (int i = 1; i <= kMaxSquad; ++i) {
+    Thrac& p = g.zapastymy[1].hraci[i];
+    if (!p.occupied()) continue;
+    p.schopnost1 = 80;
+    p.schopnost2 = 80;
+    Thrac& q = g.zapastymy[2].hraci[i];
+    if (q.occupied()) q.schopnost1 = q.schopnost2 = 20;
+  }
 
   bool checked_hidden = false;
   bool shown = false;
@@ -340,6 +361,7 @@ TEST_F(MatchWindows, ThePitchHiddenThenShownAndTheLastGoalReplayed) {
   bool done = false;
   double longest_tick_ms = 0;
   double longest_frame_ms = 0;
+  double longest_frame_cpu_ms = 0;
   QTimer driver;
   driver.setInterval(2);
   QObject::connect(&driver, &QTimer::timeout, [&] {
@@ -365,6 +387,7 @@ TEST_F(MatchWindows, ThePitchHiddenThenShownAndTheLastGoalReplayed) {
         done = true;
         longest_tick_ms = live->longest_tick_ms();
         longest_frame_ms = pitch->longest_frame_ms();
+        longest_frame_cpu_ms = pitch->longest_frame_cpu_ms();
         auto* details = qobject_cast<Tdetailyf*>(live->parentWidget());
         SaveComposite(*details, *live, "zapas_hriste_konec.png");
         Post([live] { live->Button1Click(); });
@@ -416,11 +439,208 @@ TEST_F(MatchWindows, ThePitchHiddenThenShownAndTheLastGoalReplayed) {
   driver.stop();
   Log("the longest tick of the clock (100 ms a minute, pitch shown)", longest_tick_ms);
   Log("the pitch's longest frame (100 ms a minute)", longest_frame_ms);
+  Log("the pitch's longest frame, processor time", longest_frame_cpu_ms);
   EXPECT_TRUE(done);
   EXPECT_TRUE(shown);
-  EXPECT_EQ(replay_asked, replay_seen);
-  std::cout << "[ timing ] a goal replayed: " << (replay_seen ? "yes" : "no goal to replay")
-            << std::endl;
+  EXPECT_TRUE(replay_asked);
+  EXPECT_TRUE(replay_seen);
+  EXPECT_TRUE(clock_back);
+}
+
+// The first starter of `post` in squad slots 2..11 and the first substitute on the bench of
+// another outfield line, whose exchange changes the formation; 0 when the squad has none.
+std::pair<int, int> FormationChange(const Ttym& club, const char* post) {
+  int starter = 0;
+  for (int i = 2; i <= kStarters && starter == 0; ++i) {
+    if (club.hraci[i].post.raw() == post && club.hraci[i].vyloucen == 0) starter = i;
+  }
+  for (int i = kStarters + 1; i <= kLastSubstitute; ++i) {
+    const Thrac& p = club.hraci[i];
+    if (p.occupied() && p.hral == 0 && p.post.raw() != "B" && p.post.raw() != post)
+      return {starter, i};
+  }
+  return {0, 0};
+}
+
+// Every player of the formation grid stands on the pitch in his zone, and nobody else.
+void ExpectPitchShowsFormation(const Game& g, const MatchPitch& pitch) {
+  for (int t = 1; t <= 2; ++t) {
+    std::vector<bool> on(kLastSubstitute + 1, false);
+    for (int r = 0; r < kGridRows; ++r) {
+      for (int c = 0; c < kGridColumns; ++c) {
+        const int slot = g.engine.rozestaveni[t].at(r, c);
+        if (slot != 0) on[static_cast<size_t>(slot)] = true;
+      }
+    }
+    for (int slot = 2; slot <= kLastSubstitute; ++slot) {
+      EXPECT_EQ(pitch.PlayerAt(t, slot).has_value(), on[static_cast<size_t>(slot)])
+          << "side " << t << " slot " << slot;
+    }
+  }
+}
+
+Tzappf* ShownLiveView() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* live = qobject_cast<Tzappf*>(w); live != nullptr && live->isVisible()) return live;
+  }
+  return nullptr;
+}
+
+// How far up the pitch a home player stands (0 his own goal line, 1 the one he attacks).
+double HomeDepth(const MatchPitch& pitch, int slot) {
+  const std::optional<QPointF> at = pitch.PlayerAt(1, slot);
+  return at.has_value() ? at->x() : -1;
+}
+
+// With the commentary written as fast as the engine tells it (the worst case for the pitch): each
+// line comes with the pitch showing its step, no step of a minute is played after the clock has
+// gone on, the user's substitutions redraw the formation before kick-off and during the match,
+// and the stop button holds the match and the pitch until it is pressed again.
+TEST_F(MatchWindows, ThePitchKeepsStepWithTheCommentarySubstitutionsAndAStop) {
+  Game& g = *game;
+  g.nastaveni.rychlostzapasu = 100;
+  g.engine.popisovat = true;
+  RememberPitchShown(true);
+  SetUpWatchedMatch();
+
+  enum class Stop { kWaiting, kStopped, kGoingOn, kDone };
+  Stop stop = Stop::kWaiting;
+  QElapsedTimer stopped_for;
+  int stopped_minute = 0;
+  int lines = 0;
+  int lines_behind = 0;  // lines written while the pitch had earlier steps waiting
+  int steps = 0;
+  int steps_late = 0;  // steps begun after the clock had gone on to the next minute
+  int substitutions = 0;
+  bool second_asked = false;
+  bool connected = false;
+  bool awaiting_redraw = false;
+  bool redraw_watched = false;
+  int redraws = 0;
+  std::pair<int, int> change;
+  double depth_before = 0;
+  int ticks_waited = 0;
+  double longest_frame_ms = 0;
+  double longest_frame_cpu_ms = 0;
+  QTimer driver;
+  driver.setInterval(2);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    QWidget* w = TopWindow();
+    if (auto* lineup = qobject_cast<Tsestavaf*>(w)) {
+      if (lineup->property("handled").toBool()) return;
+      lineup->setProperty("handled", true);
+      if (g.sestavaklic == "zapas" && substitutions < 2) {
+        // Before kick-off a defender goes off, in the match a midfielder: each time for a
+        // substitute of another line, so that the shape changes.
+        change = FormationChange(g.sestavatym, substitutions == 0 ? "O" : "Z");
+        if (change.first != 0 && change.second != 0) {
+          Tzappf* live = ShownLiveView();
+          ASSERT_NE(live, nullptr);
+          depth_before = HomeDepth(*live->pitch(), change.first);
+          ASSERT_GE(depth_before, 0);
+          lineup->ClickRow(change.first - 1);
+          lineup->ClickRow(change.second - 1);
+          ++substitutions;
+          // The pitch shows the new shape with the formation the screen's closing brings.
+          awaiting_redraw = true;
+          if (!redraw_watched) {
+            redraw_watched = true;
+            QObject::connect(
+                live->pitch(), &MatchPitch::stepStarted, live, [&, live](const PitchEvent& e) {
+                  if (!awaiting_redraw || e.kind != PitchEventKind::kFormation) return;
+                  awaiting_redraw = false;
+                  ++redraws;
+                  ExpectPitchShowsFormation(g, *live->pitch());
+                  // The player taken off was a defender (before kick-off) or a
+                  // midfielder: the newcomer in his slot plays another line.
+                  EXPECT_GT(std::abs(HomeDepth(*live->pitch(), change.first) - depth_before), 0.1);
+                  if (redraws == 1) {
+                    SaveComposite(*qobject_cast<Tdetailyf*>(live->parentWidget()), *live,
+                                  "zapas_hriste_stridani.png");
+                  }
+                });
+          }
+        }
+      }
+      Post([lineup] { lineup->CloseScreen(); });
+      return;
+    }
+    if (auto* live = qobject_cast<Tzappf*>(w)) {
+      MatchPitch* pitch = live->pitch();
+      if (!connected) {
+        connected = true;
+        // The pauses of the commentary stand aside: the lines come as fast as the engine tells.
+        QObject::connect(live, &Tzappf::lineWritten, live, [&, pitch] {
+          ++lines;
+          if (pitch->waiting() != 0) ++lines_behind;
+        });
+        QObject::connect(pitch, &MatchPitch::stepStarted, live, [&](const PitchEvent& e) {
+          ++steps;
+          if (e.minute != g.engine.minuta) ++steps_late;
+        });
+      }
+      g.engine.pauzy = false;
+      if (g.engine.konec) {
+        if (stop == Stop::kDone) return;
+        stop = Stop::kDone;
+        ticks_waited = live->ticks_waited();
+        longest_frame_ms = pitch->longest_frame_ms();
+        longest_frame_cpu_ms = pitch->longest_frame_cpu_ms();
+        Post([live] { live->Button1Click(); });
+        return;
+      }
+      if (g.engine.minuta >= 30 && substitutions == 1 && !second_asked) {
+        second_asked = true;
+        Post([live] { live->HbClick(1); });
+        return;
+      }
+      if (stop == Stop::kWaiting && g.engine.minuta >= 50 && live->Button2()->is_enabled()) {
+        stop = Stop::kStopped;
+        live->Button2Click();
+        stopped_minute = g.engine.minuta;
+        stopped_for.start();
+        EXPECT_FALSE(live->Timer1().isActive());
+        EXPECT_TRUE(live->Button1()->is_enabled());
+        return;
+      }
+      if (stop == Stop::kStopped) {
+        // The match stands; the pitch plays what it was told to its end.
+        EXPECT_EQ(g.engine.minuta, stopped_minute);
+        if (stopped_for.elapsed() < 600) return;
+        EXPECT_FALSE(pitch->busy());
+        stop = Stop::kGoingOn;
+        live->Button1Click();
+        EXPECT_TRUE(live->Timer1().isActive());
+        return;
+      }
+      if (live->Button1()->is_enabled()) live->Button1Click();
+      return;
+    }
+    if (auto* details = qobject_cast<Tdetailyf*>(w)) {
+      if (details->property("busy").toBool()) return;
+      details->setProperty("busy", true);
+      Post([details] {
+        details->zpetbClick();
+        details->setProperty("busy", false);
+      });
+      return;
+    }
+    if (auto* stats = qobject_cast<Tstatsf*>(w)) Post([stats] { stats->CloseScreen(); });
+  });
+  driver.start();
+  PlayMatch(g);
+  driver.stop();
+  Log("the pitch's longest frame (100 ms a minute, commentary)", longest_frame_ms);
+  Log("the pitch's longest frame, processor time", longest_frame_cpu_ms);
+  std::cout << "[ timing ] lines " << lines << ", steps " << steps << ", ticks the clock waited "
+            << "for the pitch: " << ticks_waited << std::endl;
+  EXPECT_EQ(stop, Stop::kDone);
+  EXPECT_EQ(substitutions, 2);
+  EXPECT_EQ(redraws, 2);
+  EXPECT_GT(lines, 100);
+  EXPECT_GT(steps, 100);
+  EXPECT_EQ(lines_behind, 0);
+  EXPECT_EQ(steps_late, 0);
 }
 
 }  // namespace

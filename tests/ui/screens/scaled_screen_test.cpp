@@ -10,6 +10,7 @@
 
 #include "career_fixture.h"
 #include "model/picture_archive.h"
+#include "ui/screens/match_pitch.h"
 #include "ui/screens/screen_base.h"
 
 namespace dux {
@@ -77,6 +78,48 @@ TEST(ScaledScreen, ButtonCaptionsAreDrawnAtTheScreensResolution) {
   const int blurred = SharpBlocks(enlarged);
   RecordProperty("sharp_blocks_scaled", std::to_string(sharp));
   RecordProperty("sharp_blocks_enlarged", std::to_string(blurred));
+  EXPECT_GT(sharp, 1.5 * blurred) << "scaled " << sharp << ", enlarged " << blurred;
+}
+
+// The live view's pitch, its lines, markers and numbers, is drawn at the screen's resolution too.
+TEST(ScaledScreen, ThePitchIsDrawnAtTheScreensResolution) {
+  MatchPitch pitch;
+  pitch.resize(328, 190);
+  MatchPitch::Step shape;
+  shape.event.kind = PitchEventKind::kShape;
+  for (size_t t = 0; t < 2; ++t) {
+    auto& c = shape.shape.cells[t];
+    c[3][1] = 10;
+    c[5][1] = 11;
+    c[1][3] = 6;
+    c[3][3] = 7;
+    c[5][3] = 8;
+    c[7][3] = 9;
+    c[1][5] = 2;
+    c[3][5] = 3;
+    c[5][5] = 4;
+    c[7][5] = 5;
+  }
+  pitch.SetPace(0.0);
+  pitch.Tell(shape);
+  pitch.show();
+  if (qEnvironmentVariable("QT_SCALE_FACTOR") != QStringLiteral("2"))
+    GTEST_SKIP() << "runs with QT_SCALE_FACTOR=2 (ctest ui_screens_scaled)";
+  ASSERT_EQ(pitch.devicePixelRatioF(), 2.0);
+
+  const QImage scaled = pitch.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(scaled.width(), 2 * pitch.width());
+  // The same pitch painted at 1×, enlarged as a scaled screen would show a picture drawn so.
+  QImage once(pitch.size(), QImage::Format_RGB32);
+  once.setDevicePixelRatio(1.0);
+  pitch.render(&once);
+  const QImage enlarged =
+      once.scaled(once.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QDir().mkpath(kShots);
+  scaled.save(kShots + "/scaled_pitch_2x.png");
+  enlarged.save(kShots + "/scaled_pitch_enlarged.png");
+  const int sharp = SharpBlocks(scaled);
+  const int blurred = SharpBlocks(enlarged);
   EXPECT_GT(sharp, 1.5 * blurred) << "scaled " << sharp << ", enlarged " << blurred;
 }
 
