@@ -10,6 +10,7 @@
 
 #include "model/file_error.h"
 #include "model/value_encoding.h"
+#include "support/disk_files.h"
 #include "support/test_dir.h"
 
 namespace dux {
@@ -17,14 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::map<std::string, std::string> DiskFiles(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
-    files[e.path().filename().string()] =
-        e.is_regular_file() ? ReadFileBytesFromDisk(e.path()) : "<folder>";
-  }
-  return files;
-}
+using testing::DiskFiles;
 
 using Files = std::map<std::string, std::string>;
 

@@ -101,7 +101,7 @@ TEST(SeasonOutlook, TheStrongestClubLeadsAndTheFiguresRepeatWithTheSeed) {
   EXPECT_GT(best->title, 0.5);
 
   // However many workers share them, the runs are the same seasons.
-  for (const int workers : {1, 3}) {
+  for (const int workers : {1, 2, 3, 4}) {
     SCOPED_TRACE(workers);
     const SeasonOutlook shared = SeasonOutlookJob(g, workers).Run(300, 9);
     for (size_t i = 0; i < a.clubs.size(); ++i) {

@@ -14,6 +14,7 @@
 #include "model/save_game.h"
 #include "model/value_encoding.h"
 #include "support/career.h"
+#include "support/disk_files.h"
 #include "week/week.h"
 
 namespace dux {
@@ -21,14 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::map<std::string, std::string> DiskFiles(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
-    files[e.path().filename().string()] =
-        e.is_regular_file() ? ReadFileBytesFromDisk(e.path()) : "<folder>";
-  }
-  return files;
-}
+using testing::DiskFiles;
 
 // The files as the career reads them, for the names the folder had at the career's start.
 std::map<std::string, std::string> CareerFiles(const fs::path& folder,

@@ -13,31 +13,12 @@
 #include <optional>
 
 #include "career_fixture.h"
+#include "pitch_shape.h"
 
 namespace dux {
 namespace {
 
 using testing::SaveShot;
-
-MatchPitch::Step Shape() {
-  // 4-4-2 for both sides, each in its own view, as the engine's formation grid places them.
-  MatchPitch::Step s;
-  s.event.kind = PitchEventKind::kShape;
-  for (size_t t = 0; t < 2; ++t) {
-    auto& c = s.shape.cells[t];
-    c[3][1] = 10;
-    c[5][1] = 11;
-    c[1][3] = 6;
-    c[3][3] = 7;
-    c[5][3] = 8;
-    c[7][3] = 9;
-    c[1][5] = 2;
-    c[3][5] = 3;
-    c[5][5] = 4;
-    c[7][5] = 5;
-  }
-  return s;
-}
 
 MatchPitch::Step Told(PitchEventKind kind, int slot, int other, PitchZone from, PitchZone to,
                       PitchOutcome outcome = PitchOutcome::kNone, int team = 1) {
@@ -56,13 +37,13 @@ MatchPitch::Step Told(PitchEventKind kind, int slot, int other, PitchZone from, 
 
 // A home attack from midfield: a pass forward, a duel won, a shot and a goal.
 std::vector<MatchPitch::Step> GoalAttack() {
-  return {Shape(),
+  return {testing::FourFourTwo(),
           Told(PitchEventKind::kAttack, 7, 0, {3, 3}, {3, 3}),
           Told(PitchEventKind::kPass, 7, 10, {3, 3}, {3, 1}),
           Told(PitchEventKind::kDuel, 10, 4, {3, 1}, {3, 1}, PitchOutcome::kKept),
           Told(PitchEventKind::kShot, 10, 1, {3, 1}, {4, 0}),
           Told(PitchEventKind::kAttackEnd, 0, 0, {3, 1}, {3, 1}, PitchOutcome::kGoal),
-          Shape()};
+          testing::FourFourTwo()};
 }
 
 class MatchPitchTest : public ::testing::Test {
@@ -139,7 +120,7 @@ TEST_F(MatchPitchTest, TheCommentaryNeverRunsAheadOfThePitch) {
 
 TEST_F(MatchPitchTest, AClockFasterThanTheStepsNeverLetsThemPileUp) {
   pitch.SetPace(1.0);
-  pitch.Tell(Shape());
+  pitch.Tell(testing::FourFourTwo());
   pitch.Tell(Told(PitchEventKind::kAttack, 7, 0, {3, 3}, {3, 3}));
   for (int i = 0; i < 40; ++i) {
     pitch.Tell(Told(PitchEventKind::kPass, i % 2 == 0 ? 7 : 8, i % 2 == 0 ? 8 : 7,
@@ -239,7 +220,7 @@ TEST_F(MatchPitchTest, TheShirtsStandApartFromEachOtherAndFromTheGrass) {
   pitch.SetTeams(QColor(0x30, 0x90, 0x30), QColor(0x40, 0xa0, 0x40));
   EXPECT_GT(pitch.kit(1).lightnessF(), 0.9);
   EXPECT_LT(pitch.kit(2).lightnessF(), 0.2);
-  pitch.Tell(Shape());
+  pitch.Tell(testing::FourFourTwo());
   SaveShot(pitch, "hriste_zelene_dresy.png");
 }
 

@@ -92,6 +92,21 @@ class MatchWindows : public testing::CareerFixture {
 
   // Posts an action, so the driver's tick never waits for a window that the action opens.
   void Post(std::function<void()> action) { QTimer::singleShot(0, hub.get(), std::move(action)); }
+
+  // A test about the live view goes on past the details dialog before and after the match and
+  // the statistics screen.
+  void PassDetailsAndStatistics(QWidget* w) {
+    if (auto* details = qobject_cast<Tdetailyf*>(w)) {
+      if (details->property("busy").toBool()) return;
+      details->setProperty("busy", true);
+      Post([details] {
+        details->zpetbClick();
+        details->setProperty("busy", false);
+      });
+      return;
+    }
+    if (auto* stats = qobject_cast<Tstatsf*>(w)) Post([stats] { stats->CloseScreen(); });
+  }
 };
 
 TEST_F(MatchWindows, AWholeMatchAtFullSpeedWithTwoSubstitutions) {
@@ -423,16 +438,7 @@ TEST_F(MatchWindows, ThePitchHiddenThenShownAndTheLastGoalReplayed) {
       if (live->Button1()->is_enabled()) live->Button1Click();
       return;
     }
-    if (auto* details = qobject_cast<Tdetailyf*>(w)) {
-      if (details->property("busy").toBool()) return;
-      details->setProperty("busy", true);
-      Post([details] {
-        details->zpetbClick();
-        details->setProperty("busy", false);
-      });
-      return;
-    }
-    if (auto* stats = qobject_cast<Tstatsf*>(w)) Post([stats] { stats->CloseScreen(); });
+    PassDetailsAndStatistics(w);
   });
   driver.start();
   PlayMatch(g);
@@ -616,16 +622,7 @@ TEST_F(MatchWindows, ThePitchKeepsStepWithTheCommentarySubstitutionsAndAStop) {
       if (live->Button1()->is_enabled()) live->Button1Click();
       return;
     }
-    if (auto* details = qobject_cast<Tdetailyf*>(w)) {
-      if (details->property("busy").toBool()) return;
-      details->setProperty("busy", true);
-      Post([details] {
-        details->zpetbClick();
-        details->setProperty("busy", false);
-      });
-      return;
-    }
-    if (auto* stats = qobject_cast<Tstatsf*>(w)) Post([stats] { stats->CloseScreen(); });
+    PassDetailsAndStatistics(w);
   });
   driver.start();
   PlayMatch(g);

@@ -10,6 +10,7 @@
 
 #include "career_fixture.h"
 #include "model/picture_archive.h"
+#include "pitch_shape.h"
 #include "ui/screens/match_pitch.h"
 #include "ui/screens/screen_base.h"
 
@@ -85,23 +86,8 @@ TEST(ScaledScreen, ButtonCaptionsAreDrawnAtTheScreensResolution) {
 TEST(ScaledScreen, ThePitchIsDrawnAtTheScreensResolution) {
   MatchPitch pitch;
   pitch.resize(328, 190);
-  MatchPitch::Step shape;
-  shape.event.kind = PitchEventKind::kShape;
-  for (size_t t = 0; t < 2; ++t) {
-    auto& c = shape.shape.cells[t];
-    c[3][1] = 10;
-    c[5][1] = 11;
-    c[1][3] = 6;
-    c[3][3] = 7;
-    c[5][3] = 8;
-    c[7][3] = 9;
-    c[1][5] = 2;
-    c[3][5] = 3;
-    c[5][5] = 4;
-    c[7][5] = 5;
-  }
   pitch.SetPace(0.0);
-  pitch.Tell(shape);
+  pitch.Tell(testing::FourFourTwo());
   pitch.show();
   if (qEnvironmentVariable("QT_SCALE_FACTOR") != QStringLiteral("2"))
     GTEST_SKIP() << "runs with QT_SCALE_FACTOR=2 (ctest ui_screens_scaled)";
