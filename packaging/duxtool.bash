@@ -94,11 +94,12 @@ _duxtool() {
         --repeat --home-style --home-attack --replay --index --list"
       ;;
     simulate)
-      options="--help --league --club --seasons --seed --auto --realistic --json --world --game
-        --save-at --save --load --reseed --scenario --own-tactics --autosave"
+      options="--help --league --club --seasons --seed --auto --realistic --living-world --json
+        --world --game --save-at --save --load --reseed --scenario --own-tactics --autosave"
       ;;
     stats)
-      options="--help --league --seasons --seeds --realistic --watched --auto --json --world"
+      options="--help --league --seasons --seeds --realistic --watched --auto --json --world
+        --career --club --living-world"
       ;;
     odds)
       options="--help --world --home --away --realistic --runs --seed --json"

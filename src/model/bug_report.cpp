@@ -32,6 +32,7 @@ std::string SettingsText(const Game& g) {
   std::string s;
   s += "automaticke_ukladani: " + std::string(n.autosave ? "ano" : "ne") + "\n";
   s += "realisticke_vysledky: " + std::string(n.realisticke_vysledky ? "ano" : "ne") + "\n";
+  s += "zivy_svet: " + std::string(n.zivy_svet ? "ano" : "ne") + "\n";
   s += "rychlost_zapasu: " + std::to_string(n.rychlostzapasu) + "\n";
   s += "sledovat_zapasy: " + std::string(g.engine.sledovatzapasy ? "ano" : "ne") + "\n";
   s += "komentar: " + std::string(g.engine.popisovat ? "ano" : "ne") + "\n";

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 namespace dux {
 
@@ -33,6 +34,12 @@ struct CareerSettings {
   // Messages that only inform (other clubs' and competitions' news) go to the news and the
   // message log without a dialog.
   bool zpravydonovinek = false;
+  // "Živý svět": every league plays its fixtures, and players develop and age like footballers
+  // (season/living_world.h), instead of the game's own rules for the leagues the user is not in.
+  bool zivy_svet = false;
+  // Keeps the struct free of padding, which a copy could fill differently.
+  int8_t rezerva = 0;
 };
+static_assert(std::has_unique_object_representations_v<CareerSettings>);
 
 }  // namespace dux

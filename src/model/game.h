@@ -19,6 +19,7 @@
 #include "model/text.h"
 #include "model/transfer_state.h"
 #include "model/week_state.h"
+#include "model/world_leagues.h"
 
 namespace dux {
 
@@ -114,6 +115,9 @@ struct Game {
   // The hub shows a newspaper page about the last league round. Not saved: the page belongs to
   // the hub window, and a loaded career starts without one.
   bool noviny = false;
+
+  // --- A living world's other leagues: this season's tables and scorers ---
+  WorldLeagues svet;
 
   // --- Results of the finished season, per registry league ---
   Arr<Arr<Text<255>, 1, 25>, 1, kMaxLeagues> konecneporadi;  // final standings, place 1 first

@@ -721,6 +721,31 @@ void Settings(IO& io, G& g) {
   io.Bool(g.nastaveni.zpravydonovinek);
 }
 
+// The setting "Živý svět", chosen with the career, and the season of the leagues it plays
+// beside the user's: every league's table, then its scorers.
+template <typename IO, typename G>
+void World(IO& io, G& g) {
+  io.Bool(g.nastaveni.zivy_svet);
+  for (auto& league : g.svet.ligy) {
+    for (auto& line : league.tabulka) {
+      io.Txt(line.kod);
+      for (auto* n :
+           {&line.body, &line.vyhry, &line.remizy, &line.prohry, &line.golydane, &line.golydostane})
+        io.Num(*n);
+    }
+    io.Num(league.pocetstrelcu);
+    if constexpr (IO::kReading) {
+      if (league.pocetstrelcu < 0 || league.pocetstrelcu > kWorldScorers)
+        io.Fail("počet střelců ligy " + std::to_string(league.pocetstrelcu));
+    }
+    for (int i = 1; i <= league.pocetstrelcu; ++i) {
+      io.Txt(league.strelci[i].jmeno);
+      io.Txt(league.strelci[i].klub);
+      io.Num(league.strelci[i].goly);
+    }
+  }
+}
+
 // How the user watches a match: the speed of the live view and the details dialog's commentary
 // option, which the specified layout leaves out.
 template <typename IO, typename G>
@@ -860,6 +885,8 @@ const std::array kExtensionBlocks = {
     DUX_SECTION("sledovani", "Sledování zápasů", Watching),
     SaveSection{"archiv", "Archiv kariéry", [](SaveOut& io, const Game& g) { Archive(io, g); },
                 [](SaveIn& io, Game& g) { Archive(io, g); }, 3},
+    SaveSection{"svet", "Živý svět", [](SaveOut& io, const Game& g) { World(io, g); },
+                [](SaveIn& io, Game& g) { World(io, g); }, 4},
 };
 
 #undef DUX_SECTION

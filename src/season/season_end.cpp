@@ -191,6 +191,7 @@ void ResetSeason(Game& g) {
   // The cup tables, the European tables, their entrant lists and groups, and the super cup and
   // DUX cup records are cleared here with their round counters.
   for (int c = 1; c <= kMaxLeagueClubs; ++c) ResetClub(g.tymy[c]);
+  for (Tligasveta& league : g.svet.ligy) league = Tligasveta{};
   for (auto& round : g.rozlosovani) round = {};
   for (auto& programme : g.souperi) programme = {};
   g.week.nominovani = {};

@@ -19,11 +19,14 @@
 #include "model/numeric.h"
 #include "model/squad.h"
 #include "model/user_club.h"
+#include "model/world_rules.h"
 #include "season/job_offers.h"
 #include "season/new_career.h"
 #include "season/new_season.h"
+#include "season/player_ageing.h"
 #include "services/lineup.h"
 #include "services/notify.h"
+#include "services/rankings.h"
 #include "valuation/valuation.h"
 
 namespace dux {
@@ -35,6 +38,8 @@ constexpr int kCutSquadTo = 26;
 constexpr int kRoomSlot = 28;
 constexpr int kRenegotiationPasses = 15;
 constexpr int32_t kWageCap = 350000;
+// The weakest a living world's youth can come up.
+constexpr int kLowestYouthSkill = 10;
 
 char Post(const Thrac& p) {
   return p.post.empty() ? ' ' : p.post.raw()[0];
@@ -143,27 +148,43 @@ void Decline(Game& g, Thrac& p, int level) {
   }
 }
 
+// The base skill of the club's new players: the game's youth start at the floor of the league's
+// level; a living world's from the club's own strength (its players' mean skill, plus the
+// world's youth_edge), so that each league and each club keep their level over the seasons.
+int YouthBase(const Game& g, const Ttym& club) {
+  const WorldRules& rules = WorldRulesOf(g);
+  if (!rules.youth_from_club) return 0;
+  int players = 0;
+  int skill = 0;
+  for (const Thrac& p : club.hraci) {
+    if (!p.occupied()) continue;
+    ++players;
+    skill += p.schopnost1 + p.schopnost2;
+  }
+  return players == 0 ? 0 : skill / (2 * players) + rules.youth_edge;
+}
+
+bool RetiresByTheGame(Game& g, const Thrac& p) {
+  switch (Post(p)) {
+    case 'U':
+      return g.random(4) + p.vek >= 37;
+    case 'Z':
+      return g.random(4) + p.vek >= 38;
+    case 'O':
+      return g.random(3) + p.vek >= 39;
+    case 'B':
+      return g.random(3) + p.vek >= 40;
+    default:
+      return false;
+  }
+}
+
 void Retire(Game& g, const PlayerNames& names, Ttym& club, int level, bool users) {
+  const bool footballers = WorldRulesOf(g).footballer_ageing;
   for (int s = 1; s <= kMaxSquad; ++s) {
     const Thrac& p = club.hraci[s];
     if (!p.occupied()) continue;
-    bool retires = false;
-    switch (Post(p)) {
-      case 'U':
-        retires = g.random(4) + p.vek >= 37;
-        break;
-      case 'Z':
-        retires = g.random(4) + p.vek >= 38;
-        break;
-      case 'O':
-        retires = g.random(3) + p.vek >= 39;
-        break;
-      case 'B':
-        retires = g.random(3) + p.vek >= 40;
-        break;
-      default:
-        break;
-    }
+    const bool retires = footballers ? RetiresLikeFootballer(g, p) : RetiresByTheGame(g, p);
     if (!retires) continue;
     if (users && !g.automat) {
       ShowMessage(g, "Ukončení kariéry",
@@ -172,7 +193,7 @@ void Retire(Game& g, const PlayerNames& names, Ttym& club, int level, bool users
     }
     const Text<1> post = p.post;
     club.hraci[s] = Thrac{};
-    GeneratePlayer(g, names, club, s, post, 0, level);
+    GeneratePlayer(g, names, club, s, post, YouthBase(g, club), level);
   }
 }
 
@@ -185,7 +206,8 @@ void TakeYouth(Game& g, const PlayerNames& names, Ttym& club, int level) {
     count = 1 + g.random(2);
   }
   for (int k = 0; k < count && n < kMaxSquad; ++k) {
-    GeneratePlayer(g, names, club, ++n, Text<1>(YouthPosition(CountReserves(club))), 0, level);
+    GeneratePlayer(g, names, club, ++n, Text<1>(YouthPosition(CountReserves(club))),
+                   YouthBase(g, club), level);
   }
 }
 
@@ -539,8 +561,10 @@ void GeneratePlayer(Game& g, const PlayerNames& names, Ttym& club, int slot, con
   p.post = post;
   p.stat = club.zeme;
   p.urovenceny = static_cast<int8_t>(level);
-  p.vek = static_cast<int8_t>(17 + g.random(3));
-  const int floor = ValueFloor(level);
+  const WorldRules& world = WorldRulesOf(g);
+  p.vek = static_cast<int8_t>(world.youth_age + g.random(world.youth_ages));
+  // A living world's youth come from their club's strength, below the level's floor too.
+  const int floor = world.youth_from_club ? kLowestYouthSkill : ValueFloor(level);
   for (int8_t* skill : {&p.schopnost1, &p.schopnost2}) {
     int v = g.random(4) + base - 7;
     if (v < floor) v = floor + g.random(3);
@@ -554,6 +578,8 @@ void RecordFinalStandings(Game& g, WorldClubs& world) {
   for (int l = 1; l <= g.pocetlig; ++l) {
     if (IsCurrentLeague(g, l)) {
       StoreStandings(g, l, world.Clubs(g, l), TableOrder(g));
+    } else if (WorldRulesOf(g).leagues_play) {
+      StoreStandings(g, l, world.Clubs(g, l), WorldTableOrder(g, l, world.Clubs(g, l)));
     } else {
       StoreStandings(g, l, world.Clubs(g, l), RatedOrder(g, world.Clubs(g, l)));
     }
@@ -561,9 +587,12 @@ void RecordFinalStandings(Game& g, WorldClubs& world) {
 }
 
 void DevelopAndAge(Game& g, Ttym& club, int level, bool current_league) {
+  const WorldRules& rules = WorldRulesOf(g);
   for (Thrac& p : club.hraci) {
     if (!p.occupied()) continue;
-    if (!current_league) {
+    if (rules.footballer_ageing) {
+      AgeLikeFootballer(g, p);
+    } else if (!current_league) {
       Grow(g, p);
       Decline(g, p, level);
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,29 @@ void AllStars(Game& g) {
     entry.post = p.post;
     entry.klub = static_cast<int8_t>(stars[i].club);
   }
+}
+
+bool RanksAbove(const TableStanding& a, const TableStanding& b) {
+  if (a.body != b.body) return a.body > b.body;
+  const int diff_a = a.scored - a.conceded;
+  const int diff_b = b.scored - b.conceded;
+  if (diff_a != diff_b) return diff_a > diff_b;
+  return a.scored > b.scored;
+}
+
+std::vector<int> WorldTableOrder(const Game& g, int l, std::span<const Ttym> clubs) {
+  std::vector<const Tradeksveta*> lines;
+  for (const Ttym& club : clubs) lines.push_back(FindWorldTableLine(g.svet, l, club.kod));
+  std::vector<int> order(clubs.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const Tradeksveta* x = lines[static_cast<size_t>(a)];
+    const Tradeksveta* y = lines[static_cast<size_t>(b)];
+    if (x == nullptr || y == nullptr) return x != nullptr && y == nullptr;
+    return RanksAbove({x->body, x->golydane, x->golydostane},
+                      {y->body, y->golydane, y->golydostane});
+  });
+  return order;
 }
 
 }  // namespace dux

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/names.h"
+#include "model/club_file.h"
 #include "model/file_error.h"
 #include "model/season_data_files.h"
 #include "model/value_encoding.h"
@@ -73,6 +74,32 @@ std::vector<LeagueTableRow> LeagueTableRows(const Game& g, const std::vector<std
   }
   for (size_t r = 0; r < rows.size(); ++r) {
     rows[r].mark = r + 1 < marks.size() ? marks[r + 1] : "---";
+  }
+  return rows;
+}
+
+std::vector<LeagueTableRow> OtherLeagueTableRows(const Game& g, int league) {
+  const std::vector<Ttym> clubs =
+      ReadClubFile(g.paths.output(std::string(g.ligy[league].klic.raw()) + "tymy.dux"));
+  std::vector<LeagueTableRow> rows;
+  for (int i : WorldTableOrder(g, league, clubs)) {
+    const Ttym& club = clubs[static_cast<size_t>(i)];
+    const Tradeksveta* line = FindWorldTableLine(g.svet, league, club.kod);
+    const Tradeksveta blank;
+    const Tradeksveta& t = line != nullptr ? *line : blank;
+    LeagueTableRow row;
+    row.place = static_cast<int>(rows.size()) + 1;
+    row.slot = i + 1;
+    row.nazev = club.nazev.str();
+    row.body = t.body;
+    row.zapasy = t.vyhry + t.remizy + t.prohry;
+    row.skore = std::to_string(t.golydane) + ":" + std::to_string(t.golydostane);
+    row.vyhry = t.vyhry;
+    row.remizy = t.remizy;
+    row.prohry = t.prohry;
+    row.mvp = "   -";
+    row.mark = "---";
+    rows.push_back(std::move(row));
   }
   return rows;
 }

@@ -41,6 +41,12 @@ std::vector<std::string> QualificationMarks(const Tliga& liga,
 // The table in the order of the clubs' `poradi`; marks from QualificationMarks.
 std::vector<LeagueTableRow> LeagueTableRows(const Game& g, const std::vector<std::string>& marks);
 
+// The table of registry league `league` other than the user's as a living world plays it: its
+// clubs from its club file, their lines from the world's tables (WorldTableOrder). `slot` is the
+// club's place in the league's file, as LoadClubForView takes it. No marks and no place at the
+// half of the season are kept for such a league.
+std::vector<LeagueTableRow> OtherLeagueTableRows(const Game& g, int league);
+
 enum class RankingList { kScorers, kGoalkeepers, kMarks };
 
 struct RankingRow {

@@ -15,6 +15,7 @@
 #include "model/money_statement.h"
 #include "model/numeric.h"
 #include "model/squad.h"
+#include "model/world_rules.h"
 #include "services/lineup.h"
 #include "services/lineup_rules.h"
 #include "services/newspaper.h"
@@ -23,6 +24,7 @@
 #include "transfers/club_market.h"
 #include "transfers/negotiation.h"
 #include "views/fixture_rows.h"
+#include "week/world_round.h"
 
 namespace dux {
 namespace {
@@ -183,14 +185,6 @@ void CheckUserLineup(Game& g) {
   CheckLineupUntilSettled(g, ReportLineupProblems);
 }
 
-bool RanksAbove(const TableStanding& a, const TableStanding& b) {
-  if (a.body != b.body) return a.body > b.body;
-  const int diff_a = a.scored - a.conceded;
-  const int diff_b = b.scored - b.conceded;
-  if (diff_a != diff_b) return diff_a > diff_b;
-  return a.scored > b.scored;
-}
-
 void UpdateTable(Game& g, int round) {
   const int n = g.aktliga.pocettymu;
   if (round < 1 || round > LeagueRounds(g.aktliga)) return;
@@ -239,6 +233,7 @@ void PlayLeagueRound(Game& g) {
 
   ui.ShowWait();
   PlayRoundMatches(g);
+  if (WorldRulesOf(g).leagues_play) PlayWorldRound(g, g.kolo);
   ui.TraceStep("POKR_L1");
   ui.CloseWait();
   ++g.kolo;
@@ -263,8 +258,11 @@ void PlayLeagueRound(Game& g) {
   BuildStadiums(g);
   if (played == LeagueRounds(g.aktliga) / 2) ArrangeSecondHalfFriendlies(g);
   ui.TraceStep("POKR_L5");
-  DevelopPlayers(g);
-  DeclinePlayers(g);
+  // A living world's players develop and age at the season's change, by one rule for all.
+  if (!WorldRulesOf(g).footballer_ageing) {
+    DevelopPlayers(g);
+    DeclinePlayers(g);
+  }
   ReportUserPlayers(g);
   MarkTiredPlayers(g);
   UpdateTable(g, played);

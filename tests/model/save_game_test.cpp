@@ -68,7 +68,7 @@ struct Entry {
 struct Layout {
   // The layout version the game writes; 0 is the specified layout, which may end after the
   // state sections.
-  std::string version = Number(3);
+  std::string version = Number(4);
   std::string count;
   std::vector<Entry> entries;
   std::vector<std::string> sections;
@@ -158,6 +158,7 @@ TEST(SaveGame, SaveLoadSaveKeepsEveryByteAndEveryField) {
   EXPECT_EQ(loaded->nastaveni.rychlostzapasu, 600);
   EXPECT_EQ(loaded->nastaveni.nabidky, OfferPolicy::kAssistant);
   EXPECT_TRUE(loaded->nastaveni.zpravydonovinek);
+  EXPECT_TRUE(loaded->nastaveni.zivy_svet);
   EXPECT_FALSE(loaded->engine.popisovat);
   EXPECT_EQ(loaded->novinky[1].size(), 250);
   EXPECT_EQ(OutputFiles(*loaded), files);
@@ -355,7 +356,7 @@ TEST(SaveGame, OnlyASaveOfTheSpecifiedLayoutMayEndAfterTheSections) {
 
 TEST(SaveGame, ASaveOfAnotherVersionIsRefusedAsSuch) {
   SaveFixture f;
-  EXPECT_EQ(SaveImage(*f.g).substr(0, (Encoded(".") + Number(3)).size()), Encoded(".") + Number(3));
+  EXPECT_EQ(SaveImage(*f.g).substr(0, (Encoded(".") + Number(4)).size()), Encoded(".") + Number(4));
   const auto expect_other_version = [](const std::string& image, const std::string& why) {
     SCOPED_TRACE(why);
     try {
@@ -367,7 +368,7 @@ TEST(SaveGame, ASaveOfAnotherVersionIsRefusedAsSuch) {
           << e.what();
     }
   };
-  for (int64_t version : {1, 4, 99, -1}) {
+  for (int64_t version : {1, 5, 99, -1}) {
     Layout layout(*f.g);
     layout.version = Number(version);
     expect_other_version(layout.Image(), "version " + std::to_string(version));
@@ -567,6 +568,23 @@ TEST(SaveGame, ASaveOfTheOldestReadVersionLoadsWithoutTheCareersArchive) {
   // The same save saying it is of this version lacks a block.
   layout.version = Number(3);
   ExpectRefused(layout.Image(), "version 3 without its archive");
+}
+
+TEST(SaveGame, ASaveOfVersionThreeLoadsWithTheGameOwnWorld) {
+  SaveFixture f;
+  Layout layout(*f.g);
+  layout.version = Number(3);
+  layout.blocks.erase(layout.blocks.begin() + static_cast<std::ptrdiff_t>(BlockIndex("svet")));
+  const fs::path file = f.dir.path() / "verze3.sav";
+  testing::WriteBytes(file, layout.Image());
+  auto loaded = NewGame();
+  loaded->paths = GamePaths(f.dir.path() / "data", f.dir.path() / "other");
+  loaded->nastaveni.zivy_svet = true;  // left from the career played before
+  LoadGame(*loaded, file);
+  EXPECT_FALSE(loaded->nastaveni.zivy_svet);
+  EXPECT_EQ(loaded->archiv.vetev, f.g->archiv.vetev);
+  layout.version = Number(4);
+  ExpectRefused(layout.Image(), "version 4 without its world");
 }
 
 TEST(SaveGame, ADamagedSaveLeavesTheRunningGameAndItsFilesAlone) {

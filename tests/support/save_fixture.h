@@ -155,6 +155,12 @@ class SaveFixture {
     x.nastaveni.rychlostzapasu = 600;
     x.nastaveni.nabidky = OfferPolicy::kAssistant;
     x.nastaveni.zpravydonovinek = true;
+    x.nastaveni.zivy_svet = true;
+    Tradeksveta& line = x.svet.ligy[3].tabulka[2];
+    line = {.body = 31, .vyhry = 9, .remizy = 4, .prohry = 5, .golydane = 28, .golydostane = 19};
+    line.kod = "ENGMERSE";
+    x.svet.ligy[3].pocetstrelcu = 2;
+    x.svet.ligy[3].strelci[2] = {.goly = 11, .jmeno = Text<60>("Jack ,Doe"), .klub = line.kod};
     x.engine.popisovat = false;
     x.random.Seed(77);
     x.random.Next();

@@ -70,7 +70,8 @@ ordered_json SettingsJson(const CareerSettings& s) {
   return {{"autosave", s.autosave},
           {"match_speed_ms", s.rychlostzapasu},
           {"offers", offers},
-          {"informative_messages_to_news", s.zpravydonovinek}};
+          {"informative_messages_to_news", s.zpravydonovinek},
+          {"living_world", s.zivy_svet}};
 }
 
 // A cup match with its score and how it was decided; the winner of a tie that had to be decided.
@@ -448,11 +449,11 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
       return kExitFailure;
     }
     NewCareer(*g, chosen->liga, chosen->klub, o.seed,
-              CareerSettings{.realisticke_vysledky = o.realistic});
+              CareerSettings{.realisticke_vysledky = o.realistic, .zivy_svet = o.living_world});
     TakeScenario(*g, *chosen);
   } else if (o.load.empty()) {
     NewCareer(*g, Text<4>::FromRaw(o.league), Text<8>::FromRaw(o.club), o.seed,
-              CareerSettings{.realisticke_vysledky = o.realistic});
+              CareerSettings{.realisticke_vysledky = o.realistic, .zivy_svet = o.living_world});
   } else if (IsSeasonSnapshot(o.load)) {
     PlaySeasonAgain(*g, o.load, o.reseed);
   } else {
@@ -517,6 +518,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
                       {"place", user.poradi},
                       {"stadium", StadiumJson(user)}};
     record["world"] = WorldJson(*g);
+    if (o.on_season_end) o.on_season_end(*g, season);
     if (!o.automatic) record["injured_nominees"] = injured_nominees;
     record["transfers"] = TransfersJson(*g);
     record["exchanges"] = ExchangesJson(*g);
@@ -578,10 +580,10 @@ int Simulate(const SimulateOptions& o, std::ostream& out, std::ostream& err) {
     return kExitFailure;
   }
   // A saved career keeps its own league, club, scenario and settings.
-  if (!o.load.empty() &&
-      (!o.league.empty() || !o.club.empty() || !o.scenario.empty() || o.realistic)) {
-    err << "error: --load continues a saved career; --league, --club, --scenario and --realistic "
-           "choose a new one and cannot go with it\n";
+  if (!o.load.empty() && (!o.league.empty() || !o.club.empty() || !o.scenario.empty() ||
+                          o.realistic || o.living_world)) {
+    err << "error: --load continues a saved career; --league, --club, --scenario, --realistic and "
+           "--living-world choose a new one and cannot go with it\n";
     return kExitFailure;
   }
   if (o.reseed && (o.load.empty() || !IsSeasonSnapshot(o.load))) {
@@ -612,6 +614,7 @@ void RegisterSimulateCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_option("--seed", o->seed, "Seed of the random generator")->check(SeedText());
   cmd->add_flag("--auto", o->automatic, "The automatic mode: only league rounds");
   cmd->add_flag("--realistic", o->realistic, "The setting \"Realistické výsledky\" (a new career)");
+  cmd->add_flag("--living-world", o->living_world, "The setting \"Živý svět\" (a new career)");
   cmd->add_flag("--own-tactics", o->own_tactics,
                 "The user's club keeps its style and attacking share instead of the automatic "
                 "manager's pick");

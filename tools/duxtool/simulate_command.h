@@ -4,9 +4,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
+
+namespace dux {
+struct Game;
+}
 
 namespace dux::tool {
 
@@ -17,6 +22,7 @@ struct SimulateOptions {
   uint64_t seed = 2001;
   bool automatic = false;          // the automatic mode: only league rounds, nobody stays injured
   bool realistic = false;          // the setting "Realistické výsledky" for a new career
+  bool living_world = false;       // the setting "Živý svět" for a new career
   bool own_tactics = false;        // the user's club keeps its style and share all career
   std::optional<bool> autosave;    // "on"/"off": the career's autosave setting (a batch of
                                    // careers has no use for a save every ten weeks)
@@ -30,6 +36,8 @@ struct SimulateOptions {
   std::optional<uint64_t> reseed;  // with a snapshot: the generator seeded afresh
   std::string scenario;            // key of a scenario the new career is played as (its league and
                                    // club replace --league and --club)
+  // Called with the game when each season's last week is played, before the season changes.
+  std::function<void(const Game&, int season)> on_season_end;
 };
 
 // Plays the career and reports every season (text or JSON on `out`); progress goes to `err`.

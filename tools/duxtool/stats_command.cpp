@@ -17,6 +17,7 @@
 #include "model/game.h"
 #include "season/new_career.h"
 #include "services/lineup.h"
+#include "tools/duxtool/career_stats.h"
 #include "tools/duxtool/commands.h"
 #include "tools/duxtool/temporary_career.h"
 #include "tools/duxtool/world_commands.h"
@@ -237,7 +238,14 @@ void RegisterStatsCommand(CLI::App& app, ToolContext& ctx) {
   cmd->add_flag("--auto", o->automatic, "The automatic mode: only league rounds");
   cmd->add_flag("--json", o->json, "Print one JSON document");
   cmd->add_option("--world", o->world, "Root of the generated world");
-  cmd->callback([&ctx, o, seeds] {
+  auto career = std::make_shared<CareerStatsOptions>();
+  auto careers = std::make_shared<bool>(false);
+  cmd->add_flag("--career", *careers,
+                "Play whole careers (--club, --seasons, default 16) and report the world season "
+                "by season");
+  cmd->add_option("--club", career->club, "With --career: key of the user's club");
+  cmd->add_flag("--living-world", career->living_world, "With --career: the setting \"Živý svět\"");
+  cmd->callback([&ctx, o, seeds, career, careers, cmd] {
     const size_t dots = seeds->find("..");
     try {
       // stoull reads "-1" as a huge seed: a sign is refused before.
@@ -247,6 +255,24 @@ void RegisterStatsCommand(CLI::App& app, ToolContext& ctx) {
           dots == std::string::npos ? o->first_seed : std::stoull(seeds->substr(dots + 2));
     } catch (const std::exception&) {
       ctx.err << "error: --seeds must read A..B, e.g. 1..20\n";
+      ctx.status = kExitFailure;
+      return;
+    }
+    if (*careers) {
+      CareerStatsOptions c = *career;
+      c.league = o->league;
+      c.seasons = cmd->count("--seasons") != 0 ? o->seasons : c.seasons;
+      c.first_seed = o->first_seed;
+      c.last_seed = cmd->count("--seeds") != 0 ? o->last_seed : o->first_seed;
+      c.realistic = o->realistic;
+      c.automatic = o->automatic;
+      c.json = o->json;
+      c.world = o->world;
+      ctx.status = PrintCareerStats(c, ctx.out, ctx.err);
+      return;
+    }
+    if (cmd->count("--club") != 0 || career->living_world) {
+      ctx.err << "error: --club and --living-world go with --career\n";
       ctx.status = kExitFailure;
       return;
     }

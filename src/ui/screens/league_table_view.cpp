@@ -5,13 +5,16 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "frontend/frontend.h"
 #include "model/file_error.h"
 #include "model/lineup_mode.h"
 #include "model/picture_archive.h"
+#include "model/world_rules.h"
 #include "ui/kit/look.h"
 #include "ui/screens/help_windows.h"
 #include "ui/screens/lineup_screen.h"
 #include "ui/screens/outlook_view.h"
+#include "views/other_clubs.h"
 
 namespace dux {
 namespace {
@@ -54,13 +57,13 @@ Ttabf::Ttabf(const PictureSource& source, Game& g, TableList list, bool offers, 
                                     " – Nejlepší brankáři", " – Nejvyšší známky"};
   SetCaption(Q(g.aktliga.nazevligy.str() + kCaptions[static_cast<int>(list)]));
 
-  auto* iliga = new QLabel(this);
+  iliga_ = new QLabel(this);
   const QImage picture = TryPicture(source, archives::kCaptions, CaptionPicture(g, list));
   if (!picture.isNull()) {
-    iliga->setPixmap(QPixmap::fromImage(picture));
-    iliga->setGeometry(40, kContentTop + 4, picture.width(), picture.height());
+    iliga_->setPixmap(QPixmap::fromImage(picture));
+    iliga_->setGeometry(40, kContentTop + 4, picture.width(), picture.height());
   } else {
-    iliga->hide();
+    iliga_->hide();
   }
 
   tymysg_ = new QTableWidget(this);
@@ -100,6 +103,20 @@ Ttabf::Ttabf(const PictureSource& source, Game& g, TableList list, bool offers, 
   help->move(zpetb->x() - help->width() - 12, 555 + (zpetb->height() - help->height()) / 2);
   connect(help, &PictureButton::clicked, this, &Ttabf::ShowHelp);
 
+  if (list == TableList::kTeams && !offers && WorldRulesOf(g).leagues_play) {
+    // Every league of a living world has a table of its own.
+    ligacb_ = new QComboBox(this);
+    ligacb_->setFont(look::GameFont(12));
+    ligacb_->setToolTip(QStringLiteral("Liga, jejíž tabulku okno ukazuje"));
+    int current = 0;
+    for (int l = 1; l <= g.pocetlig; ++l) {
+      ligacb_->addItem(Q(g.ligy[l].nazev.str()), l);
+      if (g.ligy[l].klic == g.aktliga.klic) current = l - 1;
+    }
+    ligacb_->setCurrentIndex(current);
+    ligacb_->setGeometry(500, kContentTop + 8, 260, 26);
+    connect(ligacb_, &QComboBox::currentIndexChanged, this, &Ttabf::ChooseLeague);
+  }
   switch (list) {
     case TableList::kTeams:
       FillTable(offers);
@@ -131,6 +148,31 @@ void Ttabf::FillTable(bool offers) {
     }
   }
   table_ = LeagueTableRows(g_, QualificationMarks(g_.aktliga, places));
+  ShowRows(!offers);
+}
+
+void Ttabf::ChooseLeague(int index) {
+  const int l = ligacb_->itemData(index).toInt();
+  const bool own = l < 1 || l > g_.pocetlig || g_.ligy[l].klic == g_.aktliga.klic;
+  league_ = own ? 0 : l;
+  SetCaption(Q((own ? g_.aktliga.nazevligy.str() : g_.ligy[l].nazev.str()) + " – Tabulka týmů"));
+  if (sanceb_ != nullptr) sanceb_->setVisible(own);
+  // The picture names the user's league.
+  iliga_->setVisible(own && !iliga_->pixmap().isNull());
+  if (own) {
+    FillTable(false);
+    return;
+  }
+  try {
+    table_ = OtherLeagueTableRows(g_, l);
+  } catch (const FileError& e) {
+    table_.clear();
+    g_.frontend->MessageDialog("Tabulka", e.what(), "OK");
+  }
+  ShowRows(false);
+}
+
+void Ttabf::ShowRows(bool marks) {
   const int rows = static_cast<int>(table_.size());
   tymysg_->setColumnCount(9);
   tymysg_->setHorizontalHeaderLabels(
@@ -162,7 +204,7 @@ void Ttabf::FillTable(bool offers) {
       std::min(kGridBottom - kGridTop, tymysg_->horizontalHeader()->height() + rows * 21 + 4);
   const bool scroll = tymysg_->horizontalHeader()->height() + rows * 21 + 4 > height;
   if (scroll) width += 18;
-  const bool marks = !offers;
+  pozsg_->setVisible(marks);
   const int left = (kGameWidth - width - (marks ? 50 : 0)) / 2;
   tymysg_->setGeometry(left, kGridTop, width, height);
   if (marks) {
@@ -176,7 +218,7 @@ void Ttabf::FillTable(bool offers) {
     pozsg_->setGeometry(left + width + 6, kGridTop, 44, height);
     // The two grids scroll together.
     connect(tymysg_->verticalScrollBar(), &QScrollBar::valueChanged, pozsg_->verticalScrollBar(),
-            &QScrollBar::setValue);
+            &QScrollBar::setValue, Qt::UniqueConnection);
   }
   if (user >= 0) {
     tymysg_->selectRow(user);
@@ -243,6 +285,18 @@ void Ttabf::ShowSquad() {
   if (table_.empty() || r < 0 || r >= static_cast<int>(table_.size())) return;
   const int slot = table_[static_cast<size_t>(r)].slot;
   if (slot < 1) return;
+  if (league_ != 0) {
+    Ttym view;
+    std::string mode;
+    try {
+      mode = LoadClubForView(g_, league_, slot, view);
+    } catch (const FileError&) {
+      mode.clear();
+    }
+    if (mode.empty()) return;
+    OpenLineupScreen(source(), g_, view, mode, g_.sestavaliga.str(), this);
+    return;
+  }
   OpenLineupScreen(source(), g_, g_.tymy[slot],
                    slot == g_.vastym ? kLineupOwnClub : kLineupLeagueClubInPlace,
                    g_.aktliga.klic.str(), this);

@@ -2,6 +2,8 @@
 // goalkeepers or average marks, as the league round ranked them.
 #pragma once
 
+#include <QComboBox>
+#include <QLabel>
 #include <QTableWidget>
 
 #include "model/game.h"
@@ -29,16 +31,23 @@ class Ttabf : public GameScreen {
   // The season's outlook of the league (the table of the clubs only).
   void ShowOutlook();
   PictureButton* sanceb() const { return sanceb_; }
+  // A living world's leagues: the table of any of them (null in the game's own world).
+  QComboBox* ligacb() const { return ligacb_; }
+  void ChooseLeague(int index);
 
  private:
   void FillTable(bool offers);
   void FillRanking(RankingList list);
+  void ShowRows(bool marks);
 
   Game& g_;
   QTableWidget* tymysg_;
   QTableWidget* pozsg_;
   PictureButton* ukazatb_;
   PictureButton* sanceb_ = nullptr;
+  QComboBox* ligacb_ = nullptr;
+  QLabel* iliga_;
+  int league_ = 0;  // the registry league shown, 0 for the user's
   std::vector<LeagueTableRow> table_;
 };
 

@@ -141,7 +141,13 @@ Tnovaf::Tnovaf(const PictureSource& source, std::vector<ChoiceLeague> world,
   realisticke_->setStyleSheet(QStringLiteral("QCheckBox { color: #ffffff; }"));
   realisticke_->setToolTip(
       QStringLiteral("Zápasy končí jako ve skutečných ligách: méně výher domácích a více gólů."));
-  realisticke_->setGeometry(260, 558, 320, 26);
+  realisticke_->setGeometry(250, 558, 190, 26);
+  zivy_ = new QCheckBox(QStringLiteral("Živý svět"), this);
+  zivy_->setFont(look::GameFont(13));
+  zivy_->setStyleSheet(QStringLiteral("QCheckBox { color: #ffffff; }"));
+  zivy_->setToolTip(
+      QStringLiteral("Všechny ligy hrají svá kola a hráči stárnou jako skuteční fotbalisté."));
+  zivy_->setGeometry(450, 558, 150, 26);
 
   // The chosen scenario's story, or what a career without one is.
   popis_ = new QLabel(this);
@@ -240,7 +246,8 @@ const ChoiceClub* Tnovaf::club() const {
 }
 
 CareerSettings Tnovaf::settings() const {
-  return CareerSettings{.realisticke_vysledky = realisticke_->isChecked()};
+  return CareerSettings{.realisticke_vysledky = realisticke_->isChecked(),
+                        .zivy_svet = zivy_->isChecked()};
 }
 
 void Tnovaf::Start() {

@@ -63,6 +63,7 @@ class Tnovaf : public GameScreen {
   QListWidget* ligy() const { return ligy_; }
   QTableWidget* kluby() const { return kluby_; }
   QCheckBox* realisticke() const { return realisticke_; }
+  QCheckBox* zivy() const { return zivy_; }
   QListWidget* scenare() const { return scenare_; }
   QLabel* popis() const { return popis_; }
 
@@ -76,6 +77,7 @@ class Tnovaf : public GameScreen {
   QLabel* popis_;
   QTableWidget* kluby_;
   QCheckBox* realisticke_;
+  QCheckBox* zivy_;
   bool chosen_ = false;
 };
 

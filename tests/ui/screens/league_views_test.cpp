@@ -147,6 +147,46 @@ TEST_F(LeagueViews, EveryViewSixRoundsIn) {
 
 // A career that has passed a season change: the record keeps the finished season with its whole
 // table and chart, and the new one runs beside it.
+TEST_F(LeagueViews, ALivingWorldShowsTheTableOfAnyLeague) {
+  game->nastaveni.zivy_svet = true;
+  close_screens = true;
+  ContinueUntilRound(4, 40);
+  ASSERT_GE(game->kolo, 4);
+  const int other = LeagueIndex(*game, Text<4>("ENG1"));
+  ASSERT_NE(other, 0);
+  Ttabf table(source, *game, TableList::kTeams, false, hub.get());
+  table.show();
+  ASSERT_NE(table.ligacb(), nullptr);
+  EXPECT_EQ(table.ligacb()->currentData().toInt(), LeagueIndex(*game, game->aktliga.klic));
+  table.ligacb()->setCurrentIndex(table.ligacb()->findData(other));
+  const auto rows = OtherLeagueTableRows(*game, other);
+  ASSERT_EQ(table.tymysg()->rowCount(), static_cast<int>(rows.size()));
+  for (int r = 0; r < table.tymysg()->rowCount(); ++r) {
+    const LeagueTableRow& row = rows[static_cast<size_t>(r)];
+    EXPECT_EQ(table.tymysg()->item(r, 1)->text(), Q(row.nazev));
+    EXPECT_EQ(table.tymysg()->item(r, 2)->text().toInt(), row.body);
+    EXPECT_GT(row.zapasy, 0);
+  }
+  // The squad's window may hide the table: what the table shows is told by isHidden.
+  EXPECT_TRUE(table.pozsg()->isHidden());
+  EXPECT_TRUE(table.sanceb()->isHidden());
+  testing::SaveShot(table, "tabulka_jine_ligy.png");
+  table.tymysg()->selectRow(0);
+  shown.clear();
+  table.ShowSquad();
+  EXPECT_EQ(shown, std::vector<std::string>{"sestava"});
+  // Back to the user's league, with its marks.
+  table.ligacb()->setCurrentIndex(table.ligacb()->findData(LeagueIndex(*game, game->aktliga.klic)));
+  EXPECT_FALSE(table.pozsg()->isHidden());
+  EXPECT_FALSE(table.sanceb()->isHidden());
+  EXPECT_EQ(table.tymysg()->rowCount(), game->aktliga.pocettymu);
+
+  // The game's own world keeps to the user's league.
+  game->nastaveni.zivy_svet = false;
+  Ttabf own(source, *game, TableList::kTeams, false, hub.get());
+  EXPECT_EQ(own.ligacb(), nullptr);
+}
+
 TEST_F(LeagueViews, CareerSeveralSeasonsIn) {
   int weeks = 0;
   while ((game->kariera.sezona < 2 || game->kolo < 4) && weeks < 160) {

@@ -34,6 +34,9 @@ TEST_F(Screenshots, EveryWindow) {
     EXPECT_FALSE(choice.settings().realisticke_vysledky);
     QTest::mouseClick(choice.realisticke(), Qt::LeftButton, {}, QPoint(8, 13));
     EXPECT_TRUE(choice.settings().realisticke_vysledky);
+    EXPECT_FALSE(choice.settings().zivy_svet);
+    QTest::mouseClick(choice.zivy(), Qt::LeftButton, {}, QPoint(8, 13));
+    EXPECT_TRUE(choice.settings().zivy_svet);
     testing::SaveShot(choice, "new_career.png");
   }
   game->sestavatym = game->tymy[game->vastym];

@@ -1,0 +1,47 @@
+// The rules of the setting "Živý svět" where they differ from the game's own. Every step that
+// plays by them asks WorldRulesOf, the only place the setting is read.
+#pragma once
+
+#include "model/game.h"
+
+namespace dux {
+
+struct WorldRules {
+  // Every league plays its fixtures with the quick match, week by week beside the user's, and
+  // its final standings are its table; in the game's own rules only the user's league plays and
+  // the others are ranked by their clubs' ratings at the season's end.
+  bool leagues_play;
+  // Players develop and age like footballers, by one rule for every league applied at the
+  // season's change (season/player_ageing.h); in the game's own rules the user's league develops
+  // week by week and the others at the change, by rules that leave the world old and strong.
+  bool footballer_ageing;
+  // A player who comes up from the youth is youth_age + random(youth_ages) years old: a living
+  // world's come at 18..21, as players reach a first team, so that its squads are not as young
+  // as the game's.
+  int youth_age;
+  int youth_ages;
+  // The youth's skills: from the floor of the league's level (the game's), or from the club's
+  // players' mean skill + youth_edge less 7..4 (GeneratePlayer's base), so that a league keeps
+  // its level and a strong club its edge.
+  bool youth_from_club;
+  int youth_edge;
+};
+
+inline constexpr WorldRules kGameWorld = {.leagues_play = false,
+                                          .footballer_ageing = false,
+                                          .youth_age = 17,
+                                          .youth_ages = 3,
+                                          .youth_from_club = false,
+                                          .youth_edge = 0};
+inline constexpr WorldRules kLivingWorld = {.leagues_play = true,
+                                            .footballer_ageing = true,
+                                            .youth_age = 18,
+                                            .youth_ages = 4,
+                                            .youth_from_club = true,
+                                            .youth_edge = 1};
+
+inline const WorldRules& WorldRulesOf(const Game& g) {
+  return g.nastaveni.zivy_svet ? kLivingWorld : kGameWorld;
+}
+
+}  // namespace dux
