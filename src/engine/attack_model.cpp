@@ -257,12 +257,10 @@ PitchOutcome Corner(Game& g, int a, int shooter, bool permitted) {
   if (!defenders.empty()) {
     const int z_slot = defenders[static_cast<size_t>(g.random(static_cast<int>(defenders.size())))];
     const Thrac& Z = Player(g, d, z_slot);
-    const double z_score = FormClass(Z.forma) * 5 +
-                           S1(g, Z) * (150 - g.zapastymy[d].utok) / 100.0 +
+    const double z_score = FormClass(Z.forma) * 5 + S1(g, Z) * (150 - g.zapastymy[d].utok) / 100.0 +
                            S2(g, Z) / 10.0 + Z.kondice / 10 * 2 + g.random(60);
-    const double w_score = FormClass(W.forma) * 5 +
-                           S1(g, W) * (g.zapastymy[a].utok + 50) / 100.0 + S2(g, W) / 10.0 +
-                           W.kondice / 10 * 2 + g.random(60);
+    const double w_score = FormClass(W.forma) * 5 + S1(g, W) * (g.zapastymy[a].utok + 50) / 100.0 +
+                           S2(g, W) / 10.0 + W.kondice / 10 * 2 + g.random(60);
     if (z_score > w_score) {
       TellPitch(g, PitchEventKind::kHeader, a, w_slot, z_slot, box, box, PitchOutcome::kCleared);
       TellEnd(g, a, PitchOutcome::kCleared);
@@ -279,8 +277,8 @@ PitchOutcome Corner(Game& g, int a, int shooter, bool permitted) {
   const int h = HomeBonus(g, d);
   const MatchCalibration& cal = Calibration(g);
   if (permitted && g.aktzapas.strana[a].goly < kMaxGoalsFromPlay && g.random(2) == 0 &&
-      g.random(cal.header_goal_range) + (S2(g, W) + w * 20 + S1(g, W) / 10.0 -
-                                         (S2(g, k) + h * 12 + 10 + S1(g, k) / 10.0)) >
+      g.random(cal.header_goal_range) +
+              (S2(g, W) + w * 20 + S1(g, W) / 10.0 - (S2(g, k) + h * 12 + 10 + S1(g, k) / 10.0)) >
           cal.goal_threshold) {
     TellPitch(g, PitchEventKind::kHeader, a, w_slot, 1, box, {4, 0}, PitchOutcome::kGoal);
     Goal(g, a, w_slot);
@@ -298,8 +296,8 @@ PitchOutcome Corner(Game& g, int a, int shooter, bool permitted) {
 // passed other tests, so it presses there with the calibration's share for its ground.
 bool Presses(Game& g, int a, int entry) {
   const MatchCalibration& cal = Calibration(g);
-  const int share = g.engine.domaci && a == 1 ? cal.watched_home_press_share
-                                              : cal.watched_away_press_share;
+  const int share =
+      g.engine.domaci && a == 1 ? cal.watched_home_press_share : cal.watched_away_press_share;
   return StrongerSidePresses(g, a, entry) && g.random(100) < share;
 }
 
@@ -332,10 +330,10 @@ PitchOutcome Shot(Game& g, int a, int shooter, int entry) {
   const int h = HomeBonus(g, d);
   bool goal = false;
   if (permitted && room && g.random(2) == 0) {
-    goal = g.random(cal.shot_goal_range) + (FormClass(s.forma) * 5 + S2(g, s) +
-                                            w * cal.shot_home_weight + S1(g, s) / 10.0 -
-                                            (FormClass(k.forma) * 5 + S2(g, k) +
-                                             h * cal.shot_home_weight + 10 + S1(g, k) / 10.0)) >
+    goal = g.random(cal.shot_goal_range) +
+               (FormClass(s.forma) * 5 + S2(g, s) + w * cal.shot_home_weight + S1(g, s) / 10.0 -
+                (FormClass(k.forma) * 5 + S2(g, k) + h * cal.shot_home_weight + 10 +
+                 S1(g, k) / 10.0)) >
            cal.goal_threshold;
   } else if (permitted && (forced || Presses(g, a, entry)) && room) {
     goal = true;

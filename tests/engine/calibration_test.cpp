@@ -78,8 +78,8 @@ std::vector<Pairing> DrawPairings() {
       const int weak = kWeakest + random(kStrongest - gap - kWeakest + 1);
       const int strong = weak + gap;
       const bool stronger_home = kind == 0 || (kind == 2 && random(2) == 0);
-      out.push_back({stronger_home ? strong : weak, stronger_home ? weak : strong,
-                     kind == 2 ? 'm' : 'l'});
+      out.push_back(
+          {stronger_home ? strong : weak, stronger_home ? weak : strong, kind == 2 ? 'm' : 'l'});
     }
   }
   out.push_back({kStrongest, kWeakest, 'l'});

@@ -37,11 +37,11 @@ inline constexpr RealLeague kRealLeagues[] = {
 
 // Figures of the top first leagues together, for every league that has none of its own.
 struct RealShape {
-  double nil_nil_low, nil_nil_high;  // percent of the matches
-  double seven_or_more;              // percent of the matches with seven goals or more
+  double nil_nil_low, nil_nil_high;        // percent of the matches
+  double seven_or_more;                    // percent of the matches with seven goals or more
   double first_half_low, first_half_high;  // percent of the goals scored before half-time
   double shots_per_side, on_target_per_side;
-  double yellow_home, yellow_away;  // per side
+  double yellow_home, yellow_away;    // per side
   double cup_lower_division_through;  // percent of ties a side of the division below wins, at most
   double cup_beyond_90;               // percent of national cup matches
   double europe_extra_time;           // percent of European knock-out ties

@@ -4,8 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -254,9 +254,9 @@ LeagueStats PlayLeagueSeasons(const StatsOptions& o) {
     s.top_lost = 100 - s.top_won - s.top_drawn;
   }
   for (const auto& [divisions, pair] : t.cup_pairs) {
-    s.cup_pairs.push_back({std::to_string(divisions.first) + " v " +
-                               std::to_string(divisions.second),
-                           pair.matches, 100.0 * pair.lower_through / pair.matches});
+    s.cup_pairs.push_back(
+        {std::to_string(divisions.first) + " v " + std::to_string(divisions.second), pair.matches,
+         100.0 * pair.lower_through / pair.matches});
   }
   s.cup_matches = t.cup_matches;
   if (t.cup_matches > 0) {
@@ -295,27 +295,26 @@ int PrintLeagueStats(const StatsOptions& o, std::ostream& out, std::ostream& err
       pairs.push_back(
           {{"divisions", p.label}, {"matches", p.matches}, {"lower_through", p.lower_through}});
     }
-    const nlohmann::ordered_json shape = {
-        {"total_goals", s.total_goals},
-        {"commonest_scores", std::move(scores)},
-        {"both_scored", s.both_scored},
-        {"over_2_5", s.over_2_5},
-        {"home_goals", s.home_goals},
-        {"away_goals", s.away_goals},
-        {"first_half_share", s.first_half},
-        {"on_target_per_side", s.on_target_per_side},
-        {"yellow_home", s.yellow_home},
-        {"yellow_away", s.yellow_away},
-        {"top_bottom",
-         {{"matches", s.top_bottom_matches},
-          {"top_won", s.top_won},
-          {"drawn", s.top_drawn},
-          {"top_lost", s.top_lost}}},
-        {"cup",
-         {{"matches", s.cup_matches},
-          {"extra_time", s.cup_extra_time},
-          {"penalties", s.cup_penalties},
-          {"pairs", std::move(pairs)}}}};
+    const nlohmann::ordered_json shape = {{"total_goals", s.total_goals},
+                                          {"commonest_scores", std::move(scores)},
+                                          {"both_scored", s.both_scored},
+                                          {"over_2_5", s.over_2_5},
+                                          {"home_goals", s.home_goals},
+                                          {"away_goals", s.away_goals},
+                                          {"first_half_share", s.first_half},
+                                          {"on_target_per_side", s.on_target_per_side},
+                                          {"yellow_home", s.yellow_home},
+                                          {"yellow_away", s.yellow_away},
+                                          {"top_bottom",
+                                           {{"matches", s.top_bottom_matches},
+                                            {"top_won", s.top_won},
+                                            {"drawn", s.top_drawn},
+                                            {"top_lost", s.top_lost}}},
+                                          {"cup",
+                                           {{"matches", s.cup_matches},
+                                            {"extra_time", s.cup_extra_time},
+                                            {"penalties", s.cup_penalties},
+                                            {"pairs", std::move(pairs)}}}};
     const nlohmann::ordered_json reference = {
         {"goals_per_match", real_or_null(&RealLeague::goals_per_match)},
         {"home_wins", real_or_null(&RealLeague::home_wins)},
@@ -400,16 +399,17 @@ int PrintLeagueStats(const StatsOptions& o, std::ostream& out, std::ostream& err
   beside("Goals per match (this league)", s.goals_per_match, 2,
          league_note(&RealLeague::goals_per_match, 2));
   for (int n = 0; n <= 7; ++n) {
-    const std::string label = "Matches of " + std::to_string(n) + (n == 7 ? " or more" : "") +
-                              " goals %";
-    const std::string note = n == 0   ? Fixed(r.nil_nil_low, 0) + "-" + Fixed(r.nil_nil_high, 0) +
-                                            " (top 5)"
-                             : n == 7 ? Fixed(r.seven_or_more, 1) + " (top 5)"
-                                      : "";
+    const std::string label =
+        "Matches of " + std::to_string(n) + (n == 7 ? " or more" : "") + " goals %";
+    const std::string note =
+        n == 0   ? Fixed(r.nil_nil_low, 0) + "-" + Fixed(r.nil_nil_high, 0) + " (top 5)"
+        : n == 7 ? Fixed(r.seven_or_more, 1) + " (top 5)"
+                 : "";
     beside(label.c_str(), s.total_goals[static_cast<size_t>(n)], 1, note);
   }
   out << "  Commonest scores %               ";
-  for (const auto& [score, share] : s.commonest_scores) out << ' ' << score << ' ' << Fixed(share, 1);
+  for (const auto& [score, share] : s.commonest_scores)
+    out << ' ' << score << ' ' << Fixed(share, 1);
   out << '\n';
   beside("Both teams scored %", s.both_scored, 1, "");
   beside("Over 2.5 goals %", s.over_2_5, 1, "");

@@ -2,8 +2,8 @@
 // what the league's matches and tables show beside the ranges of real first leagues.
 #pragma once
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
