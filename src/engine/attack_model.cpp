@@ -36,6 +36,35 @@ int HomeBonus(const Game& g, int t) {
   return g.engine.domaci && t == 1 ? Calibration(g).home_bonus : 0;
 }
 
+// A skill as the attack model weighs it. The quick match sees only the difference of the two
+// sides' ratings, through one goal test; the attack model also reads skills on their own (a shot
+// on target, a cross, a corner, the keeper's catch), so two weak sides would score less watched
+// than quick, and each of those tests would add its own weight of the difference to the goal
+// test's. A calibration with a reference level measures each skill from the mean of the two
+// sides' ratings and places it at that level, the tests of one player's skill alone scaled by
+// alone_scale and the contests of two players by skill_scale: a watched match then hangs on the
+// difference, and as steeply, as the quick one does.
+double Skill(const Game& g, int value, bool alone) {
+  const MatchCalibration& cal = Calibration(g);
+  if (cal.skill_reference <= 0) return value;
+  const double mean = (g.engine.sila[1] + g.engine.sila[2]) / 2.0;
+  return cal.skill_reference + (alone ? cal.alone_scale : cal.skill_scale) * (value - mean);
+}
+// In a contest of two players.
+double S1(const Game& g, const Thrac& p) {
+  return Skill(g, p.schopnost1, false);
+}
+double S2(const Game& g, const Thrac& p) {
+  return Skill(g, p.schopnost2, false);
+}
+// In a test of one player's skill alone.
+double A1(const Game& g, const Thrac& p) {
+  return Skill(g, p.schopnost1, true);
+}
+double A2(const Game& g, const Thrac& p) {
+  return Skill(g, p.schopnost2, true);
+}
+
 // Available players of squad slots 2..11 by position.
 struct LineCounts {
   int o = 0, z = 0, u = 0;
@@ -187,14 +216,14 @@ PitchOutcome Corner(Game& g, int a, int shooter, bool permitted) {
   const Thrac& c = Player(g, a, taker);
   Comment(g, "roh", SpokenPlayer(g, a, taker));
   Pause(g, 2);
-  if (!(g.random(10) + c.schopnost2 / 10.0 + (c.forma - 1) > 5)) {
+  if (!(g.random(10) + A2(g, c) / 10.0 + (c.forma - 1) > 5)) {
     TellPitch(g, PitchEventKind::kCorner, a, taker, 0, flag, box, PitchOutcome::kFailed);
     TellEnd(g, a, PitchOutcome::kFailed);
     Comment(g, "rohnep", SpokenPlayer(g, a, taker));
     Pause(g, 3);
     return PitchOutcome::kFailed;
   }
-  if (g.random(7) + (k.schopnost1 + k.schopnost2 / 10.0) / 10.0 >= 8) {
+  if (g.random(7) + (A1(g, k) + A2(g, k) / 10.0) / 10.0 >= 8) {
     TellPitch(g, PitchEventKind::kCorner, a, taker, 1, flag, box, PitchOutcome::kCaught);
     TellEnd(g, a, PitchOutcome::kCaught);
     Comment(g, "rohbran", SpokenPlayer(g, d, 1));
@@ -228,12 +257,10 @@ PitchOutcome Corner(Game& g, int a, int shooter, bool permitted) {
   if (!defenders.empty()) {
     const int z_slot = defenders[static_cast<size_t>(g.random(static_cast<int>(defenders.size())))];
     const Thrac& Z = Player(g, d, z_slot);
-    const double z_score = FormClass(Z.forma) * 5 +
-                           Z.schopnost1 * (150 - g.zapastymy[d].utok) / 100.0 +
-                           Z.schopnost2 / 10.0 + Z.kondice / 10 * 2 + g.random(60);
-    const double w_score = FormClass(W.forma) * 5 +
-                           W.schopnost1 * (g.zapastymy[a].utok + 50) / 100.0 + W.schopnost2 / 10.0 +
-                           W.kondice / 10 * 2 + g.random(60);
+    const double z_score = FormClass(Z.forma) * 5 + S1(g, Z) * (150 - g.zapastymy[d].utok) / 100.0 +
+                           S2(g, Z) / 10.0 + Z.kondice / 10 * 2 + g.random(60);
+    const double w_score = FormClass(W.forma) * 5 + S1(g, W) * (g.zapastymy[a].utok + 50) / 100.0 +
+                           S2(g, W) / 10.0 + W.kondice / 10 * 2 + g.random(60);
     if (z_score > w_score) {
       TellPitch(g, PitchEventKind::kHeader, a, w_slot, z_slot, box, box, PitchOutcome::kCleared);
       TellEnd(g, a, PitchOutcome::kCleared);
@@ -250,8 +277,8 @@ PitchOutcome Corner(Game& g, int a, int shooter, bool permitted) {
   const int h = HomeBonus(g, d);
   const MatchCalibration& cal = Calibration(g);
   if (permitted && g.aktzapas.strana[a].goly < kMaxGoalsFromPlay && g.random(2) == 0 &&
-      g.random(cal.header_goal_range) + (W.schopnost2 + w * 20 + W.schopnost1 / 10.0 -
-                                         (k.schopnost2 + h * 12 + 10 + k.schopnost1 / 10.0)) >
+      g.random(cal.header_goal_range) +
+              (S2(g, W) + w * 20 + S1(g, W) / 10.0 - (S2(g, k) + h * 12 + 10 + S1(g, k) / 10.0)) >
           cal.goal_threshold) {
     TellPitch(g, PitchEventKind::kHeader, a, w_slot, 1, box, {4, 0}, PitchOutcome::kGoal);
     Goal(g, a, w_slot);
@@ -264,8 +291,18 @@ PitchOutcome Corner(Game& g, int a, int shooter, bool permitted) {
   return PitchOutcome::kSaved;
 }
 
+// The stronger side's pressing of the quick match, for a shot on target. The quick match presses
+// at a chance (two attacks in three); a watched attack that has reached a shot on target has
+// passed other tests, so it presses there with the calibration's share for its ground.
+bool Presses(Game& g, int a, int entry) {
+  const MatchCalibration& cal = Calibration(g);
+  const int share =
+      g.engine.domaci && a == 1 ? cal.watched_home_press_share : cal.watched_away_press_share;
+  return StrongerSidePresses(g, a, entry) && g.random(100) < share;
+}
+
 // A shot by the carrier from the ball zone, and how the attack ended.
-PitchOutcome Shot(Game& g, int a, int shooter) {
+PitchOutcome Shot(Game& g, int a, int shooter, int entry) {
   EngineState& e = g.engine;
   const int d = 3 - a;
   const Thrac& s = Player(g, a, shooter);
@@ -276,8 +313,8 @@ PitchOutcome Shot(Game& g, int a, int shooter) {
   const int band = ColumnBand(e.mic.column);
   bool on_target = false;
   const MatchCalibration& cal = Calibration(g);
-  if (band == 1) on_target = g.random(7) + s.schopnost2 / 20.0 > cal.on_target_near;
-  if (band == 2) on_target = g.random(7) + s.schopnost2 / 20.0 >= cal.on_target_far;
+  if (band == 1) on_target = g.random(7) + A2(g, s) / 20.0 > cal.on_target_near;
+  if (band == 2) on_target = g.random(7) + A2(g, s) / 20.0 >= cal.on_target_far;
   if (!on_target) {
     TellEnd(g, a, PitchOutcome::kOffTarget);
     Comment(g, "netref", SpokenPlayer(g, a, shooter));
@@ -293,12 +330,12 @@ PitchOutcome Shot(Game& g, int a, int shooter) {
   const int h = HomeBonus(g, d);
   bool goal = false;
   if (permitted && room && g.random(2) == 0) {
-    goal = g.random(cal.shot_goal_range) + (FormClass(s.forma) * 5 + s.schopnost2 +
-                                            w * cal.shot_home_weight + s.schopnost1 / 10.0 -
-                                            (FormClass(k.forma) * 5 + k.schopnost2 +
-                                             h * cal.shot_home_weight + 10 + k.schopnost1 / 10.0)) >
+    goal = g.random(cal.shot_goal_range) +
+               (FormClass(s.forma) * 5 + S2(g, s) + w * cal.shot_home_weight + S1(g, s) / 10.0 -
+                (FormClass(k.forma) * 5 + S2(g, k) + h * cal.shot_home_weight + 10 +
+                 S1(g, k) / 10.0)) >
            cal.goal_threshold;
-  } else if (permitted && forced && room) {
+  } else if (permitted && (forced || Presses(g, a, entry)) && room) {
     goal = true;
   }
   if (goal) {
@@ -475,12 +512,12 @@ bool DuelTold(Game& g, int a, Tzona zone, int h, int action, int w, PitchOutcome
   const Thrac& M = Player(g, d, marker);
   const Thrac& C = Player(g, a, carrier);
   const MatchCalibration& cal = Calibration(g);
-  const double m_score = M.schopnost1 + (150.0 - g.zapastymy[d].utok) / cal.marker_share_divisor +
-                         M.schopnost2 / 10.0 + (M.kondice - 40) * cal.duel_condition_weight +
+  const double m_score = S1(g, M) + (150.0 - g.zapastymy[d].utok) / cal.marker_share_divisor +
+                         S2(g, M) / 10.0 + (M.kondice - 40) * cal.duel_condition_weight +
                          FormClass(M.forma) * 6 + g.random(cal.duel_marker_range) + h;
   const double c_score = FormClass(C.forma) * 6 +
-                         (g.zapastymy[a].utok + 50.0) / cal.carrier_share_divisor + C.schopnost1 +
-                         C.schopnost2 / 10.0 + (C.kondice - 40) * cal.duel_condition_weight +
+                         (g.zapastymy[a].utok + 50.0) / cal.carrier_share_divisor + S1(g, C) +
+                         S2(g, C) / 10.0 + (C.kondice - 40) * cal.duel_condition_weight +
                          g.random(cal.duel_carrier_range) + w;
   if (m_score > c_score) {
     if (g.random(15) != 0) {
@@ -651,7 +688,7 @@ bool CrossStep(Game& g, int a, int carrier, int band, std::string& letters) {
   TellPitch(g, PitchEventKind::kCross, a, carrier, grid.at(to.row, to.column), from, to);
   CommentDirection(g, a, from, to, "cens", "cenz", "cenv");
   const Thrac& crosser = Player(g, a, carrier);
-  if (!(g.random(10) + crosser.schopnost2 / 10.0 + (crosser.forma - 1) > 5)) {
+  if (!(g.random(10) + A2(g, crosser) / 10.0 + (crosser.forma - 1) > 5)) {
     CrossFails(g, a, carrier);
     return false;
   }
@@ -673,7 +710,7 @@ void RunStep(Game& g, int a, int carrier) {
 }
 
 // The attack's steps, and how the attack ended.
-PitchOutcome AttackSteps(Game& g, int a) {
+PitchOutcome AttackSteps(Game& g, int a, int entry) {
   EngineState& e = g.engine;
   const int w = HomeBonus(g, a);
   const int h = HomeBonus(g, 3 - a);
@@ -701,7 +738,7 @@ PitchOutcome AttackSteps(Game& g, int a) {
     }
     e.volnykop = false;
 
-    if (action == kShot) return Shot(g, a, carrier);
+    if (action == kShot) return Shot(g, a, carrier, entry);
     if (action == kPass) {
       if (!PassStep(g, a, carrier, band, letters)) continue;
     } else if (action == kCross) {
@@ -720,9 +757,9 @@ PitchOutcome AttackSteps(Game& g, int a) {
 
 }  // namespace
 
-void PlayAttack(Game& g, int a) {
+void PlayAttack(Game& g, int a, int entry) {
   // Every other end was told where it happened.
-  if (AttackSteps(g, a) == PitchOutcome::kNone) TellEnd(g, a, PitchOutcome::kNone);
+  if (AttackSteps(g, a, entry) == PitchOutcome::kNone) TellEnd(g, a, PitchOutcome::kNone);
 }
 
 void TellPitch(Game& g, PitchEventKind kind, int team, int slot, int other, Tzona from, Tzona to,

@@ -43,7 +43,9 @@ bool CanBeSpared(const Game& g, int team, int slot);
 // position when post is empty), 0 if none.
 int BestAvailable(const Game& g, int team, std::string_view post);
 
-void PlayAttack(Game& g, int a);
+// `entry` is the attack's entry among the side's attack minutes (0 when it has none), for the
+// stronger side's pressing at its sixth and ninth attack.
+void PlayAttack(Game& g, int a, int entry = 0);
 
 // The action of an attack step in a column band for the style, by the attack model's table.
 int ChooseAction(Game& g, int band, std::string_view style);

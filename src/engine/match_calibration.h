@@ -17,6 +17,9 @@ struct MatchCalibration {
   int away_attack_offset;
   int neutral_attack_offset;
   int home_extra_attack;
+  // At most this many attack minutes a side (the record holds 35; a quick match plays 20 of them
+  // and a watched one 30, so a set that gives more than 20 plays them alike only with 20).
+  int max_attacks;
   // Hard-foul incidents of a side: random(incident_range); a booked hard foul is a straight red
   // card with probability 1/hard_foul_red_range, else a yellow one.
   int incident_range;
@@ -39,6 +42,10 @@ struct MatchCalibration {
   // The stronger side's sixth and ninth attack minutes end in a goal when it is not ahead
   // enough (the game's rule); the attack model has no such step.
   bool stronger_side_presses;
+  // The share (percent) of the watched attacks that press when they reach a shot on target: of
+  // the home side's at its ground, and of the others'.
+  int watched_home_press_share;
+  int watched_away_press_share;
 
   // Attack model: a duel sets the carrier's random(duel_carrier_range) against the marker's
   // random(duel_marker_range), each player's condition above 40 weighing duel_condition_weight
@@ -58,13 +65,22 @@ struct MatchCalibration {
   int shot_goal_range;
   int header_goal_range;
   // Weight of the home bonus in the goal test of a shot (the quick match's is home_bonus_weight).
-  int shot_home_weight;
+  double shot_home_weight;
   // A duel foul is booked yellow with probability 1/duel_yellow_range, else red with probability
   // 1/carrier_foul_red_range (the carrier fouled) or 1/marker_foul_red_range (the marker did).
   // The quick match has no duels: these cards come on top of the hard fouls both paths share.
   int duel_yellow_range;
   int carrier_foul_red_range;
   int marker_foul_red_range;
+  // The skills the attack model's tests read: above 0, each skill is measured from the mean of the
+  // two sides' ratings, times skill_scale in a contest of two players (a duel, a goal test) or
+  // alone_scale in a test of one player's skill (a shot on target, a cross, a corner, the
+  // keeper's catch), and placed at skill_reference, so that a watched match, like a quick one,
+  // hangs on how far apart the sides are and not on how good both are; 0 reads the players'
+  // skills as they are.
+  double skill_reference;
+  double skill_scale;
+  double alone_scale;
 
   // A second leg level on aggregate goes to extra time only when the away goals are level too
   // (the game's rule); without the away-goals rule, as European football has played since 2021,

@@ -229,7 +229,8 @@ void PrepareMatch(Game& g) {
   e.sance[2] -= e.domaci ? cal.away_attack_offset : cal.neutral_attack_offset;
   if (e.domaci && e.sance[1] > e.sance[2]) e.sance[1] += cal.home_extra_attack;
   // A much weaker side simply gets no attacks; no side gets more than the record holds.
-  for (int t = 1; t <= 2; ++t) e.sance[t] = std::clamp(e.sance[t], 0, kMaxAttacks);
+  for (int t = 1; t <= 2; ++t)
+    e.sance[t] = std::clamp(e.sance[t], 0, std::min(kMaxAttacks, cal.max_attacks));
 
   for (int t = 1; t <= 2; ++t) DrawAttackMinutes(g, t, e.sance[t], 5, 90, 2);
   // Incidents take the minutes without an attack; those stay the same for every draw.

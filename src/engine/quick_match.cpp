@@ -16,19 +16,6 @@
 namespace dux {
 namespace {
 
-// The stronger side presses at its sixth and ninth attack: when it is not ahead by as much as
-// its strength class says, such a chance that passes the governor ends in a goal.
-bool StrongerSidePresses(const Game& g, int t, int k) {
-  if (!Calibration(g).stronger_side_presses || (k != 6 && k != 9)) return false;
-  const EngineState& e = g.engine;
-  const int H = g.aktzapas.strana[1].goly;
-  const int A = g.aktzapas.strana[2].goly;
-  const int gd = e.rozdil;
-  if (t == 2) return ((gd == -1 || gd == -2) && A <= H) || (gd == -3 && A - 1 <= H);
-  if (e.domaci) return (gd == 1 && H <= A) || ((gd == 2 || gd == 3) && H - 1 <= A);
-  return ((gd == 1 || gd == 2) && H <= A) || (gd == 3 && H - 1 <= A);
-}
-
 void QuickChance(Game& g, int t, int k) {
   EngineState& e = g.engine;
   const Tzapas& z = g.aktzapas;

@@ -162,6 +162,17 @@ bool GoalAllowed(const Game& g, int a) {
   return A <= H + kMargin[i] && A <= kCap[i];
 }
 
+bool StrongerSidePresses(const Game& g, int t, int k) {
+  if (!Calibration(g).stronger_side_presses || (k != 6 && k != 9)) return false;
+  const EngineState& e = g.engine;
+  const int H = g.aktzapas.strana[1].goly;
+  const int A = g.aktzapas.strana[2].goly;
+  const int gd = e.rozdil;
+  if (t == 2) return ((gd == -1 || gd == -2) && A <= H) || (gd == -3 && A - 1 <= H);
+  if (e.domaci) return (gd == 1 && H <= A) || ((gd == 2 || gd == 3) && H - 1 <= A);
+  return ((gd == 1 || gd == 2) && H <= A) || (gd == 3 && H - 1 <= A);
+}
+
 bool GoalPermission(Game& g, int a, int forced_chance, bool& forced) {
   bool allowed = GoalAllowed(g, a);
   forced = false;

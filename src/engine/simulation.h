@@ -14,6 +14,10 @@ bool GoalAllowed(const Game& g, int a);
 // with probability 1/forced_chance, then any goal is allowed with the calibration's free-goal
 // chance.
 bool GoalPermission(Game& g, int a, int forced_chance, bool& forced);
+// The stronger side presses at its sixth and ninth attack (entries k of its attack minutes): when
+// it is not ahead by as much as its strength class says, such an attack that reaches a goal test
+// the governor permits ends in a goal. The quick match's rule; a calibration may leave it out.
+bool StrongerSidePresses(const Game& g, int t, int k);
 
 // Squad slot of the scorer of a goal of team t, 0 only when the team has nobody at all.
 int ChooseScorer(Game& g, int t);

@@ -192,7 +192,7 @@ void PlayMinute(Game& g) {
       Comment(g, "utok", SpokenClub(g, t));
       Pause(g, 1);
       ResetWorkingGrid(g);
-      PlayAttack(g, t);
+      PlayAttack(g, t, k);
       InjurySubstitution(g);
       ResetWorkingGrid(g);
       if (e.golpadl) {

@@ -54,6 +54,39 @@ TEST(DuxtoolStats, TheGamesOwnSettingKeepsItsResultsWithARealTable) {
   ExpectRealTableSpread(s);
 }
 
+// The shape of the scores adds up: the distribution of total goals covers every match, the
+// commonest scores come first, the goals split into home and away, and the national cup's
+// matches (played outside the automatic mode) are counted by the divisions that met.
+TEST(DuxtoolStats, TheShapeOfTheScoresAddsUp) {
+  StatsOptions o = Batch(true);
+  o.last_seed = 2;
+  o.automatic = false;
+  const LeagueStats s = PlayLeagueSeasons(o);
+  double total = 0;
+  for (double share : s.total_goals) total += share;
+  EXPECT_NEAR(total, 100, 1e-9);
+  ASSERT_EQ(s.commonest_scores.size(), 10u);
+  for (size_t i = 1; i < s.commonest_scores.size(); ++i) {
+    EXPECT_GE(s.commonest_scores[i - 1].second, s.commonest_scores[i].second);
+  }
+  EXPECT_NEAR(s.home_goals + s.away_goals, s.goals_per_match, 1e-9);
+  EXPECT_NEAR(s.total_goals[0], 100 - s.over_2_5 - s.total_goals[1] - s.total_goals[2], 1e-9);
+  EXPECT_LE(s.both_scored, 100 - s.total_goals[0] - s.total_goals[1]);
+  EXPECT_GT(s.first_half, 20);
+  EXPECT_LT(s.first_half, 80);
+  EXPECT_GT(s.top_bottom_matches, 0);
+  EXPECT_NEAR(s.top_won + s.top_drawn + s.top_lost, 100, 1e-9);
+  EXPECT_NEAR(s.yellow_home + s.yellow_away, 2 * s.yellow_per_side, 1e-9);
+  EXPECT_GT(s.cup_matches, 0);
+  EXPECT_FALSE(s.cup_pairs.empty());
+  for (const LeagueStats::CupPair& p : s.cup_pairs) {
+    EXPECT_GT(p.matches, 0);
+    EXPECT_GE(p.lower_through, 0);
+    EXPECT_LE(p.lower_through, 100);
+  }
+  EXPECT_GE(s.cup_extra_time, s.cup_penalties);
+}
+
 TEST(DuxtoolStats, ReportsBesideTheRealRangesAndRefusesABadLeague) {
   StatsOptions o = Batch(true);
   o.last_seed = 1;
@@ -61,6 +94,8 @@ TEST(DuxtoolStats, ReportsBesideTheRealRangesAndRefusesABadLeague) {
   EXPECT_EQ(PrintLeagueStats(o, out, err), 0);
   EXPECT_NE(out.str().find("Goals per match"), std::string::npos);
   EXPECT_NE(out.str().find("real 2.5-3.0"), std::string::npos);
+  EXPECT_NE(out.str().find("Matches of 0 goals %"), std::string::npos);
+  EXPECT_NE(out.str().find("real CZE1 2.70"), std::string::npos);
   o.league = "../x";
   EXPECT_ANY_THROW(PlayLeagueSeasons(o));
 }

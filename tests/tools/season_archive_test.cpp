@@ -202,9 +202,10 @@ TEST(SeasonArchive, EveryKeptMatchReplaysWithEveryEventAndTheCareerDoesNotMove) 
   EXPECT_LT(watched, static_cast<int>(kept.size()));
   EXPECT_EQ(SaveImage(*c.g), before);  // neither the generator nor the state moved
 
-  // The ring keeps only the last matches, and a save keeps them.
+  // The ring keeps only the last matches, and a save keeps them: the weeks played give the user's
+  // club more matches than the ring holds, however its cup runs end.
   c.g->engine.sledovatzapasy = false;
-  c.Play(60);
+  c.Play(80);
   EXPECT_EQ(static_cast<int>(c.g->archiv.zapasy.size()), kReplayMatches);
   const fs::path file = dir / "hra.sav";
   SaveGame(*c.g, file);

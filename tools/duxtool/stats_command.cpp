@@ -4,13 +4,17 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
+#include "competitions/cup_week.h"
+#include "competitions/national_cup.h"
 #include "frontend/headless_frontend.h"
 #include "model/career_files.h"
 #include "model/club_file.h"
@@ -19,6 +23,7 @@
 #include "services/lineup.h"
 #include "tools/duxtool/career_stats.h"
 #include "tools/duxtool/commands.h"
+#include "tools/duxtool/real_figures.h"
 #include "tools/duxtool/temporary_career.h"
 #include "tools/duxtool/world_commands.h"
 #include "week/league_round.h"
@@ -47,7 +52,44 @@ struct Totals {
   int yellow = 0, red = 0, shots = 0;
   double champion = 0, last = 0;
   std::set<std::string> champions;
+  std::array<int, 8> total_goals{};
+  std::map<std::pair<int, int>, int> scores;
+  int both = 0, over = 0, home_goals = 0, away_goals = 0, timed_goals = 0, first_half = 0;
+  int on_target = 0, yellow_home = 0, yellow_away = 0;
+  int top_bottom = 0, top_won = 0, top_drawn = 0;
+  struct Pair {
+    int matches = 0, lower_through = 0;
+  };
+  std::map<std::pair<int, int>, Pair> cup_pairs;
+  int cup_matches = 0, cup_extra_time = 0, cup_penalties = 0;
 };
+
+// The division of a cup side: the digit of its league key, a lower division's file otherwise.
+int Division(const Tstrana& side) {
+  const std::string key = side.liga.str();
+  if (key.size() == 4 && key[3] >= '1' && key[3] <= '9') return key[3] - '0';
+  return 3;
+}
+
+void CountCup(const Game& g, Totals& t) {
+  for (int r = 1; r < g.cups.poharkolo && r <= kCupRounds; ++r) {
+    for (int k = 1; k <= NationalCupMatches(g, r); ++k) {
+      const Tzapas& z = g.cups.pohar[r][k];
+      if (z.strana[1].nazev.empty() || z.strana[2].nazev.empty()) continue;
+      ++t.cup_matches;
+      t.cup_extra_time += WentToExtraTime(z);
+      t.cup_penalties += DecidedOnPenalties(z);
+      const int d1 = Division(z.strana[1]);
+      const int d2 = Division(z.strana[2]);
+      if (d1 == d2) continue;
+      // The shoot-out's goal is in the score: the side with more went through.
+      const int winner = z.strana[1].goly > z.strana[2].goly ? 1 : 2;
+      Totals::Pair& pair = t.cup_pairs[{std::min(d1, d2), std::max(d1, d2)}];
+      ++pair.matches;
+      pair.lower_through += (winner == 1 ? d1 : d2) > std::min(d1, d2);
+    }
+  }
+}
 
 // The first club of the league's club file: the user's club of every run. The key becomes a
 // file name, so it must be a plain key.
@@ -101,13 +143,40 @@ void PlaySeason(const StatsOptions& o, const Text<8>& club, uint64_t seed, Total
       t.draws += H == A;
       t.away += H < A;
       t.five += H >= 5 || A >= 5;
+      ++t.total_goals[static_cast<size_t>(std::min(H + A, 7))];
+      ++t.scores[{H, A}];
+      t.both += H > 0 && A > 0;
+      t.over += H + A > 2;
+      t.home_goals += H;
+      t.away_goals += A;
       for (int s = 1; s <= 2; ++s) {
         t.yellow += z.sestavy[s].zlute;
         t.red += z.sestavy[s].cervene;
         t.shots += z.sestavy[s].strely;
+        t.on_target += z.sestavy[s].nabranu;
+        for (int k = 1; k <= std::min<int>(z.strana[s].goly, 10); ++k) {
+          const int minute = z.strana[s].minuty[k];
+          if (minute < 1 || minute > 90) continue;
+          ++t.timed_goals;
+          t.first_half += minute <= 45;
+        }
+      }
+      t.yellow_home += z.sestavy[1].zlute;
+      t.yellow_away += z.sestavy[2].zlute;
+      const int ph = g->tymy[h].poradi;
+      const int pa = g->tymy[g->rozlosovani[r][k].hoste].poradi;
+      const bool home_top = ph <= 4 && pa > n - 4;
+      const bool away_top = pa <= 4 && ph > n - 4;
+      if (home_top || away_top) {
+        ++t.top_bottom;
+        const int top = home_top ? H : A;
+        const int bottom = home_top ? A : H;
+        t.top_won += top > bottom;
+        t.top_drawn += top == bottom;
       }
     }
   }
+  CountCup(*g, t);
   const Ttym* first = nullptr;
   const Ttym* last = nullptr;
   for (int c = 1; c <= n; ++c) {
@@ -159,6 +228,42 @@ LeagueStats PlayLeagueSeasons(const StatsOptions& o) {
   s.red_per_side = t.red / (2 * m);
   s.shots_per_side = t.shots / (2 * m);
   s.distinct_champions = static_cast<int>(t.champions.size());
+  for (size_t i = 0; i < t.total_goals.size(); ++i) s.total_goals[i] = 100 * t.total_goals[i] / m;
+  std::vector<std::pair<int, std::pair<int, int>>> by_count;
+  for (const auto& [score, count] : t.scores) by_count.push_back({count, score});
+  // The commonest first; among equals the lower score first, so the list is the same every time.
+  std::sort(by_count.begin(), by_count.end(), [](const auto& x, const auto& y) {
+    return x.first != y.first ? x.first > y.first : x.second < y.second;
+  });
+  for (size_t i = 0; i < by_count.size() && i < 10; ++i) {
+    const auto [home, away] = by_count[i].second;
+    s.commonest_scores.push_back(
+        {std::to_string(home) + ":" + std::to_string(away), 100 * by_count[i].first / m});
+  }
+  s.both_scored = 100 * t.both / m;
+  s.over_2_5 = 100 * t.over / m;
+  s.home_goals = t.home_goals / m;
+  s.away_goals = t.away_goals / m;
+  s.first_half = t.timed_goals == 0 ? 0 : 100.0 * t.first_half / t.timed_goals;
+  s.on_target_per_side = t.on_target / (2 * m);
+  s.yellow_home = t.yellow_home / m;
+  s.yellow_away = t.yellow_away / m;
+  s.top_bottom_matches = t.top_bottom;
+  if (t.top_bottom > 0) {
+    s.top_won = 100.0 * t.top_won / t.top_bottom;
+    s.top_drawn = 100.0 * t.top_drawn / t.top_bottom;
+    s.top_lost = 100 - s.top_won - s.top_drawn;
+  }
+  for (const auto& [divisions, pair] : t.cup_pairs) {
+    s.cup_pairs.push_back(
+        {std::to_string(divisions.first) + " v " + std::to_string(divisions.second), pair.matches,
+         100.0 * pair.lower_through / pair.matches});
+  }
+  s.cup_matches = t.cup_matches;
+  if (t.cup_matches > 0) {
+    s.cup_extra_time = 100.0 * t.cup_extra_time / t.cup_matches;
+    s.cup_penalties = 100.0 * t.cup_penalties / t.cup_matches;
+  }
   return s;
 }
 
@@ -176,7 +281,57 @@ int PrintLeagueStats(const StatsOptions& o, std::ostream& out, std::ostream& err
     return kExitFailure;
   }
   const LeagueStats s = PlayLeagueSeasons(o);
+  const RealLeague* real = FindRealLeague(o.league);
+  auto real_or_null = [&](double RealLeague::*field) {
+    return real == nullptr || std::isnan(real->*field) ? nlohmann::ordered_json()
+                                                       : nlohmann::ordered_json(real->*field);
+  };
   if (o.json) {
+    nlohmann::ordered_json scores = nlohmann::ordered_json::array();
+    for (const auto& [score, share] : s.commonest_scores) {
+      scores.push_back({{"score", score}, {"percent", share}});
+    }
+    nlohmann::ordered_json pairs = nlohmann::ordered_json::array();
+    for (const LeagueStats::CupPair& p : s.cup_pairs) {
+      pairs.push_back(
+          {{"divisions", p.label}, {"matches", p.matches}, {"lower_through", p.lower_through}});
+    }
+    const nlohmann::ordered_json shape = {{"total_goals", s.total_goals},
+                                          {"commonest_scores", std::move(scores)},
+                                          {"both_scored", s.both_scored},
+                                          {"over_2_5", s.over_2_5},
+                                          {"home_goals", s.home_goals},
+                                          {"away_goals", s.away_goals},
+                                          {"first_half_share", s.first_half},
+                                          {"on_target_per_side", s.on_target_per_side},
+                                          {"yellow_home", s.yellow_home},
+                                          {"yellow_away", s.yellow_away},
+                                          {"top_bottom",
+                                           {{"matches", s.top_bottom_matches},
+                                            {"top_won", s.top_won},
+                                            {"drawn", s.top_drawn},
+                                            {"top_lost", s.top_lost}}},
+                                          {"cup",
+                                           {{"matches", s.cup_matches},
+                                            {"extra_time", s.cup_extra_time},
+                                            {"penalties", s.cup_penalties},
+                                            {"pairs", std::move(pairs)}}}};
+    const nlohmann::ordered_json reference = {
+        {"goals_per_match", real_or_null(&RealLeague::goals_per_match)},
+        {"home_wins", real_or_null(&RealLeague::home_wins)},
+        {"draws", real_or_null(&RealLeague::draws)},
+        {"away_wins", real_or_null(&RealLeague::away_wins)},
+        {"yellow_per_side", real_or_null(&RealLeague::yellow_per_side)},
+        {"nil_nil", {kRealShape.nil_nil_low, kRealShape.nil_nil_high}},
+        {"seven_or_more", kRealShape.seven_or_more},
+        {"first_half_share", {kRealShape.first_half_low, kRealShape.first_half_high}},
+        {"shots_per_side", kRealShape.shots_per_side},
+        {"on_target_per_side", kRealShape.on_target_per_side},
+        {"yellow_home", kRealShape.yellow_home},
+        {"yellow_away", kRealShape.yellow_away},
+        {"cup_lower_division_through_at_most", kRealShape.cup_lower_division_through},
+        {"cup_beyond_90", kRealShape.cup_beyond_90},
+        {"europe_extra_time", kRealShape.europe_extra_time}};
     out << nlohmann::ordered_json{{"league", o.league},
                                   {"seasons", s.seasons},
                                   {"realistic", o.realistic},
@@ -192,7 +347,9 @@ int PrintLeagueStats(const StatsOptions& o, std::ostream& out, std::ostream& err
                                   {"distinct_champions", s.distinct_champions},
                                   {"yellow_per_side", s.yellow_per_side},
                                   {"red_per_side", s.red_per_side},
-                                  {"shots_per_side", s.shots_per_side}}
+                                  {"shots_per_side", s.shots_per_side},
+                                  {"shape", shape},
+                                  {"real", reference}}
                .dump(1)
         << '\n';
     return kExitOk;
@@ -221,6 +378,70 @@ int PrintLeagueStats(const StatsOptions& o, std::ostream& out, std::ostream& err
   row("Yellow cards per side", s.yellow_per_side, 2, &kYellow);
   row("Red cards per side", s.red_per_side, 2, nullptr);
   row("Shots per side", s.shots_per_side, 1, nullptr);
+
+  // The shape of the scores, each figure beside the real one where it is known.
+  auto beside = [&](const char* label, double value, int decimals, const std::string& note) {
+    const std::string text = label;
+    const auto chars =
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    const std::string number = Fixed(value, decimals);
+    out << "  " << text << std::string(static_cast<size_t>(std::max<long>(1, 34 - chars)), ' ')
+        << std::string(number.size() < 8 ? 8 - number.size() : 0, ' ') << number;
+    if (!note.empty()) out << "   real " << note;
+    out << '\n';
+  };
+  auto league_note = [&](double RealLeague::*field, int decimals) {
+    return real == nullptr || std::isnan(real->*field)
+               ? std::string()
+               : o.league + " " + Fixed(real->*field, decimals);
+  };
+  const RealShape& r = kRealShape;
+  out << "Scores\n";
+  beside("Goals per match (this league)", s.goals_per_match, 2,
+         league_note(&RealLeague::goals_per_match, 2));
+  for (int n = 0; n <= 7; ++n) {
+    const std::string label =
+        "Matches of " + std::to_string(n) + (n == 7 ? " or more" : "") + " goals %";
+    const std::string note =
+        n == 0   ? Fixed(r.nil_nil_low, 0) + "-" + Fixed(r.nil_nil_high, 0) + " (top 5)"
+        : n == 7 ? Fixed(r.seven_or_more, 1) + " (top 5)"
+                 : "";
+    beside(label.c_str(), s.total_goals[static_cast<size_t>(n)], 1, note);
+  }
+  out << "  Commonest scores %               ";
+  for (const auto& [score, share] : s.commonest_scores)
+    out << ' ' << score << ' ' << Fixed(share, 1);
+  out << '\n';
+  beside("Both teams scored %", s.both_scored, 1, "");
+  beside("Over 2.5 goals %", s.over_2_5, 1, "");
+  beside("Home goals per match", s.home_goals, 2, "");
+  beside("Away goals per match", s.away_goals, 2, "");
+  beside("Goals in the first half %", s.first_half, 1,
+         Fixed(r.first_half_low, 0) + "-" + Fixed(r.first_half_high, 0) + " (top 5)");
+  beside("Shots per side", s.shots_per_side, 1, Fixed(r.shots_per_side, 1) + " (top 5)");
+  beside("Shots on target per side", s.on_target_per_side, 1,
+         Fixed(r.on_target_per_side, 1) + " (top 5)");
+  if (!league_note(&RealLeague::yellow_per_side, 2).empty()) {
+    beside("Yellow cards per side (this league)", s.yellow_per_side, 2,
+           league_note(&RealLeague::yellow_per_side, 2));
+  }
+  beside("Yellow cards, home side", s.yellow_home, 2, Fixed(r.yellow_home, 2) + " (top 5)");
+  beside("Yellow cards, away side", s.yellow_away, 2, Fixed(r.yellow_away, 2) + " (top 5)");
+  out << "Top four against bottom four (" << s.top_bottom_matches << " matches)\n";
+  beside("Top club won %", s.top_won, 1, "");
+  beside("Drawn %", s.top_drawn, 1, "");
+  beside("Top club lost %", s.top_lost, 1, "");
+  out << "National cup (" << s.cup_matches << " matches)\n";
+  beside("Beyond 90 minutes %", s.cup_extra_time, 1, Fixed(r.cup_beyond_90, 0));
+  beside("Decided on penalties %", s.cup_penalties, 1, "");
+  for (const LeagueStats::CupPair& p : s.cup_pairs) {
+    const std::string label = "Divisions " + p.label + ": lower through %";
+    beside(label.c_str(), p.lower_through, 1,
+           (p.matches < 30 ? "(" + std::to_string(p.matches) + " matches) " : std::string()) +
+               "at most " + Fixed(r.cup_lower_division_through, 0));
+  }
+  out << "European knock-out ties to extra time: real " << Fixed(r.europe_extra_time, 0)
+      << " % (duxtool simulate --json lists the European ties)\n";
   err << "Each season is the first season of a new career with its own seed.\n";
   return kExitOk;
 }

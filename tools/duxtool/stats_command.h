@@ -2,10 +2,13 @@
 // what the league's matches and tables show beside the ranges of real first leagues.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace dux::tool {
 
@@ -38,6 +41,29 @@ struct LeagueStats {
   double last_points = 0;
   double yellow_per_side = 0, red_per_side = 0, shots_per_side = 0;
   int distinct_champions = 0;
+
+  // The shape of the scores.
+  std::array<double, 8> total_goals{};  // percent of the matches with 0..6 goals, and 7 or more
+  std::vector<std::pair<std::string, double>> commonest_scores;  // "home:away", percent; ten
+  double both_scored = 0, over_2_5 = 0;                          // percent of the matches
+  double home_goals = 0, away_goals = 0;                         // a match
+  double first_half = 0;  // percent of the goals (from play) scored in minutes 1..45
+  double on_target_per_side = 0;
+  double yellow_home = 0, yellow_away = 0;  // a side
+  // Matches between a club that ended in the table's top four and one that ended in its bottom
+  // four: percent the top club won, drew, lost.
+  int top_bottom_matches = 0;
+  double top_won = 0, top_drawn = 0, top_lost = 0;
+
+  // National cup matches of the seasons played (the automatic mode plays none).
+  struct CupPair {
+    std::string label;  // "1 v 2": the divisions of the higher and the lower side
+    int matches = 0;
+    double lower_through = 0;  // percent of the matches the lower division's side won
+  };
+  std::vector<CupPair> cup_pairs;
+  int cup_matches = 0;
+  double cup_extra_time = 0, cup_penalties = 0;  // percent of the cup matches
 };
 
 // Plays the seasons: each season of each seed is the first season of a new career in the league
