@@ -90,6 +90,15 @@ TEST(DuxtoolArguments, EveryBadArgumentIsRefusedWithItsReason) {
        "--load continues a saved career"},
       {{"simulate", "--world", world, "--load", "x.sav", "--realistic"},
        "--load continues a saved career"},
+      {{"simulate", "--world", world, "--load", "x.sav", "--living-world"},
+       "--load continues a saved career"},
+      {{"stats", "--world", world, "--league", "CZE1", "--career"},
+       "--league and --club name the user's club"},
+      {{"stats", "--world", world, "--league", "CZE1", "--living-world"},
+       "--club and --living-world go with --career"},
+      {{"stats", "--world", world, "--league", "CZE1", "--club", "CZEHVEZD", "--career",
+        "--seasons", "17"},
+       "--seasons must be 1..16"},
       {{"league", world + "/ligy"}, "is a folder, not a league definition file"},
   };
   for (const Case& c : cases) {

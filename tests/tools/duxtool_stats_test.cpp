@@ -2,8 +2,10 @@
 // leagues: the table's spread under both settings, every figure under the realistic one.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tools/duxtool/career_stats.h"
 #include "tools/duxtool/stats_command.h"
 
 namespace dux::tool {
@@ -98,6 +100,40 @@ TEST(DuxtoolStats, ReportsBesideTheRealRangesAndRefusesABadLeague) {
   EXPECT_NE(out.str().find("real CZE1 2.70"), std::string::npos);
   o.league = "../x";
   EXPECT_ANY_THROW(PlayLeagueSeasons(o));
+}
+
+TEST(DuxtoolStats, CareersReportTheWorldSeasonBySeason) {
+  for (const bool living : {false, true}) {
+    SCOPED_TRACE(living);
+    CareerStatsOptions o;
+    o.world = DUX_GAMEDATA_DIR;
+    o.league = "CZE1";
+    o.club = "CZEHVEZD";
+    o.seasons = 2;
+    o.automatic = true;
+    o.living_world = living;
+    o.json = true;
+    std::ostringstream out, err;
+    ASSERT_EQ(PrintCareerStats(o, out, err), 0) << err.str();
+    const auto report = nlohmann::json::parse(out.str());
+    ASSERT_EQ(report["seasons"].size(), 2u);
+    for (const auto& season : report["seasons"]) {
+      EXPECT_GT(season["champion_ppg"].get<double>(), season["last_ppg"].get<double>());
+      EXPECT_GT(season["spread_ppg"].get<double>(), 0);
+      EXPECT_GT(season["mean_age"].get<double>(), 20);
+      EXPECT_LT(season["mean_age"].get<double>(), 32);
+    }
+    // Only the user's league plays in the game's own world (two, when the change moved him);
+    // every league in a living one.
+    int played = 0;
+    for (const auto& league : report["leagues"]) played += league["played"].get<bool>();
+    if (living) {
+      EXPECT_EQ(played, static_cast<int>(report["leagues"].size()));
+    } else {
+      EXPECT_GE(played, 1);
+      EXPECT_LE(played, 2);
+    }
+  }
 }
 
 }  // namespace
