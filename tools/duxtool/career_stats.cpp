@@ -88,6 +88,7 @@ struct Mean {
 struct SeasonRow {
   Mean champion, median, last, spread, age, old_share, retention;
   std::vector<Mean> skill_by_band = std::vector<Mean>(kAgeBands);
+  std::vector<Mean> share_by_band = std::vector<Mean>(kAgeBands);  // of the players, percent
 };
 
 struct LeagueRow {
@@ -102,14 +103,18 @@ struct Report {
   std::map<std::string, int> champions_league;
 };
 
+// The band of the strongest players among those that hold at least one player in fifty: a band
+// of a handful of survivors says nothing of how footballers age.
 int BestBand(const SeasonRow& row) {
-  int best = 0;
-  for (int b = 1; b < kAgeBands; ++b) {
-    if (row.skill_by_band[static_cast<size_t>(b)].value() >
-        row.skill_by_band[static_cast<size_t>(best)].value())
+  int best = -1;
+  for (int b = 0; b < kAgeBands; ++b) {
+    const auto i = static_cast<size_t>(b);
+    if (row.share_by_band[i].value() < 2) continue;
+    if (best < 0 ||
+        row.skill_by_band[i].value() > row.skill_by_band[static_cast<size_t>(best)].value())
       best = b;
   }
-  return best;
+  return std::max(best, 0);
 }
 
 // One seed's career into the report: the figures seen at each season's end, and the champions
@@ -146,8 +151,9 @@ void AddCareer(const std::vector<SeasonFigures>& seasons, const nlohmann::json& 
     row.age.Add(players == 0 ? 0 : ages / players);
     row.old_share.Add(players == 0 ? 0 : 100.0 * old / players);
     for (int b = 0; b < kAgeBands; ++b) {
-      if (f.players_by_band[static_cast<size_t>(b)] > 0)
-        row.skill_by_band[static_cast<size_t>(b)].Add(f.skill_by_band[static_cast<size_t>(b)]);
+      const auto i = static_cast<size_t>(b);
+      if (f.players_by_band[i] > 0) row.skill_by_band[i].Add(f.skill_by_band[i]);
+      row.share_by_band[i].Add(players == 0 ? 0 : 100.0 * f.players_by_band[i] / players);
     }
     if (!f.champions_league_country.empty()) ++r.champions_league[f.champions_league_country];
     // The champions of the final standings.
