@@ -552,17 +552,26 @@ TEST(SaveGame, ASaveWithoutTheWatchingBlockKeepsTheDefaults) {
   EXPECT_TRUE(loaded->engine.popisovat);
 }
 
+// The fixture's save laid out as an older version without the block added since, loaded into a
+// game of another career (whose setting "Živý svět" was on).
+std::unique_ptr<Game> LoadOlderLayout(SaveFixture& f, Layout& layout, int version,
+                                      const char* block) {
+  layout.version = Number(version);
+  layout.blocks.erase(layout.blocks.begin() + static_cast<std::ptrdiff_t>(BlockIndex(block)));
+  const fs::path file = f.dir.path() / ("verze" + std::to_string(version) + ".sav");
+  testing::WriteBytes(file, layout.Image());
+  auto loaded = NewGame();
+  loaded->paths = GamePaths(f.dir.path() / "data", f.dir.path() / "other");
+  loaded->nastaveni.zivy_svet = true;
+  LoadGame(*loaded, file);
+  return loaded;
+}
+
 TEST(SaveGame, ASaveOfTheOldestReadVersionLoadsWithoutTheCareersArchive) {
   SaveFixture f;
   f.g->archiv.vetev = 77;
   Layout layout(*f.g);
-  layout.version = Number(2);
-  layout.blocks.erase(layout.blocks.begin() + static_cast<std::ptrdiff_t>(BlockIndex("archiv")));
-  const fs::path file = f.dir.path() / "verze2.sav";
-  testing::WriteBytes(file, layout.Image());
-  auto loaded = NewGame();
-  loaded->paths = GamePaths(f.dir.path() / "data", f.dir.path() / "other");
-  LoadGame(*loaded, file);
+  const auto loaded = LoadOlderLayout(f, layout, 2, "archiv");
   EXPECT_EQ(loaded->archiv.vetev, 0u);
   EXPECT_TRUE(loaded->archiv.zapasy.empty());
   // The same save saying it is of this version lacks a block.
@@ -573,14 +582,7 @@ TEST(SaveGame, ASaveOfTheOldestReadVersionLoadsWithoutTheCareersArchive) {
 TEST(SaveGame, ASaveOfVersionThreeLoadsWithTheGameOwnWorld) {
   SaveFixture f;
   Layout layout(*f.g);
-  layout.version = Number(3);
-  layout.blocks.erase(layout.blocks.begin() + static_cast<std::ptrdiff_t>(BlockIndex("svet")));
-  const fs::path file = f.dir.path() / "verze3.sav";
-  testing::WriteBytes(file, layout.Image());
-  auto loaded = NewGame();
-  loaded->paths = GamePaths(f.dir.path() / "data", f.dir.path() / "other");
-  loaded->nastaveni.zivy_svet = true;  // left from the career played before
-  LoadGame(*loaded, file);
+  const auto loaded = LoadOlderLayout(f, layout, 3, "svet");
   EXPECT_FALSE(loaded->nastaveni.zivy_svet);
   EXPECT_EQ(loaded->archiv.vetev, f.g->archiv.vetev);
   layout.version = Number(4);
