@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/attendance.h"
 #include "engine/match_details.h"
 #include "frontend/frontend.h"
 #include "model/display_text.h"
 #include "model/file_error.h"
 #include "model/numeric.h"
 #include "model/value_encoding.h"
+#include "model/world_rules.h"
 #include "services/lineup.h"
 #include "valuation/valuation.h"
 
@@ -204,6 +206,19 @@ bool ImproveStadium(Game& g, Improvement what) {
   return false;
 }
 
+namespace {
+
+// The seats the automatic manager would add: any the money allows in the game's own rules; in a
+// living world only those its crowds would fill, the demand of an average visitor and a twentieth
+// more, so that a ground grows with the club's following and no further.
+int32_t SeatsWanted(const Game& g, const Ttym& club) {
+  if (!WorldRulesOf(g).crowds_by_demand) return kMaxPlannedCapacity;
+  const double demand = ClubDemand(g, club) * 1.05;
+  return std::max<int32_t>(0, static_cast<int32_t>(demand) - club.kapacita);
+}
+
+}  // namespace
+
 void ManageStadiumAutomatically(Game& g) {
   Ttym& club = UsersClub(g);
   // A better ground first, while the next level costs at most a fifth of the cash: it raises
@@ -227,7 +242,8 @@ void ManageStadiumAutomatically(Game& g) {
     const int rounds_left = std::max(0, LeagueRounds(g.aktliga) - g.kolo + 1);
     const int64_t affordable = std::max(club.penize, 0) / 2 / kStepCost;
     int32_t seats = 0;
-    while (seats / kSeatStep < std::min<int64_t>(rounds_left, affordable) &&
+    const int32_t wanted = SeatsWanted(g, club);
+    while (seats / kSeatStep < std::min<int64_t>(rounds_left, affordable) && seats < wanted &&
            CheckMoreSeats(club, limits, seats) == SeatCheck::kAllowed) {
       seats += kSeatStep;
     }

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "model/game.h"
+#include "model/squad.h"
 #include "model/week_code.h"
 #include "valuation/valuation.h"
 
@@ -36,7 +38,64 @@ double StrengthFactor(int rating1, int rating2) {
   return f;
 }
 
+// A league club's success so far, 50 while no table stands yet.
+int Success(const Game& g, const Ttym& club) {
+  return g.kolo >= 2 ? std::clamp(static_cast<int>(club.uspesnost), 0, 100) : 50;
+}
+
 }  // namespace
+
+CrowdScale LeagueCrowdScale(const Game& g) {
+  const int n = g.aktliga.pocettymu;
+  std::vector<int32_t> grounds;
+  double strength = 0;
+  for (int c = 1; c <= n; ++c) {
+    grounds.push_back(g.tymy[c].kapacita);
+    strength += AverageStrength(g.tymy[c]);
+  }
+  if (grounds.empty()) return {};
+  std::sort(grounds.begin(), grounds.end());
+  const size_t mid = grounds.size() / 2;
+  const double median =
+      grounds.size() % 2 == 1 ? grounds[mid] : (grounds[mid - 1] + grounds[mid]) / 2.0;
+  return {.median_capacity = median, .mean_strength = strength / n};
+}
+
+double LeagueDemand(const CrowdScale& scale, int home_capacity, int home_strength, int success,
+                    int visitor_strength) {
+  // The league's median club of an average season fills as much of the league's median ground
+  // as its football draws: nearly all of it in the strongest leagues, about half in a league of
+  // mean strength 33 (the English first league fills 97 % of its seats, the Czech about 55 %).
+  const double median_share = std::clamp(0.55 + 0.055 * (scale.mean_strength - 33), 0.45, 0.97);
+  // A club's following: two fifths its own ground (the world's grounds were built for their
+  // crowds), three fifths the league's, and eight points of strength double it. The ground's part
+  // stays below one half, so that seats built for a crowd draw fewer than they add and a club's
+  // building comes to rest.
+  const double ground = std::pow(std::max(home_capacity, 1), 0.4) *
+                        std::pow(std::max(scale.median_capacity, 1.0), 0.6);
+  const double edge = std::clamp(home_strength - scale.mean_strength, -8.0, 8.0);
+  // A good season fills the ground, a poor one empties it; a strong visitor adds a twenty-fifth
+  // a point of strength.
+  const double season = 0.75 + 0.5 * std::clamp(success, 0, 100) / 100.0;
+  const double visitor = std::clamp(visitor_strength - scale.mean_strength, -5.0, 8.0);
+  return median_share * ground * std::exp2(edge / 8) * season * (1 + 0.04 * visitor);
+}
+
+double ClubDemand(const Game& g, const Ttym& club) {
+  const CrowdScale scale = LeagueCrowdScale(g);
+  return LeagueDemand(scale, club.kapacita, AverageStrength(club), Success(g, club),
+                      static_cast<int>(std::lround(scale.mean_strength)));
+}
+
+int DemandAttendance(Game& g, char code, int round, int capacity) {
+  const Ttym& home = g.zapastymy[1];
+  double demand = LeagueDemand(LeagueCrowdScale(g), capacity, AverageStrength(home),
+                               Success(g, home), AverageStrength(g.zapastymy[2]));
+  if (code == kWeekLeague && round <= 2) demand *= 1.1;  // the season's opening
+  // A cup draws less than the league in its early rounds and as much in the semi-final.
+  if (code == kWeekNationalCup) demand *= 0.5 + 0.1 * std::clamp(round, 1, 5);
+  return WithNoise(g, demand, capacity);
+}
 
 int LeagueAttendance(Game& g, int round, int level, int rating1, int capacity, int position2,
                      int position1, int rating2) {

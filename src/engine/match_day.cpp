@@ -27,6 +27,7 @@
 #include "model/numeric.h"
 #include "model/user_club.h"
 #include "model/week_code.h"
+#include "model/world_rules.h"
 
 namespace dux {
 namespace {
@@ -114,6 +115,7 @@ void SetAttendance(Game& g, char code, int round) {
   const int r1 = TeamRating(g, 1);
   const int r2 = TeamRating(g, 2);
   const int level = g.aktliga.uroven;
+  const bool by_demand = WorldRulesOf(g).crowds_by_demand;
   auto price = [&](int k) { return static_cast<int>(g.zapastymy[1].vstupne[k]); };
   auto adjust = [&](int k) {
     z.divaci = PriceAdjustedAttendance(z.divaci, price(k), ReferencePrice(g, level, r1, code));
@@ -129,14 +131,16 @@ void SetAttendance(Game& g, char code, int round) {
   } else if (code == kWeekSuperCup || code == kWeekDuxCup) {
     z.divaci = cap;
   } else if (code == kWeekLeague) {
-    z.divaci = LeagueAttendance(g, round, level, r1, cap, g.zapastymy[2].poradi,
-                                g.zapastymy[1].poradi, r2);
+    z.divaci = by_demand ? DemandAttendance(g, code, round, cap)
+                         : LeagueAttendance(g, round, level, r1, cap, g.zapastymy[2].poradi,
+                                            g.zapastymy[1].poradi, r2);
     adjust(1);
     FloorAndCap(g, cap);
     BookReceipts(g, price(1));
   } else if (code == kWeekNationalCup) {
-    z.divaci = CupAttendance(g, round, level, r1, cap, r2);
     const bool final = round == 6;
+    z.divaci = by_demand && !final ? DemandAttendance(g, code, round, cap)
+                                   : CupAttendance(g, round, level, r1, cap, r2);
     if (!final) adjust(2);
     FloorAndCap(g, cap);
     if (!final) BookReceipts(g, price(2));

@@ -25,6 +25,15 @@ struct WorldRules {
   // its level and a strong club its edge.
   bool youth_from_club;
   int youth_edge;
+  // A league or national cup crowd: the game's share of the ground by level, strength and place,
+  // which leaves the giants' grounds half empty while small grounds sell out; or the demand of
+  // the club's size, its season and the visitor (engine/attendance.h), which no ground bounds
+  // but its own, and which the clubs' building follows.
+  bool crowds_by_demand;
+  // Debt has consequences: a user's club in debt may not buy players (a transfer embargo) and
+  // the board judges a season that ends in debt a grade lower. In the game's own rules debt
+  // costs nothing.
+  bool debt_counts;
 };
 
 inline constexpr WorldRules kGameWorld = {.leagues_play = false,
@@ -32,13 +41,17 @@ inline constexpr WorldRules kGameWorld = {.leagues_play = false,
                                           .youth_age = 17,
                                           .youth_ages = 3,
                                           .youth_from_club = false,
-                                          .youth_edge = 0};
+                                          .youth_edge = 0,
+                                          .crowds_by_demand = false,
+                                          .debt_counts = false};
 inline constexpr WorldRules kLivingWorld = {.leagues_play = true,
                                             .footballer_ageing = true,
                                             .youth_age = 18,
                                             .youth_ages = 4,
                                             .youth_from_club = true,
-                                            .youth_edge = 1};
+                                            .youth_edge = 1,
+                                            .crowds_by_demand = true,
+                                            .debt_counts = true};
 
 inline const WorldRules& WorldRulesOf(const Game& g) {
   return g.nastaveni.zivy_svet ? kLivingWorld : kGameWorld;

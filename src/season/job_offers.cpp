@@ -11,6 +11,7 @@
 #include "model/game_paths.h"
 #include "model/league_definitions.h"
 #include "model/league_registry.h"
+#include "model/world_rules.h"
 #include "season/new_season.h"
 #include "season/squad_turnover.h"
 #include "services/lineup.h"
@@ -276,6 +277,9 @@ SeasonVerdict JudgeSeason(const Game& g, const VerdictOverrides& overrides) {
   }
   if (p <= 2 || (p == 3 && r0 > 1)) verdict = 2;
   if (p <= 5 && p + 6 <= r0) verdict = 2;
+  // A living world's board counts the club's debt: a season that ends in it is a grade worse.
+  if (valid && WorldRulesOf(g).debt_counts && g.tymy[g.vastym].penize < 0)
+    verdict = std::max(verdict - 1, 0);
   v.verdict = verdict;
   if (overrides.verdict >= 0) v.verdict = overrides.verdict;
   if (overrides.europe >= 0) v.europe = overrides.europe;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "club/stadium_building.h"
+#include "engine/attendance.h"
 #include "engine/names.h"
 #include "frontend/frontend.h"
 #include "model/file_error.h"
@@ -17,6 +18,7 @@
 #include "model/offer_state.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
+#include "model/world_rules.h"
 #include "services/lineup.h"
 #include "transfers/asking_price.h"
 #include "transfers/exchange.h"
@@ -383,6 +385,11 @@ void ExtendStadium(Game& g, int c, const Measures& m) {
   if (!CanAfford(club, x, g.aktliga.uroven, m.wages, BuildingMoney(kStadiumStep))) return;
   if (g.kolo != kStadiumRound || club.poradi < 1 || club.poradi > 5) return;
   if (club.kapacita >= 90000 + g.random(30001) || g.random(2) != 0) return;
+  // In a living world a club builds only for the crowds it draws: its demand must already
+  // exceed its ground by half the step's seats.
+  if (WorldRulesOf(g).crowds_by_demand &&
+      ClubDemand(g, club) < club.kapacita + kStadiumStep / kSeatPrice / 2)
+    return;
   FundStadiumBuilding(club, kStadiumStep);
 }
 

@@ -13,6 +13,7 @@
 #include "model/offer_state.h"
 #include "model/squad.h"
 #include "model/user_club.h"
+#include "model/world_rules.h"
 #include "transfers/asking_price.h"
 #include "transfers/market_common.h"
 #include "valuation/valuation.h"
@@ -63,6 +64,13 @@ void AddPlayerCells(std::vector<std::string>& cells, const Ttym* club, const Tex
   cells.push_back(p.post.str());
   cells.push_back(std::to_string(p.schopnost1));
   cells.push_back(std::to_string(p.schopnost2));
+}
+
+// A living world's transfer embargo: a club in debt buys nobody until it has paid.
+bool RefusedForDebt(Game& g) {
+  if (!WorldRulesOf(g).debt_counts || g.tymy[g.vastym].penize >= 0) return false;
+  Ok(g, kOfferTitle, "Klub je zadlužený. Dokud dluh nesplatí, vedení nedovolí kupovat hráče.");
+  return true;
 }
 
 }  // namespace
@@ -217,6 +225,7 @@ bool ApplyForListing(Game& g, int club, int listing) {
     return false;
   const Tnabidka& l = g.tymy[club].prodeje[listing];
   if (club == g.vastym || l.stav != kListingOnMarket || !l.tym.empty()) return false;
+  if (RefusedForDebt(g)) return false;
   if (InUserDeal(g, l.hrac)) {
     Ok(g, kOfferTitle, "O hráče jménem " + FullName(l.hrac) + " už jednáte.");
     return false;
@@ -232,6 +241,7 @@ bool ApplyForListing(Game& g, int club, int listing) {
 bool OfferForShortlisted(Game& g, int r) {
   if (!UserSlotValid(g) || r < 1 || r > kShortlistSize || !g.trh.evropskytrh[r].occupied())
     return false;
+  if (RefusedForDebt(g)) return false;
   if (!Confirm(g, kOfferTitle, "Skutečně chcete podat nabídku na tohoto hráče?")) return false;
   Ttym& user = g.tymy[g.vastym];
   const int k = FreeOfferSlot(user.nakupy);
@@ -277,6 +287,7 @@ bool OfferForPlayer(Game& g, const Ttym& seller, const Text<10>& liga, int slot)
     Ok(g, kOfferTitle, why);
     return false;
   }
+  if (RefusedForDebt(g)) return false;
   if (IsCurrentLeague(g, liga)) {
     const int c = FindTeam(g, seller.kod);
     for (int i = 1; c != 0 && i <= kMaxOffers; ++i) {

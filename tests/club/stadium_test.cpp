@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "club/league_upkeep.h"
+#include "engine/attendance.h"
 #include "model/file_error.h"
 #include "model/money_statement.h"
 #include "season/new_season.h"
@@ -343,4 +344,27 @@ TEST_F(Stadium, TheAutomaticManagerImprovesTheGroundWhenTheCashEasilyPays) {
 }
 
 }  // namespace
+TEST_F(Stadium, InALivingWorldTheAutomaticManagerBuildsOnlyTheSeatsItsCrowdsFill) {
+  g.nastaveni.zivy_svet = 1;
+  for (int c = 1; c <= g.aktliga.pocettymu; ++c) g.tymy[c].kapacita = 40000;
+  Ttym& club = UsersClub(g);
+  club.travnik = club.vybaveni = 10;
+  club.penize = 100000000;  // money is no bound here
+  g.kolo = 1;
+  const auto wanted = [&] {
+    return static_cast<int32_t>(ClubDemand(g, club) * 1.05) - club.kapacita;
+  };
+  // A ground its crowds do not fill gains no seat; a small one grows to its crowds.
+  club.kapacita = 30000;
+  ASSERT_LT(wanted(), 0);
+  ManageStadiumAutomatically(g);
+  EXPECT_EQ(club.stavba, 0);
+  club.kapacita = 3000;
+  const int32_t steps = (wanted() + kSeatStep - 1) / kSeatStep;
+  ASSERT_GT(steps, 1);
+  ASSERT_LT(steps, LeagueRounds(g.aktliga));
+  ManageStadiumAutomatically(g);
+  EXPECT_EQ(club.stavba, steps * kStepCost);
+}
+
 }  // namespace dux

@@ -127,6 +127,34 @@ TEST(SeasonVerdict, DismissesOnlyAfterTheSecondSeasonWithoutEurope) {
   EXPECT_EQ(JudgeSeason(*g).level, 12);
 }
 
+TEST(SeasonVerdict, InALivingWorldASeasonEndingInDebtIsAGradeWorse) {
+  auto g = NewGame();
+  g->aktliga.pocettymu = 16;
+  g->aktliga.uroven = 1;
+  g->vastym = 1;
+  const struct {
+    bool living;
+    int32_t cash;
+    int place;
+    int verdict;
+  } cases[] = {
+      {false, -5000000, 1, 2},  // the game's own board does not look at the money
+      {true, 0, 1, 2},          // no debt
+      {true, -1, 1, 1},         // a champion in debt
+      {true, -1, 8, 0},         // a middling season in debt
+      {true, -1, 16, 0},        // never below the worst
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.living) + " " + std::to_string(c.cash) + " " +
+                 std::to_string(c.place));
+    g->nastaveni.zivy_svet = c.living;
+    g->tymy[1].penize = c.cash;
+    g->tymy[1].poradi = static_cast<int8_t>(c.place);
+    g->kariera.pocitadla[kPreSeasonRankCounter] = 8;
+    EXPECT_EQ(JudgeSeason(*g).verdict, c.verdict);
+  }
+}
+
 class Offers : public ::testing::Test {
  protected:
   Offers() : career(3) {

@@ -103,10 +103,11 @@ TEST_P(LivingWorldCareer, KeepsTheAgesAndLevelsOfRealFootball) {
       for (const auto& [league, skill] : f.skill) {
         SCOPED_TRACE(league);
         // The user's league alone runs the clubs' market, which buys from the other leagues all
-        // season long: a league the user played in may gain a little more.
+        // season long, and its clubs fill their grounds and spend the receipts: a league the
+        // user played in may gain a little more.
         const bool users =
             std::find(users_leagues.begin(), users_leagues.end(), league) != users_leagues.end();
-        const double bound = users ? 3.0 : 2.0;
+        const double bound = users ? 3.5 : 2.0;
         EXPECT_NEAR(skill, first.skill.at(league), bound);
       }
       break;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/market_calendar.h"
+#include "model/offer_state.h"
 #include "model/squad.h"
 #include "support/league_fixture.h"
 #include "transfers/market_common.h"
@@ -200,6 +201,39 @@ TEST(UserOffers, AShortlistedPlayerLeavesTheShortlistAndTheRestCloseUp) {
   EXPECT_FALSE(OfferForShortlisted(g, 1));
   EXPECT_EQ(m.ui.dialogs().back().text, "Nemůžete najednou kupovat více jak deset hráčů.");
   EXPECT_EQ(ShortlistCount(g), 2);
+}
+
+TEST(UserOffers, InALivingWorldAClubInDebtBuysNobody) {
+  Market m;
+  Game& g = *m.g;
+  List(g, 2, kReserveMidfielder, 2000000);
+  g.trh.evropskytrh[1].liga = 2;
+  g.trh.evropskytrh[1].pozice = 1;
+  g.trh.evropskytrh[1].jmeno = "Hráč,SVKZILIN14";
+  g.trh.evropskytrh[1].cena = 1000000;
+  const std::string embargo =
+      "Klub je zadlužený. Dokud dluh nesplatí, vedení nedovolí kupovat hráče.";
+  for (const bool living : {true, false}) {  // refused first: a refusal changes nothing
+    SCOPED_TRACE(living);
+    g.nastaveni.zivy_svet = living;
+    g.tymy[1].penize = -1;
+    m.ui.ClearLog();
+    AnswerFirst(m);
+    m.ui.ScriptAmount(1500000);
+    // Every way to an offer: a listing, the shortlist, a player of another squad.
+    const bool applied = ApplyForListing(g, 2, 1);
+    const bool shortlisted = OfferForShortlisted(g, 1);
+    const bool offered = OfferForPlayer(g, g.tymy[3], g.aktliga.klic, kReserveMidfielder);
+    EXPECT_EQ(applied, !living);
+    EXPECT_EQ(shortlisted, !living);
+    EXPECT_EQ(offered, !living);
+    if (living) {
+      ASSERT_EQ(m.ui.dialogs().size(), 3U);
+      for (const auto& d : m.ui.dialogs()) EXPECT_EQ(d.text, embargo);
+      EXPECT_EQ(g.tymy[2].prodeje[1].stav, kListingOnMarket);
+      EXPECT_EQ(g.tymy[1].nakupy[1].stav, 0);
+    }
+  }
 }
 
 TEST(UserListings, TheUserListsAPlayerOnceAtThePriceHeNames) {

@@ -29,6 +29,8 @@ constexpr const char* kRealRetention = "about 48 %";
 constexpr const char* kRealAge = "26-27.5";
 constexpr const char* kRealOld = "5-8 %";
 constexpr const char* kRealBestBand = "24-29";
+// Seats filled over a season: the English and German first leagues, the Czech first league.
+constexpr const char* kRealFill = "ENG1 about 97 %, GER1 about 91 %, CZE1 about 55 %";
 constexpr const char* kRealChampionsLeague = "last 14 finals: ESP 7, ENG 4, GER 2, ITA 0";
 
 std::vector<Ttym> LeagueClubs(const Game& g, int l) {
@@ -64,6 +66,30 @@ void TableFigures(const Game& g, int l, const std::vector<Ttym>& clubs, LeagueSe
   f.spread_ppg = std::sqrt(sq / ppg.size());
 }
 
+// The crowds of the season's home league matches of the user's league (each match is kept by
+// both sides; the home side's entry counts), and the clubs' cash.
+void ClubFigures(const Game& g, SeasonFigures& f) {
+  f.fill_by_ground.assign(kGroundBands, 0);
+  f.matches_by_ground.assign(kGroundBands, 0);
+  f.sold_out_by_ground.assign(kGroundBands, 0);
+  const int n = g.aktliga.pocettymu;
+  const int rounds = std::min(LeagueRounds(g.aktliga), kMaxRounds);
+  for (int c = 1; c <= n; ++c) {
+    const Ttym& club = g.tymy[c];
+    f.balances.push_back(club.penize);
+    for (int r = 1; r <= rounds; ++r) {
+      const Tzapas& z = g.ligovezapasy[c][r];
+      if (z.strana[1].nazev != club.kod || z.kapacita <= 0) continue;
+      const auto band = static_cast<size_t>(GroundBand(z.kapacita));
+      f.fill_by_ground[band] += std::min(1.0, double(z.divaci) / z.kapacita);
+      ++f.matches_by_ground[band];
+      f.sold_out_by_ground[band] += z.divaci >= z.kapacita;
+    }
+  }
+  std::sort(f.balances.begin(), f.balances.end());
+  f.user_balance = g.tymy[g.vastym].penize;
+}
+
 std::string Fixed(double v, int decimals) {
   char text[32];
   std::snprintf(text, sizeof text, "%.*f", decimals, v);
@@ -89,6 +115,10 @@ struct SeasonRow {
   Mean champion, median, last, spread, age, old_share, retention;
   std::vector<Mean> skill_by_band = std::vector<Mean>(kAgeBands);
   std::vector<Mean> share_by_band = std::vector<Mean>(kAgeBands);  // of the players, percent
+  // Percent of the seats filled, and of the matches sold out, by ground band.
+  std::vector<Mean> fill = std::vector<Mean>(kGroundBands);
+  std::vector<Mean> sold_out = std::vector<Mean>(kGroundBands);
+  Mean least_cash, median_cash, most_cash, user_cash;  // millions
 };
 
 struct LeagueRow {
@@ -155,6 +185,19 @@ void AddCareer(const std::vector<SeasonFigures>& seasons, const nlohmann::json& 
       if (f.players_by_band[i] > 0) row.skill_by_band[i].Add(f.skill_by_band[i]);
       row.share_by_band[i].Add(players == 0 ? 0 : 100.0 * f.players_by_band[i] / players);
     }
+    for (int b = 0; b < kGroundBands; ++b) {
+      const auto i = static_cast<size_t>(b);
+      const int matches = f.matches_by_ground[i];
+      if (matches == 0) continue;
+      row.fill[i].Add(100.0 * f.fill_by_ground[i] / matches);
+      row.sold_out[i].Add(100.0 * f.sold_out_by_ground[i] / matches);
+    }
+    if (!f.balances.empty()) {
+      row.least_cash.Add(f.balances.front() / 1e6);
+      row.median_cash.Add(f.balances[f.balances.size() / 2] / 1e6);
+      row.most_cash.Add(f.balances.back() / 1e6);
+      row.user_cash.Add(f.user_balance / 1e6);
+    }
     if (!f.champions_league_country.empty()) ++r.champions_league[f.champions_league_country];
     // The champions of the final standings.
     if (s >= career["seasons"].size()) continue;
@@ -195,6 +238,27 @@ void PrintReport(const CareerStatsOptions& o, const Report& r, std::ostream& out
       << ", titles kept " << kRealRetention << ", mean age " << kRealAge << ", 33+ " << kRealOld
       << ", best ages " << kRealBestBand << "\n\n";
 
+  out << "The user's league's crowds and cash, season by season (seats filled % / matches sold "
+         "out %, by ground; cash in millions):\n";
+  out << "Season";
+  for (int b = 0; b < kGroundBands; ++b) out << Pad(GroundBandLabel(b), 14);
+  out << "    Least   Median     Most     User\n";
+  for (size_t s = 0; s < r.seasons.size(); ++s) {
+    const SeasonRow& row = r.seasons[s];
+    out << Pad(std::to_string(s + 1), 6);
+    for (int b = 0; b < kGroundBands; ++b) {
+      const auto i = static_cast<size_t>(b);
+      out << Pad(row.fill[i].n == 0
+                     ? "-"
+                     : Fixed(row.fill[i].value(), 0) + " / " + Fixed(row.sold_out[i].value(), 0),
+                 14);
+    }
+    out << Pad(Fixed(row.least_cash.value(), 1), 9) << Pad(Fixed(row.median_cash.value(), 1), 9)
+        << Pad(Fixed(row.most_cash.value(), 1), 9) << Pad(Fixed(row.user_cash.value(), 1), 9)
+        << '\n';
+  }
+  out << "Real: seats filled " << kRealFill << "\n\n";
+
   out << "Mean skill by age (last season):";
   if (!r.seasons.empty()) {
     for (int b = 0; b < kAgeBands; ++b) {
@@ -219,6 +283,18 @@ void PrintReport(const CareerStatsOptions& o, const Report& r, std::ostream& out
   out << "\n  real " << kRealChampionsLeague << '\n';
 }
 
+nlohmann::ordered_json GroundsJson(const SeasonRow& row) {
+  nlohmann::ordered_json grounds = nlohmann::ordered_json::array();
+  for (int b = 0; b < kGroundBands; ++b) {
+    const auto i = static_cast<size_t>(b);
+    if (row.fill[i].n == 0) continue;
+    grounds.push_back({{"ground", GroundBandLabel(b)},
+                       {"filled_percent", row.fill[i].value()},
+                       {"sold_out_percent", row.sold_out[i].value()}});
+  }
+  return grounds;
+}
+
 nlohmann::ordered_json ReportJson(const Report& r) {
   nlohmann::ordered_json seasons = nlohmann::ordered_json::array();
   for (size_t s = 0; s < r.seasons.size(); ++s) {
@@ -235,7 +311,13 @@ nlohmann::ordered_json ReportJson(const Report& r) {
                        {"mean_age", row.age.value()},
                        {"aged_33_plus_percent", row.old_share.value()},
                        {"best_age_band", AgeBandLabel(BestBand(row))},
-                       {"skill_by_age", bands}});
+                       {"skill_by_age", bands},
+                       {"grounds", GroundsJson(row)},
+                       {"cash_millions",
+                        {{"least", row.least_cash.value()},
+                         {"median", row.median_cash.value()},
+                         {"most", row.most_cash.value()},
+                         {"user", row.user_cash.value()}}}});
   }
   nlohmann::ordered_json leagues = nlohmann::ordered_json::array();
   for (const auto& [key, l] : r.leagues) {
@@ -267,6 +349,18 @@ std::string AgeBandLabel(int band) {
   if (band >= kAgeBands - 1) return "36+";
   const int from = 21 + (band - 1) * 3;
   return std::to_string(from) + "-" + std::to_string(from + 2);
+}
+
+int GroundBand(int capacity) {
+  if (capacity < 10000) return 0;
+  if (capacity < 25000) return 1;
+  if (capacity < 50000) return 2;
+  return 3;
+}
+
+std::string GroundBandLabel(int band) {
+  static constexpr const char* kLabels[kGroundBands] = {"under 10k", "10k-25k", "25k-50k", "50k+"};
+  return kLabels[std::clamp(band, 0, kGroundBands - 1)];
 }
 
 SeasonFigures WorldFigures(const Game& g) {
@@ -309,6 +403,7 @@ SeasonFigures WorldFigures(const Game& g) {
   }
   if (g.europe.lmkolo > kChampionsLeagueRounds)
     f.champions_league_country = g.europe.drzitellm.zeme.str();
+  ClubFigures(g, f);
   return f;
 }
 

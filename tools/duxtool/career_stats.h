@@ -47,7 +47,19 @@ struct SeasonFigures {
   std::vector<double> skill_by_band;  // the world's mean skill of each age band
   std::vector<int> players_by_band;
   std::string champions_league_country;  // empty when no final was played
+  // The user's league's home league matches by the size of the ground (GroundBand): the crowds'
+  // share of the seats, summed, the matches and the sold-out matches.
+  std::vector<double> fill_by_ground;
+  std::vector<int> matches_by_ground, sold_out_by_ground;
+  // The cash of the user's league's clubs at the season's end, least first, and the user's.
+  std::vector<int64_t> balances;
+  int64_t user_balance = 0;
 };
+
+// The ground bands of the report: under 10 000 seats, to 25 000, to 50 000, 50 000 and more.
+int GroundBand(int capacity);
+std::string GroundBandLabel(int band);
+inline constexpr int kGroundBands = 4;
 
 // The age bands of the report: 17-20, 21-23, 24-26, 27-29, 30-32, 33-35, 36+.
 int AgeBand(int age);
