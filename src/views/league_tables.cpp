@@ -7,6 +7,7 @@
 #include "model/club_file.h"
 #include "model/file_error.h"
 #include "model/season_data_files.h"
+#include "model/squad.h"
 #include "model/value_encoding.h"
 #include "services/rankings.h"
 
@@ -99,6 +100,45 @@ std::vector<LeagueTableRow> OtherLeagueTableRows(const Game& g, int league) {
     row.prohry = t.prohry;
     row.mvp = "   -";
     row.mark = "---";
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::vector<RankingRow> OtherLeagueScorerRows(const Game& g, int league) {
+  if (league < 1 || league > std::min<int>(g.pocetlig, kMaxLeagues)) return {};
+  const std::vector<Ttym> clubs =
+      ReadClubFile(g.paths.output(std::string(g.ligy[league].klic.raw()) + "tymy.dux"));
+  const Tligasveta& w = g.svet.ligy[league];
+  std::vector<const Tstrelecsveta*> scorers;
+  for (int i = 1; i <= std::min<int>(w.pocetstrelcu, kWorldScorers); ++i) {
+    if (w.strelci[i].goly > 0) scorers.push_back(&w.strelci[i]);
+  }
+  std::stable_sort(scorers.begin(), scorers.end(),
+                   [](const auto* a, const auto* b) { return a->goly > b->goly; });
+  std::vector<RankingRow> rows;
+  for (size_t i = 0; i < scorers.size(); ++i) {
+    const Tstrelecsveta& s = *scorers[i];
+    RankingRow row;
+    row.place =
+        i > 0 && s.goly == scorers[i - 1]->goly ? rows.back().place : static_cast<int>(i) + 1;
+    row.name = GivenName(s.jmeno) + FamilyName(s.jmeno);
+    row.value = std::to_string(s.goly);
+    row.zapasy = -1;
+    row.club_name = s.klub.str();
+    for (size_t c = 0; c < clubs.size(); ++c) {
+      if (clubs[c].kod != s.klub) continue;
+      row.club = static_cast<int>(c) + 1;
+      row.club_name = clubs[c].kratkynazev.str();
+      row.slot = FindPlayer(clubs[c], s.jmeno);
+      break;
+    }
+    if (row.club != 0 && row.slot != 0) {
+      const Thrac& p = clubs[static_cast<size_t>(row.club - 1)].hraci[row.slot];
+      row.post = p.post.str();
+      row.schopnost1 = p.schopnost1;
+      row.schopnost2 = p.schopnost2;
+    }
     rows.push_back(std::move(row));
   }
   return rows;

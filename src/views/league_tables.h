@@ -66,6 +66,13 @@ struct RankingRow {
 
 // The ranked players of a list, by the places the league round gave them.
 std::vector<RankingRow> RankingRows(const Game& g, RankingList list);
+
+// The scorers of registry league `league` other than the user's as a living world keeps them,
+// most goals first (equal goals share a place, in the order they were first scored). A scorer's
+// club, position and skills are those of his club's file; `zapasy` is -1, as a living world
+// counts no appearances of its other leagues, and `last` is empty. `club` is the place of his
+// club in the league's file, 0 when the club is not in it.
+std::vector<RankingRow> OtherLeagueScorerRows(const Game& g, int league);
 // "Nejlepší střelci" and the other list names.
 std::string RankingListName(RankingList list);
 

@@ -51,7 +51,7 @@ std::string CaptionPicture(const Game& g, TableList list) {
 }  // namespace
 
 Ttabf::Ttabf(const PictureSource& source, Game& g, TableList list, bool offers, QWidget* parent)
-    : GameScreen(source, QStringLiteral("tabulka"), parent), g_(g) {
+    : GameScreen(source, QStringLiteral("tabulka"), parent), g_(g), list_(list) {
   SetBackground(archives::kScreens, "prehled.jpg");
   static const char* kCaptions[] = {" – Tabulka týmů", " – Nejlepší střelci",
                                     " – Nejlepší brankáři", " – Nejvyšší známky"};
@@ -103,11 +103,13 @@ Ttabf::Ttabf(const PictureSource& source, Game& g, TableList list, bool offers, 
   help->move(zpetb->x() - help->width() - 12, 555 + (zpetb->height() - help->height()) / 2);
   connect(help, &PictureButton::clicked, this, &Ttabf::ShowHelp);
 
-  if (list == TableList::kTeams && !offers && WorldRulesOf(g).leagues_play) {
-    // Every league of a living world has a table of its own.
+  const bool scorers = list == TableList::kScorers;
+  if ((list == TableList::kTeams || scorers) && !offers && WorldRulesOf(g).leagues_play) {
+    // Every league of a living world has a table and scorers of its own.
     ligacb_ = new QComboBox(this);
     ligacb_->setFont(look::GameFont(12));
-    ligacb_->setToolTip(QStringLiteral("Liga, jejíž tabulku okno ukazuje"));
+    ligacb_->setToolTip(scorers ? QStringLiteral("Liga, jejíž střelce okno ukazuje")
+                                : QStringLiteral("Liga, jejíž tabulku okno ukazuje"));
     int current = 0;
     for (int l = 1; l <= g.pocetlig; ++l) {
       ligacb_->addItem(Q(g.ligy[l].nazev.str()), l);
@@ -155,7 +157,23 @@ void Ttabf::ChooseLeague(int index) {
   const int l = ligacb_->itemData(index).toInt();
   const bool own = l < 1 || l > g_.pocetlig || g_.ligy[l].klic == g_.aktliga.klic;
   league_ = own ? 0 : l;
-  SetCaption(Q((own ? g_.aktliga.nazevligy.str() : g_.ligy[l].nazev.str()) + " – Tabulka týmů"));
+  const bool scorers = list_ == TableList::kScorers;
+  SetCaption(Q((own ? g_.aktliga.nazevligy.str() : g_.ligy[l].nazev.str()) +
+               (scorers ? " – Nejlepší střelci" : " – Tabulka týmů")));
+  if (scorers) {
+    if (own) {
+      FillRanking(RankingList::kScorers);
+      return;
+    }
+    std::vector<RankingRow> rows;
+    try {
+      rows = OtherLeagueScorerRows(g_, l);
+    } catch (const FileError& e) {
+      g_.frontend->MessageDialog("Nejlepší střelci", e.what(), "OK");
+    }
+    ShowRanking(RankingList::kScorers, rows);
+    return;
+  }
   if (sanceb_ != nullptr) sanceb_->setVisible(own);
   // The picture names the user's league.
   iliga_->setVisible(own && !iliga_->pixmap().isNull());
@@ -227,8 +245,11 @@ void Ttabf::ShowRows(bool marks) {
 }
 
 void Ttabf::FillRanking(RankingList list) {
+  ShowRanking(list, RankingRows(g_, list));
+}
+
+void Ttabf::ShowRanking(RankingList list, const std::vector<RankingRow>& rows) {
   ukazatb_->hide();
-  const std::vector<RankingRow> rows = RankingRows(g_, list);
   QStringList headers = {
       "M", QStringLiteral("Jméno hráče"), "", "Z", QStringLiteral("Z týmu"), "P", "FS", "TS", ""};
   switch (list) {
@@ -260,7 +281,7 @@ void Ttabf::FillRanking(RankingList list) {
     const QStringList cells = {QString::number(row.place) + ".",
                                Q(row.name),
                                Q(row.value),
-                               QString::number(row.zapasy),
+                               row.zapasy < 0 ? QStringLiteral("–") : QString::number(row.zapasy),
                                Q(row.club_name),
                                Q(row.post),
                                QString::number(row.schopnost1),
@@ -271,11 +292,12 @@ void Ttabf::FillRanking(RankingList list) {
       tymysg_->setItem(r, c, Cell(cells[c], row.user, text ? Qt::AlignLeft : Qt::AlignCenter));
     }
   }
-  // Twenty rows show at once; a longer list scrolls.
-  const int shown = std::min(count, 20);
-  const int height = tymysg_->horizontalHeader()->height() + std::max(shown, 1) * 21 + 4;
-  if (count > 20) width += 18;
-  tymysg_->setVerticalScrollBarPolicy(count > 20 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  // As many rows as stand above the buttons show at once; a longer list scrolls.
+  const int full = tymysg_->horizontalHeader()->height() + std::max(count, 1) * 21 + 4;
+  const int height = std::min(kGridBottom - kGridTop, full);
+  const bool scroll = full > height;
+  if (scroll) width += 18;
+  tymysg_->setVerticalScrollBarPolicy(scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   tymysg_->setGeometry((kGameWidth - width) / 2, kGridTop, width, height);
   if (count > 0) tymysg_->selectRow(0);
 }

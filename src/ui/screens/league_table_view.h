@@ -31,16 +31,19 @@ class Ttabf : public GameScreen {
   // The season's outlook of the league (the table of the clubs only).
   void ShowOutlook();
   PictureButton* sanceb() const { return sanceb_; }
-  // A living world's leagues: the table of any of them (null in the game's own world).
+  // A living world's leagues: the table or the scorers of any of them (null in the game's own
+  // world).
   QComboBox* ligacb() const { return ligacb_; }
   void ChooseLeague(int index);
 
  private:
   void FillTable(bool offers);
   void FillRanking(RankingList list);
+  void ShowRanking(RankingList list, const std::vector<RankingRow>& rows);
   void ShowRows(bool marks);
 
   Game& g_;
+  TableList list_;
   QTableWidget* tymysg_;
   QTableWidget* pozsg_;
   PictureButton* ukazatb_;

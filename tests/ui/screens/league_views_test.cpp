@@ -181,10 +181,44 @@ TEST_F(LeagueViews, ALivingWorldShowsTheTableOfAnyLeague) {
   EXPECT_FALSE(table.sanceb()->isHidden());
   EXPECT_EQ(table.tymysg()->rowCount(), game->aktliga.pocettymu);
 
+  // The scorers of any league: most goals first, equal goals on one place, no appearances.
+  Ttabf scorers(source, *game, TableList::kScorers, false, hub.get());
+  scorers.show();
+  ASSERT_NE(scorers.ligacb(), nullptr);
+  scorers.ligacb()->setCurrentIndex(scorers.ligacb()->findData(other));
+  const auto scorer_rows = OtherLeagueScorerRows(*game, other);
+  ASSERT_FALSE(scorer_rows.empty());
+  ASSERT_EQ(scorers.tymysg()->rowCount(), static_cast<int>(scorer_rows.size()));
+  int goals = 0;
+  for (int r = 0; r < scorers.tymysg()->rowCount(); ++r) {
+    const RankingRow& row = scorer_rows[static_cast<size_t>(r)];
+    EXPECT_EQ(scorers.tymysg()->item(r, 1)->text(), Q(row.name));
+    EXPECT_EQ(scorers.tymysg()->item(r, 2)->text(), Q(row.value));
+    EXPECT_EQ(scorers.tymysg()->item(r, 3)->text(), QStringLiteral("–"));
+    EXPECT_NE(row.club, 0) << row.name;  // his club is one of the league's
+    goals += std::stoi(row.value);
+    if (r == 0) continue;
+    const RankingRow& above = scorer_rows[static_cast<size_t>(r - 1)];
+    EXPECT_LE(std::stoi(row.value), std::stoi(above.value));
+    EXPECT_EQ(row.place == above.place, row.value == above.value);
+  }
+  int table_goals = 0;
+  for (const LeagueTableRow& row : rows) table_goals += std::stoi(row.skore);
+  EXPECT_LE(goals, table_goals);
+  EXPECT_GT(goals, table_goals * 9 / 10);
+  testing::SaveShot(scorers, "strelci_jine_ligy.png");
+  // Back to the user's league: the league round's own ranking.
+  scorers.ligacb()->setCurrentIndex(
+      scorers.ligacb()->findData(LeagueIndex(*game, game->aktliga.klic)));
+  EXPECT_EQ(scorers.tymysg()->rowCount(),
+            static_cast<int>(RankingRows(*game, RankingList::kScorers).size()));
+
   // The game's own world keeps to the user's league.
   game->nastaveni.zivy_svet = false;
   Ttabf own(source, *game, TableList::kTeams, false, hub.get());
   EXPECT_EQ(own.ligacb(), nullptr);
+  Ttabf own_scorers(source, *game, TableList::kScorers, false, hub.get());
+  EXPECT_EQ(own_scorers.ligacb(), nullptr);
 }
 
 TEST_F(LeagueViews, CareerSeveralSeasonsIn) {
