@@ -261,6 +261,43 @@ TEST(DuxtoolSimulate, TheAutomaticModePlaysTheLeagueRoundsOnly) {
   for (const auto& row : doc["seasons"][0]["table"]) EXPECT_EQ(row["played"].get<int>(), 30);
 }
 
+// A living world reports every other league's table and best scorers; the game's own world has
+// none to report.
+TEST(DuxtoolSimulate, ALivingWorldReportsTheOtherLeaguesTablesAndScorers) {
+  for (const bool living : {false, true}) {
+    SCOPED_TRACE(living);
+    SimulateOptions o = Czech(5);
+    o.automatic = true;
+    o.living_world = living;
+    const SimulateRun run = Simulate(o);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto season = nlohmann::json::parse(run.out)["seasons"][0];
+    ASSERT_EQ(season.contains("other_leagues"), living);
+    if (!living) continue;
+    ASSERT_EQ(season["other_leagues"].size(), season["leagues"].size() - 1);
+    for (const auto& league : season["other_leagues"]) {
+      SCOPED_TRACE(league["league"].get<std::string>());
+      EXPECT_NE(league["league"], "CZE1");
+      int points = -1, won = 0, lost = 0;
+      for (const auto& row : league["table"]) {
+        if (points >= 0) EXPECT_LE(row["points"].get<int>(), points);  // best first
+        points = row["points"];
+        won += row["won"].get<int>();
+        lost += row["lost"].get<int>();
+      }
+      EXPECT_EQ(won, lost);
+      EXPECT_GT(won, 0);
+      // The champion of the final standings heads the table.
+      for (const auto& final : season["leagues"]) {
+        if (final["league"] == league["league"])
+          EXPECT_EQ(final["champion"], league["table"][0]["club"]);
+      }
+      ASSERT_FALSE(league["scorers"].empty());
+      EXPECT_EQ(league["scorers"][0]["place"], 1);
+    }
+  }
+}
+
 // A batch of careers can leave the autosaves out; the career's setting says so in the JSON.
 TEST(DuxtoolSimulate, AutosaveOffWritesNoAutosaves) {
   for (const std::optional<bool> autosave : {std::optional<bool>{}, std::optional<bool>{false}}) {

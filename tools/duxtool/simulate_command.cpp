@@ -29,6 +29,7 @@
 #include "model/season_snapshot.h"
 #include "model/seed_text.h"
 #include "model/week_code.h"
+#include "model/world_rules.h"
 #include "season/job_offers.h"
 #include "season/new_career.h"
 #include "season/season_end.h"
@@ -314,6 +315,33 @@ ordered_json WorldJson(const Game& g) {
           {"leagues", leagues}};
 }
 
+// A living world's other leagues as their seasons end: each table and its five best scorers.
+ordered_json WorldTablesJson(const Game& g) {
+  ordered_json leagues = ordered_json::array();
+  for (int l = 1; l <= g.pocetlig; ++l) {
+    if (g.ligy[l].klic == g.aktliga.klic) continue;
+    ordered_json table = ordered_json::array();
+    for (const LeagueTableRow& row : OtherLeagueTableRows(g, l)) {
+      table.push_back({{"club", row.nazev},
+                       {"points", row.body},
+                       {"won", row.vyhry},
+                       {"drawn", row.remizy},
+                       {"lost", row.prohry},
+                       {"score", row.skore}});
+    }
+    ordered_json scorers = ordered_json::array();
+    for (const RankingRow& row : OtherLeagueScorerRows(g, l)) {
+      if (row.place > 5) break;
+      scorers.push_back({{"place", row.place},
+                         {"name", row.name},
+                         {"club", row.club_name},
+                         {"goals", std::stoi(row.value)}});
+    }
+    leagues.push_back({{"league", g.ligy[l].klic.str()}, {"table", table}, {"scorers", scorers}});
+  }
+  return leagues;
+}
+
 // Every league's champion and the clubs its final standings send up and down.
 ordered_json LeaguesJson(const Game& g) {
   const auto exchanges = PromotionExchanges(g);
@@ -518,6 +546,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
                       {"place", user.poradi},
                       {"stadium", StadiumJson(user)}};
     record["world"] = WorldJson(*g);
+    if (WorldRulesOf(*g).leagues_play) record["other_leagues"] = WorldTablesJson(*g);
     if (o.on_season_end) o.on_season_end(*g, season);
     if (!o.automatic) record["injured_nominees"] = injured_nominees;
     record["transfers"] = TransfersJson(*g);
