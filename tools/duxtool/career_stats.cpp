@@ -67,7 +67,7 @@ void TableFigures(const Game& g, int l, const std::vector<Ttym>& clubs, LeagueSe
 }
 
 // The crowds of the season's home league matches of the user's league (each match is kept by
-// both sides; the home side's entry counts), and the clubs' cash.
+// both sides; the home side's entry counts), and the cash of the computer clubs and the user's.
 void ClubFigures(const Game& g, SeasonFigures& f) {
   f.fill_by_ground.assign(kGroundBands, 0);
   f.matches_by_ground.assign(kGroundBands, 0);
@@ -76,7 +76,7 @@ void ClubFigures(const Game& g, SeasonFigures& f) {
   const int rounds = std::min(LeagueRounds(g.aktliga), kMaxRounds);
   for (int c = 1; c <= n; ++c) {
     const Ttym& club = g.tymy[c];
-    f.balances.push_back(club.penize);
+    if (c != g.vastym) f.balances.push_back(club.penize);
     for (int r = 1; r <= rounds; ++r) {
       const Tzapas& z = g.ligovezapasy[c][r];
       if (z.strana[1].nazev != club.kod || z.kapacita <= 0) continue;
@@ -242,7 +242,7 @@ void PrintReport(const CareerStatsOptions& o, const Report& r, std::ostream& out
          "out %, by ground; cash in millions):\n";
   out << "Season";
   for (int b = 0; b < kGroundBands; ++b) out << Pad(GroundBandLabel(b), 14);
-  out << "    Least   Median     Most     User\n";
+  out << "    Least   Median     Most     User  (cash: the computer clubs, then the user's)\n";
   for (size_t s = 0; s < r.seasons.size(); ++s) {
     const SeasonRow& row = r.seasons[s];
     out << Pad(std::to_string(s + 1), 6);

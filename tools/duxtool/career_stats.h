@@ -51,7 +51,8 @@ struct SeasonFigures {
   // share of the seats, summed, the matches and the sold-out matches.
   std::vector<double> fill_by_ground;
   std::vector<int> matches_by_ground, sold_out_by_ground;
-  // The cash of the user's league's clubs at the season's end, least first, and the user's.
+  // The cash of the user's league's computer clubs at the season's end, least first, and the
+  // user's.
   std::vector<int64_t> balances;
   int64_t user_balance = 0;
 };
