@@ -30,7 +30,8 @@ void Book(Tradeksveta* line, int scored, int conceded) {
 }
 
 // A quick match of two computer clubs of registry league l into its table and scorers. Their
-// club file keeps no condition, cards or injuries, so every match starts from fresh squads.
+// club file keeps no condition, cards or injuries, so every match starts from fresh squads. The
+// match slots are cleared once after the round (PlayWorldRound), as each match fills them whole.
 void PlayWorldMatch(Game& g, int l, const Ttym& home, const Ttym& away) {
   g.aktzapas = g.prazdnyzapas;
   g.zapastymy[1] = home;
@@ -48,9 +49,6 @@ void PlayWorldMatch(Game& g, int l, const Ttym& home, const Ttym& away) {
     for (int k = 1; k <= std::min<int>(z.strana[t].goly, 10); ++k)
       AddWorldGoal(g.svet, l, z.strana[t].strelci[k], g.zapastymy[t].kod);
   }
-  g.aktzapas = g.prazdnyzapas;
-  g.zapastymy[1] = g.BlankClub;
-  g.zapastymy[2] = g.BlankClub;
 }
 
 void PlayLeagueRounds(Game& g, int l, int played) {
@@ -88,6 +86,9 @@ void PlayWorldRound(Game& g, int played) {
   for (int l = 1; l <= g.pocetlig; ++l) {
     if (g.ligy[l].klic != g.aktliga.klic) PlayLeagueRounds(g, l, played);
   }
+  g.aktzapas = g.prazdnyzapas;
+  g.zapastymy[1] = g.BlankClub;
+  g.zapastymy[2] = g.BlankClub;
 }
 
 }  // namespace dux
