@@ -49,6 +49,9 @@ class DeferredMessages final : public Frontend {
   void SetWaitProgress(int percent) override { shown_.SetWaitProgress(percent); }
   void RepaintWait() override { shown_.RepaintWait(); }
   void CloseWait() override { shown_.CloseWait(); }
+  void MatchPlayed(const Tzapas& match, char code, int round) override {
+    shown_.MatchPlayed(match, code, round);
+  }
   MatchView* match_view() override { return shown_.match_view(); }
   Screens* screens() override { return shown_.screens(); }
   Frontend* shown_by() override { return shown_.shown_by(); }

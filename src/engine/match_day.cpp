@@ -371,6 +371,7 @@ void PlayMatch(Game& g) {
   StoreFinal(g, code, round);
   KeepBiggestResult(g, code);
   e.rezim = 0;
+  if (g.frontend != nullptr) g.frontend->MatchPlayed(g.aktzapas, code, round);
 }
 
 }  // namespace dux

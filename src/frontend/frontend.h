@@ -10,6 +10,7 @@ namespace dux {
 
 class MatchView;
 class Screens;
+struct Tzapas;
 
 // The amount dialog answers this when the user cancels it.
 inline constexpr int32_t kAmountCancelled = 41241428;
@@ -40,6 +41,14 @@ class Frontend {
   virtual void SetWaitProgress(int percent) = 0;
   virtual void RepaintWait() = 0;
   virtual void CloseWait() = 0;
+
+  // A match of the match-day driver has ended: its record, its competition's week code and its
+  // round. A window has nothing to do with it; the headless career reports every match.
+  virtual void MatchPlayed(const Tzapas& match, char code, int round) {
+    (void)match;
+    (void)code;
+    (void)round;
+  }
 
   // The live view of a watched match; nullptr when there is none.
   virtual MatchView* match_view() { return nullptr; }

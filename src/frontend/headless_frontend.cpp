@@ -83,6 +83,7 @@ void HeadlessFrontend::ClearLog() {
   dialogs_.clear();
   messages_.clear();
   steps_.clear();
+  played_.clear();
 }
 
 }  // namespace dux

@@ -11,6 +11,7 @@
 #include "frontend/frontend.h"
 #include "frontend/match_view.h"
 #include "frontend/screens.h"
+#include "model/records.h"
 
 namespace dux {
 
@@ -167,6 +168,9 @@ class HeadlessFrontend : public Frontend {
   void SetWaitProgress(int percent) override;
   void RepaintWait() override { ++wait_repaints_; }
   void CloseWait() override { wait_open_ = false; }
+  void MatchPlayed(const Tzapas& match, char code, int round) override {
+    played_.push_back({match, code, round});
+  }
   MatchView* match_view() override { return &match_view_; }
   Screens* screens() override { return &screens_; }
   HeadlessScreens& headless_screens() { return screens_; }
@@ -175,6 +179,13 @@ class HeadlessFrontend : public Frontend {
   const std::vector<DialogRequest>& dialogs() const { return dialogs_; }
   const std::vector<std::string>& messages() const { return messages_; }
   const std::vector<std::string>& steps() const { return steps_; }
+  // The matches of the match-day driver since the log was last cleared, in the order played.
+  struct PlayedMatch {
+    Tzapas match;
+    char code;
+    int round;
+  };
+  const std::vector<PlayedMatch>& played_matches() const { return played_; }
   bool wait_open() const { return wait_open_; }
   int wait_progress() const { return wait_progress_; }
   int wait_repaints() const { return wait_repaints_; }
@@ -188,6 +199,7 @@ class HeadlessFrontend : public Frontend {
   std::vector<DialogRequest> dialogs_;
   std::vector<std::string> messages_;
   std::vector<std::string> steps_;
+  std::vector<PlayedMatch> played_;
   bool wait_open_ = false;
   int wait_progress_ = 0;
   int wait_repaints_ = 0;

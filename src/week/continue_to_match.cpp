@@ -39,6 +39,9 @@ class AttentionWatch final : public Frontend, public Screens {
   void SetWaitProgress(int percent) override { shown_.SetWaitProgress(percent); }
   void RepaintWait() override { shown_.RepaintWait(); }
   void CloseWait() override { shown_.CloseWait(); }
+  void MatchPlayed(const Tzapas& match, char code, int round) override {
+    shown_.MatchPlayed(match, code, round);
+  }
   MatchView* match_view() override { return shown_.match_view(); }
   Screens* screens() override { return shown_.screens() != nullptr ? this : nullptr; }
   Frontend* shown_by() override { return shown_.shown_by(); }

@@ -48,6 +48,12 @@ SimulateOptions Czech(uint64_t seed) {
   return o;
 }
 
+// A score "3:1" as its two numbers.
+std::pair<int, int> Goals(const nlohmann::json& score) {
+  const std::string s = score.get<std::string>();
+  return {std::stoi(s), std::stoi(s.substr(s.find(':') + 1))};
+}
+
 TEST(DuxtoolSimulate, ASeasonOfTheCzechLeagueKeepsItsInvariantsAndRepeatsWithTheSeed) {
   const SimulateRun first = Simulate(Czech(3));
   ASSERT_EQ(first.status, 0) << first.err;
@@ -67,16 +73,45 @@ TEST(DuxtoolSimulate, ASeasonOfTheCzechLeagueKeepsItsInvariantsAndRepeatsWithThe
   EXPECT_FALSE(season["scorers"].empty());
   EXPECT_EQ(season["money"].size(), 16u);
 
+  // Every match is reported: the league's give each club its table line.
+  std::map<std::string, std::array<int, 4>> lines;  // won, drawn, lost, goals for
+  int league_matches = 0;
+  for (const auto& m : season["matches"]) {
+    for (const char* key : {"yellow", "red"}) {
+      ASSERT_EQ(m[key].size(), 2u);
+      EXPECT_GE(m[key][0].get<int>(), 0);
+      EXPECT_GE(m[key][1].get<int>(), 0);
+    }
+    if (m["competition"] != "league") continue;
+    ++league_matches;
+    const auto [home, away] = Goals(m["score"]);
+    EXPECT_FALSE(m["extra_time"].get<bool>());
+    auto& h = lines[m["home"]];
+    auto& a = lines[m["away"]];
+    h[home > away ? 0 : home == away ? 1 : 2]++;
+    a[away > home ? 0 : home == away ? 1 : 2]++;
+    h[3] += home;
+    a[3] += away;
+  }
+  EXPECT_EQ(league_matches, 16 * 30 / 2);
+  for (const auto& row : season["table"]) {
+    const auto& line = lines[row["club"]];
+    EXPECT_EQ(line[0], row["won"].get<int>()) << row["club"];
+    EXPECT_EQ(line[1], row["drawn"].get<int>()) << row["club"];
+    EXPECT_EQ(line[2], row["lost"].get<int>()) << row["club"];
+    EXPECT_EQ(line[3], row["goals_for"].get<int>()) << row["club"];
+  }
+  // And the week's news, week by week.
+  int week = 0;
+  for (const auto& n : season["news"]) {
+    EXPECT_GT(n["week"].get<int>(), week);
+    week = n["week"];
+    EXPECT_FALSE(n["messages"].empty());
+  }
+  EXPECT_GT(week, 0);
+
   EXPECT_EQ(Simulate(Czech(3)).out, first.out);
   EXPECT_NE(Simulate(Czech(4)).out, first.out);
-}
-
-// The national cup over whole seasons: every round halves, nobody plays twice in a round, a club
-// knocked out never plays again, the winner of each tie goes through (on penalties with one goal
-// more), the final's winner is the one holder; the DUX cup is played by the league's leader.
-std::pair<int, int> Goals(const nlohmann::json& score) {
-  const std::string s = score.get<std::string>();
-  return {std::stoi(s), std::stoi(s.substr(s.find(':') + 1))};
 }
 
 // The European cups over two seasons of two careers: every tie has one winner, who plays on, and
@@ -182,6 +217,9 @@ TEST(DuxtoolSimulate, TheEuropeanCupsOfWholeSeasonsKeepTheirInvariants) {
   }
 }
 
+// The national cup over whole seasons: every round halves, nobody plays twice in a round, a club
+// knocked out never plays again, the winner of each tie goes through (on penalties with one goal
+// more), the final's winner is the one holder; the DUX cup is played by the league's leader.
 TEST(DuxtoolSimulate, TheCupsOfWholeSeasonsKeepTheirInvariants) {
   struct Career {
     const char* league;

@@ -75,7 +75,7 @@ ordered_json SettingsJson(const CareerSettings& s) {
           {"living_world", s.zivy_svet}};
 }
 
-// A cup match with its score and how it was decided; the winner of a tie that had to be decided.
+// A match with its sides' leagues, its score and how it was decided.
 ordered_json CupMatchJson(const Tzapas& z) {
   ordered_json match = {
       {"home", WithoutWentThrough(z.strana[1].nazev)},
@@ -315,6 +315,43 @@ ordered_json WorldJson(const Game& g) {
           {"leagues", leagues}};
 }
 
+// The competition of a week code, as the JSON names it.
+std::string CompetitionName(char code) {
+  switch (code) {
+    case kWeekLeague:
+      return "league";
+    case kWeekChampionsLeague:
+      return "champions_league";
+    case kWeekUefaCup:
+      return "uefa_cup";
+    case kWeekNationalCup:
+      return "national_cup";
+    case kWeekSuperCup:
+      return "super_cup";
+    case kWeekDuxCup:
+      return "dux_cup";
+    case kWeekFriendly:
+      return "friendly";
+    case kWeekNationalTeam:
+      return "national_team";
+    case kWeekTournament:
+      return "tournament";
+    default:
+      return std::string(1, code);
+  }
+}
+
+// A match the match-day driver played: the competition and round, the sides and the score,
+// whether it went beyond 90 minutes or to penalties, and the cards of each side.
+ordered_json PlayedMatchJson(const HeadlessFrontend::PlayedMatch& played) {
+  const Tzapas& z = played.match;
+  ordered_json match = {{"competition", CompetitionName(played.code)}, {"round", played.round}};
+  match.update(CupMatchJson(z));
+  match["yellow"] = {z.sestavy[1].zlute, z.sestavy[2].zlute};
+  match["red"] = {z.sestavy[1].cervene, z.sestavy[2].cervene};
+  return match;
+}
+
 // A living world's other leagues as their seasons end: each table and its five best scorers.
 ordered_json WorldTablesJson(const Game& g) {
   ordered_json leagues = ordered_json::array();
@@ -512,6 +549,8 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
                          : result != ContinueResult::kWeekPlayed;
     };
     int injured_nominees = 0;  // players nominated while injured: there must be none
+    ordered_json matches = ordered_json::array();
+    ordered_json news = ordered_json::array();
     while (!season_done()) {
       // The user between two weeks: the stadium's prices, ground and seats.
       ManageStadiumAutomatically(*g);
@@ -532,6 +571,8 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
       }
       if (weeks % 10 == 0)
         err << "Season " << season << ", week " << weeks << ", round " << int{g->kolo} - 1 << "\n";
+      for (const auto& m : ui.played_matches()) matches.push_back(PlayedMatchJson(m));
+      if (!ui.messages().empty()) news.push_back({{"week", weeks}, {"messages", ui.messages()}});
       ui.ClearLog();
     }
     const double seconds =
@@ -552,6 +593,8 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     record["transfers"] = TransfersJson(*g);
     record["exchanges"] = ExchangesJson(*g);
     record["finances"] = FinancesJson(*g);
+    record["matches"] = std::move(matches);
+    record["news"] = std::move(news);
     if (!o.json) PrintSeason(*g, season, seconds, out);
     if (g->scenar.aktivni || !g->scenar.klic.empty()) record["scenario"] = ScenarioJson(*g);
     if (result == ContinueResult::kCareerOver || result == ContinueResult::kScenarioOver ||
