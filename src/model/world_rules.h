@@ -25,6 +25,10 @@ struct WorldRules {
   // its level and a strong club its edge.
   bool youth_from_club;
   int youth_edge;
+  // A new career's world takes each league's mean skill and the European places of real football
+  // (data/zivysvet.dux, season/living_world_start.h) instead of the generated world's, so that
+  // Europe's big clubs and its entry are those of real football; the game's own keep the world's.
+  bool real_football_start;
 };
 
 inline constexpr WorldRules kGameWorld = {.leagues_play = false,
@@ -32,16 +36,22 @@ inline constexpr WorldRules kGameWorld = {.leagues_play = false,
                                           .youth_age = 17,
                                           .youth_ages = 3,
                                           .youth_from_club = false,
-                                          .youth_edge = 0};
+                                          .youth_edge = 0,
+                                          .real_football_start = false};
 inline constexpr WorldRules kLivingWorld = {.leagues_play = true,
                                             .footballer_ageing = true,
                                             .youth_age = 18,
                                             .youth_ages = 4,
                                             .youth_from_club = true,
-                                            .youth_edge = 1};
+                                            .youth_edge = 1,
+                                            .real_football_start = true};
+
+inline const WorldRules& WorldRulesOf(const CareerSettings& settings) {
+  return settings.zivy_svet ? kLivingWorld : kGameWorld;
+}
 
 inline const WorldRules& WorldRulesOf(const Game& g) {
-  return g.nastaveni.zivy_svet ? kLivingWorld : kGameWorld;
+  return WorldRulesOf(g.nastaveni);
 }
 
 }  // namespace dux

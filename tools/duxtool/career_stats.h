@@ -47,6 +47,11 @@ struct SeasonFigures {
   std::vector<double> skill_by_band;  // the world's mean skill of each age band
   std::vector<int> players_by_band;
   std::string champions_league_country;  // empty when no final was played
+  // The country of the user's league, and whether a club of it played the Champions League's
+  // groups; groups_drawn is false when the season had none (the automatic mode plays no Europe).
+  std::string user_country;
+  bool groups_drawn = false;
+  bool user_country_in_groups = false;
 };
 
 // The age bands of the report: 17-20, 21-23, 24-26, 27-29, 30-32, 33-35, 36+.
