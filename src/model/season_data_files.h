@@ -59,6 +59,9 @@ std::vector<Text<4>> ReadLeagueList(const std::filesystem::path& path);
 inline constexpr const char* kCalendarFile = "rozpis.dux";
 inline constexpr const char* kEuropeanPlacesFile = "pohary.dux";
 inline constexpr const char* kForeignClubsFile = "evropa.dux";
+// The setting "Živý svět": each listed league's mean skill in tenths, and the European places of
+// the countries whose real entry differs from kEuropeanPlacesFile's (season/living_world_start.h).
+inline constexpr const char* kLivingWorldFile = "zivysvet.dux";
 inline constexpr const char* kChoiceFile = "vyblig.dux";
 
 }  // namespace dux

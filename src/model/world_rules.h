@@ -34,6 +34,10 @@ struct WorldRules {
   // the board judges a season that ends in debt a grade lower. In the game's own rules debt
   // costs nothing.
   bool debt_counts;
+  // A new career's world takes each league's mean skill and the European places of real football
+  // (data/zivysvet.dux, season/living_world_start.h) instead of the generated world's, so that
+  // Europe's big clubs and its entry are those of real football; the game's own keep the world's.
+  bool real_football_start;
 };
 
 inline constexpr WorldRules kGameWorld = {.leagues_play = false,
@@ -43,7 +47,8 @@ inline constexpr WorldRules kGameWorld = {.leagues_play = false,
                                           .youth_from_club = false,
                                           .youth_edge = 0,
                                           .crowds_by_demand = false,
-                                          .debt_counts = false};
+                                          .debt_counts = false,
+                                          .real_football_start = false};
 inline constexpr WorldRules kLivingWorld = {.leagues_play = true,
                                             .footballer_ageing = true,
                                             .youth_age = 18,
@@ -51,10 +56,15 @@ inline constexpr WorldRules kLivingWorld = {.leagues_play = true,
                                             .youth_from_club = true,
                                             .youth_edge = 1,
                                             .crowds_by_demand = true,
-                                            .debt_counts = true};
+                                            .debt_counts = true,
+                                            .real_football_start = true};
+
+inline const WorldRules& WorldRulesOf(const CareerSettings& settings) {
+  return settings.zivy_svet ? kLivingWorld : kGameWorld;
+}
 
 inline const WorldRules& WorldRulesOf(const Game& g) {
-  return g.nastaveni.zivy_svet ? kLivingWorld : kGameWorld;
+  return WorldRulesOf(g.nastaveni);
 }
 
 }  // namespace dux

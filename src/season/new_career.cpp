@@ -22,6 +22,8 @@
 #include "model/season_data_files.h"
 #include "model/squad.h"
 #include "model/value_encoding.h"
+#include "model/world_rules.h"
+#include "season/living_world_start.h"
 #include "season/new_season.h"
 #include "season/season_end.h"
 #include "services/lineup.h"
@@ -106,6 +108,24 @@ void PrepareEnteringPlayers(Game& g, Ttym& club) {
     p.forma = static_cast<int8_t>(g.random(11) + (i <= kStarters         ? 8
                                                   : i <= kLastSubstitute ? 6
                                                                          : 3));
+  }
+}
+
+// A living world's leagues at real football's mean skills, and its European places where real
+// football's differ, in the world as read and in the files to be copied.
+void StartFromRealFootball(const GamePaths& paths, std::vector<WorldLeague>& world,
+                           std::vector<std::pair<std::filesystem::path, std::string>>& copies) {
+  const LivingWorldStart start = ReadLivingWorldStart(paths.data(kLivingWorldFile));
+  for (const LeagueStrength& s : start.strength) {
+    for (WorldLeague& league : world) {
+      if (league.definition.klic == s.liga)
+        MoveMeanSkill(league.clubs, s.skill, ValueFloor(league.definition.uroven));
+    }
+  }
+  const auto places =
+      WithPlaces(ReadEuropeanCountries(paths.data(kEuropeanPlacesFile)), start.places);
+  for (auto& [name, bytes] : copies) {
+    if (name == kEuropeanPlacesFile) bytes = EuropeanPlacesBytes(places);
   }
 }
 
@@ -201,6 +221,8 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
     copies.emplace_back(name, ReadFileBytes(g.paths.data(name)));
   }
   CheckSeasonData(g.paths, world, countries);
+  const bool real_football = WorldRulesOf(settings).real_football_start;
+  if (real_football) StartFromRealFootball(g.paths, world, copies);
   ReadEuropeanRounds(g);
   ReadGroupFixtures(g);
   const Tliga& definition = world[chosen - 1].definition;
@@ -213,8 +235,12 @@ void NewCareer(Game& g, const Text<4>& league, const Text<8>& club, uint64_t see
   for (size_t k = 0; k < world.size(); ++k) {
     const std::string key(keys[k].raw());
     CopyWorldFile(g.paths.ligy(key + "info.dux"), g.paths.output(key + "info.dux"));
-    if (static_cast<int>(k) + 1 != chosen)
+    if (static_cast<int>(k) + 1 == chosen) continue;
+    if (real_football) {
+      WriteClubFile(g.paths.output(key + "tymy.dux"), world[k].clubs);
+    } else {
       CopyWorldFile(g.paths.ligy(key + "tymy.dux"), g.paths.output(key + "tymy.dux"));
+    }
   }
   for (const auto& [name, bytes] : copies) WriteFileAtomic(g.paths.output() / name, bytes);
   ValueWriter choice;

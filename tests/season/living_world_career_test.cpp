@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "competitions/european_data.h"
 #include "model/club_file.h"
+#include "model/season_data_files.h"
+#include "season/living_world_start.h"
 #include "season/season_end.h"
 #include "support/career.h"
 
@@ -71,6 +74,44 @@ int BestBandStart(const Figures& f) {
     }
   }
   return 18 + 3 * best;
+}
+
+// A career started under the setting takes each league's mean skill and the countries' European
+// places from real football (data/zivysvet.dux); one started without it keeps the world's.
+TEST(LivingWorldStart, ANewCareerTakesTheLeaguesStrengthsAndPlacesOfRealFootball) {
+  const std::filesystem::path data(DUX_GAMEDATA_DIR);
+  const LivingWorldStart real = ReadLivingWorldStart(data / "data" / kLivingWorldFile);
+  ASSERT_FALSE(real.strength.empty());
+  ASSERT_FALSE(real.places.empty());
+  for (const bool living : {false, true}) {
+    SCOPED_TRACE(living);
+    testing::TestDir folder;
+    testing::Career career(folder.path());
+    Game& g = *career.g;
+    NewCareer(g, Text<4>("CZE1"), Text<8>("CZEHVEZD"), 7, CareerSettings{.zivy_svet = living});
+    for (const LeagueStrength& s : real.strength) {
+      SCOPED_TRACE(s.liga.str());
+      const std::vector<Ttym> world = ReadClubFile(data / "ligy" / (s.liga.str() + "tymy.dux"));
+      const std::vector<Ttym> clubs =
+          s.liga == g.aktliga.klic ? std::vector<Ttym>(&g.tymy[1], &g.tymy[1] + g.aktliga.pocettymu)
+                                   : ReadClubFile(g.paths.output(s.liga.str() + "tymy.dux"));
+      EXPECT_NEAR(MeanSkill(clubs), living ? s.skill : MeanSkill(world), 0.01);
+    }
+    const std::vector<EuropeanCountry> places = ReadEuropeanCountries(g);
+    const std::vector<EuropeanCountry> own =
+        ReadEuropeanCountries(data / "data" / kEuropeanPlacesFile);
+    ASSERT_EQ(places.size(), own.size());
+    for (size_t k = 0; k < own.size(); ++k) {
+      const EuropeanCountry* changed = nullptr;
+      for (const EuropeanCountry& r : real.places) {
+        if (r.kod == own[k].kod) changed = &r;
+      }
+      const EuropeanCountry& expected = living && changed != nullptr ? *changed : own[k];
+      EXPECT_EQ(places[k].kod, expected.kod);
+      EXPECT_EQ(places[k].lm, expected.lm);
+      EXPECT_EQ(places[k].pu, expected.pu);
+    }
+  }
 }
 
 struct CareerCase {

@@ -2,8 +2,10 @@
 // leagues: the table's spread under both settings, every figure under the realistic one.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 
 #include "tools/duxtool/career_stats.h"
 #include "tools/duxtool/stats_command.h"
@@ -134,6 +136,42 @@ TEST(DuxtoolStats, CareersReportTheWorldSeasonBySeason) {
       EXPECT_LE(played, 2);
     }
   }
+}
+
+// Whole careers of a living world with its European cups: the Champions League goes to the big
+// leagues' best clubs, Spain's and England's more often than Italy's and Germany's together, and
+// the Czech champion has to win its qualifying tie to reach the groups.
+TEST(DuxtoolStats, ALivingWorldsChampionsLeagueFollowsRealFootball) {
+  CareerStatsOptions o;
+  o.world = DUX_GAMEDATA_DIR;
+  o.league = "CZE1";
+  o.club = "CZEHVEZD";
+  o.seasons = 16;
+  o.first_seed = 4;
+  o.last_seed = 6;
+  o.living_world = true;
+  o.json = true;
+  std::ostringstream out, err;
+  ASSERT_EQ(PrintCareerStats(o, out, err), 0) << err.str();
+  const auto report = nlohmann::json::parse(out.str());
+  std::map<std::string, int> winners = report["champions_league_by_country"];
+  int finals = 0;
+  for (const auto& [country, n] : winners) finals += n;
+  ASSERT_GE(finals, 40);
+  const auto won = [&winners](const char* country) {
+    return winners.count(country) != 0 ? winners.at(country) : 0;
+  };
+  const int big_five = won("ESP") + won("ENG") + won("GER") + won("ITA") + won("FRA");
+  EXPECT_GE(big_five * 10, finals * 8);
+  EXPECT_GT(won("ESP") + won("ENG"), won("ITA") + won("GER"));
+  EXPECT_LE(won("ITA") * 100, finals * 35);
+  const auto& groups = report["champions_league_groups_by_users_country"];
+  ASSERT_TRUE(groups.contains("CZE"));
+  const int seasons = groups["CZE"]["seasons"];
+  const int reached = groups["CZE"]["seasons_in_groups"];
+  ASSERT_GE(seasons, 6);
+  EXPECT_GE(reached * 100, seasons * 20);
+  EXPECT_LE(reached * 100, seasons * 85);
 }
 
 }  // namespace

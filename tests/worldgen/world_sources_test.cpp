@@ -139,6 +139,25 @@ TEST_F(BrokenSources, EuropeanPlacesThatDoNotFillTheRounds) {
   ExpectRefused("rounds");
 }
 
+TEST_F(BrokenSources, ALivingWorldThatDoesNotFitTheWorld) {
+  const struct {
+    const char* from;
+    const char* to;
+    const char* refusal;
+  } cases[] = {
+      {R"("CZE": {"champions": [0, 1, 1, 0])", R"("CZE": {"champions": [0, 1, 1, 1])", "rounds"},
+      {R"("SVK1": 26.6)", R"("XYZ1": 26.6)", "unknown league XYZ1"},
+      {R"("SVK1": 26.6)", R"("SVK1": 51)", "0..50"},
+      {R"("RUS": {)", R"("USA": {)", "no European places for USA"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    Restore();
+    Replace("world/living.json", c.from, c.to);
+    ExpectRefused(c.refusal);
+  }
+}
+
 TEST_F(BrokenSources, AScenarioTheGameCouldNotPlay) {
   const struct {
     const char* from;

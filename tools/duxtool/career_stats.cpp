@@ -14,6 +14,7 @@
 #include "model/game.h"
 #include "model/world_rules.h"
 #include "tools/duxtool/commands.h"
+#include "tools/duxtool/real_figures.h"
 #include "tools/duxtool/simulate_command.h"
 
 namespace dux::tool {
@@ -131,6 +132,8 @@ struct Report {
   std::vector<SeasonRow> seasons;
   std::map<std::string, LeagueRow> leagues;
   std::map<std::string, int> champions_league;
+  // Per country of the user's league: seasons with a club of it in the groups, seasons played.
+  std::map<std::string, std::pair<int, int>> group_stage;
 };
 
 // The band of the strongest players among those that hold at least one player in fifty: a band
@@ -199,6 +202,11 @@ void AddCareer(const std::vector<SeasonFigures>& seasons, const nlohmann::json& 
       row.user_cash.Add(f.user_balance / 1e6);
     }
     if (!f.champions_league_country.empty()) ++r.champions_league[f.champions_league_country];
+    if (f.groups_drawn) {
+      auto& [reached, played] = r.group_stage[f.user_country];
+      reached += f.user_country_in_groups ? 1 : 0;
+      ++played;
+    }
     // The champions of the final standings.
     if (s >= career["seasons"].size()) continue;
     int kept = 0, compared = 0;
@@ -281,6 +289,14 @@ void PrintReport(const CareerStatsOptions& o, const Report& r, std::ostream& out
   if (r.champions_league.empty()) out << " none played";
   for (const auto& [country, n] : r.champions_league) out << ' ' << country << ' ' << n;
   out << "\n  real " << kRealChampionsLeague << '\n';
+  out << "Seasons with a club of the user's country in the Champions League groups:";
+  if (r.group_stage.empty()) out << " none played";
+  for (const auto& [country, n] : r.group_stage) {
+    out << ' ' << country << ' ' << n.first << " of " << n.second;
+    if (const RealGroupStage* real = FindRealGroupStage(country))
+      out << " (real " << real->seasons << " of " << real->of << ")";
+  }
+  out << '\n';
 }
 
 nlohmann::ordered_json GroundsJson(const SeasonRow& row) {
@@ -331,9 +347,13 @@ nlohmann::ordered_json ReportJson(const Report& r) {
                        {"distinct_champions", l.champions.size()},
                        {"titles_kept_percent", l.retention.value()}});
   }
+  nlohmann::ordered_json groups = nlohmann::ordered_json::object();
+  for (const auto& [country, n] : r.group_stage)
+    groups[country] = {{"seasons_in_groups", n.first}, {"seasons", n.second}};
   return {{"seasons", seasons},
           {"leagues", leagues},
-          {"champions_league_by_country", r.champions_league}};
+          {"champions_league_by_country", r.champions_league},
+          {"champions_league_groups_by_users_country", groups}};
 }
 
 }  // namespace
@@ -403,6 +423,14 @@ SeasonFigures WorldFigures(const Game& g) {
   }
   if (g.europe.lmkolo > kChampionsLeagueRounds)
     f.champions_league_country = g.europe.drzitellm.zeme.str();
+  f.user_country = g.aktliga.zeme.str();
+  f.groups_drawn = g.europe.lmkolo >= kFirstGroupRound;
+  for (const auto& group : g.europe.lmtabs) {
+    for (const Tskupinatym& t : group) {
+      if (f.groups_drawn && !t.nazev.empty() && t.zeme == g.aktliga.zeme)
+        f.user_country_in_groups = true;
+    }
+  }
   ClubFigures(g, f);
   return f;
 }

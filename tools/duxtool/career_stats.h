@@ -55,6 +55,11 @@ struct SeasonFigures {
   // user's.
   std::vector<int64_t> balances;
   int64_t user_balance = 0;
+  // The country of the user's league, and whether a club of it played the Champions League's
+  // groups; groups_drawn is false when the season had none (the automatic mode plays no Europe).
+  std::string user_country;
+  bool groups_drawn = false;
+  bool user_country_in_groups = false;
 };
 
 // The ground bands of the report: under 10 000 seats, to 25 000, to 50 000, 50 000 and more.

@@ -49,6 +49,26 @@ struct RealShape {
 
 inline constexpr RealShape kRealShape{6, 8, 2.5, 44, 45, 12.6, 4.4, 1.96, 2.22, 25, 17, 18};
 
+// Seasons 2011/12 to 2024/25 (the 14 seasons of the finals' figure) in which a club of the country
+// played the Champions League's group stage (its league phase in 2024/25): the Czech league's
+// Plzeň 2011, 2013, 2018, 2022, Slavia 2019 and Sparta 2024; the big five every season.
+struct RealGroupStage {
+  std::string_view country;
+  int seasons, of;
+};
+
+inline constexpr RealGroupStage kRealGroupStage[] = {
+    {"CZE", 6, 14},  {"ENG", 14, 14}, {"ESP", 14, 14},
+    {"GER", 14, 14}, {"ITA", 14, 14}, {"FRA", 14, 14},
+};
+
+inline const RealGroupStage* FindRealGroupStage(std::string_view country) {
+  for (const RealGroupStage& r : kRealGroupStage) {
+    if (r.country == country) return &r;
+  }
+  return nullptr;
+}
+
 // The real league of that key, nullptr when the table has none.
 inline const RealLeague* FindRealLeague(std::string_view key) {
   for (const RealLeague& r : kRealLeagues) {

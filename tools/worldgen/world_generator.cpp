@@ -2,6 +2,7 @@
 #include "tools/worldgen/world_generator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -205,6 +206,21 @@ void WriteEurope(const WorldSources& w, Output& out, Random& random) {
     }
   }
   out.Write(std::string("data/") + kForeignClubsFile, foreign.bytes());
+
+  // What a career under "Živý svět" takes from real football: a league's mean skill in tenths,
+  // and the places in the rows of the places file.
+  LineFile living;
+  living.Number(static_cast<int64_t>(w.living_strength.size()));
+  for (const auto& [key, strength] : w.living_strength)
+    living.Text(key).Number(std::lround(strength * 10));
+  living.Number(static_cast<int64_t>(w.living_places.size()));
+  for (const auto& [code, p] : w.living_places) {
+    living.Text(code);
+    for (int n : p.champions) living.Number(n);
+    for (int n : p.uefa) living.Number(n);
+    living.Number(0).Number(0);
+  }
+  out.Write(std::string("data/") + kLivingWorldFile, living.bytes());
 
   LineFile rounds;
   rounds.Number(34);

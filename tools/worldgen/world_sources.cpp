@@ -212,6 +212,44 @@ void LoadEurope(const std::filesystem::path& world, WorldSources& w) {
   if (totals != expected) throw SourceError(file.string() + ": the places do not fill the rounds");
 }
 
+// Read after europe.json and leagues.json: a league must be loaded, and a country's living
+// places must keep every stage of the rounds filled, as the game's places do.
+void LoadLiving(const std::filesystem::path& world, WorldSources& w) {
+  const auto file = world / "living.json";
+  const json j = ReadJson(file);
+  const json strengths = Get<json>(file, j, "strength");
+  for (const auto& [key, value] : strengths.items()) {
+    const bool loaded = std::any_of(w.leagues.begin(), w.leagues.end(),
+                                    [&key](const LeagueSource& l) { return l.key == key; });
+    if (!loaded) throw SourceError(file.string() + ": unknown league " + key);
+    if (!value.is_number()) throw SourceError(file.string() + ": the strength of " + key);
+    const double strength = value.get<double>();
+    if (!(strength >= 0 && strength <= 50))
+      throw SourceError(file.string() + ": the strength of " + key + " must be 0..50");
+    w.living_strength.emplace_back(key, strength);
+  }
+  std::array<int, 6> change{};
+  const json all_places = Get<json>(file, j, "places");
+  for (const auto& [code, p] : all_places.items()) {
+    const auto own = std::find_if(w.places.begin(), w.places.end(),
+                                  [&code](const auto& entry) { return entry.first == code; });
+    if (own == w.places.end())
+      throw SourceError(file.string() + ": no European places for " + code);
+    const auto cl = Get<std::vector<int>>(file, p, "champions");
+    const auto uefa = Get<std::vector<int>>(file, p, "uefa");
+    if (cl.size() != 4 || uefa.size() != 2)
+      throw SourceError(file.string() + ": " + code + " needs 4 + 2 numbers");
+    EuropeanPlaces places;
+    std::copy(cl.begin(), cl.end(), places.champions.begin());
+    std::copy(uefa.begin(), uefa.end(), places.uefa.begin());
+    for (size_t i = 0; i < 4; ++i) change[i] += places.champions[i] - own->second.champions[i];
+    for (size_t i = 0; i < 2; ++i) change[4 + i] += places.uefa[i] - own->second.uefa[i];
+    w.living_places.emplace_back(code, places);
+  }
+  if (change != std::array<int, 6>{})
+    throw SourceError(file.string() + ": the places do not fill the rounds");
+}
+
 void LoadForeign(const std::filesystem::path& world, WorldSources& w) {
   const auto file = world / "clubs" / "foreign.json";
   const json countries = Get<json>(file, ReadJson(file), "countries");
@@ -537,6 +575,7 @@ WorldSources LoadWorldSources(const std::filesystem::path& assets) {
   LoadCountries(world, w);
   LoadLeagues(world, w);
   LoadEurope(world, w);
+  LoadLiving(world, w);
   LoadForeign(world, w);
   LoadLower(world, w);
   LoadNames(world, w);

@@ -105,6 +105,10 @@ struct WorldSources {
   std::map<std::string, std::vector<ForeignClubSource>> foreign;
   std::vector<std::pair<std::string, EuropeanPlaces>> places;  // strongest first
   std::vector<int> champions_rounds, uefa_rounds;
+  // The setting "Živý svět" (living.json): each listed league's mean skill, and the places of the
+  // countries whose real entry differs from `places`.
+  std::vector<std::pair<std::string, double>> living_strength;
+  std::vector<std::pair<std::string, EuropeanPlaces>> living_places;
   std::map<std::string, LowerDivisionSource> lower;
   std::map<std::string, NameSource> names;
   SquadRules squads;
