@@ -29,8 +29,11 @@ const MatchCalibration kGameCalibration = {
     .neutral_attack_offset = 2,
     .home_extra_attack = 1,
     .max_attacks = 35,
+    .tempo_range = 0,
+    .first_half_redraw = 0,
     .incident_range = 3,
     .hard_foul_red_range = 40,
+    .away_incident_range = 3,
     .home_bonus = 2,
     .home_bonus_weight = 10,
     .free_goal_range = 2,
@@ -40,6 +43,9 @@ const MatchCalibration kGameCalibration = {
     .quick_goal_range = 120,
     .goal_threshold = 49,
     .stronger_side_presses = true,
+    .shots_spread = 0,
+    .shots_base = 0,
+    .saved_shot_percent = 0,
     .watched_home_press_share = 40,
     .watched_away_press_share = 100,
     .duel_carrier_range = 100,
@@ -79,7 +85,18 @@ const MatchCalibration kGameCalibration = {
 // difference 1 -> 0.83 times and a test of one player's skill alone 1 -> 0.2 times, the shot's
 // goal range 130 -> 135 and its home weight 4 -> 4.5, the header's goal range 150 -> 155; a duel
 // foul red one time in 240 -> 600 (the carrier's) or 160 -> 400 (the marker's), as a watched
-// match also gives second yellow cards the hard fouls never do.
+// match also gives second yellow cards the hard fouls never do. For the shape of real scores, in
+// both paths alike: a match tempo moves both sides' attack minutes by up to three
+// (tempo range 0 -> 3), since real leagues have 0-0 in 6-8 % of their matches and seven goals or
+// more in about 2.5 %, more of both than evenly drawn matches give (4.9 % and 1.5 %); an attack
+// minute drawn in the first half is drawn again 22 times in a hundred (first-half redraw 0 -> 22),
+// as real leagues score 44-45 % of their goals before half-time, not the 47-48 % of evenly drawn
+// minutes; the away side commits random(9) hard fouls (away incident range, a new knob, 6 -> 9, of
+// which at most three count: real away sides are booked 2.22 times a match, home sides 1.96). Where
+// a match counts no shots, a side's shots are 3 + its attack minutes + random(4) (shots spread
+// 0 -> 4, shots base 0 -> 3) and each shot that did not score is on target 27 times in a hundred
+// (saved-shot percent 0 -> 27): real sides shoot 12.6 times, 4.4 on target, and the side with more
+// attacks more often, where the game's estimate from the score gave 9.8 in every league.
 const MatchCalibration kRealisticCalibration = {
     .attack_base = 20,
     .attack_divisor = 2,
@@ -88,8 +105,11 @@ const MatchCalibration kRealisticCalibration = {
     .neutral_attack_offset = 2,
     .home_extra_attack = 0,
     .max_attacks = 20,
+    .tempo_range = 3,
+    .first_half_redraw = 22,
     .incident_range = 6,
     .hard_foul_red_range = 30,
+    .away_incident_range = 9,
     .home_bonus = 2,
     .home_bonus_weight = 4,
     .free_goal_range = 1,
@@ -99,6 +119,9 @@ const MatchCalibration kRealisticCalibration = {
     .quick_goal_range = 125,
     .goal_threshold = 49,
     .stronger_side_presses = false,
+    .shots_spread = 4,
+    .shots_base = 3,
+    .saved_shot_percent = 27,
     .watched_home_press_share = 0,
     .watched_away_press_share = 0,
     .duel_carrier_range = 1000,

@@ -20,10 +20,19 @@ struct MatchCalibration {
   // At most this many attack minutes a side (the record holds 35; a quick match plays 20 of them
   // and a watched one 30, so a set that gives more than 20 plays them alike only with 20).
   int max_attacks;
+  // The tempo of a match: both sides' attack minutes move by the same random(2 * tempo_range + 1)
+  // - tempo_range, so that some matches are open and some shut for both sides alike (0: never).
+  int tempo_range;
+  // An attack minute drawn in the first half is drawn again this many times in a hundred, so that
+  // more goals come after half-time (0: the minutes are drawn evenly).
+  int first_half_redraw;
   // Hard-foul incidents of a side: random(incident_range); a booked hard foul is a straight red
   // card with probability 1/hard_foul_red_range, else a yellow one.
   int incident_range;
   int hard_foul_red_range;
+  // The away side's hard fouls at the home side's ground: random(away_incident_range) instead
+  // (either way at most three count).
+  int away_incident_range;
   // Bonus of the home side in the goal tests and duels, and the weight of the bonus in a goal
   // test (a header weighs its own).
   int home_bonus;
@@ -42,6 +51,13 @@ struct MatchCalibration {
   // The stronger side's sixth and ninth attack minutes end in a goal when it is not ahead
   // enough (the game's rule); the attack model has no such step.
   bool stronger_side_presses;
+  // The shots of a side where the match counts none (a quick match; a watched one counts its
+  // own, and the higher count stands): 0 estimates them from the score, as the game does; above
+  // 0, shots_base + the side's attack minutes + random(shots_spread), and of the shots that did
+  // not score, each is on target saved_shot_percent times in a hundred.
+  int shots_spread;
+  int shots_base;
+  int saved_shot_percent;
   // The share (percent) of the watched attacks that press when they reach a shot on target: of
   // the home side's at its ground, and of the others'.
   int watched_home_press_share;
@@ -95,7 +111,9 @@ struct MatchCalibration {
 extern const MatchCalibration kGameCalibration;
 
 // Tuned to real first leagues: about 2.7 goals a match, home / draw / away near 45 / 25 / 30 %,
-// a side scoring five or more in a few matches in a hundred, about two yellow cards a side.
+// a side scoring five or more in a few matches in a hundred, about two yellow cards a side and
+// more for the away side, 0-0 in 6-8 % of the matches and seven goals or more in about 2.5 %,
+// 44-45 % of the goals before half-time, about 12.6 shots and 4.4 on target a side.
 extern const MatchCalibration kRealisticCalibration;
 
 // The set the career plays with: the only place the setting is read.

@@ -141,7 +141,11 @@ void DrawAttackMinutes(Game& g, int t, int count, int first, int last, int gap) 
   }
   for (int drawn = 0; drawn < count && k <= kMaxAttacks; ++drawn, ++k) {
     if (size == 0) return;
-    const int minute = free[static_cast<size_t>(g.random(size))];
+    int minute = free[static_cast<size_t>(g.random(size))];
+    const int redraw = Calibration(g).first_half_redraw;
+    if (minute <= 45 && redraw > 0 && g.random(100) < redraw) {
+      minute = free[static_cast<size_t>(g.random(size))];
+    }
     e.utoky[t][k] = static_cast<int8_t>(minute);
     size = static_cast<int>(std::remove_if(free.begin(), free.begin() + size,
                                            [&](int m) { return std::abs(m - minute) <= gap; }) -
@@ -228,6 +232,11 @@ void PrepareMatch(Game& g) {
   e.sance[1] -= cal.home_attack_offset;
   e.sance[2] -= e.domaci ? cal.away_attack_offset : cal.neutral_attack_offset;
   if (e.domaci && e.sance[1] > e.sance[2]) e.sance[1] += cal.home_extra_attack;
+  if (cal.tempo_range > 0) {
+    const int tempo = g.random(2 * cal.tempo_range + 1) - cal.tempo_range;
+    e.sance[1] += tempo;
+    e.sance[2] += tempo;
+  }
   // A much weaker side simply gets no attacks; no side gets more than the record holds.
   for (int t = 1; t <= 2; ++t)
     e.sance[t] = std::clamp(e.sance[t], 0, std::min(kMaxAttacks, cal.max_attacks));
@@ -244,7 +253,8 @@ void PrepareMatch(Game& g) {
     if (!attack[static_cast<size_t>(m)]) free[static_cast<size_t>(size++)] = static_cast<int8_t>(m);
   }
   for (int t = 1; t <= 2; ++t) {
-    const int count = std::min(g.random(cal.incident_range), kMaxIncidents);
+    const int range = e.domaci && t == 1 ? cal.away_incident_range : cal.incident_range;
+    const int count = std::min(g.random(range), kMaxIncidents);
     for (int k = 1; k <= count; ++k) e.incidenty[t][k] = free[static_cast<size_t>(g.random(size))];
   }
 

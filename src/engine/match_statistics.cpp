@@ -6,6 +6,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/match_calibration.h"
 #include "engine/match_setup.h"
 #include "engine/simulation_internal.h"
 #include "model/game.h"
@@ -41,6 +42,7 @@ void EstimateCounts(Game& g) {
   Tzapas& z = g.aktzapas;
   const int diff = z.strana[1].goly - z.strana[2].goly;
   Tsestava& scratch = z.sestavy[0];
+  const MatchCalibration& cal = Calibration(g);
   for (int t = 1; t <= 2; ++t) {
     const int c = StatisticsClass(t == 1 ? diff : -diff);
     int shots = 0, fouls = 0, corners = 0, share = 0;
@@ -74,10 +76,19 @@ void EstimateCounts(Game& g) {
         share = 30 + g.random(21);
         break;
     }
+    int on_target = static_cast<int>(share / 100.0 * shots);
+    if (cal.shots_spread > 0) {
+      // The attacks a side had, not the score, make its shots: a side that lost 0-1 may have
+      // shot twice as often as the winner.
+      const int goals = z.strana[t].goly;
+      shots = std::max(cal.shots_base + g.engine.sance[t] + g.random(cal.shots_spread), goals);
+      on_target = goals;
+      for (int k = goals; k < shots; ++k) on_target += g.random(100) < cal.saved_shot_percent;
+    }
     scratch.strely = ToStat(shots);
     scratch.fauly = ToStat(fouls);
     scratch.rohy = ToStat(corners);
-    scratch.nabranu = ToStat(static_cast<int>(share / 100.0 * shots));
+    scratch.nabranu = ToStat(on_target);
     Tsestava& b = z.sestavy[t];
     b.strely = std::max(b.strely, scratch.strely);
     b.fauly = std::max(b.fauly, scratch.fauly);
@@ -86,7 +97,8 @@ void EstimateCounts(Game& g) {
   }
   for (int t = 1; t <= 2; ++t) {
     Tsestava& b = z.sestavy[t];
-    if (b.nabranu <= z.strana[t].goly) b.nabranu = ToStat(z.strana[t].goly + 2);
+    if (cal.shots_spread == 0 && b.nabranu <= z.strana[t].goly)
+      b.nabranu = ToStat(z.strana[t].goly + 2);
   }
   const int home_class = StatisticsClass(diff);
   static constexpr int kPossession[] = {26, 32, 39, 46, 51, 58, 66};  // home classes -3..3

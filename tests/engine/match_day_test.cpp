@@ -278,33 +278,40 @@ TEST_F(MatchDayTest, BiggestWinAndDefeatOfTheUsersClub) {
             worst_margin);
 }
 
+// Under both settings: the realistic one moves both sides' attacks by the match's tempo and
+// draws a first-half minute again, and neither may push an attack out of its bounds.
 TEST_F(MatchDayTest, AttackMinutesAreSpacedAndBoundedWhateverTheStrength) {
   const std::pair<int, int> strengths[] = {{30, 30}, {50, 0}, {0, 50}, {50, 20}};
   for (auto [hs, as] : strengths) {
     for (bool domaci : {true, false}) {
-      SCOPED_TRACE(std::to_string(hs) + "-" + std::to_string(as));
-      SetClubs(Valued(MakeClub("DOM", kEleven, hs)), Valued(MakeClub("HOS", kEleven, as)));
-      g->engine.domaci = domaci;
-      PrepareMatch(*g);
-      const EngineState& e = g->engine;
-      std::vector<int> minutes;
-      for (int t = 1; t <= 2; ++t) {
-        EXPECT_GE(e.sance[t], 0);
-        EXPECT_LE(e.sance[t], kMaxAttacks);
-        for (int k = 1; k <= kMaxAttacks; ++k) {
-          if (e.utoky[t][k] == 0) continue;
-          EXPECT_GE(e.utoky[t][k], 5);
-          EXPECT_LE(e.utoky[t][k], 90);
-          minutes.push_back(e.utoky[t][k]);
+      for (int draw = 0; draw < 4; ++draw) {
+        const bool realistic = draw % 2 == 1;
+        SCOPED_TRACE(std::to_string(hs) + "-" + std::to_string(as) +
+                     (realistic ? " realistic" : ""));
+        g->nastaveni.realisticke_vysledky = realistic;
+        SetClubs(Valued(MakeClub("DOM", kEleven, hs)), Valued(MakeClub("HOS", kEleven, as)));
+        g->engine.domaci = domaci;
+        PrepareMatch(*g);
+        const EngineState& e = g->engine;
+        std::vector<int> minutes;
+        for (int t = 1; t <= 2; ++t) {
+          EXPECT_GE(e.sance[t], 0);
+          EXPECT_LE(e.sance[t], kMaxAttacks);
+          for (int k = 1; k <= kMaxAttacks; ++k) {
+            if (e.utoky[t][k] == 0) continue;
+            EXPECT_GE(e.utoky[t][k], 5);
+            EXPECT_LE(e.utoky[t][k], 90);
+            minutes.push_back(e.utoky[t][k]);
+          }
         }
-      }
-      std::sort(minutes.begin(), minutes.end());
-      for (size_t i = 1; i < minutes.size(); ++i) EXPECT_GE(minutes[i] - minutes[i - 1], 3);
-      for (int t = 1; t <= 2; ++t) {
-        for (int k = 1; k <= kMaxIncidents; ++k) {
-          const int m = e.incidenty[t][k];
-          if (m != 0) {
-            EXPECT_FALSE(std::binary_search(minutes.begin(), minutes.end(), m));
+        std::sort(minutes.begin(), minutes.end());
+        for (size_t i = 1; i < minutes.size(); ++i) EXPECT_GE(minutes[i] - minutes[i - 1], 3);
+        for (int t = 1; t <= 2; ++t) {
+          for (int k = 1; k <= kMaxIncidents; ++k) {
+            const int m = e.incidenty[t][k];
+            if (m != 0) {
+              EXPECT_FALSE(std::binary_search(minutes.begin(), minutes.end(), m));
+            }
           }
         }
       }
@@ -359,6 +366,41 @@ TEST_F(MatchDayTest, MarksAreCappedForShortSpellsAndCutForASendingOff) {
     EXPECT_EQ(b.vedle, b.strely - b.nabranu);
     EXPECT_EQ(g->aktzapas.sestavy[2].zakroky, b.nabranu - 6);
     EXPECT_EQ(b.drzeni + g->aktzapas.sestavy[2].drzeni, 100);
+  }
+}
+
+// Under the realistic setting the estimated shots follow a side's attacks, not the score: the
+// side that attacked more shot more even when it lost, and every goal was a shot on target.
+TEST_F(MatchDayTest, RealisticShotsFollowTheAttacksAndCoverTheGoals) {
+  g->nastaveni.realisticke_vysledky = true;
+  struct Case {
+    int attacks_home, attacks_away, goals_home, goals_away;
+  };
+  constexpr Case kCases[] = {{14, 4, 0, 3}, {8, 8, 1, 1}, {0, 0, 0, 0}, {2, 12, 9, 0}};
+  for (const Case& c : kCases) {
+    for (int seed = 0; seed < 20; ++seed) {
+      SCOPED_TRACE(::testing::Message()
+                   << c.attacks_home << "-" << c.attacks_away << " seed " << seed);
+      g->random.Seed(static_cast<uint64_t>(seed));
+      SetClubs(Valued(MakeClub("DOM", kEleven)), Valued(MakeClub("HOS", kEleven)));
+      g->engine.sance[1] = c.attacks_home;
+      g->engine.sance[2] = c.attacks_away;
+      g->aktzapas.strana[1].goly = static_cast<int8_t>(c.goals_home);
+      g->aktzapas.strana[2].goly = static_cast<int8_t>(c.goals_away);
+      FillMatchStatistics(*g);
+      for (int t = 1; t <= 2; ++t) {
+        const Tsestava& own = g->aktzapas.sestavy[t];
+        const Tsestava& other = g->aktzapas.sestavy[3 - t];
+        const int attacks = t == 1 ? c.attacks_home : c.attacks_away;
+        const int goals = t == 1 ? c.goals_home : c.goals_away;
+        EXPECT_GE(own.strely, std::max(3 + attacks, goals));
+        EXPECT_LE(own.strely, std::max(6 + attacks, goals));
+        EXPECT_GE(own.nabranu, goals);
+        EXPECT_LE(own.nabranu, own.strely);
+        EXPECT_EQ(own.vedle, own.strely - own.nabranu);
+        EXPECT_EQ(other.zakroky, own.nabranu - goals);
+      }
+    }
   }
 }
 

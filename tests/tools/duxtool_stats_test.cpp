@@ -47,6 +47,22 @@ TEST(DuxtoolStats, RealisticSeasonsLandInTheRealRanges) {
   EXPECT_GE(s.yellow_per_side, 1.5);
   EXPECT_LE(s.yellow_per_side, 2.5);
   ExpectRealTableSpread(s);
+  // The shape of the scores. Real leagues have 0-0 in 6-8 % of their matches and score 44-45 % of
+  // their goals before half-time; the batch's figures carry about 0.25 and 0.3 points of noise,
+  // so their ranges here are half a point wider where the batch lands near an edge.
+  EXPECT_GE(s.total_goals[0], 5.5);
+  EXPECT_LE(s.total_goals[0], 8);
+  EXPECT_GE(s.total_goals[7], 2);
+  EXPECT_LE(s.total_goals[7], 3);
+  EXPECT_GE(s.first_half, 43.5);
+  EXPECT_LE(s.first_half, 45.5);
+  EXPECT_GE(s.shots_per_side, 11.6);
+  EXPECT_LE(s.shots_per_side, 13.6);
+  EXPECT_GE(s.on_target_per_side, 3.9);
+  EXPECT_LE(s.on_target_per_side, 4.9);
+  // The away side is booked more often, by about a quarter of a card.
+  EXPECT_GE(s.yellow_away - s.yellow_home, 0.1);
+  EXPECT_LE(s.yellow_away - s.yellow_home, 0.45);
 }
 
 // The game's own constants stay the default, with their home-heavy, low-scoring results; the
