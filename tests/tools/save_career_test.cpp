@@ -135,6 +135,25 @@ SimulateRun Simulate(tool::SimulateOptions o) {
   return {status, out.str(), err.str()};
 }
 
+// A career continued from a save reports what the straight career reports, except that the
+// season it was cut in lists only the matches and news played after the cut: the same ones as the
+// end of the straight season's lists.
+void ExpectSameReportFromTheCut(const std::string& straight_out, const std::string& continued_out) {
+  nlohmann::json straight = nlohmann::json::parse(straight_out);
+  nlohmann::json continued = nlohmann::json::parse(continued_out);
+  ASSERT_EQ(continued["seasons"].size(), straight["seasons"].size());
+  for (const char* log : {"matches", "news"}) {
+    SCOPED_TRACE(log);
+    nlohmann::json& all = straight["seasons"][0][log];
+    nlohmann::json& after = continued["seasons"][0][log];
+    ASSERT_LE(after.size(), all.size());
+    const size_t skipped = all.size() - after.size();
+    for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i], all[skipped + i]) << i;
+    all = after;
+  }
+  EXPECT_EQ(continued, straight);
+}
+
 TEST(SaveCareer, SimulateCutBySaveAndLoadGivesTheSameReport) {
   testing::TestDir dir;
   for (bool automatic : {false, true}) {
@@ -161,7 +180,7 @@ TEST(SaveCareer, SimulateCutBySaveAndLoadGivesTheSameReport) {
       second.load = first.save;
       const SimulateRun continued = Simulate(second);
       ASSERT_EQ(continued.status, 0) << continued.err;
-      EXPECT_EQ(continued.out, straight.out);
+      ExpectSameReportFromTheCut(straight.out, continued.out);
     }
   }
 }

@@ -539,6 +539,9 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
   int played = 0;  // weeks of this run, for --save-at
   bool saved = false;
   ordered_json seasons = ordered_json::array();
+  // The news of the career's start belong to no week: a season played again from its snapshot
+  // starts without them.
+  ui.ClearLog();
   for (int season = g->kariera.sezona; season <= o.seasons; ++season) {
     const auto start = std::chrono::steady_clock::now();
     ContinueResult result = ContinueResult::kWeekPlayed;
@@ -555,6 +558,9 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
       // The user between two weeks: the stadium's prices, ground and seats.
       ManageStadiumAutomatically(*g);
       AfterStadiumWindow(*g);
+      // The week's place in the season, as a saved game keeps it: the schedule's position, or in
+      // the automatic mode (which moves no position) the league round.
+      const int week = o.automatic ? g->kolo : g->pozice;
       result = Continue(*g, WeekFailure::kStop);
       ++weeks;
       if (g->week.narodnivyber == 1 && WeekCode(g->tyden) != kWeekNationalTeam) {
@@ -572,7 +578,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
       if (weeks % 10 == 0)
         err << "Season " << season << ", week " << weeks << ", round " << int{g->kolo} - 1 << "\n";
       for (const auto& m : ui.played_matches()) matches.push_back(PlayedMatchJson(m));
-      if (!ui.messages().empty()) news.push_back({{"week", weeks}, {"messages", ui.messages()}});
+      if (!ui.messages().empty()) news.push_back({{"week", week}, {"messages", ui.messages()}});
       ui.ClearLog();
     }
     const double seconds =
