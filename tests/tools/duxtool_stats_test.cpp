@@ -36,33 +36,31 @@ TEST(DuxtoolStats, RealisticSeasonsLandInTheRealRanges) {
   const LeagueStats s = PlayLeagueSeasons(Batch(true));
   EXPECT_EQ(s.seasons, 40);
   EXPECT_EQ(s.matches, 40 * 240);
-  EXPECT_GE(s.goals_per_match, 2.5);
-  EXPECT_LE(s.goals_per_match, 3.0);
-  EXPECT_GE(s.home_wins, 40);
-  EXPECT_LE(s.home_wins, 48);
-  EXPECT_GE(s.draws, 22);
-  EXPECT_LE(s.draws, 30);
-  EXPECT_GE(s.five_or_more, 2);
-  EXPECT_LE(s.five_or_more, 6);
-  EXPECT_GE(s.yellow_per_side, 1.5);
-  EXPECT_LE(s.yellow_per_side, 2.5);
+  // The shape of the scores too. Real leagues have 0-0 in 6-8 % of their matches and score 44-45 %
+  // of their goals before half-time; the batch's figures carry about 0.25 and 0.3 points of
+  // noise, so their ranges here are half a point wider where the batch lands near an edge. The
+  // away side is booked more often, by about a quarter of a card.
+  const struct {
+    const char* figure;
+    double value, low, high;
+  } ranges[] = {
+      {"goals a match", s.goals_per_match, 2.5, 3.0},
+      {"home wins %", s.home_wins, 40, 48},
+      {"draws %", s.draws, 22, 30},
+      {"a side scoring five or more %", s.five_or_more, 2, 6},
+      {"yellow cards a side", s.yellow_per_side, 1.5, 2.5},
+      {"0-0 %", s.total_goals[0], 5.5, 8},
+      {"seven goals or more %", s.total_goals[7], 2, 3},
+      {"goals before half-time %", s.first_half, 43.5, 45.5},
+      {"shots a side", s.shots_per_side, 11.6, 13.6},
+      {"shots on target a side", s.on_target_per_side, 3.9, 4.9},
+      {"the away side's extra yellow cards", s.yellow_away - s.yellow_home, 0.1, 0.45},
+  };
+  for (const auto& r : ranges) {
+    EXPECT_GE(r.value, r.low) << r.figure;
+    EXPECT_LE(r.value, r.high) << r.figure;
+  }
   ExpectRealTableSpread(s);
-  // The shape of the scores. Real leagues have 0-0 in 6-8 % of their matches and score 44-45 % of
-  // their goals before half-time; the batch's figures carry about 0.25 and 0.3 points of noise,
-  // so their ranges here are half a point wider where the batch lands near an edge.
-  EXPECT_GE(s.total_goals[0], 5.5);
-  EXPECT_LE(s.total_goals[0], 8);
-  EXPECT_GE(s.total_goals[7], 2);
-  EXPECT_LE(s.total_goals[7], 3);
-  EXPECT_GE(s.first_half, 43.5);
-  EXPECT_LE(s.first_half, 45.5);
-  EXPECT_GE(s.shots_per_side, 11.6);
-  EXPECT_LE(s.shots_per_side, 13.6);
-  EXPECT_GE(s.on_target_per_side, 3.9);
-  EXPECT_LE(s.on_target_per_side, 4.9);
-  // The away side is booked more often, by about a quarter of a card.
-  EXPECT_GE(s.yellow_away - s.yellow_home, 0.1);
-  EXPECT_LE(s.yellow_away - s.yellow_home, 0.45);
 }
 
 // The game's own constants stay the default, with their home-heavy, low-scoring results; the
