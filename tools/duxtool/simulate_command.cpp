@@ -638,10 +638,11 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
                           {"automatic", o.automatic},
                           {"realistic", static_cast<bool>(g->nastaveni.realisticke_vysledky)},
                           {"settings", SettingsJson(g->nastaveni)},
-                          {"seasons", seasons}};
+                          {"seasons", std::move(seasons)}};
     // The scenario as the career left it: completed, failed, or still being played.
     if (!o.scenario.empty()) document["scenario"] = ScenarioJson(*g);
-    out << document.dump(1) << '\n';
+    // Written straight to the stream: a long career's report need not be held twice.
+    out << std::setw(1) << document << '\n';
   }
   return kExitOk;
 }
