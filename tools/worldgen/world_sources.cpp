@@ -218,7 +218,10 @@ void LoadLiving(const std::filesystem::path& world, WorldSources& w) {
   const auto file = world / "living.json";
   const json j = ReadJson(file);
   const json strengths = Get<json>(file, j, "strength");
-  for (const auto& [key, value] : strengths.items()) {
+  for (const auto& item : strengths.items()) {
+    // Named copies, not structured bindings: a lambda may not capture a binding in every compiler.
+    const std::string key = item.key();
+    const json& value = item.value();
     const bool loaded = std::any_of(w.leagues.begin(), w.leagues.end(),
                                     [&key](const LeagueSource& l) { return l.key == key; });
     if (!loaded) throw SourceError(file.string() + ": unknown league " + key);
@@ -230,7 +233,9 @@ void LoadLiving(const std::filesystem::path& world, WorldSources& w) {
   }
   std::array<int, 6> change{};
   const json all_places = Get<json>(file, j, "places");
-  for (const auto& [code, p] : all_places.items()) {
+  for (const auto& item : all_places.items()) {
+    const std::string code = item.key();
+    const json& p = item.value();
     const auto own = std::find_if(w.places.begin(), w.places.end(),
                                   [&code](const auto& entry) { return entry.first == code; });
     if (own == w.places.end())
