@@ -246,6 +246,10 @@ void Scan(const std::filesystem::path& path, ClubFileMode mode, ScannedBytes& ou
 
 }  // namespace
 
+std::filesystem::path LeagueClubFile(const Game& g, int l) {
+  return g.paths.output(std::string(g.ligy[l].klic.raw()) + "tymy.dux");
+}
+
 ClubFileMode ClubFileModeOf(const Game& g) {
   return g.rezimsouboru == "repr" ? ClubFileMode::kRepr : ClubFileMode::kPlain;
 }

@@ -20,6 +20,9 @@ enum class ClubFileMode { kPlain, kRepr };
 
 ClubFileMode ClubFileModeOf(const Game& g);
 
+// The club file of registry league l in the career's output folder ("CZE1tymy.dux").
+std::filesystem::path LeagueClubFile(const Game& g, int l);
+
 // The next club block, starting from a blank club. At the end of the data the club is blank
 // and the reader's eof() is set. Throws FileError when the block does not start with the
 // club marker or a value in it is malformed.

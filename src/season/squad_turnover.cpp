@@ -53,10 +53,6 @@ int LeagueLevel(const Game& g, int l) {
   return IsCurrentLeague(g, l) ? g.aktliga.uroven : g.ligy[l].uroven;
 }
 
-std::filesystem::path ClubFilePath(const Game& g, int l) {
-  return g.paths.output(std::string(g.ligy[l].klic.raw()) + "tymy.dux");
-}
-
 // The youth position that a squad lacks most among its reserves (slots 17..30).
 struct Reserves {
   int u = 0, z = 0, o = 0;
@@ -518,7 +514,8 @@ void Exchange(Game& g, WorldClubs& world, const PromotionExchange& x) {
 
 WorldClubs::WorldClubs(const Game& g) : leagues_(static_cast<size_t>(g.pocetlig) + 1) {
   for (int l = 1; l <= g.pocetlig; ++l) {
-    if (!IsCurrentLeague(g, l)) leagues_[static_cast<size_t>(l)] = ReadClubFile(ClubFilePath(g, l));
+    if (!IsCurrentLeague(g, l))
+      leagues_[static_cast<size_t>(l)] = ReadClubFile(LeagueClubFile(g, l));
   }
 }
 
@@ -530,9 +527,10 @@ std::span<Ttym> WorldClubs::Clubs(Game& g, int l) {
 
 void WorldClubs::Write(const Game& g) const {
   for (int l = 1; l <= g.pocetlig; ++l) {
-    if (!IsCurrentLeague(g, l)) WriteClubFile(ClubFilePath(g, l), leagues_[static_cast<size_t>(l)]);
+    if (!IsCurrentLeague(g, l))
+      WriteClubFile(LeagueClubFile(g, l), leagues_[static_cast<size_t>(l)]);
   }
-  RemoveCareerFile(ClubFilePath(g, LeagueIndex(g, g.aktliga.klic)));
+  RemoveCareerFile(LeagueClubFile(g, LeagueIndex(g, g.aktliga.klic)));
 }
 
 PlayerNames::PlayerNames(const Game& g) {

@@ -68,7 +68,7 @@ void StoreOtherClub(Game& g, const Text<10>& liga, const Ttym& club) {
 std::vector<Ttym> ReadLeagueClubs(const Game& g, int l) {
   if (l < 1 || l > g.pocetlig || !IsSafeNamePart(g.ligy[l].klic.raw())) return {};
   try {
-    return ReadClubFile(g.paths.output(std::string(g.ligy[l].klic.raw()) + "tymy.dux"));
+    return ReadClubFile(LeagueClubFile(g, l));
   } catch (const FileError&) {
     return {};
   }

@@ -80,8 +80,7 @@ std::vector<LeagueTableRow> LeagueTableRows(const Game& g, const std::vector<std
 }
 
 std::vector<LeagueTableRow> OtherLeagueTableRows(const Game& g, int league) {
-  const std::vector<Ttym> clubs =
-      ReadClubFile(g.paths.output(std::string(g.ligy[league].klic.raw()) + "tymy.dux"));
+  const std::vector<Ttym> clubs = ReadClubFile(LeagueClubFile(g, league));
   std::vector<LeagueTableRow> rows;
   for (int i : WorldTableOrder(g, league, clubs)) {
     const Ttym& club = clubs[static_cast<size_t>(i)];
@@ -107,8 +106,7 @@ std::vector<LeagueTableRow> OtherLeagueTableRows(const Game& g, int league) {
 
 std::vector<RankingRow> OtherLeagueScorerRows(const Game& g, int league) {
   if (league < 1 || league > std::min<int>(g.pocetlig, kMaxLeagues)) return {};
-  const std::vector<Ttym> clubs =
-      ReadClubFile(g.paths.output(std::string(g.ligy[league].klic.raw()) + "tymy.dux"));
+  const std::vector<Ttym> clubs = ReadClubFile(LeagueClubFile(g, league));
   const Tligasveta& w = g.svet.ligy[league];
   std::vector<const Tstrelecsveta*> scorers;
   for (int i = 1; i <= std::min<int>(w.pocetstrelcu, kWorldScorers); ++i) {

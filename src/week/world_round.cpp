@@ -55,8 +55,7 @@ void PlayLeagueRounds(Game& g, int l, int played) {
   const Tligainfo& league = g.ligy[l];
   const Tliga definition =
       ReadLeagueDefinitionFile(g.paths.output(LeagueDefinitionFileName(league.klic)));
-  const std::vector<Ttym> clubs =
-      ReadClubFile(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"));
+  const std::vector<Ttym> clubs = ReadClubFile(LeagueClubFile(g, l));
   const int n = static_cast<int>(clubs.size());
   // A table holds the clubs a league of the user's can hold.
   if (n > kMaxLeagueClubs) return;

@@ -318,7 +318,9 @@ TEST(DuxtoolSimulate, ALivingWorldReportsTheOtherLeaguesTablesAndScorers) {
       EXPECT_NE(league["league"], "CZE1");
       int points = -1, won = 0, lost = 0;
       for (const auto& row : league["table"]) {
-        if (points >= 0) EXPECT_LE(row["points"].get<int>(), points);  // best first
+        if (points >= 0) {
+          EXPECT_LE(row["points"].get<int>(), points);  // best first
+        }
         points = row["points"];
         won += row["won"].get<int>();
         lost += row["lost"].get<int>();
@@ -327,8 +329,9 @@ TEST(DuxtoolSimulate, ALivingWorldReportsTheOtherLeaguesTablesAndScorers) {
       EXPECT_GT(won, 0);
       // The champion of the final standings heads the table.
       for (const auto& final : season["leagues"]) {
-        if (final["league"] == league["league"])
+        if (final["league"] == league["league"]) {
           EXPECT_EQ(final["champion"], league["table"][0]["club"]);
+        }
       }
       ASSERT_FALSE(league["scorers"].empty());
       EXPECT_EQ(league["scorers"][0]["place"], 1);

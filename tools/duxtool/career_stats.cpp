@@ -37,7 +37,7 @@ constexpr const char* kRealChampionsLeague = "last 14 finals: ESP 7, ENG 4, GER 
 std::vector<Ttym> LeagueClubs(const Game& g, int l) {
   if (g.ligy[l].klic == g.aktliga.klic)
     return std::vector<Ttym>(&g.tymy[1], &g.tymy[1] + g.aktliga.pocettymu);
-  return ReadClubFile(g.paths.output(std::string(g.ligy[l].klic.raw()) + "tymy.dux"));
+  return ReadClubFile(LeagueClubFile(g, l));
 }
 
 // Points a game of the clubs of registry league l, best first: the user's league's from its

@@ -292,7 +292,7 @@ ordered_json WorldJson(const Game& g) {
     if (league.klic == g.aktliga.klic) {
       clubs.assign(&g.tymy[1], &g.tymy[1] + g.aktliga.pocettymu);
     } else {
-      clubs = ReadClubFile(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"));
+      clubs = ReadClubFile(LeagueClubFile(g, l));
     }
     int64_t skill = 0;
     int64_t counted = 0;
