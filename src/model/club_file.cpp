@@ -2,7 +2,9 @@
 #include "model/club_file.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
+#include <mutex>
 
 #include "model/career_files.h"
 #include "model/file_error.h"
@@ -130,70 +132,109 @@ struct ClubBlock {
   size_t end = 0;
 };
 
-// The blocks of a club file, read to its end whatever count the caller believes in. Only the
-// keys are kept, so one scratch club serves every block.
-std::vector<ClubBlock> ScanClubBlocks(const std::string& bytes, const std::filesystem::path& path,
-                                      ClubFileMode mode) {
+// A club file's blocks and, where they were decoded, their clubs (in the same order).
+struct ClubFileImage {
+  std::vector<ClubBlock> blocks;
+  std::vector<SharedClub> clubs;
+};
+
+// The blocks of a club file, read to its end whatever count the caller believes in. With
+// `decode` every club is kept; without, one scratch club serves every block.
+ClubFileImage ScanClubFile(const std::string& bytes, const std::filesystem::path& path,
+                           ClubFileMode mode, bool decode) {
   ValueReader in(bytes, path);
   in.SkipHeader();
-  std::vector<ClubBlock> blocks;
+  ClubFileImage image;
   std::vector<Text<8>> keys;
-  Ttym& scratch = ScratchClub();
   while (!in.AtEnd()) {
     const size_t begin = in.position();
     if (in.ReadMarker() != kClubMarker) {
       in.Seek(begin);
       in.Fail("expected the club marker \"+\"");
     }
-    ReadClubBodyInto(in, mode, scratch);
-    RefuseRepeatedKey(in, keys, scratch.kod, begin);
-    blocks.push_back({scratch.kod, begin, in.position()});
+    std::shared_ptr<Ttym> club;
+    if (decode) club = std::make_shared<Ttym>();
+    Ttym& target = decode ? *club : ScratchClub();
+    ReadClubBodyInto(in, mode, target);
+    RefuseRepeatedKey(in, keys, target.kod, begin);
+    image.blocks.push_back({target.kod, begin, in.position()});
+    if (decode) image.clubs.push_back(std::move(club));
   }
-  return blocks;
+  return image;
 }
 
-// Writes the file anew from its blocks: `target` is replaced by `replacement` (dropped when
-// that is null), every other block keeps its bytes, and `appended` follows the last block.
-void RewriteClubFile(const std::filesystem::path& path, const std::string& bytes,
-                     const std::vector<ClubBlock>& blocks, ClubFileMode mode,
-                     const ClubBlock* target, const Ttym* replacement, const Ttym* appended) {
-  ValueWriter out;
-  out.WriteHeader();
-  for (const ClubBlock& block : blocks) {
-    if (&block != target) {
-      out.WriteRaw(std::string_view(bytes).substr(block.begin, block.end - block.begin));
-    } else if (replacement != nullptr) {
-      WriteClub(out, *replacement, mode);
-    }
-  }
-  if (appended != nullptr) WriteClub(out, *appended, mode);
-  WriteFileAtomic(path, out.bytes(), kRewriteTemp);
-}
-
-// The blocks of the club files a career keeps in memory, by the bytes they were found in: a file
-// searched again and again between two of its rewrites is scanned once. Bytes held in memory
-// never change, and an entry whose bytes are gone is never taken for new bytes at its address.
-struct ScannedFile {
+// The club files a career keeps in memory, decoded once for the bytes they were read from: the
+// week, the market and the national team read the same leagues again and again, and a rewrite
+// by ReplaceClub, AppendClub or RemoveClub passes the clubs it did not change on to the new
+// bytes. Bytes held in memory never change, and an entry whose bytes are gone is never taken for
+// new bytes at its address. Shared by every thread: a cache a thread would hold each league once
+// more.
+struct DecodedFile {
   std::weak_ptr<const std::string> bytes;
   const std::string* address = nullptr;
   ClubFileMode mode = ClubFileMode::kPlain;
-  std::shared_ptr<const std::vector<ClubBlock>> blocks;
+  std::shared_ptr<const ClubFileImage> image;
 };
 
-constexpr size_t kScannedFiles = 64;  // more than the files of every league and country
+// More than the files of every league and country; entries of a file's earlier bytes (kept by a
+// week's undo) share their clubs with the newest.
+constexpr size_t kDecodedFiles = 96;
 
-std::shared_ptr<const std::vector<ClubBlock>> HeldBlocks(const FileBytes& bytes,
-                                                         const std::filesystem::path& path,
-                                                         ClubFileMode mode) {
-  thread_local std::vector<ScannedFile> scanned;
-  for (const ScannedFile& f : scanned) {
-    if (f.address == bytes.get() && f.mode == mode && !f.bytes.expired()) return f.blocks;
+std::mutex& DecodedLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+std::deque<DecodedFile>& DecodedFiles() {
+  static std::deque<DecodedFile> files;
+  return files;
+}
+
+std::shared_ptr<const ClubFileImage> FindDecoded(const FileBytes& bytes, ClubFileMode mode) {
+  std::lock_guard<std::mutex> guard(DecodedLock());
+  for (const DecodedFile& f : DecodedFiles()) {
+    if (f.address == bytes.get() && f.mode == mode && !f.bytes.expired()) return f.image;
   }
-  auto blocks = std::make_shared<const std::vector<ClubBlock>>(ScanClubBlocks(*bytes, path, mode));
-  std::erase_if(scanned, [](const ScannedFile& f) { return f.bytes.expired(); });
-  if (scanned.size() >= kScannedFiles) scanned.erase(scanned.begin());
-  scanned.push_back({bytes, bytes.get(), mode, blocks});
-  return blocks;
+  return nullptr;
+}
+
+void KeepDecoded(const FileBytes& bytes, ClubFileMode mode,
+                 std::shared_ptr<const ClubFileImage> image) {
+  std::lock_guard<std::mutex> guard(DecodedLock());
+  auto& files = DecodedFiles();
+  std::erase_if(files, [](const DecodedFile& f) { return f.bytes.expired(); });
+  if (files.size() >= kDecodedFiles) files.pop_front();
+  files.push_back({bytes, bytes.get(), mode, std::move(image)});
+}
+
+std::shared_ptr<const ClubFileImage> DecodedHeldFile(const FileBytes& bytes,
+                                                     const std::filesystem::path& path,
+                                                     ClubFileMode mode) {
+  if (auto image = FindDecoded(bytes, mode)) return image;
+  // Decoded without the lock; a file that does not decode throws and leaves nothing behind.
+  auto image = std::make_shared<const ClubFileImage>(ScanClubFile(*bytes, path, mode, true));
+  KeepDecoded(bytes, mode, image);
+  return image;
+}
+
+// The bytes of a club file and its blocks, for a rewrite: the decoded image of the bytes memory
+// holds, or the blocks scanned again from the disk.
+struct ScannedBytes {
+  FileBytes held;
+  std::string read;
+  std::shared_ptr<const ClubFileImage> image;
+  const std::string& bytes() const { return held ? *held : read; }
+  const std::vector<ClubBlock>& blocks() const { return image->blocks; }
+};
+
+void Scan(const std::filesystem::path& path, ClubFileMode mode, ScannedBytes& out) {
+  out.held = HeldFileBytes(path);
+  if (out.held) {
+    out.image = DecodedHeldFile(out.held, path, mode);
+    return;
+  }
+  out.read = ReadFileBytes(path);
+  out.image = std::make_shared<const ClubFileImage>(ScanClubFile(out.read, path, mode, false));
 }
 
 const ClubBlock* FindBlock(const std::vector<ClubBlock>& blocks, const Text<8>& kod) {
@@ -203,45 +244,54 @@ const ClubBlock* FindBlock(const std::vector<ClubBlock>& blocks, const Text<8>& 
   return nullptr;
 }
 
-// LoadClub of a file held in memory: the blocks its bytes were scanned into, and the one block
-// that starts with the key read. The scan refuses what a search of the whole file refuses.
-bool LoadHeldClub(const std::string& bytes, const FileBytes& held,
-                  const std::filesystem::path& path, const Text<8>& kod, Ttym& out,
-                  ClubFileMode mode) {
-  if (kod.empty()) {
-    ValueReader in(bytes, path);
-    in.SkipHeader();
-    return false;
-  }
-  const std::string pattern = EncodedKey(kod);
-  const std::string_view view(bytes);
-  for (const ClubBlock& block : *HeldBlocks(held, path, mode)) {
-    if (view.substr(block.begin, pattern.size()) != pattern) continue;
-    ValueReader in(bytes, path);
-    in.Seek(block.begin);
-    ReadClubInto(in, mode, out);
-    return true;
-  }
-  return false;
+// The club a rewrite wrote, as a reader of the new bytes will find it: decoded from them, so the
+// fields a file does not hold are blank.
+SharedClub DecodeWrittenBlock(const std::string& bytes, const std::filesystem::path& path,
+                              ClubFileMode mode, ClubBlock& block) {
+  ValueReader in(bytes, path);
+  in.Seek(block.begin);
+  auto club = std::make_shared<Ttym>();
+  ReadClubInto(in, mode, *club);
+  block.kod = club->kod;
+  return club;
 }
 
-// The bytes of a club file and its blocks, for a rewrite: scanned again from the disk, or
-// found among the scans of the bytes memory holds.
-struct ScannedBytes {
-  FileBytes held;
-  std::string read;
-  std::shared_ptr<const std::vector<ClubBlock>> blocks;
-  const std::string& bytes() const { return held ? *held : read; }
-};
-
-void Scan(const std::filesystem::path& path, ClubFileMode mode, ScannedBytes& out) {
-  out.held = HeldFileBytes(path);
-  if (out.held) {
-    out.blocks = HeldBlocks(out.held, path, mode);
-    return;
+// Writes the file anew from its blocks: `target` is replaced by `replacement` (dropped when
+// that is null), every other block keeps its bytes, and `appended` follows the last block. When
+// memory holds the file, the clubs decoded from the old bytes go on with the new ones.
+void RewriteClubFile(const std::filesystem::path& path, const ScannedBytes& file, ClubFileMode mode,
+                     const ClubBlock* target, const Ttym* replacement, const Ttym* appended) {
+  const std::vector<ClubBlock>& blocks = file.blocks();
+  const bool decoded = file.held != nullptr;
+  ClubFileImage next;
+  std::vector<size_t> written;  // blocks of `next` whose clubs are decoded from the new bytes
+  ValueWriter out;
+  out.WriteHeader();
+  const auto write = [&](const Ttym& club) {
+    const size_t begin = out.bytes().size();
+    WriteClub(out, club, mode);
+    written.push_back(next.blocks.size());
+    next.blocks.push_back({club.kod, begin, out.bytes().size()});
+    next.clubs.emplace_back();
+  };
+  for (size_t b = 0; b < blocks.size(); ++b) {
+    const ClubBlock& block = blocks[b];
+    if (&block != target) {
+      const size_t begin = out.bytes().size();
+      out.WriteRaw(std::string_view(file.bytes()).substr(block.begin, block.end - block.begin));
+      next.blocks.push_back({block.kod, begin, out.bytes().size()});
+      next.clubs.push_back(decoded ? file.image->clubs[b] : nullptr);
+    } else if (replacement != nullptr) {
+      write(*replacement);
+    }
   }
-  out.read = ReadFileBytes(path);
-  out.blocks = std::make_shared<const std::vector<ClubBlock>>(ScanClubBlocks(out.read, path, mode));
+  if (appended != nullptr) write(*appended);
+  WriteFileAtomic(path, out.bytes(), kRewriteTemp);
+  if (!decoded) return;
+  const FileBytes held = HeldFileBytes(path);
+  for (const size_t b : written)
+    next.clubs[b] = DecodeWrittenBlock(*held, path, mode, next.blocks[b]);
+  KeepDecoded(held, mode, std::make_shared<const ClubFileImage>(std::move(next)));
 }
 
 }  // namespace
@@ -284,12 +334,16 @@ void WriteClub(ValueWriter& out, const Ttym& club, ClubFileMode mode) {
 }
 
 std::vector<Ttym> ReadClubFile(const std::filesystem::path& path, ClubFileMode mode) {
-  const std::string bytes = ReadFileBytes(path);
-  ValueReader in(bytes, path);
-  in.SkipHeader();
   std::vector<Ttym> clubs;
   // A club record is large: growing the list club by club would copy every club read so far.
   clubs.reserve(kMaxLeagueClubs);
+  if (const FileBytes held = HeldFileBytes(path)) {
+    for (const SharedClub& club : DecodedHeldFile(held, path, mode)->clubs) clubs.push_back(*club);
+    return clubs;
+  }
+  const std::string bytes = ReadFileBytes(path);
+  ValueReader in(bytes, path);
+  in.SkipHeader();
   std::vector<Text<8>> keys;
   while (true) {
     const size_t begin = in.position();
@@ -304,8 +358,19 @@ std::vector<Ttym> ReadClubFile(const std::filesystem::path& path, ClubFileMode m
   return clubs;
 }
 
+std::vector<SharedClub> ReadSharedClubs(const std::filesystem::path& path, ClubFileMode mode) {
+  if (const FileBytes held = HeldFileBytes(path)) return DecodedHeldFile(held, path, mode)->clubs;
+  const std::string bytes = ReadFileBytes(path);
+  return ScanClubFile(bytes, path, mode, true).clubs;
+}
+
 void ForEachClub(const std::filesystem::path& path, const std::function<void(const Ttym&)>& visit,
                  ClubFileMode mode) {
+  if (const FileBytes held = HeldFileBytes(path)) {
+    const auto image = DecodedHeldFile(held, path, mode);
+    for (const SharedClub& club : image->clubs) visit(*club);
+    return;
+  }
   const std::string bytes = ReadFileBytes(path);
   ValueReader in(bytes, path);
   in.SkipHeader();
@@ -336,10 +401,40 @@ void WriteClubFile(const std::filesystem::path& path, const std::vector<Ttym>& c
   WriteFileAtomic(path, out.bytes(), kRewriteTemp);
 }
 
+namespace {
+
+// LoadClub of a file held in memory: a copy of the club its decoded clubs hold under the key.
+// Decoding refuses what a search of the whole file refuses.
+bool LoadHeldClub(const FileBytes& held, const std::filesystem::path& path, const Text<8>& kod,
+                  Ttym& out, ClubFileMode mode) {
+  if (kod.empty()) {
+    ValueReader in(*held, path);
+    in.SkipHeader();
+    return false;
+  }
+  for (const SharedClub& club : DecodedHeldFile(held, path, mode)->clubs) {
+    if (club->kod != kod) continue;
+    out = *club;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool LoadClub(const std::filesystem::path& path, const Text<8>& kod, Ttym& out, ClubFileMode mode) {
+  if (const FileBytes held = HeldFileBytes(path)) {
+    bool found = false;
+    try {
+      found = LoadHeldClub(held, path, kod, out, mode);
+    } catch (const FileError&) {
+      out = BlankClub();
+      throw;
+    }
+    if (!found) out = BlankClub();
+    return found;
+  }
   out = BlankClub();
-  if (const FileBytes held = HeldFileBytes(path))
-    return LoadHeldClub(*held, held, path, kod, out, mode);
   const std::string bytes = ReadFileBytes(path);
   ValueReader in(bytes, path);
   in.SkipHeader();
@@ -377,26 +472,26 @@ bool LoadClub(const std::filesystem::path& path, const Text<8>& kod, Ttym& out, 
 bool ReplaceClub(const std::filesystem::path& path, const Ttym& club, ClubFileMode mode) {
   ScannedBytes file;
   Scan(path, mode, file);
-  const ClubBlock* target = FindBlock(*file.blocks, club.kod);
+  const ClubBlock* target = FindBlock(file.blocks(), club.kod);
   if (target == nullptr) return false;
-  RewriteClubFile(path, file.bytes(), *file.blocks, mode, target, &club, nullptr);
+  RewriteClubFile(path, file, mode, target, &club, nullptr);
   return true;
 }
 
 void AppendClub(const std::filesystem::path& path, const Ttym& club, ClubFileMode mode) {
   ScannedBytes file;
   Scan(path, mode, file);
-  if (!club.kod.empty() && FindBlock(*file.blocks, club.kod) != nullptr)
+  if (!club.kod.empty() && FindBlock(file.blocks(), club.kod) != nullptr)
     throw FileError(path, "already holds a club with the key \"" + club.kod.str() + "\"");
-  RewriteClubFile(path, file.bytes(), *file.blocks, mode, nullptr, nullptr, &club);
+  RewriteClubFile(path, file, mode, nullptr, nullptr, &club);
 }
 
 bool RemoveClub(const std::filesystem::path& path, const Text<8>& kod, ClubFileMode mode) {
   ScannedBytes file;
   Scan(path, mode, file);
-  const ClubBlock* target = FindBlock(*file.blocks, kod);
+  const ClubBlock* target = FindBlock(file.blocks(), kod);
   if (target == nullptr) return false;
-  RewriteClubFile(path, file.bytes(), *file.blocks, mode, target, nullptr, nullptr);
+  RewriteClubFile(path, file, mode, target, nullptr, nullptr);
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ std::vector<Ttym> ReadClubFile(const std::filesystem::path& path,
                                ClubFileMode mode = ClubFileMode::kPlain);
 void WriteClubFile(const std::filesystem::path& path, const std::vector<Ttym>& clubs,
                    ClubFileMode mode = ClubFileMode::kPlain);
+// Every club of a club file, for a reader that changes none: a file the career holds in memory
+// is decoded once, its clubs shared by every reader and passed on by a rewrite that leaves them.
+using SharedClub = std::shared_ptr<const Ttym>;
+std::vector<SharedClub> ReadSharedClubs(const std::filesystem::path& path,
+                                        ClubFileMode mode = ClubFileMode::kPlain);
 // Every club of a club file in turn, as ReadClubFile reads them, each in one club record that
 // `visit` may read until it returns: for a reader that keeps only a little of every club.
 void ForEachClub(const std::filesystem::path& path, const std::function<void(const Ttym&)>& visit,

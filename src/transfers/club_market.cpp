@@ -38,21 +38,43 @@ constexpr int kSellerShortlist = 15;
 constexpr int32_t kStadiumStep = 800000;  // 10 000 seats
 constexpr int kStadiumRound = 5;
 
+// A league's clubs as its file holds them: shared with every other reader of the file until the
+// market changes one, which from then on is the market's own copy.
+class ClubList {
+ public:
+  explicit ClubList(std::vector<SharedClub> clubs) : clubs_(std::move(clubs)) {}
+  size_t size() const { return clubs_.size(); }
+  bool empty() const { return clubs_.empty(); }
+  const Ttym& operator[](size_t i) const { return *clubs_[i]; }
+  Ttym& Edit(size_t i) {
+    edited_.resize(clubs_.size());
+    if (!edited_[i]) {
+      edited_[i] = std::make_shared<Ttym>(*clubs_[i]);
+      clubs_[i] = edited_[i];
+    }
+    return *edited_[i];
+  }
+
+ private:
+  std::vector<SharedClub> clubs_;
+  std::vector<std::shared_ptr<Ttym>> edited_;
+};
+
 // Clubs of other leagues as their files hold them, read once per transfer day and kept in step
 // with every change the market writes back.
 class LeagueFiles {
  public:
   explicit LeagueFiles(const Game& g) : g_(g) {}
-  std::vector<Ttym>& Clubs(int l) {
+  ClubList& Clubs(int l) {
     auto it = clubs_.find(l);
-    if (it == clubs_.end()) it = clubs_.emplace(l, ReadLeagueClubs(g_, l)).first;
+    if (it == clubs_.end()) it = clubs_.emplace(l, ClubList(ReadSharedLeagueClubs(g_, l))).first;
     return it->second;
   }
   void Forget() { clubs_.clear(); }
 
  private:
   const Game& g_;
-  std::map<int, std::vector<Ttym>> clubs_;
+  std::map<int, ClubList> clubs_;
 };
 
 bool IsPost(const Thrac& p, char post) {
@@ -251,7 +273,7 @@ const Thrac& CandidatePlayer(Game& g, LeagueFiles& files, const Candidate& k) {
 
 void CollectFromLeague(Game& g, LeagueFiles& files, int l, char wanted, const Window& w,
                        std::vector<Candidate>& out) {
-  std::vector<Ttym>& clubs = files.Clubs(l);
+  const ClubList& clubs = files.Clubs(l);
   for (size_t i = 0; i < clubs.size() && out.size() < kMaxCandidates; ++i) {
     if (g.random(8) != 0 || !clubs[i].hraci[20].occupied()) continue;
     for (int s = 1; s <= kMaxSquad && out.size() < kMaxCandidates; ++s) {
@@ -403,9 +425,9 @@ std::vector<int> ByStrength(const std::vector<int>& strengths) {
   return order;
 }
 
-std::vector<int> FileStrengths(const std::vector<Ttym>& clubs) {
+std::vector<int> FileStrengths(const ClubList& clubs) {
   std::vector<int> s;
-  for (const Ttym& club : clubs) s.push_back(ElevenStrength(club));
+  for (size_t i = 0; i < clubs.size(); ++i) s.push_back(ElevenStrength(clubs[i]));
   return s;
 }
 
@@ -414,7 +436,7 @@ bool BuyerFromBelow(Game& g, LeagueFiles& files, Text<40>& tym, Text<10>& liga) 
   if (!g.aktliga.nizsi.empty()) {
     const int l = LeagueIndex(g, g.aktliga.nizsi);
     if (l == 0) return false;
-    const std::vector<Ttym>& clubs = files.Clubs(l);
+    const ClubList& clubs = files.Clubs(l);
     if (clubs.empty()) return false;
     const std::vector<int> order = ByStrength(FileStrengths(clubs));
     const int n = std::min<int>(kBuyerShortlist, static_cast<int>(order.size()));
@@ -473,7 +495,7 @@ bool BuyerFromAbove(Game& g, LeagueFiles& files, Text<40>& tym, Text<10>& liga) 
   const int l = DrawLeague(
       g, OtherLeagues(g, [target](const Tligainfo& info, int) { return info.uroven == target; }));
   if (l == 0) return false;
-  const std::vector<Ttym>& clubs = files.Clubs(l);
+  const ClubList& clubs = files.Clubs(l);
   if (clubs.empty()) return false;
   const std::vector<int> order = ByStrength(FileStrengths(clubs));
   const int n = static_cast<int>(order.size());
@@ -558,7 +580,7 @@ void OfferFromAbroad(Game& g, LeagueFiles& files) {
                index == g.pocetlig;
       }));
   if (l == 0) return;
-  const std::vector<Ttym>& clubs = files.Clubs(l);
+  const ClubList& clubs = files.Clubs(l);
   if (clubs.empty()) return;
   const Thrac& p = user.hraci[found];
   for (int attempt = 0; attempt < kDrawAttempts; ++attempt) {
@@ -578,7 +600,7 @@ void OutsideBuyer(Game& g, LeagueFiles& files) {
   for (int attempt = 0; attempt < kDrawAttempts && bi < 0; ++attempt) {
     bl = DrawLeague(g, leagues);
     if (bl == 0) return;
-    const std::vector<Ttym>& clubs = files.Clubs(bl);
+    const ClubList& clubs = files.Clubs(bl);
     if (clubs.empty()) continue;
     const int i = g.random(static_cast<int>(clubs.size()));
     if (!clubs[static_cast<size_t>(i)].hraci[28].occupied()) bi = i;
@@ -611,7 +633,7 @@ void OutsideBuyer(Game& g, LeagueFiles& files) {
   if (count == 0) return;
   for (int attempt = 0; attempt < kDrawAttempts; ++attempt) {
     const int ci = g.random(count);
-    Ttym& seller = seller_here ? g.tymy[ci + 1] : files.Clubs(sl)[static_cast<size_t>(ci)];
+    const Ttym& seller = seller_here ? g.tymy[ci + 1] : files.Clubs(sl)[static_cast<size_t>(ci)];
     if (seller.kod == buyer.kod) continue;
     if (!keeps_cover(seller) || seller.prodeje[kMaxOffers].stav != kFreeOffer ||
         PlayerCount(seller) <= 20)
@@ -621,7 +643,7 @@ void OutsideBuyer(Game& g, LeagueFiles& files) {
       const Thrac& p = seller.hraci[s];
       if (!IsPost(p, wanted) || !w.Holds(p) || !IsPlayerFree(g, seller, s)) continue;
       if (seller_here) {
-        ListForBuyerAbroad(g, seller, p, buyer.kod, bl);
+        ListForBuyerAbroad(g, g.tymy[ci + 1], p, buyer.kod, bl);
         return;
       }
       // Between two clubs of other leagues the deal is done at once.
@@ -630,15 +652,16 @@ void OutsideBuyer(Game& g, LeagueFiles& files) {
       const double value = PlayerValue(p.schopnost1, p.schopnost2, level, g.random);
       player.cena = SaturateI32(static_cast<int64_t>(value));
       const int32_t price = RoundPrice(ToInteger(value * AskingFactor(g, seller, s)));
-      Ttym& to = files.Clubs(bl)[static_cast<size_t>(bi)];
-      const int room = PlayerCount(to) + 1;
-      if (room > kMaxSquad) return;
-      to.hraci[room] = player;
-      LogTransfer(g, "z", player.jmeno, ShortClubName(seller), ShortClubName(to), price);
-      RecordSeasonTransfer(g, "z", player, seller, g.ligy[sl].klic, to, g.ligy[bl].klic, price);
-      RemovePlayer(seller, s);
+      if (PlayerCount(files.Clubs(bl)[static_cast<size_t>(bi)]) + 1 > kMaxSquad) return;
+      // The two clubs become the market's own copies: `seller` is not read past this point.
+      Ttym& from = files.Clubs(sl).Edit(static_cast<size_t>(ci));
+      Ttym& to = files.Clubs(bl).Edit(static_cast<size_t>(bi));
+      to.hraci[PlayerCount(to) + 1] = player;
+      LogTransfer(g, "z", player.jmeno, ShortClubName(from), ShortClubName(to), price);
+      RecordSeasonTransfer(g, "z", player, from, g.ligy[sl].klic, to, g.ligy[bl].klic, price);
+      RemovePlayer(from, s);
       OrderLineup(to, true);
-      StoreOtherClub(g, g.ligy[sl].klic, seller);
+      StoreOtherClub(g, g.ligy[sl].klic, from);
       StoreOtherClub(g, g.ligy[bl].klic, to);
       return;
     }
@@ -680,7 +703,7 @@ bool DrawShortlistPlayer(Game& g, LeagueFiles& files, Tvyber& out) {
   for (int attempt = 0; attempt < kDrawAttempts; ++attempt) {
     const int l = DrawLeague(g, leagues);
     if (l == 0) return false;
-    const std::vector<Ttym>& clubs = files.Clubs(l);
+    const ClubList& clubs = files.Clubs(l);
     if (clubs.empty()) continue;
     const Ttym& club = clubs[static_cast<size_t>(g.random(static_cast<int>(clubs.size())))];
     if (!club.hraci[21].occupied()) continue;

@@ -65,13 +65,19 @@ void StoreOtherClub(Game& g, const Text<10>& liga, const Ttym& club) {
   ReplaceClub(ClubFileOf(g, key), club);
 }
 
-std::vector<Ttym> ReadLeagueClubs(const Game& g, int l) {
+std::vector<SharedClub> ReadSharedLeagueClubs(const Game& g, int l) {
   if (l < 1 || l > g.pocetlig || !IsSafeNamePart(g.ligy[l].klic.raw())) return {};
   try {
-    return ReadClubFile(LeagueClubFile(g, l));
+    return ReadSharedClubs(LeagueClubFile(g, l));
   } catch (const FileError&) {
     return {};
   }
+}
+
+std::vector<Ttym> ReadLeagueClubs(const Game& g, int l) {
+  std::vector<Ttym> clubs;
+  for (const SharedClub& club : ReadSharedLeagueClubs(g, l)) clubs.push_back(*club);
+  return clubs;
 }
 
 void RefreshOtherClub(Game& g, Ttym& club, int level) {

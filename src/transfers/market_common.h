@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/club_file.h"
 #include "model/game.h"
 #include "model/user_club.h"
 
@@ -41,6 +42,9 @@ bool LoadOtherClub(Game& g, const Text<10>& liga, const Text<40>& kod, Ttym& out
 void StoreOtherClub(Game& g, const Text<10>& liga, const Ttym& club);
 // Every club of registry league `l` from its club file; empty when the file cannot be read.
 std::vector<Ttym> ReadLeagueClubs(const Game& g, int l);
+// The same clubs shared with every other reader of the file, for a reader that copies only the
+// clubs it changes.
+std::vector<SharedClub> ReadSharedLeagueClubs(const Game& g, int l);
 // A club read from a file carries no money values: its players get value, contract and wage
 // of its league's level, as a club of the current league has them.
 void RefreshOtherClub(Game& g, Ttym& club, int level);

@@ -369,6 +369,9 @@ TEST(ClubFile, AFileInMemoryAnswersAsTheSameFileOnTheDisk) {
       Ttym b;
       EXPECT_EQ(LoadClub(disk, key, a), LoadClub(held, key, b)) << key;
       ExpectSameFileFields(a, b, ClubFileMode::kPlain);
+      // What the file does not hold is blank, however the club was written.
+      EXPECT_EQ(a.penize, b.penize) << key;
+      EXPECT_EQ(a.hraci[1].cena, b.hraci[1].cena) << key;
     }
     const std::vector<Ttym> read = ReadClubFile(held);
     size_t visited = 0;
@@ -377,10 +380,20 @@ TEST(ClubFile, AFileInMemoryAnswersAsTheSameFileOnTheDisk) {
       ExpectSameFileFields(club, read[visited++], ClubFileMode::kPlain);
     });
     EXPECT_EQ(visited, read.size());
+    const std::vector<SharedClub> shared = ReadSharedClubs(held);
+    ASSERT_EQ(shared.size(), read.size());
+    for (size_t i = 0; i < read.size(); ++i)
+      ExpectSameFileFields(*shared[i], read[i], ClubFileMode::kPlain);
   };
   same("as written");
   const std::pair<const char*, std::function<void(const std::filesystem::path&)>> steps[] = {
-      {"replace", [](const auto& f) { ReplaceClub(f, MakeClub("BAN", "BOOZZU", 70)); }},
+      {"replace",
+       [](const auto& f) {
+         Ttym club = MakeClub("BAN", "BOOZZU", 70);
+         club.penize = 1000;
+         club.hraci[1].cena = 5000;
+         ReplaceClub(f, club);
+       }},
       {"append", [](const auto& f) { AppendClub(f, MakeClub("OLO", std::string(29, 'U'))); }},
       {"remove", [](const auto& f) { RemoveClub(f, "SPA"); }},
       {"replace the last", [](const auto& f) { ReplaceClub(f, MakeClub("OLO", "B")); }},
@@ -390,6 +403,24 @@ TEST(ClubFile, AFileInMemoryAnswersAsTheSameFileOnTheDisk) {
     step(held);
     same(name);
   }
+  // A rewrite leaves the clubs it did not change as they were decoded, and a week's undo brings
+  // back the clubs of the bytes it kept.
+  const std::vector<SharedClub> before = ReadSharedClubs(held);
+  CareerFilesUndo undo(held.parent_path());
+  ReplaceClub(held, MakeClub("PLZ", "BOZUU"));
+  const std::vector<SharedClub> after = ReadSharedClubs(held);
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(after[i] == before[i], before[i]->kod != Text<8>("PLZ"));
+  }
+  undo.Restore();
+  for (const SharedClub& club : ReadSharedClubs(held)) {
+    if (club->kod == Text<8>("PLZ")) {
+      EXPECT_EQ(PlayerCount(*club), 1);
+    }
+  }
+
   // Nothing reached the folder: the disk under the memory holds the file as written.
   EXPECT_NE(ReadFileBytesFromDisk(held), ReadFileBytes(held));
 
