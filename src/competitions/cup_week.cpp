@@ -165,8 +165,15 @@ std::vector<int> PlayCupMatchOfSides(Game& g, Tzapas& z, int8_t Thrac::*yellows,
                                      int8_t Thrac::*reds, int8_t Thrac::*ban) {
   std::vector<int> written;
   ClearMatchSlots(g);
-  FillCupSlot(g, 1, z.strana[1]);
-  FillCupSlot(g, 2, z.strana[2]);
+  // A club of the current league plays on its own record: every change is written back below.
+  for (int s = 1; s <= 2; ++s) {
+    const int c = IsCurrentLeagueSide(g, z.strana[s]) ? FindTeamByName(g, z.strana[s].nazev) : 0;
+    if (c != 0) {
+      g.zapastymy.Bind(s, g.tymy[c]);
+    } else {
+      FillCupSlot(g, s, z.strana[s]);
+    }
+  }
   PlayCupMatch(g, z);
   for (int s = 1; s <= 2; ++s) {
     if (!IsCurrentLeagueSide(g, z.strana[s])) continue;
@@ -321,14 +328,13 @@ void PlayCupMatch(Game& g, Tzapas& match) {
 }
 
 void WriteBackSide(Game& g, int slot, const Tstrana& side) {
-  if (!IsCurrentLeagueSide(g, side)) return;
+  if (!IsCurrentLeagueSide(g, side) || g.zapastymy.Bound(slot)) return;
   if (const int c = FindTeamByName(g, side.nazev)) g.tymy[c] = g.zapastymy[slot];
 }
 
 void ClearMatchSlots(Game& g) {
   g.aktzapas = g.prazdnyzapas;
-  g.zapastymy[1] = g.BlankClub;
-  g.zapastymy[2] = g.BlankClub;
+  g.zapastymy.Clear();
 }
 
 void AfterMatchUpkeep(Game& g, CupKind kind) {

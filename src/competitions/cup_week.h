@@ -61,7 +61,8 @@ void FillCupSlot(Game& g, int slot, const Tstrana& side);
 // the computer line-ups and the match-day driver, and copies the result back into `match`.
 void PlayCupMatch(Game& g, Tzapas& match);
 
-// Writes match slot `slot` back into `tymy` when its side is a club of the current league.
+// Writes match slot `slot` back into `tymy` when its side is a club of the current league (a
+// side bound to its club has nothing to write).
 void WriteBackSide(Game& g, int slot, const Tstrana& side);
 
 // Clears the match record and both slots.

@@ -75,6 +75,19 @@ std::map<std::string, HeldFile> ReadFolder(const fs::path& folder) {
 
 // The image of a file's folder and the file's name in it; null when no image holds it.
 Image* FindFileImage(const fs::path& file, std::string& name) {
+  // Every read of a career's file asks, and nearly always by a path made from the folder the
+  // image holds: that spelling is matched as it stands before the path is taken apart.
+  const std::string& spelled = file.native();
+  const size_t slash = spelled.rfind('/');
+  if (slash != std::string::npos && slash + 1 < spelled.size()) {
+    const std::string_view folder(spelled.data(), slash);
+    for (const auto& image : Images()) {
+      if (image->folder.native() == folder) {
+        name = spelled.substr(slash + 1);
+        return image.get();
+      }
+    }
+  }
   if (!file.has_filename()) return nullptr;
   Image* image = FindImage(file.parent_path());
   if (image != nullptr) name = file.filename().string();

@@ -12,6 +12,7 @@
 #include "model/engine_state.h"
 #include "model/europe_records.h"
 #include "model/game_paths.h"
+#include "model/match_sides.h"
 #include "model/national_records.h"
 #include "model/random.h"
 #include "model/records.h"
@@ -74,7 +75,7 @@ struct Game {
   Text<4> tabulkarezim;   // the competition of the scorer list
 
   // --- Match being played ---
-  Arr<Ttym, 0, 2> zapastymy;  // 1 home, 2 away
+  MatchSides zapastymy;  // 1 home, 2 away
   Tzapas aktzapas;
   EngineState engine;  // the engine's variables of the match being played
 

@@ -69,8 +69,9 @@ void PlayRoundMatches(Game& g) {
     const int a = g.rozlosovani[round][k].hoste;
     if (h < 1 || h > n || a < 1 || a > n) continue;
     g.aktzapas = g.prazdnyzapas;
-    g.zapastymy[1] = g.tymy[h];
-    g.zapastymy[2] = g.tymy[a];
+    // The match plays on the league's own records of the two clubs.
+    g.zapastymy.Bind(1, g.tymy[h]);
+    g.zapastymy.Bind(2, g.tymy[a]);
     PrepareComputerTeams(g);
     g.aktzapas.sledovat =
         g.ligovezapasy[h][round].sledovat == 1 || g.ligovezapasy[a][round].sledovat == 1;
@@ -95,11 +96,8 @@ void PlayRoundMatches(Game& g) {
         }
       }
     }
-    g.tymy[h] = g.zapastymy[1];
-    g.tymy[a] = g.zapastymy[2];
     g.aktzapas = g.prazdnyzapas;
-    g.zapastymy[1] = g.BlankClub;
-    g.zapastymy[2] = g.BlankClub;
+    g.zapastymy.Clear();
   }
 }
 

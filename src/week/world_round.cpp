@@ -55,7 +55,7 @@ void PlayLeagueRounds(Game& g, int l, int played) {
   const Tligainfo& league = g.ligy[l];
   const Tliga definition =
       ReadLeagueDefinitionFile(g.paths.output(LeagueDefinitionFileName(league.klic)));
-  const std::vector<Ttym> clubs = ReadClubFile(LeagueClubFile(g, l));
+  const std::vector<SharedClub> clubs = ReadSharedClubs(LeagueClubFile(g, l));
   const int n = static_cast<int>(clubs.size());
   // A table holds the clubs a league of the user's can hold.
   if (n > kMaxLeagueClubs) return;
@@ -66,7 +66,7 @@ void PlayLeagueRounds(Game& g, int l, int played) {
   // a step of its own: the clubs meet in another order and at other venues every season.
   const int shift = n == 0 ? 0 : (g.kariera.sezona * 3 + l) % n;
   const auto club = [&](int slot) -> const Ttym& {
-    return clubs[static_cast<size_t>((slot - 1 + shift) % n)];
+    return *clubs[static_cast<size_t>((slot - 1 + shift) % n)];
   };
   for (int r = span.first; r <= span.last; ++r) {
     for (const FixturePair& match : pattern.rounds[static_cast<size_t>(r) - 1])
@@ -86,8 +86,7 @@ void PlayWorldRound(Game& g, int played) {
     if (g.ligy[l].klic != g.aktliga.klic) PlayLeagueRounds(g, l, played);
   }
   g.aktzapas = g.prazdnyzapas;
-  g.zapastymy[1] = g.BlankClub;
-  g.zapastymy[2] = g.BlankClub;
+  g.zapastymy.Clear();
 }
 
 }  // namespace dux
