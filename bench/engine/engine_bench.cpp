@@ -57,6 +57,9 @@ void PlayMatches(benchmark::State& state, bool watched, bool users_match = true)
     g->zapastymy[1] = home;
     g->zapastymy[2] = away;
     if (watched) frontend.recorded_match().Clear();
+    // The log keeps every match played for the tests; grown over a million matches it would
+    // measure the allocator, not the match.
+    frontend.ClearLog();
     PlayMatch(*g);
     goals += g->aktzapas.strana[1].goly + g->aktzapas.strana[2].goly;
   }
