@@ -36,34 +36,6 @@ void SendOff(Game& g, int t, int slot) {
   LeavePitch(g, t);
 }
 
-constexpr double Fatigue(int slot, int age) {
-  if (slot == 1) return 0.3;
-  if (age >= 14 && age <= 16) return 0.7;
-  if (age == 17) return 0.5;
-  if (age >= 18 && age <= 20) return 0.4;
-  if (age >= 21 && age <= 25) return 0.3;
-  if (age >= 26 && age <= 32) return 0.4;
-  if (age >= 33 && age <= 35) return 0.45;
-  if (age >= 36 && age <= 100) return 0.5;
-  return 0;
-}
-
-// A quick match takes two thousand fatigue steps, most of its work: the outfield player's
-// fatigue by age and the step's random drift (the same quotients as computed each time) are
-// looked up instead of branched and divided.
-constexpr int kAges = 128;
-constexpr auto kOutfieldFatigue = [] {
-  std::array<double, kAges> by_age{};
-  for (int age = 0; age < kAges; ++age) by_age[static_cast<size_t>(age)] = Fatigue(2, age);
-  return by_age;
-}();
-constexpr int kDrifts = 61;
-constexpr auto kDrift = [] {
-  std::array<double, kDrifts> drift{};
-  for (int r = 0; r < kDrifts; ++r) drift[static_cast<size_t>(r)] = (30 - r) / 100.0;
-  return drift;
-}();
-
 int ParseMinutes(const Text<255>& text) {
   const std::string_view raw = text.raw();
   int value = 0;
@@ -99,12 +71,22 @@ void LateSubstitution(Game& g, int t) {
 
 }  // namespace
 
+double FatigueBase(int slot, int age) {
+  if (slot == 1) return 0.3;
+  if (age >= 14 && age <= 16) return 0.7;
+  if (age == 17) return 0.5;
+  if (age >= 18 && age <= 20) return 0.4;
+  if (age >= 21 && age <= 25) return 0.3;
+  if (age >= 26 && age <= 32) return 0.4;
+  if (age >= 33 && age <= 35) return 0.45;
+  if (age >= 36 && age <= 100) return 0.5;
+  return 0;
+}
+
 void FatigueStep(Game& g, int t, int slot) {
   Thrac& p = g.zapastymy[t].hraci[slot];
   if (!CanStillPlay(p)) return;
-  const double fatigue =
-      slot == 1 || p.vek < 0 ? Fatigue(slot, p.vek) : kOutfieldFatigue[static_cast<size_t>(p.vek)];
-  p.kondice -= fatigue + kDrift[static_cast<size_t>(g.random(kDrifts))];
+  p.kondice -= FatigueLoss(g.random, FatigueBase(slot, p.vek));
 }
 
 void YellowCard(Game& g, int t, int slot) {
