@@ -141,15 +141,20 @@ void DrawAttackMinutes(Game& g, int t, int count, int first, int last, int gap) 
   }
   for (int drawn = 0; drawn < count && k <= kMaxAttacks; ++drawn, ++k) {
     if (size == 0) return;
-    int minute = free[static_cast<size_t>(g.random(size))];
+    int at = g.random(size);
     const int redraw = Calibration(g).first_half_redraw;
-    if (minute <= 45 && redraw > 0 && g.random(100) < redraw) {
-      minute = free[static_cast<size_t>(g.random(size))];
+    if (free[static_cast<size_t>(at)] <= 45 && redraw > 0 && g.random(100) < redraw) {
+      at = g.random(size);
     }
+    const int minute = free[static_cast<size_t>(at)];
     e.utoky[t][k] = static_cast<int8_t>(minute);
-    size = static_cast<int>(std::remove_if(free.begin(), free.begin() + size,
-                                           [&](int m) { return std::abs(m - minute) <= gap; }) -
-                            free.begin());
+    // The free minutes are in order, so those within the gap lie next to the one drawn.
+    int low = at;
+    while (low > 0 && free[static_cast<size_t>(low - 1)] >= minute - gap) --low;
+    int high = at + 1;
+    while (high < size && free[static_cast<size_t>(high)] <= minute + gap) ++high;
+    std::copy(free.begin() + high, free.begin() + size, free.begin() + low);
+    size -= high - low;
   }
 }
 
