@@ -209,7 +209,7 @@ void HardFoul(Game& g, int a) {
   // column, else of another, so the draw always ends.
   const int v = g.random(6) + 1;
   const int victim_column = v <= 2 ? 5 : v <= 5 ? 3 : 1;
-  std::vector<int> victims = PlayersInColumn(g, a, victim_column);
+  SlotList victims = PlayersInColumn(g, a, victim_column);
   for (int c : {5, 3, 1}) {
     if (victims.empty()) victims = PlayersInColumn(g, a, c);
   }
@@ -219,13 +219,13 @@ void HardFoul(Game& g, int a) {
   const int x = g.random(6) + 1;
   const int offender_column = x <= 3 ? 5 : x <= 5 ? 3 : 1;
   auto unbooked = [&](int c) {
-    std::vector<int> out;
+    SlotList out;
     for (int s : PlayersInColumn(g, o, c)) {
       if (g.zapastymy[o].hraci[s].zlutakarta == 0) out.push_back(s);
     }
     return out;
   };
-  std::vector<int> offenders = unbooked(offender_column);
+  SlotList offenders = unbooked(offender_column);
   for (int c : {5, 3, 1}) {
     if (offenders.empty()) offenders = unbooked(c);
   }

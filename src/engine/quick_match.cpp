@@ -96,7 +96,7 @@ void QuickChance(Game& g, int t, int k) {
 // goal without an entry.
 void QuickShootout(Game& g) {
   const int winner = g.random(5) < 2 ? 2 : 1;
-  std::vector<int> takers;
+  SlotList takers;
   const Ttym& club = g.zapastymy[winner];
   for (int i = 2; i <= kStarters; ++i) {
     if (IsAvailable(club.hraci[i])) takers.push_back(i);
