@@ -134,20 +134,21 @@ void DrawAttackMinutes(Game& g, int t, int count, int first, int last, int gap) 
   while (k <= kMaxAttacks && e.utoky[t][k] != 0) ++k;
   // The minutes still free, in order: each draw takes one and drops those within its gap. A
   // fixed array, since the quick match draws this thousands of times for the odds.
-  std::array<int, 128> free{};
+  std::array<int8_t, 128> free{};
   int size = 0;
   for (int m = first; m <= last; ++m) {
-    if (!blocked[static_cast<size_t>(m)]) free[static_cast<size_t>(size++)] = m;
+    if (!blocked[static_cast<size_t>(m)])
+      free[static_cast<size_t>(size++)] = static_cast<int8_t>(m);
   }
+  const int redraw = Calibration(g).first_half_redraw;
   for (int drawn = 0; drawn < count && k <= kMaxAttacks; ++drawn, ++k) {
     if (size == 0) return;
     int at = g.random(size);
-    const int redraw = Calibration(g).first_half_redraw;
     if (free[static_cast<size_t>(at)] <= 45 && redraw > 0 && g.random(100) < redraw) {
       at = g.random(size);
     }
     const int minute = free[static_cast<size_t>(at)];
-    e.utoky[t][k] = static_cast<int8_t>(minute);
+    e.utoky[t][k] = free[static_cast<size_t>(at)];
     // The free minutes are in order, so those within the gap lie next to the one drawn.
     int low = at;
     while (low > 0 && free[static_cast<size_t>(low - 1)] >= minute - gap) --low;
