@@ -137,8 +137,9 @@ void DrawAttackMinutes(Game& g, int t, int count, int first, int last, int gap) 
   std::array<int8_t, 128> free{};
   int size = 0;
   for (int m = first; m <= last; ++m) {
-    if (!blocked[static_cast<size_t>(m)])
-      free[static_cast<size_t>(size++)] = static_cast<int8_t>(m);
+    // Written always, kept when free: no branch to mispredict on the minutes drawn before.
+    free[static_cast<size_t>(size)] = static_cast<int8_t>(m);
+    size += blocked[static_cast<size_t>(m)] ? 0 : 1;
   }
   const int redraw = Calibration(g).first_half_redraw;
   for (int drawn = 0; drawn < count && k <= kMaxAttacks; ++drawn, ++k) {
