@@ -71,22 +71,33 @@ void LateSubstitution(Game& g, int t) {
 
 }  // namespace
 
-double FatigueBase(int slot, int age) {
-  if (slot == 1) return 0.3;
-  if (age >= 14 && age <= 16) return 0.7;
-  if (age == 17) return 0.5;
-  if (age >= 18 && age <= 20) return 0.4;
-  if (age >= 21 && age <= 25) return 0.3;
-  if (age >= 26 && age <= 32) return 0.4;
-  if (age >= 33 && age <= 35) return 0.45;
-  if (age >= 36 && age <= 100) return 0.5;
-  return 0;
+const FatigueLosses& FatigueLossesOf(int slot, int age) {
+  static constexpr std::array<double, 6> kBases = {0, 0.3, 0.4, 0.45, 0.5, 0.7};
+  static constexpr auto kLosses = [] {
+    std::array<FatigueLosses, kBases.size()> losses{};
+    for (size_t b = 0; b < kBases.size(); ++b) {
+      for (int r = 0; r < 61; ++r) losses[b][static_cast<size_t>(r)] = kBases[b] + (30 - r) / 100.0;
+    }
+    return losses;
+  }();
+  auto base = [&]() -> size_t {
+    if (slot == 1) return 1;                // 0.3
+    if (age >= 14 && age <= 16) return 5;   // 0.7
+    if (age == 17) return 4;                // 0.5
+    if (age >= 18 && age <= 20) return 2;   // 0.4
+    if (age >= 21 && age <= 25) return 1;   // 0.3
+    if (age >= 26 && age <= 32) return 2;   // 0.4
+    if (age >= 33 && age <= 35) return 3;   // 0.45
+    if (age >= 36 && age <= 100) return 4;  // 0.5
+    return 0;
+  };
+  return kLosses[base()];
 }
 
 void FatigueStep(Game& g, int t, int slot) {
   Thrac& p = g.zapastymy[t].hraci[slot];
   if (!CanStillPlay(p)) return;
-  p.kondice -= FatigueLoss(g.random, FatigueBase(slot, p.vek));
+  p.kondice -= FatigueLoss(g.random, FatigueLossesOf(slot, p.vek));
 }
 
 void YellowCard(Game& g, int t, int slot) {

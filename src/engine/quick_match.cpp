@@ -30,7 +30,7 @@ class Tiring {
     for (int i = 1; i <= kStarters; ++i) {
       const Thrac& p = club.hraci[i];
       if (CanStillPlay(p))
-        players_[static_cast<size_t>(count_++)] = {p.kondice, FatigueBase(i, p.vek), i};
+        players_[static_cast<size_t>(count_++)] = {p.kondice, &FatigueLossesOf(i, p.vek), i};
     }
   }
 
@@ -43,29 +43,30 @@ class Tiring {
 
   // One fatigue step of each, in slot order, as FatigueStep takes it.
   void Step(Random& random) {
-    for (int n = 0; n < count_; ++n) {
+    const int count = count_;
+    for (int n = 0; n < count; ++n) {
       Player& p = players_[static_cast<size_t>(n)];
-      p.kondice -= FatigueLoss(random, p.base);
+      p.kondice -= FatigueLoss(random, *p.losses);
     }
   }
 
  private:
   struct Player {
     double kondice;
-    double base;
+    const FatigueLosses* losses;
     int slot;
   };
   std::array<Player, kStarters> players_{};
   int count_ = 0;
 };
 
-// `steps` fatigue steps of the player in `slot` of team t, the base looked up once.
+// `steps` fatigue steps of the player in `slot` of team t, his losses looked up once.
 void Tire(Game& g, int t, int slot, int steps) {
   Thrac& p = g.zapastymy[t].hraci[slot];
   if (!CanStillPlay(p)) return;
-  const double base = FatigueBase(slot, p.vek);
+  const FatigueLosses& losses = FatigueLossesOf(slot, p.vek);
   double kondice = p.kondice;
-  for (int s = 0; s < steps; ++s) kondice -= FatigueLoss(g.random, base);
+  for (int s = 0; s < steps; ++s) kondice -= FatigueLoss(g.random, losses);
   p.kondice = kondice;
 }
 
