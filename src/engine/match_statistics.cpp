@@ -151,11 +151,13 @@ void FillMatchStatistics(Game& g) {
       if (p.hral == 0 || !p.occupied()) continue;
       const double average = (p.schopnost1 + p.schopnost2) / 2.0;
       const int form = FormClass(p.forma);
+      // Each term draws whatever its condition; summed without branches, since nothing can
+      // predict the draws.
       int mark = 3;
-      if (random(2) == 1 && average >= rating + 1) ++mark;
-      if (random(2) == 1 && rating - 2.5 > average) --mark;
-      if (random(2) == 1 && form == 3) ++mark;
-      if (random(2) == 1 && form == 1) --mark;
+      mark += static_cast<int>(random(2) == 1) & static_cast<int>(average >= rating + 1);
+      mark -= static_cast<int>(random(2) == 1) & static_cast<int>(rating - 2.5 > average);
+      mark += static_cast<int>(random(2) == 1) & static_cast<int>(form == 3);
+      mark -= static_cast<int>(random(2) == 1) & static_cast<int>(form == 1);
       const bool keeper_may = t == 1 ? bonus <= 0 : bonus >= 0;
       if (p.post.raw() == "B" && keeper_may && opponent_goals == 0 && z.sestavy[3 - t].nabranu > 4)
         ++mark;
