@@ -257,7 +257,9 @@ void PrepareMatch(Game& g) {
   std::array<int8_t, 91> free{};
   int size = 0;
   for (int m = 1; m <= 90; ++m) {
-    if (!attack[static_cast<size_t>(m)]) free[static_cast<size_t>(size++)] = static_cast<int8_t>(m);
+    // Without a branch, as the attack minutes' list.
+    free[static_cast<size_t>(size)] = static_cast<int8_t>(m);
+    size += attack[static_cast<size_t>(m)] ? 0 : 1;
   }
   for (int t = 1; t <= 2; ++t) {
     const int range = e.domaci && t == 1 ? cal.away_incident_range : cal.incident_range;
