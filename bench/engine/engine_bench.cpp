@@ -1,6 +1,8 @@
 // Match engine speed: quick matches, and watched matches with commentary but without pauses.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "engine/commentary_keys.h"
 #include "engine/match_day.h"
 #include "frontend/headless_frontend.h"
@@ -30,8 +32,11 @@ void WritePhrases(const std::filesystem::path& file) {
 }
 
 // The user's club plays the home side unless `users_match` is false: his matches are also kept
-// for their replay, most matches of a career are the computer clubs'.
-void PlayMatches(benchmark::State& state, bool watched, bool users_match = true) {
+// for their replay, most matches of a career are the computer clubs'. Each match starts with the
+// copy of the two clubs into the match slots, as every competition makes it; with `match_alone`
+// the time is PlayMatch's alone (the benchmark then uses manual time).
+void PlayMatches(benchmark::State& state, bool watched, bool users_match = true,
+                 bool match_alone = false) {
   testing::TestDir dir;
   WritePhrases(dir / "data/komentar.dux");
   HeadlessFrontend frontend;
@@ -57,7 +62,15 @@ void PlayMatches(benchmark::State& state, bool watched, bool users_match = true)
     g->zapastymy[1] = home;
     g->zapastymy[2] = away;
     if (watched) frontend.recorded_match().Clear();
+    // The log keeps every match played for the tests; grown over a million matches it would
+    // measure the allocator, not the match.
+    frontend.ClearLog();
+    const auto start = std::chrono::steady_clock::now();
     PlayMatch(*g);
+    if (match_alone) {
+      state.SetIterationTime(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
     goals += g->aktzapas.strana[1].goly + g->aktzapas.strana[2].goly;
   }
   state.counters["matches/s"] =
@@ -75,10 +88,20 @@ void BM_QuickMatchOfComputerClubs(benchmark::State& state) {
 void BM_WatchedMatchWithCommentary(benchmark::State& state) {
   PlayMatches(state, true);
 }
+// The two quick matches without the copy of two 95 KB clubs into the match slots, a few
+// microseconds of the figures above that belong to the competition's handler.
+void BM_QuickMatchAlone(benchmark::State& state) {
+  PlayMatches(state, false, true, true);
+}
+void BM_QuickMatchOfComputerClubsAlone(benchmark::State& state) {
+  PlayMatches(state, false, false, true);
+}
 
 BENCHMARK(BM_QuickMatch);
 BENCHMARK(BM_QuickMatchOfComputerClubs);
 BENCHMARK(BM_WatchedMatchWithCommentary);
+BENCHMARK(BM_QuickMatchAlone)->UseManualTime();
+BENCHMARK(BM_QuickMatchOfComputerClubsAlone)->UseManualTime();
 
 }  // namespace
 }  // namespace dux

@@ -65,21 +65,41 @@ double A2(const Game& g, const Thrac& p) {
   return Skill(g, p.schopnost2, true);
 }
 
+// The letter of a player's position ("B", "O", "Z" or "U"), 0 when he has none.
+char PostLetter(const Thrac& p) {
+  return p.post.size() == 1 ? static_cast<char>(p.post.at(0)) : 0;
+}
+
+// The position letters of squad slots 1..11, 0 for a player who cannot take part: read once
+// where a rule asks about every starter.
+using StarterPosts = std::array<char, kStarters + 1>;
+StarterPosts PostsOnPitch(const Ttym& club) {
+  StarterPosts posts{};
+  for (int i = 1; i <= kStarters; ++i) {
+    const Thrac& p = club.hraci[i];
+    if (IsAvailable(p)) posts[static_cast<size_t>(i)] = PostLetter(p);
+  }
+  return posts;
+}
+
 // Available players of squad slots 2..11 by position.
 struct LineCounts {
   int o = 0, z = 0, u = 0;
 };
 
-LineCounts CountLines(const Ttym& club) {
+LineCounts CountLines(const StarterPosts& posts) {
   LineCounts n;
   for (int i = 2; i <= kStarters; ++i) {
-    const Thrac& p = club.hraci[i];
-    if (!IsAvailable(p)) continue;
-    if (p.post.raw() == "O") ++n.o;
-    if (p.post.raw() == "Z") ++n.z;
-    if (p.post.raw() == "U") ++n.u;
+    const char post = posts[static_cast<size_t>(i)];
+    if (post == 'O') ++n.o;
+    if (post == 'Z') ++n.z;
+    if (post == 'U') ++n.u;
   }
   return n;
+}
+
+LineCounts CountLines(const Ttym& club) {
+  return CountLines(PostsOnPitch(club));
 }
 
 double TakerScore(const Thrac& p) {
@@ -375,35 +395,38 @@ void BuildFormationGrid(Game& g) {
   for (int t = 1; t <= 2; ++t) {
     Tmrizka& grid = e.rozestaveni[t];
     grid = {};
-    const Ttym& club = g.zapastymy[t];
-    const LineCounts before = CountLines(club);
+    const StarterPosts posts = PostsOnPitch(g.zapastymy[t]);
+    const LineCounts before = CountLines(posts);
     // A lone striker with more than two midfielders behind him gets a midfielder beside him.
     int pushed = 0;
     if (before.u == 1 && before.z > 2) {
       std::array<int, kStarters> midfielders{};
       int size = 0;
       for (int i = 2; i <= kStarters; ++i) {
-        if (IsAvailable(club.hraci[i]) && club.hraci[i].post.raw() == "Z")
-          midfielders[static_cast<size_t>(size++)] = i;
+        if (posts[static_cast<size_t>(i)] == 'Z') midfielders[static_cast<size_t>(size++)] = i;
       }
       pushed = midfielders[static_cast<size_t>(g.random(size))];
     }
-    auto line_of = [&](int i) -> int {
-      const Thrac& p = club.hraci[i];
-      if (i == pushed || p.post.raw() == "U") return 1;
-      if (p.post.raw() == "Z") return 3;
-      if (p.post.raw() == "O") return 5;
-      return -1;
-    };
+    // The grid column of each starter on the pitch, -1 for none.
+    std::array<int, kStarters + 1> line{};
     int count[7] = {};
     for (int i = 2; i <= kStarters; ++i) {
-      if (IsAvailable(club.hraci[i]) && line_of(i) >= 0) ++count[line_of(i)];
+      const char post = posts[static_cast<size_t>(i)];
+      int column = -1;
+      if (post != 0 && (i == pushed || post == 'U')) {
+        column = 1;
+      } else if (post == 'Z') {
+        column = 3;
+      } else if (post == 'O') {
+        column = 5;
+      }
+      line[static_cast<size_t>(i)] = column;
+      if (column >= 0) ++count[column];
     }
     static constexpr int kRows[6][5] = {{0}, {4}, {3, 5}, {3, 4, 5}, {1, 3, 5, 7}, {1, 3, 4, 5, 7}};
     int placed[7] = {};
     for (int i = 2; i <= kStarters; ++i) {
-      if (!IsAvailable(club.hraci[i])) continue;
-      const int column = line_of(i);
+      const int column = line[static_cast<size_t>(i)];
       if (column < 0 || count[column] > 5) continue;
       const int row = kRows[count[column]][placed[column]++];
       grid.at(row, column) = static_cast<int8_t>(i);
@@ -413,30 +436,39 @@ void BuildFormationGrid(Game& g) {
 }
 
 void ChooseSetPieceTakers(Game& g) {
+  // Corners by a defender, free kicks by a midfielder, penalties by a forward.
+  static constexpr std::array<char, 3> kTakerPosts = {'O', 'Z', 'U'};
   for (int t = 1; t <= 2; ++t) {
     Ttym& club = g.zapastymy[t];
     auto can_take = [&](const Thrac& p) {
       return p.occupied() && p.vyloucen == 0 && p.zraneni == 0;
     };
-    auto best = [&](std::string_view post) {
-      int slot = 0;
-      for (int i = 1; i <= kStarters; ++i) {
-        const Thrac& p = club.hraci[i];
-        if (!can_take(p) || p.post.raw() != post) continue;
-        if (slot == 0 || TakerScore(p) > TakerScore(club.hraci[slot])) slot = i;
+    // The best of each position in one pass: the first of the highest score.
+    std::array<int8_t, kTakerPosts.size()> best{};
+    std::array<double, kTakerPosts.size()> best_score{};
+    for (int i = 1; i <= kStarters; ++i) {
+      const Thrac& p = club.hraci[i];
+      if (!can_take(p)) continue;
+      const char post = PostLetter(p);
+      for (size_t k = 0; k < kTakerPosts.size(); ++k) {
+        if (post != kTakerPosts[k]) continue;
+        const double score = TakerScore(p);
+        if (best[k] == 0 || score > best_score[k]) {
+          best[k] = static_cast<int8_t>(i);
+          best_score[k] = score;
+        }
       }
-      return static_cast<int8_t>(slot);
-    };
+    }
     // The user's own taker stands while he is on the pitch; a taker left to the automatic
     // choice, or one who has gone off, is chosen as the computer clubs choose theirs.
     const bool user = IsUserClub(g, g.zapastymy[t]);
-    auto choose = [&](int8_t& taker, std::string_view post) {
+    auto choose = [&](int8_t& taker, size_t k) {
       const bool kept = user && taker >= 1 && taker <= kStarters && can_take(club.hraci[taker]);
-      if (!kept) taker = best(post);
+      if (!kept) taker = best[k];
     };
-    choose(club.kopacrohu, "O");
-    choose(club.kopacvolnych, "Z");
-    choose(club.kopacpenalt, "U");
+    choose(club.kopacrohu, 0);
+    choose(club.kopacvolnych, 1);
+    choose(club.kopacpenalt, 2);
   }
 }
 

@@ -342,7 +342,9 @@ void PlayMatch(Game& g) {
 
   if (user != 0 && e.sledovatzapasy) g.aktzapas.sledovat = 1;
   e.zaznam.reset();
-  if (KeepsMatchForReplay(g)) e.zaznam = std::make_shared<MatchReplayRecord>();
+  // The record's own constructor gives every field its value; make_shared<T>() would first
+  // zero its 200 KB of clubs and match records once more.
+  if (KeepsMatchForReplay(g)) e.zaznam = std::make_shared_for_overwrite<MatchReplayRecord>();
   if (g.aktzapas.sledovat == 1) {
     if (user != 0) g.tymy[g.vastym].penize = g.zapastymy[user].penize;
     e.rezim = 1;

@@ -36,34 +36,6 @@ void SendOff(Game& g, int t, int slot) {
   LeavePitch(g, t);
 }
 
-constexpr double Fatigue(int slot, int age) {
-  if (slot == 1) return 0.3;
-  if (age >= 14 && age <= 16) return 0.7;
-  if (age == 17) return 0.5;
-  if (age >= 18 && age <= 20) return 0.4;
-  if (age >= 21 && age <= 25) return 0.3;
-  if (age >= 26 && age <= 32) return 0.4;
-  if (age >= 33 && age <= 35) return 0.45;
-  if (age >= 36 && age <= 100) return 0.5;
-  return 0;
-}
-
-// A quick match takes two thousand fatigue steps, most of its work: the outfield player's
-// fatigue by age and the step's random drift (the same quotients as computed each time) are
-// looked up instead of branched and divided.
-constexpr int kAges = 128;
-constexpr auto kOutfieldFatigue = [] {
-  std::array<double, kAges> by_age{};
-  for (int age = 0; age < kAges; ++age) by_age[static_cast<size_t>(age)] = Fatigue(2, age);
-  return by_age;
-}();
-constexpr int kDrifts = 61;
-constexpr auto kDrift = [] {
-  std::array<double, kDrifts> drift{};
-  for (int r = 0; r < kDrifts; ++r) drift[static_cast<size_t>(r)] = (30 - r) / 100.0;
-  return drift;
-}();
-
 int ParseMinutes(const Text<255>& text) {
   const std::string_view raw = text.raw();
   int value = 0;
@@ -99,12 +71,33 @@ void LateSubstitution(Game& g, int t) {
 
 }  // namespace
 
+const FatigueLosses& FatigueLossesOf(int slot, int age) {
+  static constexpr std::array<double, 6> kBases = {0, 0.3, 0.4, 0.45, 0.5, 0.7};
+  static constexpr auto kLosses = [] {
+    std::array<FatigueLosses, kBases.size()> losses{};
+    for (size_t b = 0; b < kBases.size(); ++b) {
+      for (int r = 0; r < 61; ++r) losses[b][static_cast<size_t>(r)] = kBases[b] + (30 - r) / 100.0;
+    }
+    return losses;
+  }();
+  auto base = [&]() -> size_t {
+    if (slot == 1) return 1;                // 0.3
+    if (age >= 14 && age <= 16) return 5;   // 0.7
+    if (age == 17) return 4;                // 0.5
+    if (age >= 18 && age <= 20) return 2;   // 0.4
+    if (age >= 21 && age <= 25) return 1;   // 0.3
+    if (age >= 26 && age <= 32) return 2;   // 0.4
+    if (age >= 33 && age <= 35) return 3;   // 0.45
+    if (age >= 36 && age <= 100) return 4;  // 0.5
+    return 0;
+  };
+  return kLosses[base()];
+}
+
 void FatigueStep(Game& g, int t, int slot) {
   Thrac& p = g.zapastymy[t].hraci[slot];
   if (!CanStillPlay(p)) return;
-  const double fatigue =
-      slot == 1 || p.vek < 0 ? Fatigue(slot, p.vek) : kOutfieldFatigue[static_cast<size_t>(p.vek)];
-  p.kondice -= fatigue + kDrift[static_cast<size_t>(g.random(kDrifts))];
+  p.kondice -= FatigueLoss(g.random, FatigueLossesOf(slot, p.vek));
 }
 
 void YellowCard(Game& g, int t, int slot) {
@@ -227,7 +220,7 @@ void HardFoul(Game& g, int a) {
   // column, else of another, so the draw always ends.
   const int v = g.random(6) + 1;
   const int victim_column = v <= 2 ? 5 : v <= 5 ? 3 : 1;
-  std::vector<int> victims = PlayersInColumn(g, a, victim_column);
+  SlotList victims = PlayersInColumn(g, a, victim_column);
   for (int c : {5, 3, 1}) {
     if (victims.empty()) victims = PlayersInColumn(g, a, c);
   }
@@ -237,13 +230,13 @@ void HardFoul(Game& g, int a) {
   const int x = g.random(6) + 1;
   const int offender_column = x <= 3 ? 5 : x <= 5 ? 3 : 1;
   auto unbooked = [&](int c) {
-    std::vector<int> out;
+    SlotList out;
     for (int s : PlayersInColumn(g, o, c)) {
       if (g.zapastymy[o].hraci[s].zlutakarta == 0) out.push_back(s);
     }
     return out;
   };
-  std::vector<int> offenders = unbooked(offender_column);
+  SlotList offenders = unbooked(offender_column);
   for (int c : {5, 3, 1}) {
     if (offenders.empty()) offenders = unbooked(c);
   }

@@ -134,22 +134,29 @@ void DrawAttackMinutes(Game& g, int t, int count, int first, int last, int gap) 
   while (k <= kMaxAttacks && e.utoky[t][k] != 0) ++k;
   // The minutes still free, in order: each draw takes one and drops those within its gap. A
   // fixed array, since the quick match draws this thousands of times for the odds.
-  std::array<int, 128> free{};
+  std::array<int8_t, 128> free{};
   int size = 0;
   for (int m = first; m <= last; ++m) {
-    if (!blocked[static_cast<size_t>(m)]) free[static_cast<size_t>(size++)] = m;
+    // Written always, kept when free: no branch to mispredict on the minutes drawn before.
+    free[static_cast<size_t>(size)] = static_cast<int8_t>(m);
+    size += blocked[static_cast<size_t>(m)] ? 0 : 1;
   }
+  const int redraw = Calibration(g).first_half_redraw;
   for (int drawn = 0; drawn < count && k <= kMaxAttacks; ++drawn, ++k) {
     if (size == 0) return;
-    int minute = free[static_cast<size_t>(g.random(size))];
-    const int redraw = Calibration(g).first_half_redraw;
-    if (minute <= 45 && redraw > 0 && g.random(100) < redraw) {
-      minute = free[static_cast<size_t>(g.random(size))];
+    int at = g.random(size);
+    if (free[static_cast<size_t>(at)] <= 45 && redraw > 0 && g.random(100) < redraw) {
+      at = g.random(size);
     }
-    e.utoky[t][k] = static_cast<int8_t>(minute);
-    size = static_cast<int>(std::remove_if(free.begin(), free.begin() + size,
-                                           [&](int m) { return std::abs(m - minute) <= gap; }) -
-                            free.begin());
+    const int minute = free[static_cast<size_t>(at)];
+    e.utoky[t][k] = free[static_cast<size_t>(at)];
+    // The free minutes are in order, so those within the gap lie next to the one drawn.
+    int low = at;
+    while (low > 0 && free[static_cast<size_t>(low - 1)] >= minute - gap) --low;
+    int high = at + 1;
+    while (high < size && free[static_cast<size_t>(high)] <= minute + gap) ++high;
+    std::copy(free.begin() + high, free.begin() + size, free.begin() + low);
+    size -= high - low;
   }
 }
 
@@ -250,7 +257,9 @@ void PrepareMatch(Game& g) {
   std::array<int8_t, 91> free{};
   int size = 0;
   for (int m = 1; m <= 90; ++m) {
-    if (!attack[static_cast<size_t>(m)]) free[static_cast<size_t>(size++)] = static_cast<int8_t>(m);
+    // Without a branch, as the attack minutes' list.
+    free[static_cast<size_t>(size)] = static_cast<int8_t>(m);
+    size += attack[static_cast<size_t>(m)] ? 0 : 1;
   }
   for (int t = 1; t <= 2; ++t) {
     const int range = e.domaci && t == 1 ? cal.away_incident_range : cal.incident_range;

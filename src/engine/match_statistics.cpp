@@ -135,6 +135,10 @@ void FillMatchStatistics(Game& g) {
   static constexpr int kAwayMark[] = {5, 5, 4, 3, 3, 2, 1};
   const int bonus = g.engine.brankarbonus;
 
+  // The marks draw from a copy of the generator, handed back afterwards (the same draws in the
+  // same order): the stores into the records between the draws would otherwise make the compiler
+  // reload the generator's state from memory at every draw.
+  Random random = g.random;
   for (int t = 1; t <= 2; ++t) {
     const int rating = TeamRating(g, t);
     const int opponent_goals = z.strana[3 - t].goly;
@@ -147,11 +151,13 @@ void FillMatchStatistics(Game& g) {
       if (p.hral == 0 || !p.occupied()) continue;
       const double average = (p.schopnost1 + p.schopnost2) / 2.0;
       const int form = FormClass(p.forma);
+      // Each term draws whatever its condition; summed without branches, since nothing can
+      // predict the draws.
       int mark = 3;
-      if (g.random(2) == 1 && average >= rating + 1) ++mark;
-      if (g.random(2) == 1 && rating - 2.5 > average) --mark;
-      if (g.random(2) == 1 && form == 3) ++mark;
-      if (g.random(2) == 1 && form == 1) --mark;
+      mark += static_cast<int>(random(2) == 1) & static_cast<int>(average >= rating + 1);
+      mark -= static_cast<int>(random(2) == 1) & static_cast<int>(rating - 2.5 > average);
+      mark += static_cast<int>(random(2) == 1) & static_cast<int>(form == 3);
+      mark -= static_cast<int>(random(2) == 1) & static_cast<int>(form == 1);
       const bool keeper_may = t == 1 ? bonus <= 0 : bonus >= 0;
       if (p.post.raw() == "B" && keeper_may && opponent_goals == 0 && z.sestavy[3 - t].nabranu > 4)
         ++mark;
@@ -163,7 +169,7 @@ void FillMatchStatistics(Game& g) {
       if (j > 1 && form == 3) ++mark;
       if (j > 2) ++mark;
       mark += (t == 1 ? kHomeMark : kAwayMark)[mark_class + 3];
-      if (g.random(4) == 0) mark += g.random(2) == 0 ? 1 : -1;
+      if (random(4) == 0) mark += random(2) == 0 ? 1 : -1;
       if (p.vyloucen != 0) mark -= 2;
       mark = std::clamp(mark, 3, 10);
       if (!p.stridani.empty()) {
@@ -178,6 +184,7 @@ void FillMatchStatistics(Game& g) {
       }
     }
   }
+  g.random = random;
 }
 
 }  // namespace dux

@@ -12,9 +12,63 @@
 #include "engine/simulation.h"
 #include "engine/simulation_internal.h"
 #include "model/game.h"
+#include "model/squad.h"
 
 namespace dux {
 namespace {
+
+// The players of a side that a quick match tires each minute: the starters who can still play,
+// in slot order, with their condition and what a step takes from it. Gathered from the club's
+// record at kick-off and again after every hard foul (the only step of a quick match that sends
+// a player off, injures him or brings on a substitute), and the condition written back before
+// anything reads the record, so that two thousand fatigue steps walk this small array, not the
+// records of a 95 KB club.
+class Tiring {
+ public:
+  void Gather(const Ttym& club) {
+    count_ = 0;
+    for (int i = 1; i <= kStarters; ++i) {
+      const Thrac& p = club.hraci[i];
+      if (CanStillPlay(p))
+        players_[static_cast<size_t>(count_++)] = {p.kondice, &FatigueLossesOf(i, p.vek), i};
+    }
+  }
+
+  void Scatter(Ttym& club) const {
+    for (int n = 0; n < count_; ++n) {
+      const Player& p = players_[static_cast<size_t>(n)];
+      club.hraci[p.slot].kondice = p.kondice;
+    }
+  }
+
+  // One fatigue step of each, in slot order, as FatigueStep takes it.
+  void Step(Random& random) {
+    const int count = count_;
+    for (int n = 0; n < count; ++n) {
+      Player& p = players_[static_cast<size_t>(n)];
+      p.kondice -= FatigueLoss(random, *p.losses);
+    }
+  }
+
+ private:
+  struct Player {
+    double kondice;
+    const FatigueLosses* losses;
+    int slot;
+  };
+  std::array<Player, kStarters> players_{};
+  int count_ = 0;
+};
+
+// `steps` fatigue steps of the player in `slot` of team t, his losses looked up once.
+void Tire(Game& g, int t, int slot, int steps) {
+  Thrac& p = g.zapastymy[t].hraci[slot];
+  if (!CanStillPlay(p)) return;
+  const FatigueLosses& losses = FatigueLossesOf(slot, p.vek);
+  double kondice = p.kondice;
+  for (int s = 0; s < steps; ++s) kondice -= FatigueLoss(g.random, losses);
+  p.kondice = kondice;
+}
 
 void QuickChance(Game& g, int t, int k) {
   EngineState& e = g.engine;
@@ -43,7 +97,7 @@ void QuickChance(Game& g, int t, int k) {
 // goal without an entry.
 void QuickShootout(Game& g) {
   const int winner = g.random(5) < 2 ? 2 : 1;
-  std::vector<int> takers;
+  SlotList takers;
   const Ttym& club = g.zapastymy[winner];
   for (int i = 2; i <= kStarters; ++i) {
     if (IsAvailable(club.hraci[i])) takers.push_back(i);
@@ -63,22 +117,55 @@ void SimulateQuick(Game& g) {
   EngineState& e = g.engine;
   const bool score_only = e.rezim == kScoreOnly;
   BuildFormationGrid(g);
+  // The minutes in which a side has more to do than tire: a hard foul or one of the first 20
+  // attack entries. Nothing in the match changes the entries.
+  constexpr int kQuickAttacks = 20;
+  std::array<std::array<bool, 91>, 3> busy{};
+  for (int t = 1; t <= 2; ++t) {
+    auto mark = [&](int minute) {
+      if (minute >= 1 && minute <= 90)
+        busy[static_cast<size_t>(t)][static_cast<size_t>(minute)] = true;
+    };
+    for (int k = 1; k <= kMaxIncidents; ++k) mark(e.incidenty[t][k]);
+    for (int k = 1; k <= kQuickAttacks; ++k) mark(e.utoky[t][k]);
+  }
+  std::array<Tiring, 3> tiring;
+  auto gather = [&] {
+    for (int t = 1; t <= 2; ++t) tiring[static_cast<size_t>(t)].Gather(g.zapastymy[t]);
+  };
+  auto scatter = [&] {
+    for (int t = 1; t <= 2; ++t) tiring[static_cast<size_t>(t)].Scatter(g.zapastymy[t]);
+  };
+  if (!score_only) gather();
   for (int minute = 1; minute <= 90; ++minute) {
     e.minuta = minute;
     for (int t = 1; t <= 2; ++t) {
-      for (int i = 1; i <= kStarters && !score_only; ++i) {
-        double& k = g.zapastymy[t].hraci[i].kondice;
-        if (minute == 46) k = std::min(k + 10, 100.0);
-        FatigueStep(g, t, i);
+      Tiring& side = tiring[static_cast<size_t>(t)];
+      if (!score_only) {
+        if (minute == 46) {
+          // The half-time rest reaches every starter's record, also of one who no longer plays.
+          side.Scatter(g.zapastymy[t]);
+          for (int i = 1; i <= kStarters; ++i) {
+            double& k = g.zapastymy[t].hraci[i].kondice;
+            k = std::min(k + 10, 100.0);
+          }
+          side.Gather(g.zapastymy[t]);
+        }
+        side.Step(g.random);
       }
+      if (!busy[static_cast<size_t>(t)][static_cast<size_t>(minute)]) continue;
       for (int k = 1; k <= kMaxIncidents; ++k) {
-        if (e.incidenty[t][k] == minute) HardFoul(g, t);
+        if (e.incidenty[t][k] != minute) continue;
+        if (!score_only) scatter();
+        HardFoul(g, t);
+        if (!score_only) gather();
       }
-      for (int k = 1; k <= 20; ++k) {
+      for (int k = 1; k <= kQuickAttacks; ++k) {
         if (e.utoky[t][k] == minute) QuickChance(g, t, k);
       }
     }
   }
+  if (!score_only) scatter();
   // Substitutes who came on: only unused outfield players of the bench, as many as there are.
   for (int t : {2, 1}) {
     Ttym& club = g.zapastymy[t];
@@ -96,7 +183,7 @@ void SimulateQuick(Game& g) {
       club.hraci[s].hral = 1;
       club.hraci[s].stridani = "15";
       const int steps = 10 + g.random(21);
-      for (int i = 0; i < steps && !score_only; ++i) FatigueStep(g, t, s);
+      if (!score_only) Tire(g, t, s, steps);
     }
   }
   if (!WinnerRequired(g)) return;
@@ -104,7 +191,7 @@ void SimulateQuick(Game& g) {
     for (int i = 1; i <= kLastSubstitute; ++i) {
       if (g.zapastymy[t].hraci[i].hral == 0) continue;
       const int steps = 5 + g.random(21);
-      for (int s = 0; s < steps && !score_only; ++s) FatigueStep(g, t, i);
+      if (!score_only) Tire(g, t, i, steps);
     }
   }
   if (g.random(5) < 2) {

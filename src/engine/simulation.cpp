@@ -100,8 +100,8 @@ void AddEvent(Game& g, int t, const Text<60>& jmeno, int minute, std::string_vie
   if (MatchView* view = LiveView(g)) view->AddEvent(t, minute, ShortName(jmeno), icon);
 }
 
-std::vector<int> PlayersInColumn(const Game& g, int t, int c) {
-  std::vector<int> out;
+SlotList PlayersInColumn(const Game& g, int t, int c) {
+  SlotList out;
   for (int r = 0; r < kGridRows; ++r) {
     const int s = g.engine.rozestaveni[t].at(r, c);
     if (s != 0) out.push_back(s);
@@ -109,11 +109,16 @@ std::vector<int> PlayersInColumn(const Game& g, int t, int c) {
   return out;
 }
 
-void SortBySkill(const Ttym& club, std::vector<int>& slots) {
-  std::stable_sort(slots.begin(), slots.end(), [&](int x, int y) {
-    return club.hraci[x].schopnost1 + club.hraci[x].schopnost2 >
-           club.hraci[y].schopnost1 + club.hraci[y].schopnost2;
-  });
+void SortBySkill(const Ttym& club, std::span<int> slots) {
+  // An insertion sort: stable, as few as a line holds, and nothing to allocate.
+  auto skill = [&](int s) { return club.hraci[s].schopnost1 + club.hraci[s].schopnost2; };
+  for (size_t i = 1; i < slots.size(); ++i) {
+    const int slot = slots[i];
+    const int key = skill(slot);
+    size_t j = i;
+    for (; j > 0 && skill(slots[j - 1]) < key; --j) slots[j] = slots[j - 1];
+    slots[j] = slot;
+  }
 }
 
 bool WinnerRequired(const Game& g) {
@@ -190,7 +195,7 @@ int ChooseScorer(Game& g, int t) {
   const int n = g.random(33) + 1;
   const int column = n <= 15 ? 1 : n <= 27 ? 3 : 5;
   const Ttym& club = g.zapastymy[t];
-  std::vector<int> line = PlayersInColumn(g, t, column);
+  SlotList line = PlayersInColumn(g, t, column);
   // An empty line passes the goal forward to the next line that has players, then to anyone
   // on the pitch, the goalkeeper last.
   for (int c : {1, 3, 5}) {

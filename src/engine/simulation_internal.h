@@ -2,9 +2,11 @@
 // counters, and the lines and events every part of a match writes.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "model/records.h"
 #include "model/text.h"
@@ -47,10 +49,32 @@ void WriteGoalLine(Game& g, int t, int scorer);
 void ShowScore(Game& g);
 void AddEvent(Game& g, int t, const Text<60>& jmeno, int minute, std::string_view icon);
 
+// The squad slots of a few players of one side (a line of the grid, the penalty takers), held
+// inline: the engine gathers such lists several times in every hard foul and goal.
+class SlotList {
+ public:
+  static constexpr int kCapacity = kLastSubstitute;
+
+  void push_back(int slot) {
+    if (size_ < kCapacity) slots_[static_cast<size_t>(size_++)] = slot;
+  }
+  bool empty() const { return size_ == 0; }
+  size_t size() const { return static_cast<size_t>(size_); }
+  int operator[](size_t i) const { return slots_[i]; }
+  int* begin() { return slots_.data(); }
+  int* end() { return slots_.data() + size_; }
+  const int* begin() const { return slots_.data(); }
+  const int* end() const { return slots_.data() + size_; }
+
+ private:
+  std::array<int, kCapacity> slots_{};
+  int size_ = 0;
+};
+
 // Players of team t standing in grid column c of the formation.
-std::vector<int> PlayersInColumn(const Game& g, int t, int c);
+SlotList PlayersInColumn(const Game& g, int t, int c);
 
 // Highest combined skill first; equal players keep their order.
-void SortBySkill(const Ttym& club, std::vector<int>& slots);
+void SortBySkill(const Ttym& club, std::span<int> slots);
 
 }  // namespace dux

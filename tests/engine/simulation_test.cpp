@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/attack_model.h"
 #include "engine/match_day.h"
 #include "engine/match_incidents.h"
 #include "engine/match_setup.h"
+#include "engine/simulation_internal.h"
 #include "engine/watched_minute.h"
 #include "engine_fixture.h"
 
@@ -341,6 +343,37 @@ TEST_F(SimulationTest, QuickSubstitutesAreOnlyUnusedOutfieldBenchPlayers) {
         }
       }
     }
+  }
+}
+
+// The scorer's candidates and the shoot-out's takers are ranked by both skills, highest first;
+// players of equal skill keep the order they came in (the draws pick by rank).
+TEST_F(SimulationTest, SortBySkillPutsTheBestFirstAndKeepsEqualsInOrder) {
+  struct Case {
+    std::vector<int> skills;  // combined skill of slots 1, 2, ...
+    std::vector<int> slots;   // the slots to sort
+    std::vector<int> sorted;
+  };
+  const Case cases[] = {
+      {{}, {}, {}},
+      {{40}, {1}, {1}},
+      {{30, 50, 40, 50, 30, 60}, {1, 2, 3, 4, 5, 6}, {6, 2, 4, 3, 1, 5}},
+      {{30, 50, 40, 50, 30, 60}, {5, 4, 3, 2, 1}, {4, 2, 3, 5, 1}},
+      {{44, 44, 44, 44}, {3, 1, 4, 2}, {3, 1, 4, 2}},
+      {{10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+       {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+  };
+  for (const Case& c : cases) {
+    Ttym club = MakeClub("DOM", "BOOOOZZZZUU");
+    for (size_t i = 0; i < c.skills.size(); ++i) {
+      Thrac& p = club.hraci[static_cast<int>(i) + 1];
+      p.schopnost1 = static_cast<int8_t>(c.skills[i] / 2);
+      p.schopnost2 = static_cast<int8_t>(c.skills[i] - c.skills[i] / 2);
+    }
+    std::vector<int> slots = c.slots;
+    SortBySkill(club, slots);
+    EXPECT_EQ(slots, c.sorted);
   }
 }
 
