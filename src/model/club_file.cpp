@@ -170,14 +170,16 @@ ClubFileImage ScanClubFile(const std::string& bytes, const std::filesystem::path
 // new bytes at its address. Shared by every thread: a cache a thread would hold each league once
 // more.
 struct DecodedFile {
+  std::string path;
   std::weak_ptr<const std::string> bytes;
   const std::string* address = nullptr;
   ClubFileMode mode = ClubFileMode::kPlain;
   std::shared_ptr<const ClubFileImage> image;
 };
 
-// More than the files of every league and country; entries of a file's earlier bytes (kept by a
-// week's undo) share their clubs with the newest.
+// More than the files of every league and country. A file keeps the clubs of its newest bytes
+// only: the bytes a week's undo keeps are seldom read again, and a whole file written anew (the
+// season's change) shares no club with them.
 constexpr size_t kDecodedFiles = 96;
 
 std::mutex& DecodedLock() {
@@ -198,13 +200,15 @@ std::shared_ptr<const ClubFileImage> FindDecoded(const FileBytes& bytes, ClubFil
   return nullptr;
 }
 
-void KeepDecoded(const FileBytes& bytes, ClubFileMode mode,
+void KeepDecoded(const std::filesystem::path& path, const FileBytes& bytes, ClubFileMode mode,
                  std::shared_ptr<const ClubFileImage> image) {
   std::lock_guard<std::mutex> guard(DecodedLock());
   auto& files = DecodedFiles();
-  std::erase_if(files, [](const DecodedFile& f) { return f.bytes.expired(); });
+  std::erase_if(files, [&](const DecodedFile& f) {
+    return f.bytes.expired() || (f.path == path.native() && f.mode == mode);
+  });
   if (files.size() >= kDecodedFiles) files.pop_front();
-  files.push_back({bytes, bytes.get(), mode, std::move(image)});
+  files.push_back({path.native(), bytes, bytes.get(), mode, std::move(image)});
 }
 
 std::shared_ptr<const ClubFileImage> DecodedHeldFile(const FileBytes& bytes,
@@ -213,7 +217,7 @@ std::shared_ptr<const ClubFileImage> DecodedHeldFile(const FileBytes& bytes,
   if (auto image = FindDecoded(bytes, mode)) return image;
   // Decoded without the lock; a file that does not decode throws and leaves nothing behind.
   auto image = std::make_shared<const ClubFileImage>(ScanClubFile(*bytes, path, mode, true));
-  KeepDecoded(bytes, mode, image);
+  KeepDecoded(path, bytes, mode, image);
   return image;
 }
 
@@ -291,7 +295,7 @@ void RewriteClubFile(const std::filesystem::path& path, const ScannedBytes& file
   const FileBytes held = HeldFileBytes(path);
   for (const size_t b : written)
     next.clubs[b] = DecodeWrittenBlock(*held, path, mode, next.blocks[b]);
-  KeepDecoded(held, mode, std::make_shared<const ClubFileImage>(std::move(next)));
+  KeepDecoded(path, held, mode, std::make_shared<const ClubFileImage>(std::move(next)));
 }
 
 }  // namespace
