@@ -3,11 +3,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "frontend/record_message.h"
+#include "model/file_error.h"
 #include "model/game_paths.h"
 #include "model/numeric.h"
+#include "model/parsed_career_file.h"
 #include "model/value_encoding.h"
 
 namespace dux {
@@ -58,6 +63,80 @@ int8_t ReadSkill(ValueReader& in) {
   return static_cast<int8_t>(std::clamp(in.ReadNumber(), 0, 50));
 }
 
+// One club of a generic-club file, in the file's order.
+struct GenericClub {
+  Text<40> nazev;
+  Text<40> stadion;  // the European clubs' files only
+  int level = 0;     // the lower divisions' files only
+  GenericSkills skills;
+};
+
+// The clubs of a generic-club file up to its end or to the first record that does not read;
+// a search that gets that far fails as a search of the file itself would.
+struct GenericClubs {
+  std::vector<GenericClub> clubs;
+  std::exception_ptr error;
+
+  const GenericClub* Find(const Text<40>& nazev) const {
+    for (const GenericClub& c : clubs) {
+      if (c.nazev == nazev) return &c;
+    }
+    if (error) std::rethrow_exception(error);
+    return nullptr;
+  }
+};
+
+// Reads records of a generic-club file after its header and count until the data ends.
+template <class ReadRecord>
+GenericClubs ParseGenericClubs(const std::string& bytes, const std::filesystem::path& path,
+                               ReadRecord read_record) {
+  GenericClubs out;
+  ValueReader in(bytes, path);
+  try {
+    in.SkipHeader();
+    in.ReadNumber();
+    while (true) {
+      GenericClub c = read_record(in);
+      if (in.eof()) break;
+      out.clubs.push_back(c);
+    }
+  } catch (const FileError&) {
+    out.error = std::current_exception();
+  }
+  return out;
+}
+
+std::shared_ptr<const GenericClubs> ForeignClubs(const std::filesystem::path& path) {
+  return ParsedCareerFile<GenericClubs>(path, [&path](const std::string& bytes) {
+    return ParseGenericClubs(bytes, path, [](ValueReader& in) {
+      GenericClub c;
+      in.ReadText();  // the country
+      c.nazev = in.ReadTextField<40>();
+      c.stadion = in.ReadTextField<40>();
+      c.skills.brankar = ReadSkill(in);
+      c.skills.obrance = ReadSkill(in);
+      c.skills.zaloznik = ReadSkill(in);
+      c.skills.utocnik = ReadSkill(in);
+      return c;
+    });
+  });
+}
+
+std::shared_ptr<const GenericClubs> LowerDivisionClubs(const std::filesystem::path& path) {
+  return ParsedCareerFile<GenericClubs>(path, [&path](const std::string& bytes) {
+    return ParseGenericClubs(bytes, path, [](ValueReader& in) {
+      GenericClub c;
+      c.nazev = in.ReadTextField<40>();
+      c.level = in.ReadNumber();
+      c.skills.brankar = ReadSkill(in);
+      c.skills.obrance = ReadSkill(in);
+      c.skills.zaloznik = ReadSkill(in);
+      c.skills.utocnik = ReadSkill(in);
+      return c;
+    });
+  });
+}
+
 void LogMissing(Game& g, const std::string& file, const Text<40>& nazev) {
   RecordMessage(g,
                 "Klub " + nazev.str() + " v souboru " + file + " chybí; hraje s náhradním kádrem.");
@@ -101,25 +180,10 @@ void BuildLowerDivisionClub(Game& g, const Text<10>& liga, const Text<40>& nazev
   bool found = false;
   const std::string file = std::string(liga.raw()) + ".dux";
   if (IsSafeNamePart(liga.raw())) {
-    ValueFile data(g.paths.output(file));
-    ValueReader& in = data.reader();
-    in.SkipHeader();
-    in.ReadNumber();
-    // Record by record to the end of the file: a name it does not hold ends the search there.
-    while (!found) {
-      const Text<40> name = in.ReadTextField<40>();
-      const int level = in.ReadNumber();
-      GenericSkills s;
-      s.brankar = ReadSkill(in);
-      s.obrance = ReadSkill(in);
-      s.zaloznik = ReadSkill(in);
-      s.utocnik = ReadSkill(in);
-      if (in.eof()) break;
-      if (name == nazev) {
-        found = true;
-        skills = s;
-        club.uroven = SaturateI8(level);
-      }
+    if (const GenericClub* c = LowerDivisionClubs(g.paths.output(file))->Find(nazev)) {
+      found = true;
+      skills = c->skills;
+      club.uroven = SaturateI8(c->level);
     }
   }
   if (!found) LogMissing(g, file, nazev);
@@ -134,26 +198,10 @@ void BuildForeignClub(Game& g, const Text<40>& nazev, const Text<3>& zeme, Ttym&
   club.zeme = zeme;
   club.stadion = "Stadion";
   GenericSkills skills = kFallbackSkills;
-  bool found = false;
-  ValueFile data(g.paths.output(kForeignClubs));
-  ValueReader& in = data.reader();
-  in.SkipHeader();
-  in.ReadNumber();
-  while (!found) {
-    in.ReadText();  // the country
-    const Text<40> name = in.ReadTextField<40>();
-    const Text<40> stadium = in.ReadTextField<40>();
-    GenericSkills s;
-    s.brankar = ReadSkill(in);
-    s.obrance = ReadSkill(in);
-    s.zaloznik = ReadSkill(in);
-    s.utocnik = ReadSkill(in);
-    if (in.eof()) break;
-    if (name == nazev) {
-      found = true;
-      skills = s;
-      club.stadion = stadium;
-    }
+  const GenericClub* found = ForeignClubs(g.paths.output(kForeignClubs))->Find(nazev);
+  if (found != nullptr) {
+    skills = found->skills;
+    club.stadion = found->stadion;
   }
   if (!found) LogMissing(g, kForeignClubs, nazev);
   BuildGenericTeam(g, club, skills, zeme);

@@ -58,17 +58,13 @@ bool DrawOpponent(Game& g, int c, int slot, int first, int last, FriendlyStrengt
     return out.slot_in_league != 0 && g.tymy[out.slot_in_league].pratelske[slot].souperkod.empty();
   }
   // A club of another league is looked at in its club file.
-  Ttym& loaded = g.tymy[0];
-  const bool found =
-      LoadClub(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"), entry.kod, loaded);
-  const int candidate = AverageSkill(loaded);
+  const SharedClub loaded = FindSharedClub(LeagueClubFile(g, l), entry.kod);
+  if (loaded == nullptr) return false;
+  const int candidate = AverageSkill(*loaded);
   const int own = AverageSkill(club);
-  const bool fits =
-      league.uroven != 1 ||
-      (rule == FriendlyStrength::kNotMuchWeaker ? candidate >= own - 5 : own >= candidate - 5);
-  out.zeme = loaded.zeme;
-  loaded = g.BlankClub;
-  return found && fits;
+  out.zeme = loaded->zeme;
+  return league.uroven != 1 ||
+         (rule == FriendlyStrength::kNotMuchWeaker ? candidate >= own - 5 : own >= candidate - 5);
 }
 
 void Arrange(Game& g, int c, int slot, const Opponent& o) {

@@ -407,36 +407,42 @@ void WriteClubFile(const std::filesystem::path& path, const std::vector<Ttym>& c
 
 namespace {
 
-// LoadClub of a file held in memory: a copy of the club its decoded clubs hold under the key.
-// Decoding refuses what a search of the whole file refuses.
-bool LoadHeldClub(const FileBytes& held, const std::filesystem::path& path, const Text<8>& kod,
-                  Ttym& out, ClubFileMode mode) {
+// The club its decoded clubs hold under the key, from a file held in memory, or null. Decoding
+// refuses what a search of the whole file refuses.
+SharedClub FindHeldClub(const FileBytes& held, const std::filesystem::path& path,
+                        const Text<8>& kod, ClubFileMode mode) {
   if (kod.empty()) {
     ValueReader in(*held, path);
     in.SkipHeader();
-    return false;
+    return nullptr;
   }
   for (const SharedClub& club : DecodedHeldFile(held, path, mode)->clubs) {
-    if (club->kod != kod) continue;
-    out = *club;
-    return true;
+    if (club->kod == kod) return club;
   }
-  return false;
+  return nullptr;
 }
 
 }  // namespace
 
+SharedClub FindSharedClub(const std::filesystem::path& path, const Text<8>& kod,
+                          ClubFileMode mode) {
+  if (const FileBytes held = HeldFileBytes(path)) return FindHeldClub(held, path, kod, mode);
+  auto club = std::make_shared<Ttym>();
+  if (!LoadClub(path, kod, *club, mode)) return nullptr;
+  return club;
+}
+
 bool LoadClub(const std::filesystem::path& path, const Text<8>& kod, Ttym& out, ClubFileMode mode) {
   if (const FileBytes held = HeldFileBytes(path)) {
-    bool found = false;
+    SharedClub club;
     try {
-      found = LoadHeldClub(held, path, kod, out, mode);
+      club = FindHeldClub(held, path, kod, mode);
     } catch (const FileError&) {
       out = BlankClub();
       throw;
     }
-    if (!found) out = BlankClub();
-    return found;
+    out = club ? *club : BlankClub();
+    return club != nullptr;
   }
   out = BlankClub();
   const std::string bytes = ReadFileBytes(path);

@@ -51,6 +51,11 @@ void ForEachClub(const std::filesystem::path& path, const std::function<void(con
 bool LoadClub(const std::filesystem::path& path, const Text<8>& kod, Ttym& out,
               ClubFileMode mode = ClubFileMode::kPlain);
 
+// The club with this key as LoadClub finds it, shared with every reader of a file the career
+// holds in memory; null when the file does not hold the key.
+SharedClub FindSharedClub(const std::filesystem::path& path, const Text<8>& kod,
+                          ClubFileMode mode = ClubFileMode::kPlain);
+
 // The rewrites read the file to its end (never trusting a count), write a temporary file
 // beside it and rename it over the old one, so a failure leaves the old file whole.
 // ReplaceClub and RemoveClub return false, and change nothing, when the key is not in the file;

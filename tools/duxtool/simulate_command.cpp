@@ -288,16 +288,18 @@ ordered_json WorldJson(const Game& g) {
   ordered_json leagues = ordered_json::array();
   for (int l = 1; l <= g.pocetlig; ++l) {
     const Tligainfo& league = g.ligy[l];
-    std::vector<Ttym> clubs;
+    std::vector<const Ttym*> clubs;
+    std::vector<SharedClub> stored;
     if (league.klic == g.aktliga.klic) {
-      clubs.assign(&g.tymy[1], &g.tymy[1] + g.aktliga.pocettymu);
+      for (int c = 1; c <= g.aktliga.pocettymu; ++c) clubs.push_back(&g.tymy[c]);
     } else {
-      clubs = ReadClubFile(LeagueClubFile(g, l));
+      stored = ReadSharedClubs(LeagueClubFile(g, l));
+      for (const SharedClub& club : stored) clubs.push_back(club.get());
     }
     int64_t skill = 0;
     int64_t counted = 0;
-    for (const Ttym& club : clubs) {
-      for (const Thrac& p : club.hraci) {
+    for (const Ttym* club : clubs) {
+      for (const Thrac& p : club->hraci) {
         if (!p.occupied()) continue;
         ++counted;
         skill += p.schopnost1 + p.schopnost2;
