@@ -17,6 +17,7 @@
 #include <string>
 
 #include "career.h"
+#include "model/background_writes.h"
 #include "model/bug_report.h"
 #include "model/file_error.h"
 #include "model/save_folder.h"
@@ -255,6 +256,9 @@ int main(int argc, char** argv) {
   }
 
   QTemporaryDir temporary;
+  // The autosaves and the seasons' snapshots are written while the game goes on; the last is
+  // finished before the tour's folder goes.
+  dux::BackgroundWrites background_writes;
   fs::path careers = tour ? fs::path(temporary.path().toStdString()) : CareerFolder();
   std::error_code ec;
   fs::create_directories(careers, ec);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "model/background_writes.h"
 #include "model/durable_file.h"
 
 namespace dux {
@@ -47,6 +48,7 @@ bool IsFreeOrSave(const fs::path& file) {
 }
 
 std::vector<SaveListEntry> ListSaves(const GamePaths& paths) {
+  WaitForBackgroundWrites();
   std::vector<SaveListEntry> saves;
   std::error_code ec;
   for (const fs::directory_entry& e : fs::directory_iterator(paths.save(), ec)) {
@@ -73,6 +75,7 @@ fs::path AutosavePath(const GamePaths& paths, int slot) {
 }
 
 int NextAutosaveSlot(const GamePaths& paths) {
+  WaitForBackgroundWrites();
   int oldest = 1;
   fs::file_time_type oldest_time = fs::file_time_type::max();
   for (int slot = 1; slot <= kAutosaveSlots; ++slot) {
@@ -88,6 +91,7 @@ int NextAutosaveSlot(const GamePaths& paths) {
 }
 
 std::optional<fs::path> NewestAutosave(const GamePaths& paths) {
+  WaitForBackgroundWrites();
   std::optional<fs::path> newest;
   fs::file_time_type newest_time = fs::file_time_type::min();
   for (int slot = 1; slot <= kAutosaveSlots; ++slot) {
@@ -103,6 +107,7 @@ std::optional<fs::path> NewestAutosave(const GamePaths& paths) {
 }
 
 void TidySaveFolder(const GamePaths& paths) {
+  WaitForBackgroundWrites();
   RemoveAbandonedTemporaries(paths.save(), kSaveExtension);
 }
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <new>
 
+#include "model/background_writes.h"
 #include "model/career_files.h"
 #include "model/cup_records.h"
 #include "model/durable_file.h"
@@ -445,6 +446,7 @@ bool ParseSave(std::string_view image, const fs::path& file, Game& g,
 }
 
 std::string ReadSaveFile(const fs::path& file) {
+  WaitForBackgroundWrites();
   std::error_code ec;
   const uintmax_t size = fs::file_size(file, ec);
   if (ec) throw FileError(file, "uloženou hru nelze otevřít: " + ec.message());
@@ -614,11 +616,9 @@ void ReadSavePart(Game& g, size_t part, std::string_view values,
   CheckLoadedState(g, file, starts, entries);
 }
 
-void SaveGame(const Game& g, const fs::path& file) {
-  const std::string image = SaveImage(g);
-  // A career kept in memory has its folder brought up to date with every save, so that the
-  // folder is never older than the newest save.
-  FlushCareerFiles(g.paths.output());
+namespace {
+
+void WriteSaveFile(const fs::path& file, const std::string& image) {
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
   if (ec) throw FileError(file.parent_path(), "složku pro uložené hry nelze vytvořit");
@@ -626,6 +626,25 @@ void SaveGame(const Game& g, const fs::path& file) {
   RemoveAbandonedTemporaries(file.has_parent_path() ? file.parent_path() : fs::path("."),
                              file.extension().string());
   WriteFileDurable(file, image);
+}
+
+}  // namespace
+
+void SaveGame(const Game& g, const fs::path& file) {
+  const std::string image = SaveImage(g);
+  // A career kept in memory has its folder brought up to date with every save, so that the
+  // folder is never older than the newest save.
+  FlushCareerFiles(g.paths.output());
+  // A background write may have its temporary file in the same folder.
+  WaitForBackgroundWrites();
+  WriteSaveFile(file, image);
+}
+
+void SaveGameInBackground(const Game& g, const fs::path& file, std::string failure) {
+  std::string image = SaveImage(g);
+  FlushCareerFiles(g.paths.output());
+  WriteInBackground(std::move(failure),
+                    [file, image = std::move(image)] { WriteSaveFile(file, image); });
 }
 
 bool ResealSaveImage(std::string& image) {

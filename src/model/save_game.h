@@ -82,6 +82,10 @@ void ReadSavePart(Game& g, size_t part, std::string_view values,
 // happens meanwhile. Throws FileError (Czech) when the save cannot be made; the game is never
 // changed.
 void SaveGame(const Game& g, const std::filesystem::path& file);
+// The same with the file written by WriteInBackground: the image is made and the career folder
+// flushed before it returns, so the game may go on at once. A failure of the write is `failure`
+// followed by its reason.
+void SaveGameInBackground(const Game& g, const std::filesystem::path& file, std::string failure);
 
 // Puts the checksum of the bytes before it at the end of an image that ends as a save does, for
 // tools and tests that change a save on purpose; false (and nothing changed) for any other image.

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "model/background_writes.h"
 #include "model/cp1250.h"
 #include "model/file_error.h"
 #include "model/save_game.h"
@@ -88,16 +89,24 @@ fs::path SnapshotPath(const GamePaths& paths, uint64_t branch, int season) {
   return SnapshotFolder(paths, branch) / name;
 }
 
-void WriteSeasonSnapshot(Game& g) {
+void WriteSeasonSnapshot(Game& g, bool background) {
+  WaitForBackgroundWrites();
   const std::string image = SaveImage(g);  // before the branch: a failure changes nothing
   const uint64_t branch = g.archiv.vetev != 0 ? g.archiv.vetev : FirstBranch(g);
   // The snapshot's own save names its branch, so a season played again knows where it came from.
   const uint64_t before = g.archiv.vetev;
   g.archiv.vetev = branch;
   try {
-    const std::string named = before == branch ? image : SaveImage(g);
-    WritePackedFile(SnapshotPath(g.paths, branch, g.kariera.sezona), kSnapshotKind,
-                    {{kInfoMember, InfoBytes(g)}, {kSaveMember, named}});
+    std::string named = before == branch ? image : SaveImage(g);
+    std::vector<PackedMember> members = {{kInfoMember, InfoBytes(g)},
+                                         {kSaveMember, std::move(named)}};
+    // Packing is most of a snapshot's time: it goes with the write.
+    auto write = [file = SnapshotPath(g.paths, branch, g.kariera.sezona),
+                  members = std::move(members)] { WritePackedFile(file, kSnapshotKind, members); };
+    if (background)
+      WriteInBackground("Snímek sezóny se nepodařilo uložit: ", std::move(write));
+    else
+      write();
   } catch (...) {
     g.archiv.vetev = before;
     throw;
@@ -105,6 +114,7 @@ void WriteSeasonSnapshot(Game& g) {
 }
 
 std::vector<SnapshotEntry> ListSeasonSnapshots(const Game& g) {
+  WaitForBackgroundWrites();
   std::vector<SnapshotEntry> out;
   if (g.archiv.vetev == 0) return out;
   for (int s = 1; s <= kMaxSeasons; ++s) {
@@ -133,6 +143,7 @@ std::vector<SnapshotEntry> ListSeasonSnapshots(const Game& g) {
 }
 
 std::vector<SnapshotEntry> ListAllSeasonSnapshots(const GamePaths& paths) {
+  WaitForBackgroundWrites();
   std::vector<std::pair<fs::file_time_type, SnapshotEntry>> found;
   std::error_code ec;
   const fs::path root = paths.career / "sezony";
@@ -168,6 +179,7 @@ std::vector<SnapshotEntry> ListAllSeasonSnapshots(const GamePaths& paths) {
 }
 
 std::string ReadSnapshotSave(const fs::path& file, SnapshotInfo* info) {
+  WaitForBackgroundWrites();
   const auto members = ReadPackedFile(file, kSnapshotKind);
   const PackedMember* save = FindMember(members, kSaveMember);
   const PackedMember* about = FindMember(members, kInfoMember);
@@ -186,6 +198,7 @@ std::string ReadSnapshotSave(const fs::path& file, SnapshotInfo* info) {
 }
 
 std::vector<Thrac> SnapshotSquad(const fs::path& snapshot) {
+  WaitForBackgroundWrites();
   const std::string image = ReadSnapshotSave(snapshot);
   auto g = NewGame();
   ReadSaveState(image, snapshot, *g);

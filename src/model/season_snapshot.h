@@ -40,7 +40,9 @@ std::filesystem::path SnapshotPath(const GamePaths& paths, uint64_t branch, int 
 
 // Writes the snapshot of the game as it stands into the branch's folder, durably; gives the game
 // a branch first when it has none. Throws FileError (Czech); the game is otherwise unchanged.
-void WriteSeasonSnapshot(Game& g);
+// With `background` the snapshot is packed and written by WriteInBackground, whose failure is
+// reported later.
+void WriteSeasonSnapshot(Game& g, bool background = false);
 
 // The snapshots of the game's branch, by season.
 std::vector<SnapshotEntry> ListSeasonSnapshots(const Game& g);

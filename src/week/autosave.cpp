@@ -2,24 +2,32 @@
 #include "week/autosave.h"
 
 #include "frontend/record_message.h"
+#include "model/background_writes.h"
 #include "model/save_folder.h"
 #include "model/save_game.h"
 #include "model/season_snapshot.h"
 
 namespace dux {
 
+void ReportBackgroundFailures(Game& g) {
+  for (const std::string& failure : TakeBackgroundFailures()) RecordMessage(g, failure);
+}
+
 void Autosave(Game& g) {
+  ReportBackgroundFailures(g);
   if (!g.nastaveni.autosave) return;
+  const std::string failure = "Automatické uložení hry se nezdařilo: ";
   try {
-    SaveGame(g, AutosavePath(g.paths, NextAutosaveSlot(g.paths)));
+    SaveGameInBackground(g, AutosavePath(g.paths, NextAutosaveSlot(g.paths)), failure);
   } catch (const FileError& e) {
-    RecordMessage(g, std::string("Automatické uložení hry se nezdařilo: ") + e.what());
+    RecordMessage(g, failure + e.what());
   }
 }
 
 void KeepSeasonSnapshot(Game& g) {
+  ReportBackgroundFailures(g);
   try {
-    WriteSeasonSnapshot(g);
+    WriteSeasonSnapshot(g, true);
   } catch (const FileError& e) {
     RecordMessage(g, std::string("Snímek sezóny se nepodařilo uložit: ") + e.what());
   }
@@ -27,6 +35,7 @@ void KeepSeasonSnapshot(Game& g) {
 
 void KeepFirstSeasonSnapshot(Game& g) {
   if (g.pozice > 1 || g.kolo > 1) return;
+  WaitForBackgroundWrites();
   std::error_code ec;
   if (g.archiv.vetev != 0 &&
       std::filesystem::exists(SnapshotPath(g.paths, g.archiv.vetev, g.kariera.sezona), ec))

@@ -190,6 +190,7 @@ ContinueResult Continue(Game& g, WeekFailure on_failure) {
 }
 
 void AfterWeek(Game& g) {
+  ReportBackgroundFailures(g);
   RefreshInfoState(g);
   TestGoals(g);
 }

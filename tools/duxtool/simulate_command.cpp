@@ -19,6 +19,7 @@
 #include "competitions/national_team.h"
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
+#include "model/background_writes.h"
 #include "model/career_files.h"
 #include "model/club_file.h"
 #include "model/competition_key.h"
@@ -680,8 +681,12 @@ int Simulate(const SimulateOptions& o, std::ostream& out, std::ostream& err) {
       !ResolveCareerKeys(o.world.empty() ? DefaultWorld() : o.world, checked.league, checked.club,
                          err))
     return kExitFailure;
-  if (!o.game.empty()) return Run(checked, o.game, out, err);
+  if (!o.game.empty()) {
+    BackgroundWrites writes;
+    return Run(checked, o.game, out, err);
+  }
   TemporaryCareer folder("dux-simulate", o.seed);
+  BackgroundWrites writes;
   return Run(checked, folder.path(), out, err);
 }
 

@@ -7,6 +7,7 @@
 
 #include <system_error>
 
+#include "model/background_writes.h"
 #include "model/file_error.h"
 
 namespace dux::tool {
@@ -53,6 +54,7 @@ TemporaryCareer::TemporaryCareer(std::string_view prefix, uint64_t seed) {
 }
 
 TemporaryCareer::~TemporaryCareer() {
+  WaitForBackgroundWrites();
   std::error_code ignored;
   fs::remove_all(path_, ignored);
   if (lock_ >= 0) ::close(lock_);
