@@ -1,6 +1,9 @@
 // Building a national selection.
 #include "competitions/national_selection.h"
 
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "model/league_registry.h"
 #include "model/national_formation_file.h"
 #include "model/numeric.h"
+#include "model/parsed_career_file.h"
 #include "model/squad.h"
 #include "services/lineup.h"
 #include "services/notify.h"
@@ -90,28 +94,49 @@ std::string JoinNames(const std::vector<std::string>& names) {
 
 }  // namespace
 
+namespace {
+
+using CountryPlayers = std::map<std::string, std::vector<NationalCandidate>>;
+
+void AddFitPlayers(CountryPlayers& countries, const Ttym& club, bool current) {
+  for (int s = 1; s <= kMaxSquad; ++s) {
+    const Thrac& p = club.hraci[s];
+    if (!p.occupied() || p.zraneni != 0 || PositionIndex(p.post) < 0) continue;
+    countries[std::string(Text<3>(p.stat).raw())].push_back(
+        NationalCandidate{p.jmeno, p.post, p.stat, p.cena, p.schopnost1, p.schopnost2, p.vek,
+                          p.forma, club.kod, current});
+  }
+}
+
+// The fit players of a league's club file, by country: kept while the career holds the file's
+// bytes, since a national week reads every league and the files change only by transfers.
+std::shared_ptr<const CountryPlayers> FileCandidates(const std::filesystem::path& file) {
+  // The clubs are read through the club files' own decoded clubs rather than from the bytes.
+  return ParsedCareerFile<CountryPlayers, 64>(file, [&file](const std::string&) {
+    CountryPlayers countries;
+    ForEachClub(file, [&countries](const Ttym& club) { AddFitPlayers(countries, club, false); });
+    return countries;
+  });
+}
+
+}  // namespace
+
 NationalPool ReadNationalPool(Game& g) {
   // Every club of every loaded league, the user's league from `tymy`, the others from their
-  // files (read once per league); a club's players are kept, not the club.
+  // files; a club's players are kept, not the club.
   NationalPool pool;
-  const auto add = [&pool](const Ttym& club, bool current) {
-    for (int s = 1; s <= kMaxSquad; ++s) {
-      const Thrac& p = club.hraci[s];
-      if (!p.occupied() || p.zraneni != 0 || PositionIndex(p.post) < 0) continue;
-      pool.countries[std::string(Text<3>(p.stat).raw())].push_back(
-          NationalCandidate{p.jmeno, p.post, p.stat, p.cena, p.schopnost1, p.schopnost2, p.vek,
-                            p.forma, club.kod, current});
-    }
-  };
   for (int l = 1; l <= g.pocetlig; ++l) {
     const Tligainfo& league = g.ligy[l];
     if (league.klic == g.aktliga.klic) {
-      for (int c = 1; c <= g.aktliga.pocettymu; ++c) add(g.tymy[c], true);
+      for (int c = 1; c <= g.aktliga.pocettymu; ++c) AddFitPlayers(pool.countries, g.tymy[c], true);
       continue;
     }
     if (!IsSafeNamePart(league.klic.raw())) continue;
-    ForEachClub(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"),
-                [&add](const Ttym& club) { add(club, false); });
+    const auto file = FileCandidates(g.paths.output(std::string(league.klic.raw()) + "tymy.dux"));
+    for (const auto& [country, players] : *file) {
+      std::vector<NationalCandidate>& to = pool.countries[country];
+      to.insert(to.end(), players.begin(), players.end());
+    }
   }
   return pool;
 }

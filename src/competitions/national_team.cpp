@@ -103,9 +103,13 @@ bool NominatedSquad(Game& g, Ttym& out) {
 // `nominations` is set): a country with a loaded league fields its best players (from the
 // squads file, or selected now when the file does not hold it), any other a generated team.
 void BuildNationalSide(Game& g, const Text<3>& kod, Ttym& out, bool nominations) {
-  out = g.BlankClub;
   const bool user_country = kod == g.aktliga.zeme;
-  if (!(nominations && user_country && NominatedSquad(g, out))) {
+  bool nominated = false;
+  if (nominations && user_country) {
+    out = g.BlankClub;
+    nominated = NominatedSquad(g, out);
+  }
+  if (!nominated) {
     out = g.BlankClub;
     if (HasLoadedLeague(g, kod)) {
       const bool filed =
@@ -258,6 +262,7 @@ void WriteNationalSquads(Game& g) {
   if (codes.empty()) return;
   const NationalPool pool = ReadNationalPool(g);
   std::vector<Ttym> squads;
+  squads.reserve(codes.size());  // a club record is large: growing the list would copy them all
   for (const Text<3>& kod : codes) squads.push_back(BuildNationalSelection(g, pool, kod));
   WriteClubFile(g.paths.output(kSquadsFile), squads, ClubFileMode::kRepr);
   g.week.narodnisoubor = 1;

@@ -339,12 +339,14 @@ void WriteClub(ValueWriter& out, const Ttym& club, ClubFileMode mode) {
 
 std::vector<Ttym> ReadClubFile(const std::filesystem::path& path, ClubFileMode mode) {
   std::vector<Ttym> clubs;
-  // A club record is large: growing the list club by club would copy every club read so far.
-  clubs.reserve(kMaxLeagueClubs);
   if (const FileBytes held = HeldFileBytes(path)) {
-    for (const SharedClub& club : DecodedHeldFile(held, path, mode)->clubs) clubs.push_back(*club);
+    const auto image = DecodedHeldFile(held, path, mode);
+    clubs.reserve(image->clubs.size());
+    for (const SharedClub& club : image->clubs) clubs.push_back(*club);
     return clubs;
   }
+  // A club record is large: growing the list club by club would copy every club read so far.
+  clubs.reserve(kMaxLeagueClubs);
   const std::string bytes = ReadFileBytes(path);
   ValueReader in(bytes, path);
   in.SkipHeader();
@@ -484,6 +486,13 @@ bool ReplaceClub(const std::filesystem::path& path, const Ttym& club, ClubFileMo
   Scan(path, mode, file);
   const ClubBlock* target = FindBlock(file.blocks(), club.kod);
   if (target == nullptr) return false;
+  // A club written back as the file holds it (a match or a look at a club changes nothing the
+  // file keeps) leaves the file, and the clubs decoded from it, as they are.
+  ValueWriter block;
+  WriteClub(block, club, mode);
+  if (std::string_view(file.bytes()).substr(target->begin, target->end - target->begin) ==
+      block.bytes())
+    return true;
   RewriteClubFile(path, file, mode, target, &club, nullptr);
   return true;
 }

@@ -19,7 +19,8 @@ namespace dux {
 // in memory the parse of the same bytes is made once and shared; a rewrite makes new bytes, so a
 // parse never outlives the bytes it was made from. Without an image the file is read and parsed
 // every time. `parse` may throw; nothing is kept then.
-template <class T, class Parse>
+// `kKept` parses of a kind are kept at most: a kind read from every league's file keeps more.
+template <class T, size_t kKept = 8, class Parse>
 std::shared_ptr<const T> ParsedCareerFile(const std::filesystem::path& file, Parse parse) {
   struct Entry {
     std::string path;
@@ -27,8 +28,6 @@ std::shared_ptr<const T> ParsedCareerFile(const std::filesystem::path& file, Par
     const std::string* address = nullptr;
     std::shared_ptr<const T> parsed;
   };
-  // A few careers' files at once at most (tests run several careers in one process).
-  constexpr size_t kKept = 8;
   static std::mutex lock;
   static std::deque<Entry> kept;
 

@@ -7,7 +7,11 @@
 
 #include "competitions/cup_week.h"
 #include "competitions/national_selection.h"
+#include "model/career_files.h"
+#include "model/club_file.h"
+#include "model/league_registry.h"
 #include "model/money_statement.h"
+#include "model/squad.h"
 #include "support/career.h"
 #include "support/league_fixture.h"
 
@@ -54,6 +58,33 @@ TEST(NationalSelection, TwentyFiveFitPlayersOfTheCountryFromEveryLeague) {
     EXPECT_GE(p.forma, 1);
   }
   EXPECT_EQ(players, 25);
+}
+
+// The pool of a career that keeps its files in memory reads every other league as its file
+// stands now: a transfer that has just rewritten a file is seen by the next national week.
+TEST(NationalSelection, ThePoolSeesTheOtherLeaguesFilesAsTheyStandNow) {
+  Career c(1, "CZE2", "CZEJORDA");
+  Game& g = *c.g;
+  CareerFilesInMemory held(g.paths.output());
+  const auto has = [&g](const char* name) {
+    const NationalPool pool = ReadNationalPool(g);
+    for (const NationalCandidate& p : pool.countries.at("CZE")) {
+      if (p.jmeno == Text<60>(name)) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(has("Nový,Reprezentant"));
+  const std::filesystem::path file = LeagueClubFile(g, LeagueIndex(g, "CZE1"));
+  Ttym club = ReadClubFile(file).front();
+  Thrac& p = club.hraci[PlayerCount(club)];
+  p.jmeno = "Nový,Reprezentant";
+  p.stat = "CZE";
+  ASSERT_TRUE(ReplaceClub(file, club));
+  EXPECT_TRUE(has("Nový,Reprezentant"));
+  // And he is gone with the club's next rewrite.
+  p.jmeno = "Jiný,Hráč";
+  ASSERT_TRUE(ReplaceClub(file, club));
+  EXPECT_FALSE(has("Nový,Reprezentant"));
 }
 
 // Fewer fit players than squad slots: the squad stays shorter, without gaps.

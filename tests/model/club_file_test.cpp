@@ -421,6 +421,24 @@ TEST(ClubFile, AFileInMemoryAnswersAsTheSameFileOnTheDisk) {
     }
   }
 
+  // A club written back with nothing changed that the file holds (its money, an injury) leaves
+  // the bytes and their decoded clubs as they were; one changed player rewrites them.
+  const FileBytes kept = HeldFileBytes(held);
+  const std::vector<SharedClub> decoded = ReadSharedClubs(held);
+  Ttym back;
+  ASSERT_TRUE(LoadClub(held, "SLA", back));
+  back.penize = 77;
+  back.hraci[1].zraneni = 3;
+  EXPECT_TRUE(ReplaceClub(held, back));
+  EXPECT_EQ(HeldFileBytes(held), kept);
+  EXPECT_EQ(ReadSharedClubs(held), decoded);
+  back.hraci[1].vek = static_cast<int8_t>(back.hraci[1].vek + 1);
+  EXPECT_TRUE(ReplaceClub(held, back));
+  EXPECT_NE(HeldFileBytes(held), kept);
+  Ttym reread;
+  ASSERT_TRUE(LoadClub(held, "SLA", reread));
+  EXPECT_EQ(reread.hraci[1].vek, back.hraci[1].vek);
+
   // Nothing reached the folder: the disk under the memory holds the file as written.
   EXPECT_NE(ReadFileBytesFromDisk(held), ReadFileBytes(held));
 
