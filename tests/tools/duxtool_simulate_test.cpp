@@ -361,6 +361,9 @@ TEST(DuxtoolSimulate, SeasonsFollowEachOtherThroughTheSeasonChange) {
   const SimulateRun run = Simulate(o);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("Season change: 00%"), std::string::npos);
+  // Each season is kept as printed text and put into the document at the end: it reads exactly
+  // as the whole document printed at once.
+  EXPECT_EQ(run.out, nlohmann::ordered_json::parse(run.out).dump(1) + "\n");
   const auto doc = nlohmann::json::parse(run.out);
   ASSERT_EQ(doc["seasons"].size(), 3u);
   for (size_t s = 0; s < 3; ++s) {

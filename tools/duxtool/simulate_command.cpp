@@ -283,6 +283,38 @@ ordered_json StadiumJson(const Ttym& user) {
 
 // A few figures of the whole world at the end of a season: players, their mean age, and the
 // mean skill of each league.
+// A season's report as it stands among the document's seasons: printed as the document prints
+// it, one space a level, two levels in.
+std::string SeasonText(const ordered_json& record) {
+  const std::string text = record.dump(1);
+  std::string out = "  ";
+  out.reserve(text.size() + text.size() / 8);
+  for (const char c : text) {
+    out += c;
+    if (c == '\n') out += "  ";
+  }
+  return out;
+}
+
+// The document with the seasons' reports in its (empty) "seasons" list, as printing the whole
+// document with them in it would have.
+void WriteDocument(std::ostream& out, const ordered_json& document,
+                   const std::vector<std::string>& seasons) {
+  const std::string text = document.dump(1);
+  const std::string empty = "\n \"seasons\": []";
+  const size_t at = text.find(empty);
+  if (seasons.empty() || at == std::string::npos) {
+    out << text << '\n';
+    return;
+  }
+  const size_t list = at + empty.size() - 1;  // the closing bracket
+  out.write(text.data(), static_cast<std::streamsize>(list));
+  out << '\n';
+  for (size_t i = 0; i < seasons.size(); ++i)
+    out << seasons[i] << (i + 1 < seasons.size() ? ",\n" : "\n");
+  out << ' ' << std::string_view(text).substr(list) << '\n';
+}
+
 ordered_json WorldJson(const Game& g) {
   int64_t players = 0;
   int64_t ages = 0;
@@ -541,7 +573,12 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
 
   int played = 0;  // weeks of this run, for --save-at
   bool saved = false;
-  ordered_json seasons = ordered_json::array();
+  // Each season's report as the document will print it: the text of a long career's report is a
+  // fraction of the memory its values would hold. A run without --json keeps none.
+  std::vector<std::string> seasons;
+  const auto keep = [&](const ordered_json& record) {
+    if (o.json) seasons.push_back(SeasonText(record));
+  };
   // The news of the career's start belong to no week: a season played again from its snapshot
   // starts without them.
   ui.ClearLog();
@@ -580,8 +617,10 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
       }
       if (weeks % 10 == 0)
         err << "Season " << season << ", week " << weeks << ", round " << int{g->kolo} - 1 << "\n";
-      for (const auto& m : ui.played_matches()) matches.push_back(PlayedMatchJson(m));
-      if (!ui.messages().empty()) news.push_back({{"week", week}, {"messages", ui.messages()}});
+      if (o.json) {
+        for (const auto& m : ui.played_matches()) matches.push_back(PlayedMatchJson(m));
+        if (!ui.messages().empty()) news.push_back({{"week", week}, {"messages", ui.messages()}});
+      }
       ui.ClearLog();
     }
     const double seconds =
@@ -612,7 +651,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
       WorldClubs world(*g);
       RecordFinalStandings(*g, world);
       record["leagues"] = LeaguesJson(*g);
-      seasons.push_back(record);
+      keep(record);
       break;
     }
     if (o.automatic) {
@@ -624,7 +663,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     err << "Season change:" << ChangeProgress(ui) << "\n";
     ui.ClearLog();
     record["leagues"] = LeaguesJson(*g);
-    seasons.push_back(record);
+    keep(record);
     if (result == ContinueResult::kCareerOver || result == ContinueResult::kScenarioOver) break;
   }
   // A folder the user named keeps the career as it ended.
@@ -641,11 +680,10 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
                           {"automatic", o.automatic},
                           {"realistic", static_cast<bool>(g->nastaveni.realisticke_vysledky)},
                           {"settings", SettingsJson(g->nastaveni)},
-                          {"seasons", std::move(seasons)}};
+                          {"seasons", ordered_json::array()}};
     // The scenario as the career left it: completed, failed, or still being played.
     if (!o.scenario.empty()) document["scenario"] = ScenarioJson(*g);
-    // Written straight to the stream: a long career's report need not be held twice.
-    out << std::setw(1) << document << '\n';
+    WriteDocument(out, document, seasons);
   }
   return kExitOk;
 }
