@@ -576,9 +576,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
   // Each season's report as the document will print it: the text of a long career's report is a
   // fraction of the memory its values would hold. A run without --json keeps none.
   std::vector<std::string> seasons;
-  const auto keep = [&](const ordered_json& record) {
-    if (o.json) seasons.push_back(SeasonText(record));
-  };
+  const auto keep = [&](const ordered_json& record) { seasons.push_back(SeasonText(record)); };
   // The news of the career's start belong to no week: a season played again from its snapshot
   // starts without them.
   ui.ClearLog();
@@ -627,31 +625,41 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     err << "Season " << season << " played: " << weeks << " weeks in " << std::fixed
         << std::setprecision(2) << seconds << " s\n";
-    const Ttym& user = g->tymy[g->vastym];
-    ordered_json record = SeasonJson(*g, season);
-    record["user"] = {{"club", user.nazev.str()},
-                      {"key", user.kod.str()},
-                      {"league", g->aktliga.klic.str()},
-                      {"place", user.poradi},
-                      {"stadium", StadiumJson(user)}};
-    record["world"] = WorldJson(*g);
-    if (WorldRulesOf(*g).leagues_play) record["other_leagues"] = WorldTablesJson(*g);
+    // The report is made only for --json; a run without it prints the season's summary.
+    ordered_json record;
+    if (o.json) {
+      const Ttym& user = g->tymy[g->vastym];
+      record = SeasonJson(*g, season);
+      record["user"] = {{"club", user.nazev.str()},
+                        {"key", user.kod.str()},
+                        {"league", g->aktliga.klic.str()},
+                        {"place", user.poradi},
+                        {"stadium", StadiumJson(user)}};
+      record["world"] = WorldJson(*g);
+      if (WorldRulesOf(*g).leagues_play) record["other_leagues"] = WorldTablesJson(*g);
+    }
     if (o.on_season_end) o.on_season_end(*g, season);
-    if (!o.automatic) record["injured_nominees"] = injured_nominees;
-    record["transfers"] = TransfersJson(*g);
-    record["exchanges"] = ExchangesJson(*g);
-    record["finances"] = FinancesJson(*g);
-    record["matches"] = std::move(matches);
-    record["news"] = std::move(news);
-    if (!o.json) PrintSeason(*g, season, seconds, out);
-    if (g->scenar.aktivni || !g->scenar.klic.empty()) record["scenario"] = ScenarioJson(*g);
+    if (o.json) {
+      if (!o.automatic) record["injured_nominees"] = injured_nominees;
+      record["transfers"] = TransfersJson(*g);
+      record["exchanges"] = ExchangesJson(*g);
+      record["finances"] = FinancesJson(*g);
+      record["matches"] = std::move(matches);
+      record["news"] = std::move(news);
+      if (g->scenar.aktivni || !g->scenar.klic.empty()) record["scenario"] = ScenarioJson(*g);
+    } else {
+      PrintSeason(*g, season, seconds, out);
+    }
     if (result == ContinueResult::kCareerOver || result == ContinueResult::kScenarioOver ||
         season == o.seasons) {
-      // The career ends here: the standings are made final without turning the world over.
-      WorldClubs world(*g);
-      RecordFinalStandings(*g, world);
-      record["leagues"] = LeaguesJson(*g);
-      keep(record);
+      // The career ends here: the report's standings are made final without turning the world
+      // over.
+      if (o.json) {
+        WorldClubs world(*g);
+        RecordFinalStandings(*g, world);
+        record["leagues"] = LeaguesJson(*g);
+        keep(record);
+      }
       break;
     }
     if (o.automatic) {
@@ -659,11 +667,13 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
     } else {
       result = Continue(*g, WeekFailure::kStop);
     }
-    record["job_offers"] = JobOffersJson(ui.headless_screens());
+    if (o.json) record["job_offers"] = JobOffersJson(ui.headless_screens());
     err << "Season change:" << ChangeProgress(ui) << "\n";
     ui.ClearLog();
-    record["leagues"] = LeaguesJson(*g);
-    keep(record);
+    if (o.json) {
+      record["leagues"] = LeaguesJson(*g);
+      keep(record);
+    }
     if (result == ContinueResult::kCareerOver || result == ContinueResult::kScenarioOver) break;
   }
   // A folder the user named keeps the career as it ended.
