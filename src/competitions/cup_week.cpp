@@ -284,8 +284,8 @@ void CupLineupCheck(Game& g, std::string_view caption, std::string_view injury_t
 }
 
 void FillCupSlot(Game& g, int slot, const Tstrana& side) {
+  // Every way below fills the whole record, so it is not blanked first.
   Ttym& club = g.zapastymy[slot];
-  club = g.BlankClub;
   if (IsCurrentLeagueSide(g, side)) {
     if (const int c = FindTeamByName(g, side.nazev)) {
       club = g.tymy[c];
@@ -310,6 +310,7 @@ void FillCupSlot(Game& g, int slot, const Tstrana& side) {
   }
   RecordMessage(g, "Klub " + side.nazev.str() + " nebyl nalezen v soutěži " + side.liga.str() +
                        "; hraje s náhradním kádrem.");
+  club = g.BlankClub;
   club.nazev = side.nazev;
   club.kratkynazev = side.nazev;
   club.uroven = side.uroven;
