@@ -7,11 +7,15 @@
 // Its counters give the size of the season snapshots the career kept.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "club/stadium.h"
 #include "frontend/headless_frontend.h"
+#include "model/background_writes.h"
 #include "model/career_files.h"
 #include "model/season_snapshot.h"
 #include "season/new_career.h"
@@ -88,6 +92,55 @@ BENCHMARK(BM_SixteenSeasonCareer)
     ->Args({1, 0})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
+
+// Every week of two seasons of the generated world as the game's window plays them: each week
+// kept for its undo, the career's files in memory, autosaves and snapshots written in the
+// background. Its counters give the median, the 90th percentile and the slowest week and the
+// season change, in milliseconds.
+void BM_WindowWeeks(benchmark::State& state) {
+  std::vector<double> weeks;
+  double change = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    testing::TestDir dir;
+    HeadlessFrontend ui;
+    ui.headless_screens().SetLineupPolicy(AutoManageLineup);
+    auto g = NewGame();
+    g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
+    g->frontend = &ui;
+    CareerFilesInMemory held(g->paths.output());
+    BackgroundWrites background;
+    NewCareer(*g, Text<4>("CZE1"), Text<8>("CZEHVEZD"), 11);
+    g->nastaveni.autosave = true;
+    state.ResumeTiming();
+    for (int season = 1; season <= 2;) {
+      ManageStadiumAutomatically(*g);
+      const auto start = std::chrono::steady_clock::now();
+      const ContinueResult result = Continue(*g);
+      const double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count();
+      ui.ClearLog();
+      if (result == ContinueResult::kNewSeason) {
+        change = std::max(change, ms);
+        ++season;
+      } else {
+        weeks.push_back(ms);
+      }
+      if (result == ContinueResult::kCareerOver) break;
+    }
+  }
+  std::sort(weeks.begin(), weeks.end());
+  const auto at = [&weeks](double share) {
+    return weeks.empty() ? 0.0 : weeks[static_cast<size_t>(share * double(weeks.size() - 1))];
+  };
+  state.counters["weeks"] = static_cast<double>(weeks.size());
+  state.counters["median_ms"] = at(0.5);
+  state.counters["p90_ms"] = at(0.9);
+  state.counters["slowest_ms"] = at(1.0);
+  state.counters["season_change_ms"] = change;
+}
+BENCHMARK(BM_WindowWeeks)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace dux
