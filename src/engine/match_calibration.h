@@ -102,6 +102,10 @@ struct MatchCalibration {
   // (the game's rule); without the away-goals rule, as European football has played since 2021,
   // every tie level on aggregate does.
   bool away_goals;
+  // The quick match's shoot-out: won by team 2 two times in five (the game's rule, which gives
+  // the home side of a cup tie the edge), or by either side one time in two, as a watched match's
+  // kicks are.
+  bool even_shootout;
 };
 
 // The game's own constants. The attack model's duel and shot constants are set so that a
