@@ -21,8 +21,8 @@ namespace {
 // gave ENG1 1.061 times, times 0.892 gave ITA1 0.883 times.
 constexpr double kGoalsPerAttacksUp = 0.9;
 constexpr double kGoalsPerAttacksDown = 1.0;
-// With CZE1 over ten seasons: the home-win share moved 6.1 percentage points when the home side's attack minutes grew by a
-// tenth and the away side's shrank by a tenth.
+// With CZE1 over ten seasons: the home-win share moved 6.1 percentage points when the home side's
+// attack minutes grew by a tenth and the away side's shrank by a tenth.
 constexpr double kHomeWinsPerSplit = 61;
 // Yellow cards a side gained by a hard foul more in every match (shift +1: 0.39) or lost by one
 // fewer (shift -1: 0.87): most sides already suffer the three hard fouls the game allows, so a
@@ -46,7 +46,9 @@ constexpr int kCupLatePush = 2;
 // (real 18 %), measured over 30 Czech seasons of all clubs' ties.
 constexpr double kChasePerGoal = 0.3;
 
-bool Known(double v) { return v > 0; }
+bool Known(double v) {
+  return v > 0;
+}
 
 // The division of a cup side: the digit of its league's key, 3 for a club of the lower-division
 // file.

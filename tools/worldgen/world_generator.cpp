@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "engine/match_character.h"
 #include "model/club_file.h"
 #include "model/cp1250.h"
 #include "model/declension.h"
@@ -16,7 +17,6 @@
 #include "model/scenario_file.h"
 #include "model/season_data_files.h"
 #include "model/value_encoding.h"
-#include "engine/match_character.h"
 #include "season/new_career.h"
 #include "tools/worldgen/squad_generator.h"
 

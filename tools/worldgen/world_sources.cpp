@@ -284,7 +284,8 @@ void LoadCharacter(const std::filesystem::path& world, WorldSources& w) {
     c.plain_yellows = figure("plain", "yellows", 0.5, 4);
     if ((c.goals > 0 && c.plain_goals == 0) || (c.home_wins > 0 && c.plain_home_wins == 0) ||
         (c.yellows > 0 && c.plain_yellows == 0))
-      throw SourceError(file.string() + ": " + c.code + " needs the plain figure beside each real one");
+      throw SourceError(file.string() + ": " + c.code +
+                        " needs the plain figure beside each real one");
     w.characters.push_back(c);
   }
 }
