@@ -31,20 +31,22 @@ constexpr double kYellowsPerShiftUp = 0.39;
 constexpr double kYellowsPerShiftDown = 0.87;
 // A national cup tie between sides of different divisions: the attack minutes of the side from
 // the division below shrink by this share and the other side's grow by it. A second-league
-// side's ratings lie close to a first-league side's, and with the lower side at home it went
-// through in 37 % of the ties (real: a quarter or fewer, however good its league); with the gap
-// it goes through in about 21 % (1 v 2) and 13 % (2 v 3), measured over 30 Czech seasons.
-constexpr double kCupDivisionGap = 0.25;
-// A national cup tie that is level in its last quarter of an hour is pushed for: each side has two
-// attack minutes more in minutes 76..90, played only while the score is level. Real cup matches
-// go beyond 90 minutes in 17 %, the plain set's 23-25 % as a league match's draws; with the push
-// and the gap, 16-18 %.
-constexpr int kCupLatePush = 2;
-// The second leg of a European tie: for every goal of the first leg's margin (at most two) the
+// side's ratings lie close to a first-league side's, and at home with the plain set it went
+// through in 37 % of the ties (real: a quarter or fewer).
+constexpr double kCupDivisionGap = 0.4;
+// A national cup tie that is level late is pushed for: each side has this many attack minutes
+// more in minutes 76..90, played only while the score is level. The plain set's cup matches went
+// beyond 90 minutes in 23-25 %, as often as league matches end level; real ones do in 17 %.
+// With the gap and the push, over the Czech seasons 1..30 and 31..60: beyond 90 minutes 18.2 and
+// 17.1 %, a side of the division below through in 15.3 and 15.9 % (1 v 2), 12.7 and 11.3 %
+// (2 v 3).
+constexpr int kCupLatePush = 1;
+// The second leg of a European tie: for every goal of the first leg's margin (up to three) the
 // side behind attacks this share more and the side ahead this share less, as a real side ahead
-// on aggregate defends its lead. More ties end level after two legs: 13.4 % without, 17.2 % with
-// (real 18 %), measured over 30 Czech seasons of all clubs' ties.
-constexpr double kChasePerGoal = 0.3;
+// on aggregate defends its lead. More ties end level after two legs: 13.4 % without, 17.0 and
+// 16.5 % with (real 18 %), over the same seasons' 5640 ties of all clubs each.
+constexpr double kChasePerGoal = 0.25;
+constexpr int kChaseMaxMargin = 3;
 
 bool Known(double v) {
   return v > 0;
@@ -177,7 +179,8 @@ MatchCharacter CharacterOfMatch(const Game& g) {
   if ((code == kWeekChampionsLeague || code == kWeekUefaCup) && e.druhzapasu == "n") {
     // The first leg's score, its home side (team 2 now) first.
     const int margin =
-        std::clamp(ScorePart(1, e.prvnizapas.str()) - ScorePart(2, e.prvnizapas.str()), -2, 2);
+        std::clamp(ScorePart(1, e.prvnizapas.str()) - ScorePart(2, e.prvnizapas.str()),
+                   -kChaseMaxMargin, kChaseMaxMargin);
     m.attack_scale[1] *= 1 + kChasePerGoal * margin;
     m.attack_scale[2] *= 1 - kChasePerGoal * margin;
   }

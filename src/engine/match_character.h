@@ -50,11 +50,12 @@ MatchCharacter CharacterOf(const CountryCharacter& c);
 
 // The character of the match being set up in `g`: neutral under the game's own set and for a
 // match without figures. League matches (also of the other leagues of the living world) and
-// national cup ties take the home club's country's character; a national cup tie at the lower
-// side's ground gives the home side fewer attacks; the second leg of a European tie gives the side
-// behind on aggregate more attacks and the side ahead fewer. European matches otherwise, friendlies
-// and the super and DUX cups play the plain realistic set: two football cultures meet there, and
-// the real figures are those of the leagues.
+// national cup ties take the home club's country's character: both sides are of one country. A
+// national cup tie between divisions gives the side from the division below fewer attacks and the
+// other more, and every national cup tie a late push; the second leg of a European tie gives the
+// side behind on aggregate more attacks and the side ahead fewer. European matches otherwise,
+// friendlies and the super and DUX cups play the plain realistic set: two football cultures meet
+// there, and the real figures are those of the leagues.
 MatchCharacter CharacterOfMatch(const Game& g);
 
 // The figures of country `zeme` in the world `g` plays (read once per world), nullopt without.

@@ -1,5 +1,7 @@
 // The countries' characters under the realistic results: the file, the moves a country's figures
 // give its matches, which matches take them, and the late push of a level cup tie.
+#include "engine/match_character.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,7 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/match_character.h"
 #include "engine/match_setup.h"
 #include "engine/simulation.h"
 #include "engine_fixture.h"
@@ -37,10 +38,9 @@ void WriteCharacters(const std::filesystem::path& file,
 class MatchCharacterTest : public EngineTest {
  protected:
   MatchCharacterTest() {
-    WriteCharacters(g->paths.data(kCharacterFile),
-                    {{"GER", {3180, 0, 0, 2800, 4500, 2100}},
-                     {"ESP", {2600, 0, 2380, 2800, 4500, 2100}},
-                     {"CZE", {0, 4300, 1900, 2800, 4500, 2100}}});
+    WriteCharacters(g->paths.data(kCharacterFile), {{"GER", {3180, 0, 0, 2800, 4500, 2100}},
+                                                    {"ESP", {2600, 0, 2380, 2800, 4500, 2100}},
+                                                    {"CZE", {0, 4300, 1900, 2800, 4500, 2100}}});
     g->nastaveni.realisticke_vysledky = true;
   }
 
@@ -114,9 +114,9 @@ TEST_F(MatchCharacterTest, LeagueAndCupMatchesTakeTheHomeCountrysCharacterOthers
     bool realistic;
     bool plain;
   } cases[] = {
-      {"l", "GER", true, false},  {"*", "GER", true, false}, {"n", "GER", true, false},
-      {"l", "GER", false, true},  {"n", "GER", false, true}, {"l", "FRA", true, true},
-      {"p", "GER", true, true},   {"s", "GER", true, true},  {"o", "GER", true, true},
+      {"l", "GER", true, false}, {"*", "GER", true, false}, {"n", "GER", true, false},
+      {"l", "GER", false, true}, {"n", "GER", false, true}, {"l", "FRA", true, true},
+      {"p", "GER", true, true},  {"s", "GER", true, true},  {"o", "GER", true, true},
       {"c", "GER", true, true},
   };
   for (const auto& c : cases) {
@@ -148,14 +148,14 @@ TEST_F(MatchCharacterTest, ACupTieFavoursTheDivisionAboveAndASecondLegTheSideBeh
   Clubs("FRA", "CZE1", "CZE1");
   EXPECT_EQ(CharacterOfMatch(*g).attack_scale[1], 1);
 
-  // The first leg's home side (team 2 now) won 3:0; the margin counts up to two goals.
+  // The first leg's home side is team 2 now; the margin counts up to three goals.
   g->tyden = "c";
   Clubs("FRA", "evropa", "evropa");
   g->engine.druhzapasu = "n";
   const struct {
     const char* first_leg;
     int behind;  // 0 level
-  } legs[] = {{"3:0", 1}, {"2:1", 1}, {"1:1", 0}, {"0:2", 2}};
+  } legs[] = {{"4:0", 1}, {"2:1", 1}, {"1:1", 0}, {"0:3", 2}};
   double two_goals = 0;
   for (const auto& leg : legs) {
     SCOPED_TRACE(leg.first_leg);
@@ -167,8 +167,8 @@ TEST_F(MatchCharacterTest, ACupTieFavoursTheDivisionAboveAndASecondLegTheSideBeh
     }
     EXPECT_GT(m.attack_scale[leg.behind], 1);
     EXPECT_LT(m.attack_scale[3 - leg.behind], 1);
-    if (std::string(leg.first_leg) == "3:0") two_goals = m.attack_scale[1];
-    if (std::string(leg.first_leg) == "0:2") EXPECT_DOUBLE_EQ(m.attack_scale[2], two_goals);
+    if (std::string(leg.first_leg) == "4:0") two_goals = m.attack_scale[1];
+    if (std::string(leg.first_leg) == "0:3") EXPECT_DOUBLE_EQ(m.attack_scale[2], two_goals);
   }
   // A first leg is played as it comes.
   g->engine.druhzapasu.clear();
@@ -188,7 +188,7 @@ TEST_F(MatchCharacterTest, ALevelCupTiesLatePushPlaysOnlyWhileLevel) {
     for (int t = 1; t <= 2; ++t) {
       int entries = 0;
       for (int k = 1; k <= kMaxAttacks; ++k) entries += e.utoky[t][k] != 0;
-      const int push = std::string(tyden) == "n" ? 2 : 0;
+      const int push = std::string(tyden) == "n" ? 1 : 0;
       // Minutes 76..90 may have no room left for one (the entries keep two minutes apart).
       EXPECT_GE(entries, e.sance[t]);
       EXPECT_LE(entries, std::max(e.sance[t], std::min(e.sance[t] + push, kQuickMatchAttacks)));

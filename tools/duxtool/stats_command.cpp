@@ -431,6 +431,9 @@ int PrintLeagueStats(const StatsOptions& o, std::ostream& out, std::ostream& err
   out << "Scores\n";
   beside("Goals per match (this league)", s.goals_per_match, 2,
          league_note(&RealLeague::goals_per_match, 2));
+  if (!league_note(&RealLeague::home_wins, 1).empty()) {
+    beside("Home wins % (this league)", s.home_wins, 1, league_note(&RealLeague::home_wins, 1));
+  }
   for (int n = 0; n <= 7; ++n) {
     const std::string label =
         "Matches of " + std::to_string(n) + (n == 7 ? " or more" : "") + " goals %";
