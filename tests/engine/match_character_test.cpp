@@ -181,30 +181,34 @@ TEST_F(MatchCharacterTest, ACupTieFavoursTheDivisionAboveAndASecondLegTheSideBeh
 TEST_F(MatchCharacterTest, ALevelCupTiesLatePushPlaysOnlyWhileLevel) {
   for (const char* tyden : {"n", "l"}) {
     SCOPED_TRACE(tyden);
-    g->tyden = tyden;
-    Clubs("FRA", "CZE1", "CZE1");
-    PrepareMatch(*g);
-    const EngineState& e = g->engine;
-    for (int t = 1; t <= 2; ++t) {
-      int entries = 0;
-      for (int k = 1; k <= kMaxAttacks; ++k) entries += e.utoky[t][k] != 0;
-      const int push = std::string(tyden) == "n" ? 1 : 0;
-      // Minutes 76..90 may have no room left for one (the entries keep two minutes apart).
-      EXPECT_GE(entries, e.sance[t]);
-      EXPECT_LE(entries, std::max(e.sance[t], std::min(e.sance[t] + push, kQuickMatchAttacks)));
-      if (push == 0) EXPECT_EQ(entries, e.sance[t]);
-      if (push > 0) EXPECT_GT(entries, e.sance[t]);
-      for (int k = e.sance[t] + 1; k <= entries; ++k) {
-        EXPECT_GE(e.utoky[t][k], 76);
-        EXPECT_LE(e.utoky[t][k], 90);
-        g->aktzapas.strana[1].goly = 1;
-        g->aktzapas.strana[2].goly = 1;
-        EXPECT_TRUE(AttackPlays(*g, t, k));
-        g->aktzapas.strana[t].goly = 2;
-        EXPECT_FALSE(AttackPlays(*g, t, k));
-        EXPECT_TRUE(AttackPlays(*g, t, e.sance[t]));
+    const int push = std::string(tyden) == "n" ? 1 : 0;
+    int pushes = 0;
+    for (int match = 0; match < 20; ++match) {
+      g->tyden = tyden;
+      Clubs("FRA", "CZE1", "CZE1");
+      PrepareMatch(*g);
+      const EngineState& e = g->engine;
+      for (int t = 1; t <= 2; ++t) {
+        int entries = 0;
+        for (int k = 1; k <= kMaxAttacks; ++k) entries += e.utoky[t][k] != 0;
+        // Minutes 76..90 may have no room left (the entries keep two minutes apart).
+        EXPECT_GE(entries, e.sance[t]);
+        EXPECT_LE(entries, std::max(e.sance[t], std::min(e.sance[t] + push, kQuickMatchAttacks)));
+        for (int k = e.sance[t] + 1; k <= entries; ++k) {
+          ++pushes;
+          EXPECT_GE(e.utoky[t][k], 76);
+          EXPECT_LE(e.utoky[t][k], 90);
+          g->aktzapas.strana[1].goly = 1;
+          g->aktzapas.strana[2].goly = 1;
+          EXPECT_TRUE(AttackPlays(*g, t, k));
+          g->aktzapas.strana[t].goly = 2;
+          EXPECT_FALSE(AttackPlays(*g, t, k));
+          EXPECT_TRUE(AttackPlays(*g, t, e.sance[t]));
+        }
       }
     }
+    if (push == 0) EXPECT_EQ(pushes, 0);
+    if (push > 0) EXPECT_GT(pushes, 10);
   }
 }
 
