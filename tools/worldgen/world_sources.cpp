@@ -2,6 +2,7 @@
 #include "tools/worldgen/world_sources.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -255,6 +256,12 @@ void LoadLiving(const std::filesystem::path& world, WorldSources& w) {
     throw SourceError(file.string() + ": the places do not fill the rounds");
 }
 
+std::string Number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+
 // Read after leagues.json: a country with figures must have a league loaded. Each real figure
 // needs the plain set's beside it, within the ranges the game reads.
 void LoadCharacter(const std::filesystem::path& world, WorldSources& w) {
@@ -273,7 +280,7 @@ void LoadCharacter(const std::filesystem::path& world, WorldSources& w) {
       const json& f = block.at(name);
       if (!f.is_number() || !(f.get<double>() >= low && f.get<double>() <= high))
         throw SourceError(file.string() + ": " + c.code + " " + part + " " + name + " must be " +
-                          std::to_string(low) + ".." + std::to_string(high));
+                          Number(low) + ".." + Number(high));
       return f.get<double>();
     };
     c.goals = figure("real", "goals", 1, 5);
