@@ -15,12 +15,10 @@
 namespace dux {
 namespace {
 
-// Measured with `duxtool stats --league L --seeds 1..20 --realistic`, each figure moved alone
-// from the plain set. Goals: the attack minutes of both sides times 1.133 gave GER1 1.109 times
-// its goals (the strongest sides meet the 20 attack minutes a quick match plays), times 1.061
-// gave ENG1 1.061 times, times 0.892 gave ITA1 0.883 times.
-constexpr double kGoalsPerAttacksUp = 0.9;
-constexpr double kGoalsPerAttacksDown = 1.0;
+// Measured with `duxtool stats --realistic`, each figure moved alone from the plain set. Goals
+// follow both sides' attack minutes in proportion: GER1's times 1.147 gave 1.161 times its goals,
+// ITA1's times 0.914 gave 0.910 times, ESP1's times 0.951 gave 0.951 times (20 seasons each,
+// against 60 seasons of the plain set).
 // With CZE1 over ten seasons: the home-win share moved 6.1 percentage points when the home side's
 // attack minutes grew by a tenth and the away side's shrank by a tenth.
 constexpr double kHomeWinsPerSplit = 61;
@@ -133,9 +131,7 @@ std::vector<CountryCharacter> ReadCountryCharacters(const std::filesystem::path&
 
 MatchCharacter CharacterOf(const CountryCharacter& c) {
   MatchCharacter m;
-  // Goals follow the attack minutes up in proportion, down a little less than in proportion.
-  const double ratio = Known(c.goals) ? c.goals / c.plain_goals : 1;
-  const double goals = 1 + (ratio - 1) / (ratio > 1 ? kGoalsPerAttacksUp : kGoalsPerAttacksDown);
+  const double goals = Known(c.goals) ? c.goals / c.plain_goals : 1;
   const double split =
       Known(c.home_wins) ? (c.home_wins - c.plain_home_wins) / kHomeWinsPerSplit : 0;
   m.attack_scale[1] = goals * (1 + split);
