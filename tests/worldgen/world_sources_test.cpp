@@ -166,7 +166,7 @@ TEST_F(BrokenSources, ACharacterTheGameCouldNotRead) {
   } cases[] = {
       {R"("GER": {)", R"("USA": {)", "no league of USA"},
       {R"("real": {"goals": 3.18})", R"("real": {"goals": 7})", "GER real goals must be"},
-      {R"("plain": {"goals": 2.806, )", R"("plain": {)", "needs the plain figure"},
+      {R"("plain": {"goals")", R"("plain": {"other")", "needs the plain figure"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.refusal);
