@@ -65,6 +65,7 @@ const MatchCalibration kGameCalibration = {
     .skill_scale = 0.45,
     .alone_scale = 0.2,
     .away_goals = true,
+    .even_shootout = false,
 };
 
 // Against the game's own set, for the quick match: no extra attack minutes at home (away offset
@@ -141,6 +142,7 @@ const MatchCalibration kRealisticCalibration = {
     .skill_scale = 0.83,
     .alone_scale = 0.2,
     .away_goals = false,
+    .even_shootout = true,
 };
 
 const MatchCalibration& Calibration(const Game& g) {

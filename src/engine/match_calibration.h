@@ -102,6 +102,10 @@ struct MatchCalibration {
   // (the game's rule); without the away-goals rule, as European football has played since 2021,
   // every tie level on aggregate does.
   bool away_goals;
+  // The quick match's shoot-out: won by team 2 two times in five (the game's rule, which gives
+  // the home side of a cup tie the edge), or by either side one time in two, as a watched match's
+  // kicks are.
+  bool even_shootout;
 };
 
 // The game's own constants. The attack model's duel and shot constants are set so that a
@@ -114,6 +118,8 @@ extern const MatchCalibration kGameCalibration;
 // a side scoring five or more in a few matches in a hundred, about two yellow cards a side and
 // more for the away side, 0-0 in 6-8 % of the matches and seven goals or more in about 2.5 %,
 // 44-45 % of the goals before half-time, about 12.6 shots and 4.4 on target a side.
+// A country with real figures of its own plays its league and cup matches toward them
+// (engine/match_character.h).
 extern const MatchCalibration kRealisticCalibration;
 
 // The set the career plays with: the only place the setting is read.

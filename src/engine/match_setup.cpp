@@ -12,6 +12,8 @@
 #include "engine/attack_model.h"
 #include "engine/commentary.h"
 #include "engine/match_calibration.h"
+#include "engine/match_character.h"
+#include "engine/simulation.h"
 #include "engine/tactics.h"
 #include "model/game.h"
 #include "model/user_club.h"
@@ -244,11 +246,25 @@ void PrepareMatch(Game& g) {
     e.sance[1] += tempo;
     e.sance[2] += tempo;
   }
+  const MatchCharacter character = CharacterOfMatch(g);
+  for (int t = 1; t <= 2; ++t) {
+    const double scale = character.attack_scale[t];
+    if (scale == 1 || e.sance[t] <= 0) continue;
+    // Rounded at random, so that a scale moves the minutes on average by its exact share.
+    const double scaled = e.sance[t] * scale;
+    const int whole = static_cast<int>(std::floor(scaled));
+    e.sance[t] = whole + (g.random(1000) < std::lround((scaled - whole) * 1000) ? 1 : 0);
+  }
   // A much weaker side simply gets no attacks; no side gets more than the record holds.
   for (int t = 1; t <= 2; ++t)
     e.sance[t] = std::clamp(e.sance[t], 0, std::min(kMaxAttacks, cal.max_attacks));
 
   for (int t = 1; t <= 2; ++t) DrawAttackMinutes(g, t, e.sance[t], 5, 90, 2);
+  // The late push's minutes follow a side's own, within the 20 a quick match plays.
+  for (int t = 1; t <= 2 && character.late_push > 0; ++t) {
+    const int room = std::max(0, std::min(kQuickMatchAttacks, cal.max_attacks) - e.sance[t]);
+    DrawAttackMinutes(g, t, std::min(character.late_push, room), 76, 90, 2);
+  }
   // Incidents take the minutes without an attack; those stay the same for every draw.
   std::array<bool, 128> attack{};
   for (int t = 1; t <= 2; ++t) {
@@ -263,7 +279,10 @@ void PrepareMatch(Game& g) {
   }
   for (int t = 1; t <= 2; ++t) {
     const int range = e.domaci && t == 1 ? cal.away_incident_range : cal.incident_range;
-    const int count = std::min(g.random(range), kMaxIncidents);
+    int count = std::min(g.random(range), kMaxIncidents);
+    const double shift = character.incident_shift[t];
+    if (shift != 0 && g.random(1000) < std::lround(std::abs(shift) * 1000))
+      count = std::clamp(count + (shift > 0 ? 1 : -1), 0, kMaxIncidents);
     for (int k = 1; k <= count; ++k) e.incidenty[t][k] = free[static_cast<size_t>(g.random(size))];
   }
 

@@ -96,7 +96,7 @@ void QuickChance(Game& g, int t, int k) {
 // The winner of a quick match's shoot-out gets the goal; a side block that is full keeps the
 // goal without an entry.
 void QuickShootout(Game& g) {
-  const int winner = g.random(5) < 2 ? 2 : 1;
+  const int winner = Calibration(g).even_shootout ? g.random(2) + 1 : g.random(5) < 2 ? 2 : 1;
   SlotList takers;
   const Ttym& club = g.zapastymy[winner];
   for (int i = 2; i <= kStarters; ++i) {
@@ -119,7 +119,7 @@ void SimulateQuick(Game& g) {
   BuildFormationGrid(g);
   // The minutes in which a side has more to do than tire: a hard foul or one of the first 20
   // attack entries. Nothing in the match changes the entries.
-  constexpr int kQuickAttacks = 20;
+  constexpr int kQuickAttacks = kQuickMatchAttacks;
   std::array<std::array<bool, 91>, 3> busy{};
   for (int t = 1; t <= 2; ++t) {
     auto mark = [&](int minute) {
@@ -161,7 +161,7 @@ void SimulateQuick(Game& g) {
         if (!score_only) gather();
       }
       for (int k = 1; k <= kQuickAttacks; ++k) {
-        if (e.utoky[t][k] == minute) QuickChance(g, t, k);
+        if (e.utoky[t][k] == minute && AttackPlays(g, t, k)) QuickChance(g, t, k);
       }
     }
   }

@@ -167,6 +167,10 @@ bool GoalAllowed(const Game& g, int a) {
   return A <= H + kMargin[i] && A <= kCap[i];
 }
 
+bool AttackPlays(const Game& g, int t, int k) {
+  return k <= g.engine.sance[t] || g.aktzapas.strana[1].goly == g.aktzapas.strana[2].goly;
+}
+
 bool StrongerSidePresses(const Game& g, int t, int k) {
   if (!Calibration(g).stronger_side_presses || (k != 6 && k != 9)) return false;
   const EngineState& e = g.engine;

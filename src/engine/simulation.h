@@ -19,6 +19,14 @@ bool GoalPermission(Game& g, int a, int forced_chance, bool& forced);
 // the governor permits ends in a goal. The quick match's rule; a calibration may leave it out.
 bool StrongerSidePresses(const Game& g, int t, int k);
 
+// Whether attack entry k of side t is played at its minute: an entry beyond the side's attack
+// minutes (`sance`) is a late push (engine/match_character.h), played only while the score is
+// level.
+bool AttackPlays(const Game& g, int t, int k);
+
+// The attack entries a quick match plays.
+inline constexpr int kQuickMatchAttacks = 20;
+
 // Squad slot of the scorer of a goal of team t, 0 only when the team has nobody at all.
 int ChooseScorer(Game& g, int t);
 

@@ -185,7 +185,7 @@ void PlayMinute(Game& g) {
       if (m <= 90 && e.incidenty[t][k] == m) HardFoul(g, t);
     }
     for (int k = 1; k <= 30; ++k) {
-      if (e.utoky[t][k] != m) continue;
+      if (e.utoky[t][k] != m || !AttackPlays(g, t, k)) continue;
       Separator(g);
       SetCommentColour(g, t);
       WriteLine(g, std::to_string(m) + ". minuta");

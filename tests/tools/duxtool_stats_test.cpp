@@ -2,12 +2,17 @@
 // leagues: the table's spread under both settings, every figure under the realistic one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "engine/match_character.h"
 #include "tools/duxtool/career_stats.h"
+#include "tools/duxtool/real_figures.h"
 #include "tools/duxtool/stats_command.h"
 
 namespace dux::tool {
@@ -105,6 +110,78 @@ TEST(DuxtoolStats, TheShapeOfTheScoresAddsUp) {
   EXPECT_GE(s.cup_extra_time, s.cup_penalties);
 }
 
+// Under the realistic results each league plays toward its own country's real figures: goals a
+// match within 0.12, the home-win share within 2.5 points and yellow cards a side within 0.15,
+// where the real figure is known. Twenty seasons of a league carry about 0.025 goals, 0.7 points
+// and 0.01 cards of noise, so no figure lands on an edge by chance.
+TEST(DuxtoolStats, EachLeaguePlaysItsCountrysCharacter) {
+  for (const RealLeague& real : kRealLeagues) {
+    SCOPED_TRACE(real.key);
+    StatsOptions o = Batch(true);
+    o.league = std::string(real.key);
+    o.last_seed = 20;
+    const LeagueStats s = PlayLeagueSeasons(o);
+    ASSERT_GT(s.matches, 0);
+    EXPECT_NEAR(s.goals_per_match, real.goals_per_match, 0.12);
+    if (!std::isnan(real.home_wins)) EXPECT_NEAR(s.home_wins, real.home_wins, 2.5);
+    if (!std::isnan(real.yellow_per_side))
+      EXPECT_NEAR(s.yellow_per_side, real.yellow_per_side, 0.15);
+  }
+}
+
+// The world's character file holds the same real figures as the report prints beside the
+// game's, for the first league of every country it names.
+TEST(RealFigures, TheWorldsCharactersAreTheReportsRealFigures) {
+  const auto countries =
+      ReadCountryCharacters(std::filesystem::path(DUX_GAMEDATA_DIR) / "data" / kCharacterFile);
+  ASSERT_FALSE(countries.empty());
+  for (const CountryCharacter& c : countries) {
+    SCOPED_TRACE(c.zeme.str());
+    const RealLeague* real = FindRealLeague(c.zeme.str() + "1");
+    ASSERT_NE(real, nullptr);
+    auto same = [](double file, double table) {
+      return std::isnan(table) ? file == 0 : std::abs(file - table) < 1e-9;
+    };
+    EXPECT_TRUE(same(c.goals, real->goals_per_match));
+    EXPECT_TRUE(same(c.home_wins, real->home_wins));
+    EXPECT_TRUE(same(c.yellows, real->yellow_per_side));
+  }
+  for (const RealLeague& real : kRealLeagues) {
+    EXPECT_TRUE(std::any_of(countries.begin(), countries.end(), [&](const CountryCharacter& c) {
+      return c.zeme.str() + "1" == real.key;
+    })) << real.key;
+  }
+}
+
+// Cups under the realistic results: a side of the division below goes through in a quarter of
+// the ties or fewer, national cup matches go beyond 90 minutes about as often as real ones (17 %)
+// and European ties go to extra time about as often (18 %). Thirty Czech seasons hold some 300
+// ties of each pair of divisions (2.5 points of noise), 1400 cup matches (1 point) and 5600
+// European ties (0.5 points). Under the game's own set the lower side, at home with the rules'
+// home advantage, goes through far more often.
+TEST(DuxtoolStats, CupsUnderTheRealisticResultsFeelLikeRealCups) {
+  StatsOptions o = Batch(true);
+  o.last_seed = 30;
+  o.automatic = false;
+  const LeagueStats s = PlayLeagueSeasons(o);
+  ASSERT_FALSE(s.cup_pairs.empty());
+  for (const LeagueStats::CupPair& p : s.cup_pairs) {
+    SCOPED_TRACE(p.label);
+    if (p.matches >= 100) EXPECT_LE(p.lower_through, kRealShape.cup_lower_division_through);
+  }
+  EXPECT_NEAR(s.cup_extra_time, kRealShape.cup_beyond_90, 3);
+  EXPECT_GT(s.europe_ties, 1000);
+  EXPECT_NEAR(s.europe_extra_time, kRealShape.europe_extra_time, 3);
+  EXPECT_GE(s.europe_extra_time, s.europe_penalties);
+
+  o.realistic = false;
+  o.last_seed = 10;
+  const LeagueStats own = PlayLeagueSeasons(o);
+  ASSERT_FALSE(own.cup_pairs.empty());
+  EXPECT_EQ(own.cup_pairs.front().label, "1 v 2");
+  EXPECT_GT(own.cup_pairs.front().lower_through, 35);
+}
+
 TEST(DuxtoolStats, ReportsBesideTheRealRangesAndRefusesABadLeague) {
   StatsOptions o = Batch(true);
   o.last_seed = 1;
@@ -114,6 +191,7 @@ TEST(DuxtoolStats, ReportsBesideTheRealRangesAndRefusesABadLeague) {
   EXPECT_NE(out.str().find("real 2.5-3.0"), std::string::npos);
   EXPECT_NE(out.str().find("Matches of 0 goals %"), std::string::npos);
   EXPECT_NE(out.str().find("real CZE1 2.70"), std::string::npos);
+  EXPECT_NE(out.str().find("European two-legged ties"), std::string::npos);
   o.league = "../x";
   EXPECT_ANY_THROW(PlayLeagueSeasons(o));
 }

@@ -158,6 +158,24 @@ TEST_F(BrokenSources, ALivingWorldThatDoesNotFitTheWorld) {
   }
 }
 
+TEST_F(BrokenSources, ACharacterTheGameCouldNotRead) {
+  const struct {
+    const char* from;
+    const char* to;
+    const char* refusal;
+  } cases[] = {
+      {R"("GER": {)", R"("USA": {)", "no league of USA"},
+      {R"("real": {"goals": 3.18})", R"("real": {"goals": 7})", "GER real goals must be"},
+      {R"("plain": {"goals")", R"("plain": {"other")", "needs the plain figure"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    Restore();
+    Replace("world/character.json", c.from, c.to);
+    ExpectRefused(c.refusal);
+  }
+}
+
 TEST_F(BrokenSources, AScenarioTheGameCouldNotPlay) {
   const struct {
     const char* from;

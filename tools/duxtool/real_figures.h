@@ -10,6 +10,9 @@
 //    results of the top five leagues together;
 //  - cups: the national cups of England, Germany, Spain and Italy (ties of sides a division apart,
 //    matches beyond 90 minutes) and the European cups' knock-out ties.
+// A league's own figures (goals, the home-win share, yellow cards a side) are also the targets its
+// country's leagues play toward under the realistic results: assets/world/character.json holds the
+// same numbers, and a test keeps the two alike.
 #pragma once
 
 #include <limits>

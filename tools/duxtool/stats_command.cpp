@@ -14,6 +14,7 @@
 #include <string>
 
 #include "competitions/cup_week.h"
+#include "competitions/european_cups.h"
 #include "competitions/national_cup.h"
 #include "frontend/headless_frontend.h"
 #include "model/career_files.h"
@@ -62,6 +63,7 @@ struct Totals {
   };
   std::map<std::pair<int, int>, Pair> cup_pairs;
   int cup_matches = 0, cup_extra_time = 0, cup_penalties = 0;
+  int europe_ties = 0, europe_extra_time = 0, europe_penalties = 0;
 };
 
 // The division of a cup side: the digit of its league key, a lower division's file otherwise.
@@ -89,6 +91,26 @@ void CountCup(const Game& g, Totals& t) {
       pair.lower_through += (winner == 1 ? d1 : d2) > std::min(d1, d2);
     }
   }
+}
+
+// The two-legged ties of both European cups whose second leg is played.
+void CountEurope(const Game& g, Totals& t) {
+  auto count = [&](const auto& table, int played, auto second_leg, auto matches) {
+    for (int r = 2; r < played; ++r) {
+      if (!second_leg(r)) continue;
+      for (int k = 1; k <= matches(g, r); ++k) {
+        const Tzapas& first = table[r - 1][k];
+        const Tzapas& second = table[r][k];
+        if (second.strana[1].nazev.empty() || second.strana[2].nazev.empty()) continue;
+        const TieResult tie = DecideTie(first, second);
+        ++t.europe_ties;
+        t.europe_extra_time += tie.extra_time;
+        t.europe_penalties += tie.penalties;
+      }
+    }
+  };
+  count(g.europe.lm, g.europe.lmkolo, IsChampionsLeagueSecondLeg, ChampionsLeagueMatches);
+  count(g.europe.pu, g.europe.pukolo, IsUefaCupSecondLeg, UefaCupMatches);
 }
 
 // The first club of the league's club file: the user's club of every run. The key becomes a
@@ -177,6 +199,7 @@ void PlaySeason(const StatsOptions& o, const Text<8>& club, uint64_t seed, Total
     }
   }
   CountCup(*g, t);
+  CountEurope(*g, t);
   const Ttym* first = nullptr;
   const Ttym* last = nullptr;
   for (int c = 1; c <= n; ++c) {
@@ -264,6 +287,11 @@ LeagueStats PlayLeagueSeasons(const StatsOptions& o) {
     s.cup_extra_time = 100.0 * t.cup_extra_time / t.cup_matches;
     s.cup_penalties = 100.0 * t.cup_penalties / t.cup_matches;
   }
+  s.europe_ties = t.europe_ties;
+  if (t.europe_ties > 0) {
+    s.europe_extra_time = 100.0 * t.europe_extra_time / t.europe_ties;
+    s.europe_penalties = 100.0 * t.europe_penalties / t.europe_ties;
+  }
   return s;
 }
 
@@ -315,7 +343,11 @@ int PrintLeagueStats(const StatsOptions& o, std::ostream& out, std::ostream& err
                                            {{"matches", s.cup_matches},
                                             {"extra_time", s.cup_extra_time},
                                             {"penalties", s.cup_penalties},
-                                            {"pairs", std::move(pairs)}}}};
+                                            {"pairs", std::move(pairs)}}},
+                                          {"europe",
+                                           {{"ties", s.europe_ties},
+                                            {"extra_time", s.europe_extra_time},
+                                            {"penalties", s.europe_penalties}}}};
     const nlohmann::ordered_json reference = {
         {"goals_per_match", real_or_null(&RealLeague::goals_per_match)},
         {"home_wins", real_or_null(&RealLeague::home_wins)},
@@ -399,6 +431,9 @@ int PrintLeagueStats(const StatsOptions& o, std::ostream& out, std::ostream& err
   out << "Scores\n";
   beside("Goals per match (this league)", s.goals_per_match, 2,
          league_note(&RealLeague::goals_per_match, 2));
+  if (!league_note(&RealLeague::home_wins, 1).empty()) {
+    beside("Home wins % (this league)", s.home_wins, 1, league_note(&RealLeague::home_wins, 1));
+  }
   for (int n = 0; n <= 7; ++n) {
     const std::string label =
         "Matches of " + std::to_string(n) + (n == 7 ? " or more" : "") + " goals %";
@@ -440,8 +475,9 @@ int PrintLeagueStats(const StatsOptions& o, std::ostream& out, std::ostream& err
            (p.matches < 30 ? "(" + std::to_string(p.matches) + " matches) " : std::string()) +
                "at most " + Fixed(r.cup_lower_division_through, 0));
   }
-  out << "European knock-out ties to extra time: real " << Fixed(r.europe_extra_time, 0)
-      << " % (duxtool simulate --json lists the European ties)\n";
+  out << "European two-legged ties (" << s.europe_ties << " ties)\n";
+  beside("To extra time %", s.europe_extra_time, 1, Fixed(r.europe_extra_time, 0));
+  beside("Decided on penalties %", s.europe_penalties, 1, "");
   err << "Each season is the first season of a new career with its own seed.\n";
   return kExitOk;
 }

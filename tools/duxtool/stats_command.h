@@ -64,6 +64,9 @@ struct LeagueStats {
   std::vector<CupPair> cup_pairs;
   int cup_matches = 0;
   double cup_extra_time = 0, cup_penalties = 0;  // percent of the cup matches
+  // Two-legged European ties of the seasons played (all clubs', both cups).
+  int europe_ties = 0;
+  double europe_extra_time = 0, europe_penalties = 0;  // percent of the ties
 };
 
 // Plays the seasons: each season of each seed is the first season of a new career in the league

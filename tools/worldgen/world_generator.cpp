@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "engine/match_character.h"
 #include "model/club_file.h"
 #include "model/cp1250.h"
 #include "model/declension.h"
@@ -221,6 +222,21 @@ void WriteEurope(const WorldSources& w, Output& out, Random& random) {
     living.Number(0).Number(0);
   }
   out.Write(std::string("data/") + kLivingWorldFile, living.bytes());
+
+  // The countries' characters under the realistic results: goals in thousandths, home wins in
+  // hundredths of a percent, yellow cards in thousandths, real then plain, 0 where not counted.
+  LineFile character;
+  character.Number(static_cast<int64_t>(w.characters.size()));
+  for (const CharacterSource& c : w.characters) {
+    character.Text(c.code)
+        .Number(std::lround(c.goals * 1000))
+        .Number(std::lround(c.home_wins * 100))
+        .Number(std::lround(c.yellows * 1000))
+        .Number(std::lround(c.plain_goals * 1000))
+        .Number(std::lround(c.plain_home_wins * 100))
+        .Number(std::lround(c.plain_yellows * 1000));
+  }
+  out.Write(std::string("data/") + kCharacterFile, character.bytes());
 
   LineFile rounds;
   rounds.Number(34);

@@ -2,6 +2,7 @@
 #include "tools/worldgen/world_sources.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -253,6 +254,47 @@ void LoadLiving(const std::filesystem::path& world, WorldSources& w) {
   }
   if (change != std::array<int, 6>{})
     throw SourceError(file.string() + ": the places do not fill the rounds");
+}
+
+std::string Number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+
+// Read after leagues.json: a country with figures must have a league loaded. Each real figure
+// needs the plain set's beside it, within the ranges the game reads.
+void LoadCharacter(const std::filesystem::path& world, WorldSources& w) {
+  const auto file = world / "character.json";
+  const json countries = Get<json>(file, ReadJson(file), "countries");
+  for (const auto& item : countries.items()) {
+    CharacterSource c;
+    c.code = item.key();
+    const bool loaded = std::any_of(w.leagues.begin(), w.leagues.end(),
+                                    [&c](const LeagueSource& l) { return l.country == c.code; });
+    if (!loaded) throw SourceError(file.string() + ": no league of " + c.code);
+    const json& value = item.value();
+    auto figure = [&](const char* part, const char* name, double low, double high) {
+      const json block = Get<json>(file, value, part);
+      if (!block.contains(name)) return 0.0;
+      const json& f = block.at(name);
+      if (!f.is_number() || !(f.get<double>() >= low && f.get<double>() <= high))
+        throw SourceError(file.string() + ": " + c.code + " " + part + " " + name + " must be " +
+                          Number(low) + ".." + Number(high));
+      return f.get<double>();
+    };
+    c.goals = figure("real", "goals", 1, 5);
+    c.home_wins = figure("real", "homeWins", 30, 60);
+    c.yellows = figure("real", "yellows", 0.5, 4);
+    c.plain_goals = figure("plain", "goals", 1, 5);
+    c.plain_home_wins = figure("plain", "homeWins", 30, 60);
+    c.plain_yellows = figure("plain", "yellows", 0.5, 4);
+    if ((c.goals > 0 && c.plain_goals == 0) || (c.home_wins > 0 && c.plain_home_wins == 0) ||
+        (c.yellows > 0 && c.plain_yellows == 0))
+      throw SourceError(file.string() + ": " + c.code +
+                        " needs the plain figure beside each real one");
+    w.characters.push_back(c);
+  }
 }
 
 void LoadForeign(const std::filesystem::path& world, WorldSources& w) {
@@ -581,6 +623,7 @@ WorldSources LoadWorldSources(const std::filesystem::path& assets) {
   LoadLeagues(world, w);
   LoadEurope(world, w);
   LoadLiving(world, w);
+  LoadCharacter(world, w);
   LoadForeign(world, w);
   LoadLower(world, w);
   LoadNames(world, w);

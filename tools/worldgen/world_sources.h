@@ -99,6 +99,14 @@ struct ScenarioSource {
   std::vector<ScenarioGoalSource> goals;
 };
 
+// A country's character under the realistic results (character.json): its real first league's
+// figures, 0 where not counted, and what the plain realistic set gives there.
+struct CharacterSource {
+  std::string code;
+  double goals = 0, home_wins = 0, yellows = 0;
+  double plain_goals = 0, plain_home_wins = 0, plain_yellows = 0;
+};
+
 struct WorldSources {
   std::vector<CountrySource> countries;  // file order: by region, strongest first
   std::vector<LeagueSource> leagues;     // registry order
@@ -109,6 +117,7 @@ struct WorldSources {
   // countries whose real entry differs from `places`.
   std::vector<std::pair<std::string, double>> living_strength;
   std::vector<std::pair<std::string, EuropeanPlaces>> living_places;
+  std::vector<CharacterSource> characters;
   std::map<std::string, LowerDivisionSource> lower;
   std::map<std::string, NameSource> names;
   SquadRules squads;
