@@ -26,6 +26,7 @@
 #include "engine/commentary.h"
 #include "engine/names.h"
 #include "frontend/headless_frontend.h"
+#include "model/background_writes.h"
 #include "model/competition_key.h"
 #include "model/lineup_mode.h"
 #include "model/user_club.h"
@@ -630,6 +631,8 @@ void Tour::ShowNationalTeam(Thlmenuf& hub) {
   } else {
     std::fprintf(stderr, "dux: the tour reached no tournament\n");
   }
+  // The career's last snapshot or autosave may still be being written into the folder.
+  WaitForBackgroundWrites();
   std::filesystem::remove_all(folder, ignored);
 }
 
