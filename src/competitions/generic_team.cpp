@@ -180,7 +180,9 @@ void BuildLowerDivisionClub(Game& g, const Text<10>& liga, const Text<40>& nazev
   bool found = false;
   const std::string file = std::string(liga.raw()) + ".dux";
   if (IsSafeNamePart(liga.raw())) {
-    if (const GenericClub* c = LowerDivisionClubs(g.paths.output(file))->Find(nazev)) {
+    // The parse is held while its club is read: without a career in memory it is this call's own.
+    const auto clubs = LowerDivisionClubs(g.paths.output(file));
+    if (const GenericClub* c = clubs->Find(nazev)) {
       found = true;
       skills = c->skills;
       club.uroven = SaturateI8(c->level);
@@ -198,7 +200,8 @@ void BuildForeignClub(Game& g, const Text<40>& nazev, const Text<3>& zeme, Ttym&
   club.zeme = zeme;
   club.stadion = "Stadion";
   GenericSkills skills = kFallbackSkills;
-  const GenericClub* found = ForeignClubs(g.paths.output(kForeignClubs))->Find(nazev);
+  const auto clubs = ForeignClubs(g.paths.output(kForeignClubs));
+  const GenericClub* found = clubs->Find(nazev);
   if (found != nullptr) {
     skills = found->skills;
     club.stadion = found->stadion;
