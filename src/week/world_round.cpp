@@ -2,7 +2,10 @@
 #include "week/world_round.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/match_day.h"
@@ -29,13 +32,23 @@ void Book(Tradeksveta* line, int scored, int conceded) {
   line->golydostane = static_cast<int16_t>(line->golydostane + conceded);
 }
 
+// Puts a club of a file into a match slot. A file holds no offers and no friendlies, and a match
+// touches neither, so a slot cleared before the round keeps them blank and only the club's own
+// fields and its squad, two thirds of the record, are copied.
+void CopyIntoSlot(Ttym& slot, const Ttym& club) {
+  static_assert(std::is_trivially_copyable_v<Ttym> && std::is_standard_layout_v<Ttym>);
+  static_assert(offsetof(Ttym, nakupy) < offsetof(Ttym, hraci));
+  std::memcpy(static_cast<void*>(&slot), &club, offsetof(Ttym, nakupy));
+  slot.hraci = club.hraci;
+}
+
 // A quick match of two computer clubs of registry league l into its table and scorers. Their
 // club file keeps no condition, cards or injuries, so every match starts from fresh squads. The
 // match slots are cleared once after the round (PlayWorldRound), as each match fills them whole.
 void PlayWorldMatch(Game& g, int l, const Ttym& home, const Ttym& away) {
   g.aktzapas = g.prazdnyzapas;
-  g.zapastymy[1] = home;
-  g.zapastymy[2] = away;
+  CopyIntoSlot(g.zapastymy[1], home);
+  CopyIntoSlot(g.zapastymy[2], away);
   PrepareComputerTeams(g);
   SetMatchStart(g);
   g.engine.rezim = 2;
@@ -82,6 +95,7 @@ RoundSpan WorldRoundsIn(int rounds, int user_rounds, int played) {
 }
 
 void PlayWorldRound(Game& g, int played) {
+  g.zapastymy.Clear();
   for (int l = 1; l <= g.pocetlig; ++l) {
     if (g.ligy[l].klic != g.aktliga.klic) PlayLeagueRounds(g, l, played);
   }
