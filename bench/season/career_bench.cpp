@@ -29,6 +29,23 @@ namespace {
 
 constexpr int kSeasons = 16;
 
+// A new career of the Czech first league in a folder of its own, its files held in memory from
+// before it starts when `in_memory`.
+struct BenchCareer {
+  BenchCareer(bool in_memory, uint64_t seed) {
+    ui.headless_screens().SetLineupPolicy(AutoManageLineup);
+    g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
+    g->frontend = &ui;
+    if (in_memory) held.emplace(g->paths.output());
+    NewCareer(*g, Text<4>("CZE1"), Text<8>("CZEHVEZD"), seed);
+  }
+
+  testing::TestDir dir;
+  HeadlessFrontend ui;
+  std::unique_ptr<Game> g = NewGame();
+  std::optional<CareerFilesInMemory> held;
+};
+
 // Arguments: the automatic mode (0 or 1) and the files in memory (0 or 1).
 void BM_SixteenSeasonCareer(benchmark::State& state) {
   const bool automatic = state.range(0) != 0;
@@ -37,15 +54,9 @@ void BM_SixteenSeasonCareer(benchmark::State& state) {
   int64_t weeks = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    testing::TestDir dir;
-    HeadlessFrontend ui;
-    ui.headless_screens().SetLineupPolicy(AutoManageLineup);
-    auto g = NewGame();
-    g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
-    g->frontend = &ui;
-    std::optional<CareerFilesInMemory> held;
-    if (in_memory) held.emplace(g->paths.output());
-    NewCareer(*g, Text<4>("CZE1"), Text<8>("CZEHVEZD"), seed++);
+    BenchCareer c(in_memory, seed++);
+    HeadlessFrontend& ui = c.ui;
+    const std::unique_ptr<Game>& g = c.g;
     g->automat = automatic ? 1 : 0;
     state.ResumeTiming();
     // As simulate plays it: a failure would end the run, so no week keeps the state to undo.
@@ -102,15 +113,11 @@ void BM_WindowWeeks(benchmark::State& state) {
   double change = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    testing::TestDir dir;
-    HeadlessFrontend ui;
-    ui.headless_screens().SetLineupPolicy(AutoManageLineup);
-    auto g = NewGame();
-    g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
-    g->frontend = &ui;
-    CareerFilesInMemory held(g->paths.output());
+    BenchCareer c(true, 11);
+    // After the career: its end waits for the last write before the career's folder goes.
     BackgroundWrites background;
-    NewCareer(*g, Text<4>("CZE1"), Text<8>("CZEHVEZD"), 11);
+    HeadlessFrontend& ui = c.ui;
+    const std::unique_ptr<Game>& g = c.g;
     g->nastaveni.autosave = true;
     state.ResumeTiming();
     for (int season = 1; season <= 2;) {
