@@ -58,11 +58,6 @@ int Division(const Tstrana& side) {
   return 3;
 }
 
-struct WorldCharacters {
-  std::string root;
-  std::vector<CountryCharacter> countries;
-};
-
 // The figures of the world last read: a process plays one world, and the odds set up a match
 // thousands of times, so the file is read once, not for every match.
 const std::vector<CountryCharacter>& CountriesOf(const Game& g) {
@@ -170,8 +165,8 @@ MatchCharacter CharacterOfMatch(const Game& g) {
       m.attack_scale[lower] *= 1 - kCupDivisionGap;
       m.attack_scale[3 - lower] *= 1 + kCupDivisionGap;
     }
+    m.late_push = kCupLatePush;
   }
-  if (code == kWeekNationalCup) m.late_push = kCupLatePush;
   if ((code == kWeekChampionsLeague || code == kWeekUefaCup) && e.druhzapasu == "n") {
     // The first leg's score, its home side (team 2 now) first.
     const int margin =
