@@ -33,8 +33,9 @@ constexpr double kYellowsPerShiftDown = 0.87;
 // through in 37 % of the ties (real: a quarter or fewer).
 constexpr double kCupDivisionGap = 0.4;
 // A national cup tie that is level late is pushed for: each side has this many attack minutes
-// more in minutes 76..90, played only while the score is level. The plain set's cup matches went
-// beyond 90 minutes in 23-25 %, as often as league matches end level; real ones do in 17 %.
+// more in minutes 76..90 (one more between clubs of one division, who end level more often than
+// a favourite and an outsider), played only while the score is level. The plain set's cup matches
+// went beyond 90 minutes in 23-25 %, as often as league matches end level; real ones do in 17 %.
 // With the gap and the push, over the Czech seasons 1..30 and 31..60: beyond 90 minutes 18.2 and
 // 17.1 %, a side of the division below through in 15.3 and 15.9 % (1 v 2), 12.7 and 11.3 %
 // (2 v 3).
@@ -165,7 +166,7 @@ MatchCharacter CharacterOfMatch(const Game& g) {
       m.attack_scale[lower] *= 1 - kCupDivisionGap;
       m.attack_scale[3 - lower] *= 1 + kCupDivisionGap;
     }
-    m.late_push = kCupLatePush;
+    m.late_push = d1 == d2 ? kCupLatePush + 1 : kCupLatePush;  // Poland's cup: 20.6 -> 18.4 %
   }
   if ((code == kWeekChampionsLeague || code == kWeekUefaCup) && e.druhzapasu == "n") {
     // The first leg's score, its home side (team 2 now) first.

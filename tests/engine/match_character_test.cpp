@@ -181,7 +181,8 @@ TEST_F(MatchCharacterTest, ACupTieFavoursTheDivisionAboveAndASecondLegTheSideBeh
 TEST_F(MatchCharacterTest, ALevelCupTiesLatePushPlaysOnlyWhileLevel) {
   for (const char* tyden : {"n", "l"}) {
     SCOPED_TRACE(tyden);
-    const int push = std::string(tyden) == "n" ? 1 : 0;
+    // Two clubs of one division: one push more than a tie between divisions.
+    const int push = std::string(tyden) == "n" ? 2 : 0;
     int pushes = 0;
     for (int match = 0; match < 20; ++match) {
       g->tyden = tyden;
