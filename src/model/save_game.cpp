@@ -39,8 +39,9 @@ constexpr int32_t kSpecifiedLayoutVersion = 0;
 //   2: the settings block ends with the policy for offers for the user's players (a byte) and
 //      whether the messages that only inform go to the news (a boolean);
 //   3: the career archive block (the career's branch and the matches kept to be played again);
-//   4: the block of the setting "Živý svět".
-constexpr int32_t kSaveVersion = 4;
+//   4: the block of the setting "Živý svět";
+//   5: the block of the living world's purses.
+constexpr int32_t kSaveVersion = 5;
 // The oldest layout this game still reads: it lacks the blocks added since, and still loads.
 constexpr int32_t kOldestReadVersion = 2;
 constexpr int kChecksumDigits = 16;

@@ -746,6 +746,21 @@ void World(IO& io, G& g) {
   }
 }
 
+// The purses of a living world's other clubs, opened this season by the market.
+template <typename IO, typename G>
+void WorldPurses(IO& io, G& g) {
+  io.Num(g.svet.pocetpokladen);
+  if constexpr (IO::kReading) {
+    if (g.svet.pocetpokladen < 0 || g.svet.pocetpokladen > kWorldPurses)
+      io.Fail("počet pokladen klubů " + std::to_string(g.svet.pocetpokladen));
+    for (int i = g.svet.pocetpokladen + 1; i <= kWorldPurses; ++i) g.svet.pokladny[i] = {};
+  }
+  for (int i = 1; i <= g.svet.pocetpokladen; ++i) {
+    io.Txt(g.svet.pokladny[i].kod);
+    io.Num(g.svet.pokladny[i].penize);
+  }
+}
+
 // How the user watches a match: the speed of the live view and the details dialog's commentary
 // option, which the specified layout leaves out.
 template <typename IO, typename G>
@@ -887,6 +902,9 @@ const std::array kExtensionBlocks = {
                 [](SaveIn& io, Game& g) { Archive(io, g); }, 3},
     SaveSection{"svet", "Živý svět", [](SaveOut& io, const Game& g) { World(io, g); },
                 [](SaveIn& io, Game& g) { World(io, g); }, 4},
+    SaveSection{"pokladny", "Peníze klubů světa",
+                [](SaveOut& io, const Game& g) { WorldPurses(io, g); },
+                [](SaveIn& io, Game& g) { WorldPurses(io, g); }, 5},
 };
 
 #undef DUX_SECTION

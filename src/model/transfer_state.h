@@ -10,8 +10,9 @@
 namespace dux {
 
 inline constexpr int kShortlistSize = 10;
-// Transfers kept for the season's report; a busy world completes about 120 a season.
-inline constexpr int kSeasonTransfers = 400;
+// Transfers kept for the season's report: the game's own world completes about 120 a season, a
+// living world, whose every league trades, some 500.
+inline constexpr int kSeasonTransfers = 1500;
 
 // One player of the other-league shortlist (the European market): where he plays and his price.
 struct Tvyber {

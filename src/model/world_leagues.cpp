@@ -1,6 +1,8 @@
 // The tables and scorers of a living world's other leagues.
 #include "model/world_leagues.h"
 
+#include <utility>
+
 namespace dux {
 namespace {
 
@@ -45,6 +47,28 @@ void AddWorldGoal(WorldLeagues& w, int l, const Text<60>& jmeno, const Text<8>& 
   s.jmeno = jmeno;
   s.klub = klub;
   s.goly = 1;
+}
+
+const Tpokladna* FindPurse(const WorldLeagues& w, const Text<8>& kod) {
+  if (kod.empty()) return nullptr;
+  for (int i = 1; i <= w.pocetpokladen && i <= kWorldPurses; ++i) {
+    if (w.pokladny[i].kod == kod) return &w.pokladny[i];
+  }
+  return nullptr;
+}
+
+Tpokladna* FindPurse(WorldLeagues& w, const Text<8>& kod) {
+  return const_cast<Tpokladna*>(FindPurse(std::as_const(w), kod));
+}
+
+Tpokladna* OpenPurse(WorldLeagues& w, const Text<8>& kod, int32_t opening) {
+  if (Tpokladna* purse = FindPurse(w, kod)) return purse;
+  if (kod.empty() || w.pocetpokladen < 0 || w.pocetpokladen >= kWorldPurses) return nullptr;
+  Tpokladna& purse = w.pokladny[++w.pocetpokladen];
+  purse = Tpokladna{};
+  purse.kod = kod;
+  purse.penize = opening;
+  return &purse;
 }
 
 }  // namespace dux

@@ -40,8 +40,24 @@ struct Tligasveta {
   Arr<Tstrelecsveta, 1, kWorldScorers> strelci;  // 1..pocetstrelcu, in the order they first scored
 };
 
+// One club's money on a living world's market: the clubs of the other leagues keep no money in
+// their files, so the market keeps it here. A purse opens with the season's cash the club's
+// strength earns (as a computer club of the user's league gets it at each season's change) and
+// moves only by the deals the club makes.
+struct Tpokladna {
+  int32_t penize = 0;
+  Text<8> kod;  // the club's key
+  int8_t rezerva[3] = {};
+};
+
+// Every club of the registry could hold one.
+inline constexpr int kWorldPurses = kMaxLeagues * kMaxLeagueClubs;
+
 struct WorldLeagues {
   Arr<Tligasveta, 1, kMaxLeagues> ligy;  // by registry league
+  // The purses opened this season, 1..pocetpokladen; they close at the season's change.
+  int16_t pocetpokladen = 0;
+  Arr<Tpokladna, 1, kWorldPurses> pokladny;
 };
 
 // The line of club `kod` in the table of registry league l; a new line when the club has none
@@ -51,5 +67,11 @@ Tradeksveta* WorldTableLine(WorldLeagues& w, int l, const Text<8>& kod);
 const Tradeksveta* FindWorldTableLine(const WorldLeagues& w, int l, const Text<8>& kod);
 // One more goal of player `jmeno` of club `klub` in league l's scorers.
 void AddWorldGoal(WorldLeagues& w, int l, const Text<60>& jmeno, const Text<8>& klub);
+
+// The purse of club `kod`, null when it has none open this season.
+Tpokladna* FindPurse(WorldLeagues& w, const Text<8>& kod);
+const Tpokladna* FindPurse(const WorldLeagues& w, const Text<8>& kod);
+// The club's purse, opened with `opening` when it has none yet; null when every purse is taken.
+Tpokladna* OpenPurse(WorldLeagues& w, const Text<8>& kod, int32_t opening);
 
 }  // namespace dux

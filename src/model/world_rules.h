@@ -38,6 +38,11 @@ struct WorldRules {
   // (data/zivysvet.dux, season/living_world_start.h) instead of the generated world's, so that
   // Europe's big clubs and its entry are those of real football; the game's own keep the world's.
   bool real_football_start;
+  // The computer clubs of every league trade: besides the user's league, whose market the rules
+  // run, the other leagues' clubs list, buy and sell among themselves on the same market days
+  // (transfers/world_market.h); in the game's own rules they trade only now and then, with
+  // outside buyers.
+  bool market_everywhere;
 };
 
 inline constexpr WorldRules kGameWorld = {.leagues_play = false,
@@ -48,7 +53,8 @@ inline constexpr WorldRules kGameWorld = {.leagues_play = false,
                                           .youth_edge = 0,
                                           .crowds_by_demand = false,
                                           .debt_counts = false,
-                                          .real_football_start = false};
+                                          .real_football_start = false,
+                                          .market_everywhere = false};
 inline constexpr WorldRules kLivingWorld = {.leagues_play = true,
                                             .footballer_ageing = true,
                                             .youth_age = 18,
@@ -57,7 +63,8 @@ inline constexpr WorldRules kLivingWorld = {.leagues_play = true,
                                             .youth_edge = 1,
                                             .crowds_by_demand = true,
                                             .debt_counts = true,
-                                            .real_football_start = true};
+                                            .real_football_start = true,
+                                            .market_everywhere = true};
 
 inline const WorldRules& WorldRulesOf(const CareerSettings& settings) {
   return settings.zivy_svet ? kLivingWorld : kGameWorld;

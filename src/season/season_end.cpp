@@ -136,18 +136,8 @@ void ResetClub(Ttym& club) {
 }  // namespace
 
 int32_t ComputerClubCash(Game& g, const Ttym& club) {
-  const double r = EconomyRatio(g.aktliga);
-  const int64_t d = StartingStrength(club);
-  switch (g.aktliga.uroven) {
-    case 1:
-      return SaturateI32(static_cast<int64_t>(std::trunc(r * (8 * d * d * d * d) * 0.8 * 3 / 4)));
-    case 2:
-      return SaturateI32(static_cast<int64_t>(std::trunc(r * (9000000 * d - 180000000) / 4)) / 55);
-    case 3:
-      return SaturateI32(static_cast<int64_t>(std::trunc(r * (36000 * d * d) / 4)) / 55);
-    default:
-      return club.penize;
-  }
+  return ClubSeasonCash(EconomyRatio(g.aktliga), g.aktliga.uroven, StartingStrength(club),
+                        club.penize);
 }
 
 void EndSeason(Game& g) {
@@ -192,6 +182,9 @@ void ResetSeason(Game& g) {
   // DUX cup records are cleared here with their round counters.
   for (int c = 1; c <= kMaxLeagueClubs; ++c) ResetClub(g.tymy[c]);
   for (Tligasveta& league : g.svet.ligy) league = Tligasveta{};
+  // A living world's purses close with the season: the next opens each with its new cash.
+  g.svet.pocetpokladen = 0;
+  for (Tpokladna& purse : g.svet.pokladny) purse = Tpokladna{};
   for (auto& round : g.rozlosovani) round = {};
   for (auto& programme : g.souperi) programme = {};
   g.week.nominovani = {};

@@ -22,8 +22,10 @@
 #include "services/lineup.h"
 #include "transfers/asking_price.h"
 #include "transfers/exchange.h"
+#include "transfers/league_files.h"
 #include "transfers/market_common.h"
 #include "transfers/negotiation.h"
+#include "transfers/world_market.h"
 #include "valuation/valuation.h"
 
 namespace dux {
@@ -37,49 +39,6 @@ constexpr int kLowerDivisionClubs = 20;
 constexpr int kSellerShortlist = 15;
 constexpr int32_t kStadiumStep = 800000;  // 10 000 seats
 constexpr int kStadiumRound = 5;
-
-// A league's clubs as its file holds them: shared with every other reader of the file until the
-// market changes one, which from then on is the market's own copy.
-class ClubList {
- public:
-  explicit ClubList(std::vector<SharedClub> clubs) : clubs_(std::move(clubs)) {}
-  size_t size() const { return clubs_.size(); }
-  bool empty() const { return clubs_.empty(); }
-  const Ttym& operator[](size_t i) const { return *clubs_[i]; }
-  Ttym& Edit(size_t i) {
-    edited_.resize(clubs_.size());
-    if (!edited_[i]) {
-      edited_[i] = std::make_shared<Ttym>(*clubs_[i]);
-      clubs_[i] = edited_[i];
-    }
-    return *edited_[i];
-  }
-
- private:
-  std::vector<SharedClub> clubs_;
-  std::vector<std::shared_ptr<Ttym>> edited_;
-};
-
-// Clubs of other leagues as their files hold them, read once per transfer day and kept in step
-// with every change the market writes back.
-class LeagueFiles {
- public:
-  explicit LeagueFiles(const Game& g) : g_(g) {}
-  ClubList& Clubs(int l) {
-    auto it = clubs_.find(l);
-    if (it == clubs_.end()) it = clubs_.emplace(l, ClubList(ReadSharedLeagueClubs(g_, l))).first;
-    return it->second;
-  }
-  void Forget() { clubs_.clear(); }
-
- private:
-  const Game& g_;
-  std::map<int, ClubList> clubs_;
-};
-
-bool IsPost(const Thrac& p, char post) {
-  return p.occupied() && !p.post.empty() && p.post.raw()[0] == post;
-}
 
 // The value of a player at a level, as the market reckons it (not randomized).
 double Value(int skill, int level) {
@@ -100,7 +59,7 @@ int PositionCount(const Ttym& club, char post, int from, int to, bool valued) {
   return n;
 }
 
-struct Measures {
+struct Measures : NeededPositions {
   int squad_class = 1;
   int money_class = 1;
   int strength = 0;
@@ -109,11 +68,6 @@ struct Measures {
   int open_sales = 0;
   int unsold = 0;
   int open_exchanges = 0;
-  bool needed[3] = {false, false, false};  // "O", "Z", "U"
-  bool Needed(const Thrac& p) const {
-    return (IsPost(p, 'O') && needed[0]) || (IsPost(p, 'Z') && needed[1]) ||
-           (IsPost(p, 'U') && needed[2]);
-  }
 };
 
 Measures Measure(const Game& g, int c) {
@@ -163,29 +117,9 @@ void WithdrawUnsold(Ttym& club) {
   }
 }
 
-std::string StrategyKey(const Game& g, const Ttym& club, const Measures& m) {
-  switch (m.squad_class * 3 + m.money_class) {
-    case 1 * 3 + 2:
-      return "klph";
-    case 0 * 3 + 2:
-      return "kl";
-    case 0 * 3 + 1:
-      return CanAfford(club, m.strength - 1, g.aktliga.uroven, m.wages) ? "kh" : "";
-    case 0 * 3 + 0:
-      return "vl";
-    case 2 * 3 + 2:
-      return "vhph";
-    case 2 * 3 + 1:
-    case 1 * 3 + 1:
-      return "ph";
-    default:
-      return "pl";
-  }
-}
-
-void Weaken(std::string& key, char letter) {
-  const size_t at = key.find(letter);
-  if (at != std::string::npos) key[at] = 'x';
+std::string ClubStrategyKey(const Game& g, const Ttym& club, const Measures& m) {
+  return StrategyKey(m.squad_class, m.money_class,
+                     CanAfford(club, m.strength - 1, g.aktliga.uroven, m.wages));
 }
 
 // The players a club may list: no goalkeepers, valued, free, of no position it lacks.
@@ -653,6 +587,16 @@ void OutsideBuyer(Game& g, LeagueFiles& files) {
       player.cena = SaturateI32(static_cast<int64_t>(value));
       const int32_t price = RoundPrice(ToInteger(value * AskingFactor(g, seller, s)));
       if (PlayerCount(files.Clubs(bl)[static_cast<size_t>(bi)]) + 1 > kMaxSquad) return;
+      if (WorldRulesOf(g).market_everywhere) {
+        // A living world's buyer pays from its purse, into the seller's.
+        const Tpokladna* purse = WorldPurse(g, bl, files.Clubs(bl)[static_cast<size_t>(bi)]);
+        if (purse == nullptr || purse->penize < price) return;
+        LogTransfer(g, "z", player.jmeno, ShortClubName(seller),
+                    ShortClubName(files.Clubs(bl)[static_cast<size_t>(bi)]), price);
+        CompleteWorldDeal(g, files, {sl, static_cast<size_t>(ci)}, s, {bl, static_cast<size_t>(bi)},
+                          price);
+        return;
+      }
       // The two clubs become the market's own copies: `seller` is not read past this point.
       Ttym& from = files.Clubs(sl).Edit(static_cast<size_t>(ci));
       Ttym& to = files.Clubs(bl).Edit(static_cast<size_t>(bi));
@@ -797,7 +741,7 @@ void MarketStep(Game& g, LeagueFiles& files, int c, bool last_call) {
     }
   }
   m = Measure(g, c);
-  std::string key = StrategyKey(g, club, m);
+  std::string key = ClubStrategyKey(g, club, m);
   if (m.unsold > 0 && key.find('p') == std::string::npos) {
     WithdrawUnsold(club);
     m.unsold = 0;
@@ -895,6 +839,10 @@ void TransferDay(Game& g) {
   if (league_week) {
     for (int c = 1; c <= n; ++c) ClubMarketWith(g, c, calendars, files);
   }
+  // A living world's other leagues trade on the same market days.
+  if (league_week && WorldRulesOf(g).market_everywhere && calendars.trading.Fires(g.kolo - 1) &&
+      g.kolo <= LeagueRounds(g.aktliga))
+    WorldMarketDay(g, files);
   files.Forget();
   if (g.kolo - 1 >= LeagueRounds(g.aktliga)) {
     for (Tvyber& record : g.trh.evropskytrh) ClearRecord(record);

@@ -36,10 +36,6 @@ void Ok(Game& g, const std::string& text) {
   g.frontend->MessageDialog(kTitle, text, "OK");
 }
 
-bool IsPost(const Thrac& p, char post) {
-  return p.occupied() && !p.post.empty() && p.post.raw()[0] == post;
-}
-
 std::string Name(const Text<60>& jmeno) {
   return FullName(jmeno);
 }

@@ -124,14 +124,14 @@ int64_t WageBill(const Ttym& club) {
   return sum;
 }
 
-char WantedPosition(const Ttym& club) {
-  const auto average = [&club](char post) {
+char WantedPosition(const Ttym& club, bool valued_only) {
+  const auto average = [&club, valued_only](char post) {
     int sum = 0;
     int n = 0;
     for (int s = 1; s <= kLastSubstitute; ++s) {
       const Thrac& p = club.hraci[s];
       if (!p.occupied() || p.post.raw().empty() || p.post.raw()[0] != post ||
-          p.cena <= kMinMarketValue - 1)
+          (valued_only && p.cena <= kMinMarketValue - 1))
         continue;
       sum += p.schopnost1 + p.schopnost2;
       n += 2;
@@ -144,6 +144,31 @@ char WantedPosition(const Ttym& club) {
   char wanted = o < z ? 'O' : 'Z';
   if (u < o && u < z) wanted = 'U';
   return wanted;
+}
+
+std::string StrategyKey(int squad_class, int money_class, bool affords_weaker) {
+  switch (squad_class * 3 + money_class) {
+    case 1 * 3 + 2:
+      return "klph";
+    case 0 * 3 + 2:
+      return "kl";
+    case 0 * 3 + 1:
+      return affords_weaker ? "kh" : "";
+    case 0 * 3 + 0:
+      return "vl";
+    case 2 * 3 + 2:
+      return "vhph";
+    case 2 * 3 + 1:
+    case 1 * 3 + 1:
+      return "ph";
+    default:
+      return "pl";
+  }
+}
+
+void Weaken(std::string& key, char letter) {
+  const size_t at = key.find(letter);
+  if (at != std::string::npos) key[at] = 'x';
 }
 
 void LogTransfer(Game& g, std::string_view kind, const Text<60>& player, const Text<25>& from,

@@ -56,6 +56,20 @@ void DropExchange(Arr<Tvymena, 0, kMaxExchanges>& list, int s);
 // The first free slot 1..10, 0 when all are used.
 int FreeOfferSlot(const OfferList& list);
 
+// Whether the player plays position `post` ("B", "O", "Z", "U").
+inline bool IsPost(const Thrac& p, char post) {
+  return p.occupied() && !p.post.empty() && p.post.raw()[0] == post;
+}
+
+// The outfield positions a club lacks cover in: its market lists none of their players.
+struct NeededPositions {
+  bool needed[3] = {false, false, false};  // "O", "Z", "U"
+  bool Needed(const Thrac& p) const {
+    return (IsPost(p, 'O') && needed[0]) || (IsPost(p, 'Z') && needed[1]) ||
+           (IsPost(p, 'U') && needed[2]);
+  }
+};
+
 // Sum of both skills over slots 1..11, divided by 22: the eleven's mean skill.
 int ElevenStrength(const Ttym& club);
 // The wages of every player of the squad.
@@ -66,8 +80,16 @@ inline int MeanSkill(const Thrac& p) {
 }
 
 // The position a club wants most: the one whose valued players in slots 1..16 are weakest on
-// average (a position without players counts as the weakest).
-char WantedPosition(const Ttym& club);
+// average (a position without players counts as the weakest). A club read from its file counts
+// every player, valued or not (`valued_only` false).
+char WantedPosition(const Ttym& club, bool valued_only = true);
+
+// A computer club's market strategy from its squad class and money class (0..2): "k" buys, "p"
+// sells ("pl" the strong, "ph" the weak), "v" offers exchanges ("vl", "vh"). `affords_weaker`:
+// whether the club could pay for a player a point below its eleven.
+std::string StrategyKey(int squad_class, int money_class, bool affords_weaker);
+// Replaces the first `letter` of the key with "x", so that the step it names is left out.
+void Weaken(std::string& key, char letter);
 
 // The transfer log: the newest entry first, the oldest of 25 falls out.
 void LogTransfer(Game& g, std::string_view kind, const Text<60>& player, const Text<25>& from,

@@ -123,6 +123,21 @@ int32_t PlayerWage(int a, int b, int level, Random& random) {
   return Wage(a, b, level, &random);
 }
 
+int32_t ClubSeasonCash(double economy_ratio, int level, int strength, int32_t current) {
+  const double r = economy_ratio;
+  const int64_t d = strength;
+  switch (level) {
+    case 1:
+      return SaturateI32(static_cast<int64_t>(std::trunc(r * (8 * d * d * d * d) * 0.8 * 3 / 4)));
+    case 2:
+      return SaturateI32(static_cast<int64_t>(std::trunc(r * (9000000 * d - 180000000) / 4)) / 55);
+    case 3:
+      return SaturateI32(static_cast<int64_t>(std::trunc(r * (36000 * d * d) / 4)) / 55);
+    default:
+      return current;
+  }
+}
+
 int32_t RoundPrice(int64_t n) {
   const int digits = static_cast<int>(std::to_string(n).size());
   if (digits < 3) return SaturateI32(n);

@@ -22,6 +22,11 @@ int32_t PlayerValue(int a, int b, int level, Random& random);
 int32_t PlayerWage(int a, int b, int level);
 int32_t PlayerWage(int a, int b, int level, Random& random);
 
+// The cash a computer club holds at a season's start: by the strength of its eleven (the mean
+// skill of slots 1..11), its league's level and the league's economy ratio. A level outside 1..3
+// has no formula: the club keeps `current`.
+int32_t ClubSeasonCash(double economy_ratio, int level, int strength, int32_t current);
+
 // Keeps the three leading digits: 1 234 567 becomes 1 230 000.
 int32_t RoundPrice(int64_t n);
 

@@ -68,7 +68,7 @@ struct Entry {
 struct Layout {
   // The layout version the game writes; 0 is the specified layout, which may end after the
   // state sections.
-  std::string version = Number(4);
+  std::string version = Number(5);
   std::string count;
   std::vector<Entry> entries;
   std::vector<std::string> sections;
@@ -356,7 +356,7 @@ TEST(SaveGame, OnlyASaveOfTheSpecifiedLayoutMayEndAfterTheSections) {
 
 TEST(SaveGame, ASaveOfAnotherVersionIsRefusedAsSuch) {
   SaveFixture f;
-  EXPECT_EQ(SaveImage(*f.g).substr(0, (Encoded(".") + Number(4)).size()), Encoded(".") + Number(4));
+  EXPECT_EQ(SaveImage(*f.g).substr(0, (Encoded(".") + Number(5)).size()), Encoded(".") + Number(5));
   const auto expect_other_version = [](const std::string& image, const std::string& why) {
     SCOPED_TRACE(why);
     try {
@@ -368,7 +368,7 @@ TEST(SaveGame, ASaveOfAnotherVersionIsRefusedAsSuch) {
           << e.what();
     }
   };
-  for (int64_t version : {1, 5, 99, -1}) {
+  for (int64_t version : {1, 6, 99, -1}) {
     Layout layout(*f.g);
     layout.version = Number(version);
     expect_other_version(layout.Image(), "version " + std::to_string(version));
@@ -587,6 +587,18 @@ TEST(SaveGame, ASaveOfVersionThreeLoadsWithTheGameOwnWorld) {
   EXPECT_EQ(loaded->archiv.vetev, f.g->archiv.vetev);
   layout.version = Number(4);
   ExpectRefused(layout.Image(), "version 4 without its world");
+}
+
+TEST(SaveGame, ASaveOfVersionFourLoadsWithTheLivingWorldsPursesClosed) {
+  SaveFixture f;
+  ASSERT_GT(f.g->svet.pocetpokladen, 0);
+  Layout layout(*f.g);
+  const auto loaded = LoadOlderLayout(f, layout, 4, "pokladny");
+  EXPECT_TRUE(loaded->nastaveni.zivy_svet);
+  EXPECT_EQ(loaded->svet.pocetpokladen, 0);
+  EXPECT_EQ(FindPurse(loaded->svet, Text<8>("GERISARM")), nullptr);
+  layout.version = Number(5);
+  ExpectRefused(layout.Image(), "version 5 without its purses");
 }
 
 TEST(SaveGame, ADamagedSaveLeavesTheRunningGameAndItsFilesAlone) {

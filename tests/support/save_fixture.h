@@ -161,6 +161,8 @@ class SaveFixture {
     line.kod = "ENGMERSE";
     x.svet.ligy[3].pocetstrelcu = 2;
     x.svet.ligy[3].strelci[2] = {.goly = 11, .jmeno = Text<60>("Jack ,Doe"), .klub = line.kod};
+    OpenPurse(x.svet, Text<8>("GERISARM"), 4'500'000);
+    OpenPurse(x.svet, line.kod, -120'000);
     x.engine.popisovat = false;
     x.random.Seed(77);
     x.random.Next();

@@ -68,6 +68,7 @@ class LedgerFrontend : public HeadlessFrontend {
   int transfers = 0;
   int exchanges = 0;  // entries of exchanges: two per exchange
   int min_squad = kMaxSquad;
+  int world_deals = 0;
 
  private:
   void Open() {
@@ -81,6 +82,9 @@ class LedgerFrontend : public HeadlessFrontend {
       for (int k = 1; k <= 7; ++k) b.prijmy[static_cast<size_t>(k)] = club.prijmy[k];
     }
     players_ = WorldPlayers(game);
+    purses_.clear();
+    for (int i = 1; i <= game.svet.pocetpokladen; ++i)
+      purses_[game.svet.pokladny[i].kod.str()] = game.svet.pokladny[i].penize;
     // The market's calendars run on league rounds only.
     reset_ = game.tyden == "l" && ReadMarketCalendars(game).period.Fires(game.kolo - 1);
     first_ = game.trh.pocetobchodu;
@@ -92,6 +96,8 @@ class LedgerFrontend : public HeadlessFrontend {
     const std::string league(game.aktliga.klic.raw());
     std::map<std::string, int64_t> received;
     std::map<std::string, int64_t> paid;
+    // Deals between two clubs of other leagues, which a living world pays from their purses.
+    std::map<std::string, int64_t> purse_change;
     int left = 0;  // players gone to lower-division clubs
     ASSERT_LT(game.trh.pocetobchodu, kSeasonTransfers) << "the season's list is full";
     for (int i = first_ + 1; i <= game.trh.pocetobchodu; ++i) {
@@ -100,6 +106,11 @@ class LedgerFrontend : public HeadlessFrontend {
       if (t.odkudliga.raw() == league) received[t.odkudkod.str()] += t.castka;
       if (t.kamliga.raw() == league) paid[t.kamkod.str()] += t.castka;
       if (t.kamliga == "rtymy") ++left;
+      if (t.druh == "z" && t.odkudliga.raw() != league && t.kamliga.raw() != league) {
+        ++world_deals;
+        purse_change[t.odkudkod.str()] += t.castka;
+        purse_change[t.kamkod.str()] -= t.castka;
+      }
       // An exchange's payment may go either way; a transfer is never paid backwards.
       if (t.druh == "v") {
         ++exchanges;
@@ -136,6 +147,14 @@ class LedgerFrontend : public HeadlessFrontend {
         EXPECT_FALSE(club.vymeny[i].stav == 0 && club.vymeny[i + 1].stav != 0);
       EXPECT_EQ(club.nakupy[0].stav, 0);
     }
+    // A purse moves by exactly the deals its club made; one opened on this day is checked from
+    // the next.
+    for (int i = 1; i <= game.svet.pocetpokladen; ++i) {
+      const Tpokladna& purse = game.svet.pokladny[i];
+      const auto before = purses_.find(purse.kod.str());
+      if (before == purses_.end()) continue;
+      EXPECT_EQ(purse.penize - before->second, purse_change[purse.kod.str()]) << purse.kod.str();
+    }
     // Players are neither lost nor copied: only a lower-division buyer takes one off the files.
     const std::map<std::string, int>& expected = players_;
     const std::map<std::string, int> now = WorldPlayers(game);
@@ -151,6 +170,7 @@ class LedgerFrontend : public HeadlessFrontend {
 
   std::map<std::string, ClubBooks> books_;
   std::map<std::string, int> players_;
+  std::map<std::string, int64_t> purses_;
   bool reset_ = false;
   int first_ = 0;
 };
@@ -207,11 +227,13 @@ struct CareerCase {
   uint64_t seed;
   bool automatic;
   int planted_exchanges = 0;
+  bool living_world = false;
 };
 
 void PrintTo(const CareerCase& c, std::ostream* os) {
   *os << c.league << " " << c.club << " seed " << c.seed << (c.automatic ? " automatic" : "")
-      << (c.planted_exchanges > 0 ? " with exchanges" : "");
+      << (c.planted_exchanges > 0 ? " with exchanges" : "")
+      << (c.living_world ? " living world" : "");
 }
 
 class MarketSeasons : public ::testing::TestWithParam<CareerCase> {};
@@ -226,7 +248,8 @@ TEST_P(MarketSeasons, ConserveMoneyAndPlayers) {
   ui.SetPolicy([&g](const DialogRequest& r) { return AutoTransferAnswer(*g, r.buttons); });
   g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
   g->frontend = &ui;
-  NewCareer(*g, Text<4>(c.league), Text<8>(c.club), c.seed);
+  NewCareer(*g, Text<4>(c.league), Text<8>(c.club), c.seed,
+            CareerSettings{.zivy_svet = c.living_world});
   g->automat = c.automatic ? 1 : 0;
   ASSERT_EQ(PlantExchanges(*g, c.planted_exchanges), c.planted_exchanges);
   for (int season = 1; season <= 2; ++season) {
@@ -253,6 +276,10 @@ TEST_P(MarketSeasons, ConserveMoneyAndPlayers) {
     EXPECT_GE(ui.exchanges, 2) << "no exchange was carried through";
   }
   EXPECT_GE(ui.min_squad, kStarters);
+  // In a living world the other leagues trade among themselves season after season.
+  if (c.living_world) {
+    EXPECT_GE(ui.world_deals, 100);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Careers, MarketSeasons,
@@ -260,10 +287,13 @@ INSTANTIATE_TEST_SUITE_P(Careers, MarketSeasons,
                                            CareerCase{"CZE1", "CZEHVEZD", 2, false},
                                            CareerCase{"ENG1", "ENGMANAL", 3, true},
                                            CareerCase{"SVK1", "SVKDUNAJ", 4, true, 4},
-                                           CareerCase{"CZE2", "CZEPERNI", 5, false}),
+                                           CareerCase{"CZE2", "CZEPERNI", 5, false},
+                                           CareerCase{"CZE1", "CZEHVEZD", 6, true, 0, true},
+                                           CareerCase{"ENG1", "ENGMANAL", 7, false, 0, true}),
                          [](const auto& info) {
                            return std::string(info.param.league) + "_seed" +
-                                  std::to_string(info.param.seed);
+                                  std::to_string(info.param.seed) +
+                                  (info.param.living_world ? "_living" : "");
                          });
 
 }  // namespace
