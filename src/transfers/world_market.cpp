@@ -20,12 +20,12 @@ namespace {
 
 constexpr int kMaxCandidates = 200;
 constexpr int kSellerShortlist = 15;
-// The market keeps squads within what the season's change keeps them at, 22 to 26 players: a
-// club sells no player that would leave it with fewer than 22 (the change would fill the gap
-// with youth) and buys none that would take it past 26 (the change would let the weakest go).
-// Trading past those lines turned the world over faster than its players age, and every
-// league grew stronger season by season.
-constexpr int kSmallestSellingSquad = 23;
+// The market keeps squads within what the season's change leaves alone, 24 to 26 players: a
+// club sells no player that would leave it with fewer than 24 (the change would bring up youth
+// in his place) and buys none that would take it past 26 (the change would let the weakest go).
+// Trading past those lines turned the world over faster than its players age, and every league
+// grew stronger season by season.
+constexpr int kSmallestSellingSquad = 25;
 constexpr int kLargestBuyingSquad = 25;
 
 int Level(const Game& g, int l) {
@@ -165,7 +165,7 @@ class WorldMarket {
   }
 
   // The buying step of a club whose key holds "k", in one case of three: a listing of its league
-  // in its window, else a player of its league or of another league of its level.
+  // in its window, else a player of its league in the window whose club spares him.
   void Buy(WorldClub c) {
     const Measures m = Measure(c);
     const std::string key = Key(c, m);
@@ -217,23 +217,22 @@ class WorldMarket {
       WorldClub club;
       int slot = 0;
     };
+    // A club buys from its own league: the players who cross borders are the outside buyers'
+    // of the clubs' market. Buying from the other leagues of a level let the leagues with more
+    // money draw the talent of the poorer ones season by season, and a league's level drifted
+    // away from its first season's.
     std::vector<Candidate> out;
-    const auto collect = [&](int l, int one_in) {
-      const ClubList& clubs = files_.Clubs(l);
-      for (size_t i = 0; i < clubs.size() && out.size() < kMaxCandidates; ++i) {
-        if ((l == c.league && i == c.index) || g_.random(one_in) != 0) continue;
-        const Ttym& seller = clubs[i];
-        if (!seller.hraci[20].occupied()) continue;
-        for (int s = 1; s <= kMaxSquad && out.size() < kMaxCandidates; ++s) {
-          const Thrac& p = seller.hraci[s];
-          if (fits(p) && Spares(seller, p) && IsPlayerFree(g_, seller, s))
-            out.push_back({{l, i}, s});
-        }
+    const ClubList& clubs = files_.Clubs(c.league);
+    for (size_t i = 0; i < clubs.size() && out.size() < kMaxCandidates; ++i) {
+      // A top league's clubs are too many to look at all of them.
+      if (i == c.index || (level == 1 && g_.random(2) != 0)) continue;
+      const Ttym& seller = clubs[i];
+      if (!seller.hraci[20].occupied()) continue;
+      for (int s = 1; s <= kMaxSquad && out.size() < kMaxCandidates; ++s) {
+        const Thrac& p = seller.hraci[s];
+        if (fits(p) && Spares(seller, p) && IsPlayerFree(g_, seller, s))
+          out.push_back({{c.league, i}, s});
       }
-    };
-    collect(c.league, level == 1 ? 2 : 1);
-    for (int l = 1; l <= g_.pocetlig && out.size() < kMaxCandidates; ++l) {
-      if (l != c.league && Trades(l) && Level(g_, l) == level) collect(l, 8);
     }
     // Below the top level a handful of candidates is not a market.
     if (out.empty() || (level != 1 && out.size() < 5)) return;
