@@ -145,7 +145,7 @@ TEST_F(BrokenSources, ALivingWorldThatDoesNotFitTheWorld) {
     const char* to;
     const char* refusal;
   } cases[] = {
-      {R"("CZE": {"champions": [0, 1, 1, 0])", R"("CZE": {"champions": [0, 1, 1, 1])", "rounds"},
+      {R"("CZE": {"champions": [0, 2, 0, 0])", R"("CZE": {"champions": [0, 2, 0, 1])", "rounds"},
       {R"("SVK1": 26.6)", R"("XYZ1": 26.6)", "unknown league XYZ1"},
       {R"("SVK1": 26.6)", R"("SVK1": 51)", "0..50"},
       {R"("RUS": {)", R"("USA": {)", "no European places for USA"},
