@@ -327,6 +327,8 @@ TEST(DuxtoolSimulate, ALivingWorldReportsTheOtherLeaguesTablesAndScorers) {
       }
       EXPECT_EQ(won, lost);
       EXPECT_GT(won, 0);
+      // Every club has traded on the market days, from a purse of its own.
+      for (const auto& row : league["table"]) EXPECT_TRUE(row["cash"].is_number_integer()) << row;
       // The champion of the final standings heads the table.
       for (const auto& final : season["leagues"]) {
         if (final["league"] == league["league"]) {
@@ -336,6 +338,13 @@ TEST(DuxtoolSimulate, ALivingWorldReportsTheOtherLeaguesTablesAndScorers) {
       ASSERT_FALSE(league["scorers"].empty());
       EXPECT_EQ(league["scorers"][0]["place"], 1);
     }
+    // The other leagues' clubs buy from each other: deals between two clubs of one other league.
+    int within = 0;
+    for (const auto& t : season["transfers"]) {
+      within +=
+          t["kind"] == "z" && t["from_league"] == t["to_league"] && t["from_league"] != "CZE1";
+    }
+    EXPECT_GE(within, 50);
   }
 }
 

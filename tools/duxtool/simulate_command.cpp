@@ -44,6 +44,7 @@
 #include "tools/duxtool/transfer_json.h"
 #include "tools/duxtool/world_commands.h"
 #include "transfers/auto_manager.h"
+#include "transfers/market_common.h"
 #include "views/cup_views.h"
 #include "views/league_tables.h"
 #include "week/league_round.h"
@@ -393,13 +394,18 @@ ordered_json WorldTablesJson(const Game& g) {
   for (int l = 1; l <= g.pocetlig; ++l) {
     if (g.ligy[l].klic == g.aktliga.klic) continue;
     ordered_json table = ordered_json::array();
+    const std::vector<Ttym> clubs = ReadLeagueClubs(g, l);
     for (const LeagueTableRow& row : OtherLeagueTableRows(g, l)) {
+      // The club's purse on the market, null while the market has not opened it.
+      const size_t i = static_cast<size_t>(row.slot - 1);
+      const Tpokladna* purse = i < clubs.size() ? FindPurse(g.svet, clubs[i].kod) : nullptr;
       table.push_back({{"club", row.nazev},
                        {"points", row.body},
                        {"won", row.vyhry},
                        {"drawn", row.remizy},
                        {"lost", row.prohry},
-                       {"score", row.skore}});
+                       {"score", row.skore},
+                       {"cash", purse != nullptr ? ordered_json(purse->penize) : ordered_json()}});
     }
     ordered_json scorers = ordered_json::array();
     for (const RankingRow& row : OtherLeagueScorerRows(g, l)) {
