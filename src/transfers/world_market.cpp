@@ -277,13 +277,16 @@ Tpokladna* WorldPurse(Game& g, int l, const Ttym& club) {
 
 void CompleteWorldDeal(Game& g, LeagueFiles& files, WorldClub seller, int slot, WorldClub buyer,
                        int32_t price) {
+  const int room = PlayerCount(files.Clubs(buyer.league)[buyer.index]) + 1;
+  if (room > kMaxSquad || slot < 1 || slot > kMaxSquad ||
+      !files.Clubs(seller.league)[seller.index].hraci[slot].occupied())
+    return;
+  Tpokladna* pays = WorldPurse(g, buyer.league, files.Clubs(buyer.league)[buyer.index]);
+  Tpokladna* paid = WorldPurse(g, seller.league, files.Clubs(seller.league)[seller.index]);
+  if (pays == nullptr || paid == nullptr) return;
+  // The two clubs become the market's own copies only now that the deal is done.
   Ttym& from = files.Clubs(seller.league).Edit(seller.index);
   Ttym& to = files.Clubs(buyer.league).Edit(buyer.index);
-  const int room = PlayerCount(to) + 1;
-  if (room > kMaxSquad || slot < 1 || slot > kMaxSquad || !from.hraci[slot].occupied()) return;
-  Tpokladna* pays = WorldPurse(g, buyer.league, to);
-  Tpokladna* paid = WorldPurse(g, seller.league, from);
-  if (pays == nullptr || paid == nullptr) return;
   Thrac player = from.hraci[slot];
   player.cena = FileValue(player, Level(g, seller.league));
   to.hraci[room] = player;

@@ -1,8 +1,8 @@
 // The clubs' market of the leagues the user does not play in, under the setting "Živý svět": on
 // the market days of the user's league, the computer clubs of every other league list, buy and
-// sell among themselves by the measures and strategies of the clubs' market. Nobody negotiates
-// for them: a deal between two clubs of other leagues is done at once, as the outside buyers'
-// deals are, and paid from the clubs' purses (model/world_leagues.h).
+// sell within their league by the measures and strategies of the clubs' market. Nobody
+// negotiates for them: a deal between two clubs of other leagues is done at once, as the outside
+// buyers' deals are, and paid from the clubs' purses (model/world_leagues.h).
 #pragma once
 
 #include <cstddef>
