@@ -235,7 +235,13 @@ std::vector<Candidate> PurchaseCandidates(Game& g, LeagueFiles& files, int c, ch
       }
     }
   }
-  for (int l = 1; l <= g.pocetlig && out.size() < kMaxCandidates; ++l) {
+  // In a living world every league's clubs buy within their league, the user's as the others:
+  // buying from the other leagues of its level let the user's league's weak clubs catch up with
+  // its strong ones season by season (the spread of an English season's points a game fell from
+  // 0.54 to 0.26 in sixteen seasons, and to 0.39 without it). Players still cross borders
+  // through the buyers from below and above and the outside buyers.
+  for (int l = 1;
+       l <= g.pocetlig && out.size() < kMaxCandidates && !WorldRulesOf(g).market_everywhere; ++l) {
     if (g.ligy[l].klic == g.aktliga.klic || g.ligy[l].uroven != level) continue;
     CollectFromLeague(g, files, l, wanted, w, out);
   }
