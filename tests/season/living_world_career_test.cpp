@@ -143,9 +143,9 @@ TEST_P(LivingWorldCareer, KeepsTheAgesAndLevelsOfRealFootball) {
       EXPECT_LE(best, 27);  // the band 27-29
       for (const auto& [league, skill] : f.skill) {
         SCOPED_TRACE(league);
-        // The user's league's clubs' market buys from the other leagues all season long (theirs
-        // trade within each league), and its clubs fill their grounds and spend the receipts: a
-        // league the user played in may gain a little more.
+        // The user's league's clubs fill their grounds and spend the receipts on the market,
+        // where the buyers from below and above also trade with the other leagues: a league
+        // the user played in may gain a little more.
         const bool users =
             std::find(users_leagues.begin(), users_leagues.end(), league) != users_leagues.end();
         const double bound = users ? 3.5 : 2.0;
