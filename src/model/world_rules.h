@@ -38,10 +38,11 @@ struct WorldRules {
   // (data/zivysvet.dux, season/living_world_start.h) instead of the generated world's, so that
   // Europe's big clubs and its entry are those of real football; the game's own keep the world's.
   bool real_football_start;
-  // The computer clubs of every league trade: besides the user's league, whose market the rules
-  // run, the other leagues' clubs list, buy and sell among themselves on the same market days
-  // (transfers/world_market.h); in the game's own rules they trade only now and then, with
-  // outside buyers.
+  // The computer clubs of every league trade within their league: besides the user's league,
+  // whose market the rules run, the other leagues' clubs list, buy and sell among themselves on
+  // the same market days (transfers/world_market.h), and the user's league's clubs buy no more
+  // from the other leagues of its level; in the game's own rules the other leagues trade only
+  // now and then, with outside buyers, and the user's league buys from them all season.
   bool market_everywhere;
 };
 
