@@ -50,15 +50,6 @@ bool CanAfford(const Ttym& club, int skill, int level, int64_t wages, int64_t re
   return club.penize > 1.1 * Value(std::min(skill, 50), level) + 1.2 * wages + reserve;
 }
 
-int PositionCount(const Ttym& club, char post, int from, int to, bool valued) {
-  int n = 0;
-  for (int s = from; s <= to; ++s) {
-    const Thrac& p = club.hraci[s];
-    if (IsPost(p, post) && (!valued || p.cena > kMinMarketValue - 1)) ++n;
-  }
-  return n;
-}
-
 struct Measures : NeededPositions {
   int squad_class = 1;
   int money_class = 1;

@@ -146,6 +146,15 @@ char WantedPosition(const Ttym& club, bool valued_only) {
   return wanted;
 }
 
+int PositionCount(const Ttym& club, char post, int from, int to, bool valued) {
+  int n = 0;
+  for (int s = from; s <= to; ++s) {
+    const Thrac& p = club.hraci[s];
+    if (IsPost(p, post) && (!valued || p.cena > kMinMarketValue - 1)) ++n;
+  }
+  return n;
+}
+
 std::string StrategyKey(int squad_class, int money_class, bool affords_weaker) {
   switch (squad_class * 3 + money_class) {
     case 1 * 3 + 2:

@@ -61,6 +61,9 @@ inline bool IsPost(const Thrac& p, char post) {
   return p.occupied() && !p.post.empty() && p.post.raw()[0] == post;
 }
 
+// The players of position `post` in slots from..to; only those with a market value when `valued`.
+int PositionCount(const Ttym& club, char post, int from, int to, bool valued);
+
 // The outfield positions a club lacks cover in: its market lists none of their players.
 struct NeededPositions {
   bool needed[3] = {false, false, false};  // "O", "Z", "U"

@@ -53,10 +53,9 @@ bool Affords(int64_t purse, int skill, int level, int64_t wages) {
          1.1 * PlayerValue(std::clamp(skill, 0, 50), std::clamp(skill, 0, 50), level) + 1.2 * wages;
 }
 
-int PositionCount(const Ttym& club, char post) {
-  int n = 0;
-  for (int s = kStarters + 1; s <= kMaxSquad; ++s) n += IsPost(club.hraci[s], post);
-  return n;
+// A file's players all count, valued or not.
+int ReserveCount(const Ttym& club, char post) {
+  return PositionCount(club, post, kStarters + 1, kMaxSquad, false);
 }
 
 struct Measures : NeededPositions {
@@ -112,7 +111,7 @@ class WorldMarket {
       m.money_class = 2;
     }
     const char posts[3] = {'O', 'Z', 'U'};
-    for (int k = 0; k < 3; ++k) m.needed[k] = PositionCount(club, posts[k]) < 3;
+    for (int k = 0; k < 3; ++k) m.needed[k] = ReserveCount(club, posts[k]) < 3;
     return m;
   }
 
@@ -249,7 +248,7 @@ class WorldMarket {
   static bool Spares(const Ttym& seller, const Thrac& p) {
     if (PlayerCount(seller) < kSmallestSellingSquad) return false;
     const char post = p.post.empty() ? ' ' : p.post.raw()[0];
-    const int cover = PositionCount(seller, post);
+    const int cover = ReserveCount(seller, post);
     return post == 'B' ? cover >= 2 : cover >= 3;
   }
 
