@@ -24,8 +24,8 @@ uint8_t Shift(uint64_t i, uint64_t len, uint8_t previous) {
   return static_cast<uint8_t>(1 + (i * len * kScrambleA * previous) % kScrambleB);
 }
 
-// Scrambles `plain` onto the end of `out`: a save writes hundreds of thousands of texts, and
-// scrambling in place spares each of them a string of its own.
+}  // namespace
+
 void AppendScrambled(std::string& out, std::string_view plain) {
   const size_t start = out.size();
   out.resize(start + plain.size());
@@ -35,12 +35,12 @@ void AppendScrambled(std::string& out, std::string_view plain) {
     auto c = static_cast<uint8_t>(plain[i]);
     if (c < 32) c = ' ';
     const int h = Shift(i + 1, plain.size(), previous);
-    to[i] = static_cast<char>(((c - 32 + h) % 224) + 32);
+    // (c - 32 + h) % 224, with c - 32 + h below 2 × 224.
+    const int shifted = c - 32 + h;
+    to[i] = static_cast<char>((shifted >= 224 ? shifted - 224 : shifted) + 32);
     previous = c;
   }
 }
-
-}  // namespace
 
 std::string ScrambleText(std::string_view plain) {
   std::string out;
@@ -61,23 +61,10 @@ std::string UnscrambleText(std::string_view stored) {
   return out;
 }
 
-void ValueWriter::WriteText(std::string_view cp1250) {
-  if (cp1250.size() > static_cast<size_t>(kMaxEncodedText))
-    cp1250 = cp1250.substr(0, kMaxEncodedText);
-  bytes_ += static_cast<char>(cp1250.size() + kTextBase);
-  AppendScrambled(bytes_, cp1250);
-}
-
 void ValueWriter::WriteNumber(int64_t value) {
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   WriteText(std::string_view(digits, static_cast<size_t>(end - digits)));
-}
-
-void ValueWriter::WriteByte(int value) {
-  if (value < kByteMin) value = kByteMin;
-  if (value > kByteMax) value = kByteMax;
-  bytes_ += static_cast<char>(value + 100);
 }
 
 void ValueReader::Fail(const std::string& what) const {

@@ -27,20 +27,33 @@ inline constexpr char kClubMarker = '+';
 // The stored characters of a text (without its length character).
 std::string ScrambleText(std::string_view plain);
 std::string UnscrambleText(std::string_view stored);
+// Scrambles `plain` onto the end of `out`: a save writes hundreds of thousands of texts, and
+// scrambling in place spares each of them a string of its own.
+void AppendScrambled(std::string& out, std::string_view plain);
 
 // Appends values to an in-memory file image.
 class ValueWriter {
  public:
   // Texts are Windows-1250 bytes; characters below 32 become blanks and a text longer than
   // kMaxEncodedText is truncated.
-  void WriteText(std::string_view cp1250);
+  // Inline, with most texts empty: a week's state image writes some 400,000 values.
+  void WriteText(std::string_view cp1250) {
+    if (cp1250.size() > static_cast<size_t>(kMaxEncodedText))
+      cp1250 = cp1250.substr(0, kMaxEncodedText);
+    bytes_ += static_cast<char>(cp1250.size() + kTextBase);
+    if (!cp1250.empty()) AppendScrambled(bytes_, cp1250);
+  }
   template <int N>
   void WriteText(const Text<N>& t) {
     WriteText(t.raw());
   }
   void WriteNumber(int64_t value);
   // Saturates to the storable range -100..155.
-  void WriteByte(int value);
+  void WriteByte(int value) {
+    if (value < kByteMin) value = kByteMin;
+    if (value > kByteMax) value = kByteMax;
+    bytes_ += static_cast<char>(value + 100);
+  }
   void WriteMarker(char marker) { bytes_ += marker; }
   void WriteHeader() { WriteText("."); }
   // Raw bytes, unchanged (archived files, line breaks of line-oriented files).
