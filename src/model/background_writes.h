@@ -13,7 +13,7 @@ namespace dux {
 // Turns background writes on or off; turning them off waits for a pending one.
 void SetBackgroundWrites(bool on);
 
-// Runs `write` on the worker when background writes are on, after the write before it has ended;
+// Runs `write` on the worker when background writes are on, after the writes queued before it;
 // otherwise at once, and its FileError reaches the caller. A FileError on the worker is kept as
 // `failure` followed by its reason, for TakeBackgroundFailures.
 void WriteInBackground(std::string failure, std::function<void()> write);

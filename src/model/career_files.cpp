@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/background_writes.h"
 #include "model/file_error.h"
 #include "model/value_encoding.h"
 
@@ -94,28 +95,62 @@ Image* FindFileImage(const fs::path& file, std::string& name) {
   return image;
 }
 
+// A file whose bytes differ from what the disk holds of it, as a flush found it.
+struct Change {
+  std::string name;
+  FileBytes bytes;  // null: to be removed
+  FileBytes disk;
+};
+
+// Call with the lock held. Counts the flush: the disk is about to change.
+std::vector<Change> TakeChanges(Image& image) {
+  ++image.flushes;
+  std::vector<Change> changes;
+  for (const auto& [name, file] : image.files) {
+    if (file.bytes != file.disk) changes.push_back({name, file.bytes, file.disk});
+  }
+  return changes;
+}
+
+void MakeFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) throw FileError(folder, "složku kariéry nelze vytvořit: " + ec.message());
+}
+
+// Needs no lock: the bytes never change.
+void WriteChange(const fs::path& folder, const Change& change) {
+  const fs::path path = folder / change.name;
+  if (change.bytes == nullptr) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) throw FileError(path, "soubor kariéry nelze odstranit: " + ec.message());
+  } else if (change.disk == nullptr || *change.disk != *change.bytes) {
+    WriteFileAtomicToDisk(path, *change.bytes);
+  }
+}
+
+// Call with the lock held. The image learns that the disk holds the change, unless the file was
+// flushed otherwise meanwhile.
+void Written(Image& image, const Change& change) {
+  const auto it = image.files.find(change.name);
+  if (it != image.files.end() && it->second.disk == change.disk) it->second.disk = change.bytes;
+}
+
 // Call with the lock held. A flush counts even when it fails half-way: the disk has changed.
 void FlushImage(Image& image) {
-  ++image.flushes;
-  std::error_code ec;
-  fs::create_directories(image.folder, ec);
-  if (ec) throw FileError(image.folder, "složku kariéry nelze vytvořit: " + ec.message());
-  for (auto& [name, file] : image.files) {
-    if (file.bytes == file.disk) continue;
-    const fs::path path = image.folder / name;
-    if (file.bytes == nullptr) {
-      fs::remove(path, ec);
-      if (ec) throw FileError(path, "soubor kariéry nelze odstranit: " + ec.message());
-    } else if (file.disk == nullptr || *file.disk != *file.bytes) {
-      WriteFileAtomicToDisk(path, *file.bytes);
-    }
-    file.disk = file.bytes;
+  const std::vector<Change> changes = TakeChanges(image);
+  MakeFolder(image.folder);
+  for (const Change& change : changes) {
+    WriteChange(image.folder, change);
+    Written(image, change);
   }
 }
 
 }  // namespace
 
 CareerFilesInMemory::CareerFilesInMemory(fs::path folder) : folder_(NormalFolder(folder)) {
+  WaitForBackgroundWrites();
   auto image = std::make_unique<Image>();
   image->folder = folder_;
   image->files = ReadFolder(folder_);
@@ -198,6 +233,7 @@ void RemoveCareerFile(const fs::path& file) {
 }
 
 void ClearCareerFolder(const fs::path& folder) {
+  WaitForBackgroundWrites();
   fs::create_directories(folder);
   if (held_images.load() != 0) {
     std::lock_guard<std::mutex> lock(ImagesLock());
@@ -212,6 +248,7 @@ void ClearCareerFolder(const fs::path& folder) {
 }
 
 void RemoveCareerFolder(const fs::path& folder) {
+  WaitForBackgroundWrites();
   std::error_code ec;
   fs::remove_all(folder, ec);
   if (held_images.load() == 0) return;
@@ -221,12 +258,29 @@ void RemoveCareerFolder(const fs::path& folder) {
 
 void FlushCareerFiles(const fs::path& folder) {
   if (held_images.load() == 0) return;
+  WaitForBackgroundWrites();
   std::lock_guard<std::mutex> lock(ImagesLock());
   if (Image* image = FindImage(folder)) FlushImage(*image);
 }
 
+std::function<void()> DeferCareerFilesFlush(const fs::path& folder) {
+  if (held_images.load() == 0) return [] {};
+  std::lock_guard<std::mutex> lock(ImagesLock());
+  Image* image = FindImage(folder);
+  if (image == nullptr) return [] {};
+  return [folder = image->folder, changes = TakeChanges(*image)] {
+    MakeFolder(folder);
+    for (const Change& change : changes) {
+      WriteChange(folder, change);
+      std::lock_guard<std::mutex> lock(ImagesLock());
+      if (Image* image = FindImage(folder)) Written(*image, change);
+    }
+  };
+}
+
 void ReloadCareerFiles(const fs::path& folder) {
   if (held_images.load() == 0) return;
+  WaitForBackgroundWrites();
   std::lock_guard<std::mutex> lock(ImagesLock());
   if (Image* image = FindImage(folder)) image->files = ReadFolder(image->folder);
 }
@@ -245,6 +299,7 @@ CareerFilesUndo::CareerFilesUndo(fs::path folder) : folder_(std::move(folder)) {
 
 void CareerFilesUndo::Restore() {
   if (!held_) return;
+  WaitForBackgroundWrites();
   std::lock_guard<std::mutex> lock(ImagesLock());
   Image* image = FindImage(folder_);
   if (image == nullptr) return;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,8 +19,8 @@ using FileBytes = std::shared_ptr<const std::string>;
 
 // While one lives, every file directly inside `folder` is read, written, removed and tested in
 // memory: ReadFileBytes, WriteFileAtomic and the functions below serve it from the image the
-// constructor read from the folder. Nothing goes to the disk until FlushCareerFiles; what was
-// not flushed is gone with it (a destructor cannot report a failed write). Readers get paths
+// constructor read from the folder. Nothing goes to the disk until a flush; what was not
+// flushed is gone with it (a destructor cannot report a failed write). Readers get paths
 // rather than the game, so the images are found by their folder; one folder has one image.
 class CareerFilesInMemory {
  public:
@@ -58,6 +59,11 @@ void RemoveCareerFolder(const std::filesystem::path& folder);
 // far flushed and the rest waiting for the next flush, and throws FileError (Czech). Nothing
 // happens when no image holds the folder.
 void FlushCareerFiles(const std::filesystem::path& folder);
+// The same flush as a write to run later, on the worker of the background writes (it is queued
+// behind the writes before it): it writes the bytes memory holds now, whatever the game changes
+// meanwhile. A failure leaves the files not yet written to the next flush. Every other reader,
+// writer and remover of the folder on the disk here waits for pending background writes first.
+std::function<void()> DeferCareerFilesFlush(const std::filesystem::path& folder);
 // Reads the image anew from the folder, after something else replaced the folder's files on
 // the disk (a load). Nothing happens when no image holds the folder.
 void ReloadCareerFiles(const std::filesystem::path& folder);

@@ -634,18 +634,21 @@ void WriteSaveFile(const fs::path& file, const std::string& image) {
 void SaveGame(const Game& g, const fs::path& file) {
   const std::string image = SaveImage(g);
   // A career kept in memory has its folder brought up to date with every save, so that the
-  // folder is never older than the newest save.
+  // folder is never older than the newest save. The flush waits for the background writes,
+  // which may have their temporary files in the save's folder.
   FlushCareerFiles(g.paths.output());
-  // A background write may have its temporary file in the same folder.
   WaitForBackgroundWrites();
   WriteSaveFile(file, image);
 }
 
 void SaveGameInBackground(const Game& g, const fs::path& file, std::string failure) {
   std::string image = SaveImage(g);
-  FlushCareerFiles(g.paths.output());
-  WriteInBackground(std::move(failure),
-                    [file, image = std::move(image)] { WriteSaveFile(file, image); });
+  // The folder's files first, and the save only when they are written.
+  WriteInBackground(std::move(failure), [file, image = std::move(image),
+                                         flush = DeferCareerFilesFlush(g.paths.output())] {
+    flush();
+    WriteSaveFile(file, image);
+  });
 }
 
 bool ResealSaveImage(std::string& image) {
@@ -686,7 +689,9 @@ void LoadGameImage(Game& g, std::string_view image, const fs::path& file) {
     ParseSave(image, file, *staged, &files);
   }
 
-  // The files go to a fresh folder beside `output`, then the two folders swap in one step.
+  // The files go to a fresh folder beside `output`, then the two folders swap in one step, once
+  // no background write is left to write into either.
+  WaitForBackgroundWrites();
   const fs::path output = g.paths.output();
   fs::path staging = output;
   staging += ".nahravani";

@@ -90,7 +90,6 @@ fs::path SnapshotPath(const GamePaths& paths, uint64_t branch, int season) {
 }
 
 void WriteSeasonSnapshot(Game& g, bool background) {
-  WaitForBackgroundWrites();
   const std::string image = SaveImage(g);  // before the branch: a failure changes nothing
   const uint64_t branch = g.archiv.vetev != 0 ? g.archiv.vetev : FirstBranch(g);
   // The snapshot's own save names its branch, so a season played again knows where it came from.

@@ -19,20 +19,26 @@ TEST(BackgroundWrites, WritesRunInOrderOffTheCallersThreadAndKeepTheirFailures) 
   std::vector<int> order;
   std::atomic<bool> release{false};
   bool elsewhere = false;
+  bool released = false;
   WriteInBackground("první: ", [&] {
     elsewhere = std::this_thread::get_id() != caller;
-    // The caller is not held up by a write that takes its time.
-    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Neither this write nor the two queued behind it hold the caller up: it releases this one
+    // after queueing them.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!release && std::chrono::steady_clock::now() < give_up)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    released = release;
     order.push_back(1);
   });
-  release = true;
   WriteInBackground("druhý: ", [&] {
     order.push_back(2);
     throw FileError(std::filesystem::path("x.sav"), "disk je plný");
   });
   WriteInBackground("třetí: ", [&] { order.push_back(3); });
+  release = true;
   WaitForBackgroundWrites();
   EXPECT_TRUE(elsewhere);
+  EXPECT_TRUE(released);
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
   const std::vector<std::string> failures = TakeBackgroundFailures();
   ASSERT_EQ(failures.size(), 1u);

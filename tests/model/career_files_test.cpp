@@ -132,6 +132,33 @@ TEST(CareerFiles, AFailedFlushLeavesTheRestForTheNextOne) {
   EXPECT_EQ(DiskFiles(f.folder), (Files{{"a.dux", "changed"}, {"b.dux", "changed too"}}));
 }
 
+TEST(CareerFiles, ADeferredFlushWritesTheBytesOfItsTimeAndLeavesAFailureToTheNextFlush) {
+  HeldFolder f;
+  CareerFilesInMemory held(f.folder);
+  CareerFilesUndo undo(f.folder);
+  WriteFileAtomic(f.folder / "a.dux", "changed");
+  RemoveCareerFile(f.folder / "b.dux");
+  const auto flush = DeferCareerFilesFlush(f.folder);
+  WriteFileAtomic(f.folder / "a.dux", "later");
+  EXPECT_EQ(DiskFiles(f.folder), (Files{{"a.dux", "first"}, {"b.dux", "second"}}));
+  flush();
+  EXPECT_EQ(DiskFiles(f.folder), (Files{{"a.dux", "changed"}}));
+  FlushCareerFiles(f.folder);
+  EXPECT_EQ(DiskFiles(f.folder), (Files{{"a.dux", "later"}}));
+
+  WriteFileAtomic(f.folder / "c.dux", "new");
+  fs::create_directory(f.folder / "c.dux.tmp");
+  const auto failing = DeferCareerFilesFlush(f.folder);
+  EXPECT_THROW(failing(), FileError);
+  fs::remove(f.folder / "c.dux.tmp");
+  FlushCareerFiles(f.folder);
+  EXPECT_EQ(DiskFiles(f.folder), (Files{{"a.dux", "later"}, {"c.dux", "new"}}));
+
+  // The deferred flushes count as flushes: an undo puts the disk back after them too.
+  undo.Restore();
+  EXPECT_EQ(DiskFiles(f.folder), (Files{{"a.dux", "first"}, {"b.dux", "second"}}));
+}
+
 TEST(CareerFiles, TheFolderCanBeClearedRemovedAndReadAnew) {
   HeldFolder f;
   CareerFilesInMemory held(f.folder);
