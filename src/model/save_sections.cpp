@@ -2,8 +2,11 @@
 #include "model/save_sections.h"
 
 #include <array>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
+#include <type_traits>
 
 #include "model/cup_records.h"
 #include "model/europe_records.h"
@@ -40,8 +43,25 @@ void Statistics(IO& io, S& s) {
   }
 }
 
+// Writes a blank record's values as one copy when `r` is blank: most of a season's match slots
+// are, and a week's state image writes every slot. Without padding, and with the
+// bytes past a text kept zero, a record equal to the blank one byte for byte has its values.
+template <typename R, void (*kValues)(SaveOut&, const R&)>
+bool WroteBlank(SaveOut& out, const R& r) {
+  static_assert(std::has_unique_object_representations_v<R>);
+  static const R blank{};
+  static const std::string values = [] {
+    SaveOut o;
+    kValues(o, blank);
+    return std::move(o.bytes());
+  }();
+  if (std::memcmp(&r, &blank, sizeof(R)) != 0) return false;
+  out.writer().WriteRaw(values);
+  return true;
+}
+
 template <typename IO, typename M>
-void Match(IO& io, M& z) {
+void MatchValues(IO& io, M& z) {
   io.Num(z.divaci);
   io.Num(z.kapacita);
   io.Txt(z.stadion);
@@ -59,6 +79,14 @@ void Match(IO& io, M& z) {
       io.Byte(side.minuty[k]);
     }
   }
+}
+
+template <typename IO, typename M>
+void Match(IO& io, M& z) {
+  if constexpr (!IO::kReading) {
+    if (WroteBlank<Tzapas, MatchValues<SaveOut, const Tzapas>>(io, z)) return;
+  }
+  MatchValues(io, z);
 }
 
 template <typename IO, typename T>
