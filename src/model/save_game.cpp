@@ -499,15 +499,6 @@ void WriteState(SaveOut& out, const Game& g) {
   }
 }
 
-// The checksum of everything before it: the end of every save.
-void Seal(SaveOut& out) {
-  ValueWriter& w = out.writer();
-  const std::string checksum = ChecksumText(out.bytes());
-  w.WriteText(kChecksumKey);
-  w.WriteNumber(kChecksumDigits);
-  w.WriteRaw(checksum);
-}
-
 }  // namespace
 
 std::vector<std::string> ArchivedFileNames(const Game& g) {
@@ -532,7 +523,21 @@ std::vector<std::string> ArchivedFileNames(const Game& g) {
   return names;
 }
 
+void SealSaveImage(std::string& image) {
+  ValueWriter tail;
+  tail.WriteText(kChecksumKey);
+  tail.WriteNumber(kChecksumDigits);
+  tail.WriteRaw(ChecksumText(image));
+  image += tail.bytes();
+}
+
 std::string SaveImage(const Game& g) {
+  std::string image = UnsealedSaveImage(g);
+  SealSaveImage(image);
+  return image;
+}
+
+std::string UnsealedSaveImage(const Game& g) {
   SaveOut out;
   ValueWriter& w = out.writer();
   w.WriteHeader();
@@ -556,7 +561,6 @@ std::string SaveImage(const Game& g) {
     w.WriteRaw(bytes);
   }
   WriteState(out, g);
-  Seal(out);
   return std::move(out.bytes());
 }
 
@@ -642,10 +646,11 @@ void SaveGame(const Game& g, const fs::path& file) {
 }
 
 void SaveGameInBackground(const Game& g, const fs::path& file, std::string failure) {
-  std::string image = SaveImage(g);
+  std::string image = UnsealedSaveImage(g);
   // The folder's files first, and the save only when they are written.
   WriteInBackground(std::move(failure), [file, image = std::move(image),
-                                         flush = DeferCareerFilesFlush(g.paths.output())] {
+                                         flush = DeferCareerFilesFlush(g.paths.output())] mutable {
+    SealSaveImage(image);
     flush();
     WriteSaveFile(file, image);
   });

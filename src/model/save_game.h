@@ -57,6 +57,11 @@ std::vector<std::string> ArchivedFileNames(const Game& g);
 // The bytes of a save of the game. Reads the archived files from `output`; a missing one throws
 // FileError.
 std::string SaveImage(const Game& g);
+// The same bytes without the checksum that ends them, and the checksum put at their end: a
+// write on the worker of the background writes seals its image there, since the checksum costs
+// a third as much as the rest of the image.
+std::string UnsealedSaveImage(const Game& g);
+void SealSaveImage(std::string& image);
 
 // The game's state as a save holds it, without the career's files: what a step that must be all
 // or nothing returns to. RestoreStateImage puts an image StateImage made of this running game

@@ -90,18 +90,22 @@ fs::path SnapshotPath(const GamePaths& paths, uint64_t branch, int season) {
 }
 
 void WriteSeasonSnapshot(Game& g, bool background) {
-  const std::string image = SaveImage(g);  // before the branch: a failure changes nothing
+  // Before the branch: a failure changes nothing. The write seals it.
+  std::string image = UnsealedSaveImage(g);
   const uint64_t branch = g.archiv.vetev != 0 ? g.archiv.vetev : FirstBranch(g);
   // The snapshot's own save names its branch, so a season played again knows where it came from.
   const uint64_t before = g.archiv.vetev;
   g.archiv.vetev = branch;
   try {
-    std::string named = before == branch ? image : SaveImage(g);
+    std::string named = before == branch ? std::move(image) : UnsealedSaveImage(g);
     std::vector<PackedMember> members = {{kInfoMember, InfoBytes(g)},
                                          {kSaveMember, std::move(named)}};
-    // Packing is most of a snapshot's time: it goes with the write.
+    // Sealing and packing are most of a snapshot's time: they go with the write.
     auto write = [file = SnapshotPath(g.paths, branch, g.kariera.sezona),
-                  members = std::move(members)] { WritePackedFile(file, kSnapshotKind, members); };
+                  members = std::move(members)]() mutable {
+      SealSaveImage(members.back().bytes);
+      WritePackedFile(file, kSnapshotKind, members);
+    };
     if (background)
       WriteInBackground("Snímek sezóny se nepodařilo uložit: ", std::move(write));
     else
