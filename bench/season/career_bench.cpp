@@ -17,6 +17,7 @@
 #include "frontend/headless_frontend.h"
 #include "model/background_writes.h"
 #include "model/career_files.h"
+#include "model/heap_reuse.h"
 #include "model/season_snapshot.h"
 #include "season/new_career.h"
 #include "season/season_end.h"
@@ -33,6 +34,7 @@ constexpr int kSeasons = 16;
 // before it starts when `in_memory`.
 struct BenchCareer {
   BenchCareer(bool in_memory, uint64_t seed) {
+    ReuseLargeBlocks();  // as the programs that play careers do
     ui.headless_screens().SetLineupPolicy(AutoManageLineup);
     g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
     g->frontend = &ui;

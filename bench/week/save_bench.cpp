@@ -6,6 +6,7 @@
 #include "frontend/headless_frontend.h"
 #include "model/career_files.h"
 #include "model/folder_snapshot.h"
+#include "model/heap_reuse.h"
 #include "model/save_game.h"
 #include "model/season_snapshot.h"
 #include "model/value_encoding.h"
@@ -127,6 +128,7 @@ BENCHMARK(BM_ReadSeasonSnapshot)->Unit(benchmark::kMillisecond);
 // The change of season as the continue command makes it: the autosave, the season's end and
 // the new season, and the new season's snapshot.
 void BM_SeasonChange(benchmark::State& state) {
+  ReuseLargeBlocks();  // as the programs that play careers do
   static const fs::path season_end = [] {
     Week20& c = Career();
     auto g = NewGame();

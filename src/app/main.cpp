@@ -20,6 +20,7 @@
 #include "model/background_writes.h"
 #include "model/bug_report.h"
 #include "model/file_error.h"
+#include "model/heap_reuse.h"
 #include "model/save_folder.h"
 #include "model/save_game.h"
 #include "model/seed_text.h"
@@ -176,6 +177,7 @@ int WriteBugReportFromAutosave(const fs::path& file) {
 }
 
 int main(int argc, char** argv) {
+  dux::ReuseLargeBlocks();
   // The help is the players' and speaks Czech, as the game does.
   CLI::App cli{"DUX – fotbalový manažer: vedete klub až šestnáct sezón.", "dux"};
   auto help = std::make_shared<CzechHelpFormatter>();

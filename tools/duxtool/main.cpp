@@ -3,10 +3,12 @@
 #include <iostream>
 #include <string>
 
+#include "model/heap_reuse.h"
 #include "tools/duxtool/commands.h"
 #include "version.h"
 
 int main(int argc, char** argv) {
+  dux::ReuseLargeBlocks();
   CLI::App app{"The command line over DUX's data files", "duxtool"};
   app.set_version_flag("--version", std::string("duxtool ") + dux::kVersion);
   dux::tool::ToolContext ctx{std::cin, std::cout, std::cerr};
