@@ -50,6 +50,8 @@ struct Game {
   Game() = default;
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
+  // A loaded game takes the running game's place by a move rather than by reading its save again.
+  Game(Game&&) = default;
 
   GamePaths paths;
   Frontend* frontend = nullptr;  // not owned; every question to the user goes through it

@@ -13,9 +13,12 @@ namespace dux {
 // records, where copying a club in and out of the match would move 95 KB records six times.
 class MatchSides {
  public:
-  MatchSides() = default;
+  MatchSides() noexcept = default;
   MatchSides(const MatchSides&) = delete;
   MatchSides& operator=(const MatchSides&) = delete;
+  // A game moved into place (a load) takes the other's own clubs, bound to nothing: the sides
+  // of a match are bound only while it is played.
+  MatchSides(MatchSides&& other) noexcept : own_(other.own_) {}
 
   Ttym& operator[](int t) { return *side_[static_cast<size_t>(t)]; }
   const Ttym& operator[](int t) const { return *side_[static_cast<size_t>(t)]; }

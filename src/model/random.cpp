@@ -3,7 +3,7 @@
 
 namespace dux {
 
-void Random::Seed(uint64_t seed) {
+void Random::Seed(uint64_t seed) noexcept {
   state_ = 0;
   inc_ = (seed << 1u) | 1u;
   Next();

@@ -8,9 +8,9 @@ namespace dux {
 
 class Random {
  public:
-  explicit Random(uint64_t seed = 2001) { Seed(seed); }
+  explicit Random(uint64_t seed = 2001) noexcept { Seed(seed); }
 
-  void Seed(uint64_t seed);
+  void Seed(uint64_t seed) noexcept;
   // "Re-seed from the clock": the next seed is drawn from the generator itself, so a game
   // started with a seed replays alike.
   void Reseed();

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 #include <new>
+#include <type_traits>
+#include <utility>
 
 #include "model/background_writes.h"
 #include "model/career_files.h"
@@ -473,17 +475,24 @@ SaveSummary Summarize(const Game& g, const std::vector<ArchivedFile>& files, boo
   return s;
 }
 
-// Replaces the running game by a fresh one in place (windows hold references to it), keeping
-// what belongs to the program rather than to the career.
-void ResetGame(Game& g) {
+// Builds the running game anew in place (windows hold references to it) from `args`, keeping
+// what belongs to the program rather than to the career. Game has constant members, so it is
+// built rather than assigned.
+template <typename... Args>
+void RebuildGame(Game& g, Args&&... args) {
+  static_assert(std::is_nothrow_constructible_v<Game, Args...>);
   GamePaths paths = g.paths;
   Frontend* frontend = g.frontend;
   const int8_t automat = g.automat;
   g.~Game();
-  new (&g) Game();
+  new (&g) Game(std::forward<Args>(args)...);
   g.paths = std::move(paths);
   g.frontend = frontend;
   g.automat = automat;
+}
+
+void ResetGame(Game& g) {
+  RebuildGame(g);
 }
 
 // The game's state and its blocks.
@@ -648,12 +657,13 @@ void SaveGame(const Game& g, const fs::path& file) {
 void SaveGameInBackground(const Game& g, const fs::path& file, std::string failure) {
   std::string image = UnsealedSaveImage(g);
   // The folder's files first, and the save only when they are written.
-  WriteInBackground(std::move(failure), [file, image = std::move(image),
-                                         flush = DeferCareerFilesFlush(g.paths.output())] mutable {
-    SealSaveImage(image);
-    flush();
-    WriteSaveFile(file, image);
-  });
+  WriteInBackground(
+      std::move(failure),
+      [file, image = std::move(image), flush = DeferCareerFilesFlush(g.paths.output())]() mutable {
+        SealSaveImage(image);
+        flush();
+        WriteSaveFile(file, image);
+      });
 }
 
 bool ResealSaveImage(std::string& image) {
@@ -689,10 +699,8 @@ void LoadGame(Game& g, const fs::path& file) {
 
 void LoadGameImage(Game& g, std::string_view image, const fs::path& file) {
   std::vector<ArchivedFile> files;
-  {
-    auto staged = NewGame();
-    ParseSave(image, file, *staged, &files);
-  }
+  const auto staged = NewGame();
+  ParseSave(image, file, *staged, &files);
 
   // The files go to a fresh folder beside `output`, then the two folders swap in one step, once
   // no background write is left to write into either.
@@ -724,9 +732,8 @@ void LoadGameImage(Game& g, std::string_view image, const fs::path& file) {
   // A career kept in memory goes on from the loaded files, not from those it had.
   ReloadCareerFiles(output);
 
-  // The image has passed every check: reading it again into the running game cannot fail.
-  ResetGame(g);
-  ParseSave(image, file, g, nullptr);
+  // The staged game has passed every check: it becomes the running game.
+  RebuildGame(g, std::move(*staged));
 }
 
 }  // namespace dux
