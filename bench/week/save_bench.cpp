@@ -98,6 +98,7 @@ BENCHMARK(BM_CheckSave)->Unit(benchmark::kMillisecond);
 // The whole load: read and check into a fresh game, write the career files durably, swap the
 // folders and read the state into the running game.
 void BM_LoadGame(benchmark::State& state) {
+  ReuseLargeBlocks();  // as the programs that play careers do
   HeadlessFrontend ui;
   auto g = NewGame();
   g->paths = GamePaths(DUX_GAMEDATA_DIR, Career().dir / "loaded");
