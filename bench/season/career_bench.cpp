@@ -17,6 +17,7 @@
 #include "frontend/headless_frontend.h"
 #include "model/background_writes.h"
 #include "model/career_files.h"
+#include "model/fixed_files.h"
 #include "model/heap_reuse.h"
 #include "model/season_snapshot.h"
 #include "season/new_career.h"
@@ -38,7 +39,10 @@ struct BenchCareer {
     ui.headless_screens().SetLineupPolicy(AutoManageLineup);
     g->paths = GamePaths(DUX_GAMEDATA_DIR, dir.path());
     g->frontend = &ui;
-    if (in_memory) held.emplace(g->paths.output());
+    if (in_memory) {
+      held.emplace(g->paths.output());
+      fixed.emplace(g->paths);
+    }
     NewCareer(*g, Text<4>("CZE1"), Text<8>("CZEHVEZD"), seed);
   }
 
@@ -46,6 +50,7 @@ struct BenchCareer {
   HeadlessFrontend ui;
   std::unique_ptr<Game> g = NewGame();
   std::optional<CareerFilesInMemory> held;
+  std::optional<FixedFilesInMemory> fixed;
 };
 
 // Arguments: the automatic mode (0 or 1) and the files in memory (0 or 1).

@@ -73,6 +73,7 @@ GameSession::GameSession(std::filesystem::path data_root, std::filesystem::path 
                          uint64_t seed, bool remember_place)
     : source_(data_root), game_(NewGame()), seed_(seed), remember_place_(remember_place) {
   game_->paths = GamePaths(std::move(data_root), std::move(career_root));
+  fixed_files_ = std::make_unique<FixedFilesInMemory>(game_->paths);
   try {
     career_files_ = std::make_unique<CareerFilesInMemory>(game_->paths.output());
   } catch (const FileError&) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "model/career_files.h"
+#include "model/fixed_files.h"
 #include "model/game.h"
 #include "ui/kit/picture_source.h"
 #include "ui/screens/game_frontend.h"
@@ -51,6 +52,7 @@ class GameSession : public QObject {
   std::unique_ptr<Game> game_;
   // The career's files live in memory while the session runs; saves write them to its folder.
   std::unique_ptr<CareerFilesInMemory> career_files_;
+  std::unique_ptr<FixedFilesInMemory> fixed_files_;
   std::unique_ptr<Thlmenuf> hub_;
   std::unique_ptr<GameFrontend> frontend_;
   std::unique_ptr<Tuvodf> title_;

@@ -10,6 +10,7 @@
 
 #include "model/background_writes.h"
 #include "model/file_error.h"
+#include "model/fixed_files.h"
 #include "model/value_encoding.h"
 
 namespace dux {
@@ -228,6 +229,7 @@ void RemoveCareerFile(const fs::path& file) {
       return;
     }
   }
+  ForgetFixedFile(file);
   std::error_code ignored;
   fs::remove(file, ignored);
 }

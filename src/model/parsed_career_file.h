@@ -11,15 +11,16 @@
 #include <utility>
 
 #include "model/career_files.h"
+#include "model/fixed_files.h"
 #include "model/value_encoding.h"
 
 namespace dux {
 
-// The parse of `file` as `parse` makes it from the file's bytes. While a career's files are held
-// in memory the parse of the same bytes is made once and shared; a rewrite makes new bytes, so a
-// parse never outlives the bytes it was made from. Without an image the file is read and parsed
-// every time. `parse` may throw; nothing is kept then.
-// `kKept` parses of a kind are kept at most: a kind read from every league's file keeps more.
+// The parse of `file` as `parse` makes it from the file's bytes. While a career's files (or the
+// fixed data files) are held in memory the parse of the same bytes is made once and shared; a
+// rewrite makes new bytes, so a parse never outlives the bytes it was made from. Without an image
+// the file is read and parsed every time. `parse` may throw; nothing is kept then. `kKept` parses
+// of a kind are kept at most: a kind read from every league's file keeps more.
 template <class T, size_t kKept = 8, class Parse>
 std::shared_ptr<const T> ParsedCareerFile(const std::filesystem::path& file, Parse parse) {
   struct Entry {
@@ -31,7 +32,8 @@ std::shared_ptr<const T> ParsedCareerFile(const std::filesystem::path& file, Par
   static std::mutex lock;
   static std::deque<Entry> kept;
 
-  const FileBytes held = HeldFileBytes(file);
+  FileBytes held = HeldFileBytes(file);
+  if (!held) held = FixedFileBytes(file);
   if (!held) return std::make_shared<const T>(parse(ReadFileBytes(file)));
   {
     std::lock_guard<std::mutex> guard(lock);

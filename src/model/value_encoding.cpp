@@ -13,6 +13,7 @@
 
 #include "model/career_files.h"
 #include "model/file_error.h"
+#include "model/fixed_files.h"
 
 namespace dux {
 namespace {
@@ -143,12 +144,14 @@ char ValueReader::ReadMarker() {
 
 std::string ReadFileBytes(const std::filesystem::path& path) {
   if (const FileBytes held = HeldFileBytes(path)) return *held;
+  if (const FileBytes fixed = FixedFileBytes(path)) return *fixed;
   return ReadFileBytesFromDisk(path);
 }
 
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                      std::string_view temp_name) {
   if (WriteHeldFile(path, bytes)) return;
+  ForgetFixedFile(path);
   WriteFileAtomicToDisk(path, bytes, temp_name);
 }
 

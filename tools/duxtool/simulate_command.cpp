@@ -23,6 +23,7 @@
 #include "model/career_files.h"
 #include "model/club_file.h"
 #include "model/competition_key.h"
+#include "model/fixed_files.h"
 #include "model/game.h"
 #include "model/money_statement.h"
 #include "model/save_game.h"
@@ -544,6 +545,7 @@ int Run(const SimulateOptions& o, const std::filesystem::path& game, std::ostrea
   g->frontend = &ui;
   // The career's files stay in memory for the whole run: the saves write them to the folder.
   CareerFilesInMemory career_files(g->paths.output());
+  const FixedFilesInMemory fixed_files(g->paths);
   ui.SetPolicy([&g](const DialogRequest& r) { return AutoTransferAnswer(*g, r.buttons); });
   if (!o.scenario.empty()) {
     std::optional<ScenarioDefinition> chosen;

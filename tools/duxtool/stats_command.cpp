@@ -19,6 +19,7 @@
 #include "frontend/headless_frontend.h"
 #include "model/career_files.h"
 #include "model/club_file.h"
+#include "model/fixed_files.h"
 #include "model/game.h"
 #include "season/new_career.h"
 #include "services/lineup.h"
@@ -136,6 +137,7 @@ void PlaySeason(const StatsOptions& o, const Text<8>& club, uint64_t seed, Total
   g->paths = GamePaths(o.world.empty() ? DefaultWorld() : o.world, folder.path());
   g->frontend = &ui;
   CareerFilesInMemory career_files(g->paths.output());  // the folder is thrown away unread
+  const FixedFilesInMemory fixed_files(g->paths);
   NewCareer(*g, Text<4>::FromRaw(o.league), club, seed,
             CareerSettings{.realisticke_vysledky = o.realistic});
   g->automat = o.automatic ? 1 : 0;
