@@ -153,7 +153,9 @@ ClubFileImage ScanClubFile(const std::string& bytes, const std::filesystem::path
       in.Fail("expected the club marker \"+\"");
     }
     std::shared_ptr<Ttym> club;
-    if (decode) club = std::make_shared<Ttym>();
+    // Every field has its initialiser, so the default initialisation sets the whole record;
+    // a value initialisation would clear its 95 KB once more before that.
+    if (decode) club = std::make_shared_for_overwrite<Ttym>();
     Ttym& target = decode ? *club : ScratchClub();
     ReadClubBodyInto(in, mode, target);
     RefuseRepeatedKey(in, keys, target.kod, begin);

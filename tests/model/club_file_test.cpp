@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <new>
 #include <utility>
 
 #include "model/career_files.h"
 #include "model/file_error.h"
 #include "model/game.h"
+#include "model/save_game.h"
 #include "model/squad.h"
 #include "support/club_factory.h"
 #include "support/test_dir.h"
@@ -121,6 +124,23 @@ TEST(ClubFile, FieldsOutsideTheFileStayBlank) {
   EXPECT_EQ(back.penize, 0);
   EXPECT_EQ(back.hraci[1].cena, 0);
   EXPECT_EQ(ClubFileModeOf(*NewGame()), ClubFileMode::kPlain);
+}
+
+// The decode builds its clubs default-initialised: every field of a club record needs its
+// initialiser, or a decoded club would hold whatever its memory held before.
+TEST(ClubFile, ADefaultInitialisedClubHasEveryFieldTheSaveHoldsSet) {
+  std::string values[2];
+  for (int k = 0; k < 2; ++k) {
+    alignas(Ttym) static unsigned char memory[sizeof(Ttym)];
+    std::memset(memory, k == 0 ? 0x5A : 0xA5, sizeof memory);
+    Ttym* club = new (memory) Ttym;
+    auto g = NewGame();
+    g->aktliga.pocettymu = 1;
+    g->tymy[1] = *club;
+    club->~Ttym();
+    for (size_t part = 0; part < SavePartCount(); ++part) values[k] += SavePartValues(*g, part);
+  }
+  EXPECT_EQ(values[0], values[1]);
 }
 
 class ClubFileOnDisk : public ::testing::Test {
