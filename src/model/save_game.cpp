@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -699,7 +700,9 @@ void LoadGame(Game& g, const fs::path& file) {
 
 void LoadGameImage(Game& g, std::string_view image, const fs::path& file) {
   std::vector<ArchivedFile> files;
-  const auto staged = NewGame();
+  // Every field of the game has its initialiser: the default initialisation sets the 19 MB
+  // once, where NewGame's clears them first.
+  const auto staged = std::make_unique_for_overwrite<Game>();
   ParseSave(image, file, *staged, &files);
 
   // The files go to a fresh folder beside `output`, then the two folders swap in one step, once

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <new>
 #include <random>
 #include <tuple>
 
@@ -173,6 +175,21 @@ size_t PartNamed(std::string_view name) {
   }
   ADD_FAILURE() << "no part " << name;
   return 0;
+}
+
+// A load reads its save into a game default-initialised: every field of the game needs its
+// initialiser, or a part the save does not hold would keep whatever its memory held.
+TEST(SaveGame, ADefaultInitialisedGameHasEveryFieldTheSaveHoldsSet) {
+  std::string values[2];
+  for (int k = 0; k < 2; ++k) {
+    void* memory = ::operator new(sizeof(Game));
+    std::memset(memory, k == 0 ? 0x5A : 0xA5, sizeof(Game));
+    Game* g = new (memory) Game;
+    for (size_t part = 0; part < SavePartCount(); ++part) values[k] += SavePartValues(*g, part);
+    g->~Game();
+    ::operator delete(memory);
+  }
+  EXPECT_EQ(values[0], values[1]);
 }
 
 TEST(SaveGame, PartsReadIntoAnotherCareerLeaveItAsTheLoadOfTheirSave) {
