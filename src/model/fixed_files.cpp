@@ -68,8 +68,11 @@ FixedFilesInMemory::FixedFilesInMemory(const GamePaths& paths) : root_(paths.roo
 
 FixedFilesInMemory::~FixedFilesInMemory() {
   std::lock_guard<std::mutex> lock(FoldersLock());
-  held_folders -= static_cast<int>(
-      std::erase_if(Folders(), [this](Folder& f) { return f.root == root_ && --f.holders == 0; }));
+  for (Folder& f : Folders()) {
+    if (f.root == root_) --f.holders;
+  }
+  held_folders -=
+      static_cast<int>(std::erase_if(Folders(), [](const Folder& f) { return f.holders == 0; }));
 }
 
 FileBytes FixedFileBytes(const fs::path& file) {

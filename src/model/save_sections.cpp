@@ -44,8 +44,8 @@ void Statistics(IO& io, S& s) {
 }
 
 // Writes a blank record's values as one copy when `r` is blank: most of a season's match slots
-// are, and a week's state image writes every slot. Without padding, and with the
-// bytes past a text kept zero, a record equal to the blank one byte for byte has its values.
+// are, and a week's state image writes every slot. Without padding, and with the bytes past a
+// text kept zero, a record equal to the blank one byte for byte has its values.
 template <typename R, void (*kValues)(SaveOut&, const R&)>
 bool WroteBlank(SaveOut& out, const R& r) {
   static_assert(std::has_unique_object_representations_v<R>);
