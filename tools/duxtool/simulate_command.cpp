@@ -395,11 +395,11 @@ ordered_json WorldTablesJson(const Game& g) {
   for (int l = 1; l <= g.pocetlig; ++l) {
     if (g.ligy[l].klic == g.aktliga.klic) continue;
     ordered_json table = ordered_json::array();
-    const std::vector<Ttym> clubs = ReadLeagueClubs(g, l);
+    const std::vector<SharedClub> clubs = ReadSharedLeagueClubs(g, l);
     for (const LeagueTableRow& row : OtherLeagueTableRows(g, l)) {
       // The club's purse on the market, null while the market has not opened it.
       const size_t i = static_cast<size_t>(row.slot - 1);
-      const Tpokladna* purse = i < clubs.size() ? FindPurse(g.svet, clubs[i].kod) : nullptr;
+      const Tpokladna* purse = i < clubs.size() ? FindPurse(g.svet, clubs[i]->kod) : nullptr;
       table.push_back({{"club", row.nazev},
                        {"points", row.body},
                        {"won", row.vyhry},
