@@ -648,9 +648,10 @@ void WriteSaveFile(const fs::path& file, const std::string& image) {
 void SaveGame(const Game& g, const fs::path& file) {
   const std::string image = SaveImage(g);
   // A career kept in memory has its folder brought up to date with every save, so that the
-  // folder is never older than the newest save. The flush waits for the background writes,
-  // which may have their temporary files in the save's folder.
+  // folder is never older than the newest save.
   FlushCareerFiles(g.paths.output());
+  // A background write may have its temporary file in the save's folder (the flush waited for
+  // it only when memory holds the career).
   WaitForBackgroundWrites();
   WriteSaveFile(file, image);
 }
